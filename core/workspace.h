@@ -1,0 +1,114 @@
+#pragma once
+// The one editing state of the program. Every window reads and changes the
+// same Workspace; nothing else passes between windows. Plain data only, so
+// the file formats and the byte layout run without any window.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+constexpr int kMaxGlyphs = 256;
+constexpr int kMaxDots = 16;
+constexpr int kMinSide = 3;
+constexpr int kMinGlyphCount = 4;
+
+// [column][row]; column 0 is the left column, row 0 the top row. 0 or 1.
+using DotMatrix = std::array<std::array<uint8_t, kMaxDots>, kMaxDots>;
+// [glyph][column][row]: always 256 glyphs of 16 x 16, whatever X, Y and KS
+// are, so that shrinking the size or the count never discards dots.
+using GlyphStore = std::array<DotMatrix, kMaxGlyphs>;
+
+enum class Orientation : char { V = 'V', G = 'G' };
+enum class ByteOrder : char { L = 'L', H = 'H' };
+enum class BitOrder : char { S = 'S', R = 'R' };
+enum class HexKind { heh, heb };
+
+struct LayoutMode {
+  Orientation orientation = Orientation::V;
+  ByteOrder byteOrder = ByteOrder::L;
+  BitOrder bitOrder = BitOrder::S;
+  HexKind hexKind = HexKind::heh;
+
+  bool operator==(const LayoutMode&) const = default;
+};
+
+// "heh" or "heb".
+const char* HexKindText(HexKind kind);
+
+enum class Tool { None, Point, Line, Rectangle, FilledRectangle, Ellipse, FilledEllipse };
+enum class ShapeStage { Idle, Tracking, Fixed };
+
+struct Cell {
+  int column = 0;
+  int row = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+// A font as the font dialog returns it, without any toolkit type.
+struct ChosenFont {
+  std::string face;        // family name, UTF-8
+  int pointSize = 8;       // size in points; used when pixelSize is 0
+  int pixelSize = 0;       // size in pixels; wins over pointSize when > 0
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  uint32_t colour = 0x000000;  // 0xRRGGBB
+  int charset = 204;           // RUSSIAN_CHARSET; recorded, not used
+
+  bool operator==(const ChosenFont&) const = default;
+};
+
+struct Workspace {
+  // Glyph set and dimensions.
+  int X = 5;
+  int Y = 7;
+  int KS = 256;
+  GlyphStore GlyphSet{};
+
+  // Editing state.
+  DotMatrix EditMatrix{};
+  DotMatrix OverlayMatrix{};
+  int CurrentGlyph = 0;
+  bool StoreArmed = false;
+  bool CopyMode = false;
+  int BrowseRow = 0;
+  int HighlightRow = 0;
+  int HighlightGlyph = 0;
+
+  // Drawing tools.
+  Tool ActiveTool = Tool::None;
+  ShapeStage Stage = ShapeStage::Idle;
+  Cell HoverCell;
+  Cell AnchorCell;
+
+  // Set origin.
+  bool FromSystemFont = false;
+  ChosenFont Font;  // the font chosen last in the new-set window
+
+  // Byte layout.
+  LayoutMode Layout;
+  std::array<int, 64> LayoutBytes{};
+  std::string ModeName = "5x7_256_VLS.heh";
+
+  // Files. Paths are UTF-8.
+  std::string LoadFileName;
+  std::string SaveFileName;
+  std::array<std::string, 3> HexFileLetters;  // empty until the first HEX import
+  bool MismatchPending = false;
+  bool MismatchAnswer = false;
+
+  // Every dot of all 256 glyphs becomes 0.
+  void ClearGlyphSet();
+  // The X by Y region of glyph g into the EditMatrix; the rest stays.
+  void LoadGlyph(int g);
+  // The X by Y region of the EditMatrix into glyph CurrentGlyph; the rest stays.
+  void StoreGlyph();
+  void SetDot(int c, int r, int value);
+  bool IsOutsideSet(int n) const { return n >= KS; }
+};
+
+// X "x" Y "_" KS "_" the three layout letters "." kind, as "5x7_256_VLS.heh".
+std::string ComposeModeName(const Workspace& ws);
+// The three layout letters, as "VLS".
+std::string LayoutLetters(const LayoutMode& mode);

@@ -1,0 +1,88 @@
+#pragma once
+// A pixel surface with exactly the drawing operations the views use. Lines
+// and ellipses are our own integer rasterisers, so the same input gives the
+// same dots on every desktop; only text goes through QPainter.
+//
+// Conventions: (0,0) is the top left pixel; a rectangle (l,t,r,b) covers
+// columns l..r-1 and rows t..b-1 (right and bottom edges excluded). Every
+// operation clips to the surface.
+
+#include <QFont>
+#include <QImage>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+namespace colours {
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb White{255, 255, 255};
+constexpr Rgb Grey{220, 220, 220};      // glyphs outside the set
+constexpr Rgb Green{50, 255, 50};       // the selected glyph
+constexpr Rgb Red{255, 0, 0};           // copy pending, selected tool
+constexpr Rgb IconGrey{200, 200, 200};  // tool and arrow icons
+}  // namespace colours
+
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// The pixels of the line from (x0,y0) to (x1,y1), one per step along the
+// longer axis, end point excluded (empty when both points are equal).
+std::vector<Point> LinePoints(int x0, int y0, int x1, int y1);
+
+// One row of an ellipse: columns left..right inclusive.
+struct Span {
+  int y = 0, left = 0, right = 0;
+};
+struct EllipseShape {
+  std::vector<Point> outline;  // the one-pixel outline, drawn with the pen
+  std::vector<Span> inside;    // the pixels within the outline, not on it
+};
+// The ellipse inscribed in the box (l,t,r,b) after normalising it (smaller
+// coordinate first); empty for a box of zero width or height. It touches all
+// four sides: columns l..r-1, rows t..b-1.
+EllipseShape EllipsePixels(int l, int t, int r, int b);
+
+class Raster {
+ public:
+  Raster() = default;
+  Raster(int width, int height, Rgb fill = colours::White);
+
+  int Width() const { return m_image.width(); }
+  int Height() const { return m_image.height(); }
+  // New size; the picture is white afterwards.
+  void Resize(int width, int height, Rgb fill = colours::White);
+
+  Rgb Pixel(int x, int y) const;  // precondition: inside the surface
+  void SetPixel(int x, int y, Rgb colour);
+
+  void FillRect(int l, int t, int r, int b, Rgb brush);
+  // Outline in the pen on the border pixels, inside filled with the brush.
+  void DrawRect(int l, int t, int r, int b, Rgb pen, Rgb brush);
+  // Only the one-pixel border, in the brush colour.
+  void FrameRect(int l, int t, int r, int b, Rgb brush);
+  void Line(int x0, int y0, int x1, int y1, Rgb pen);
+  void Ellipse(int l, int t, int r, int b, Rgb pen, Rgb brush);
+  // Opaque text: the text cell whose top left corner is (x,y) is filled with
+  // the brush, then the characters drawn in ink, without smoothing.
+  void TextOut(int x, int y, const QString& text, const QFont& font, Rgb ink = colours::Black,
+               Rgb brush = colours::White);
+  // Stretches src's rectangle (sl,st,sr,sb) onto this raster's (dl,dt,dr,db).
+  // Where source rows or columns merge, colours combine by bitwise AND, so
+  // black wins; where they repeat, a row or column is drawn twice.
+  void StretchCopy(const Raster& src, int sl, int st, int sr, int sb, int dl, int dt, int dr,
+                   int db);
+  // Copies the whole of src to (x,y), pixel for pixel.
+  void CopyFrom(const Raster& src, int x = 0, int y = 0);
+
+  const QImage& Image() const { return m_image; }
+
+ private:
+  QImage m_image;  // Format_RGB32
+};

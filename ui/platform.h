@@ -1,0 +1,29 @@
+#pragma once
+// Everything that asks the user goes through this interface, so that tests
+// replace it with scripted answers and never open a modal loop.
+
+#include <optional>
+#include <string>
+
+#include "workspace.h"
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // filter in the form ".sam|*.sam" (description|patterns; patterns split by
+  // ';'). The dialog starts with no preset directory and an empty name.
+  // nullopt when cancelled. Paths are UTF-8.
+  virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
+  // presetName is the proposed file name. The dialog itself asks before it
+  // returns the name of an existing file.
+  virtual std::optional<std::string> SaveFile(const std::string& filter,
+                                              const std::string& presetName) = 0;
+  virtual std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) = 0;
+  // A plain message box with one OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // An error message box giving the reason.
+  virtual void ShowError(const std::string& text) = 0;
+  // The format question of the set load: true for "Продолжить загрузку".
+  virtual bool ConfirmFormatMismatch() = 0;
+};
