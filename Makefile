@@ -3,7 +3,7 @@
 # prints the one apt-get line and stops), configures and builds.
 
 PACKAGES := cmake ninja-build g++ clang qt6-base-dev libgtest-dev libbenchmark-dev \
-            xvfb xauth fonts-dejavu-core fonts-liberation
+            xvfb xauth xdotool x11-utils fonts-dejavu-core fonts-liberation
 BUILD    ?= build
 ASAN     ?= build-asan
 FUZZ     ?= build-fuzz

@@ -1,7 +1,7 @@
 #pragma once
 // ".heh" (eight bytes a ".DB" line) and ".heb" (one byte a line with its bits
 // as a comment) assembler files: six comment lines, the label line
-// "s5x7_256_VLS:", then the bytes of glyphs 0..KS-1.
+// "s5x7_256_VLS:", then the bytes of glyphs 0..KS-1. Windows-1251, CR LF.
 
 #include <cstdint>
 #include <optional>
@@ -21,11 +21,18 @@ std::string LabelLine(const Workspace& ws);
 // nullopt for any other ending.
 std::optional<HexKind> HexKindOfFileName(std::string_view fileName);
 
-// Parses the whole file; on success sets X, Y, KS, the dots (rest of the set
-// cleared), ws.Layout (the kind included) and HexFileLetters.
+// Parses and checks the whole file; only when it is accepted sets X, Y, KS,
+// the dots (rest of the set cleared), ws.Layout (kind = the given kind) and
+// HexFileLetters. NotHex (nothing changed): line 7 missing, empty or not
+// beginning with "s". Refused (nothing changed): label X or Y outside 3..16,
+// KS outside 1..256, a label number that is not plain decimal, layout letters
+// other than V/G, H/L, S/R, a character that is no hex digit where one
+// belongs, fewer bytes than the KS glyphs need. Lines 1..6 are not read; the
+// label and the data lines are read by position, as the writer lays them out.
 ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind);
 
-// Eight binary digits, most significant first: 14 -> "00001110".
+// Eight binary digits, most significant first: 14 -> "00001110". Only the low
+// eight bits of value count.
 std::string ByteToBinary(int value);
 // "0".."9", "A".."F" and "a".."f" -> 0..15; anything else -1.
 int HexDigitValue(char c);

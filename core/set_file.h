@@ -12,10 +12,17 @@
 // The bytes of the set file of ws (glyphs 0..KS-1, X by Y each).
 std::string WriteSetFile(const Workspace& ws);
 
-// Asked at most once, after the header and before anything changes, when the
-// file's X or Y differ from the current ones. true: go on loading.
+// Asked at most once, and only for a file that is otherwise accepted, when the
+// current X and Y are both non-zero and the file's X or Y differ from them.
+// true: go on loading. An empty function asks nothing and loads.
 using ConfirmFormatMismatch = std::function<bool()>;
 
-// Parses the whole file first; the Workspace takes X, Y, KS and the dots only
-// when the file is accepted (the rest of the GlyphSet is cleared then).
+// Parses and checks the whole file first; the Workspace takes X, Y, KS and the
+// dots only when the file is accepted (the rest of the GlyphSet is cleared
+// then). Nothing else of the Workspace changes, on any outcome.
+// Refused: a header line that is missing or not a plain decimal number, X or
+// Y outside 3..16, KS outside 1..256, a dot line shorter than X, a file that
+// ends before its last dot line. Only "0" clears a dot; any other character
+// sets it, and characters beyond the X-th and lines beyond the last are
+// ignored.
 ReadResult ReadSetFile(Workspace& ws, std::string_view bytes, const ConfirmFormatMismatch& confirm);

@@ -106,6 +106,10 @@ struct Workspace {
   void StoreGlyph();
   void SetDot(int c, int r, int value);
   bool IsOutsideSet(int n) const { return n >= KS; }
+
+  // Every member: lets tests and fuzz targets prove that a refused file
+  // changed nothing, without a list of members that could fall behind.
+  bool operator==(const Workspace&) const = default;
 };
 
 // X "x" Y "_" KS "_" the three layout letters "." kind, as "5x7_256_VLS.heh".

@@ -33,7 +33,13 @@ struct Point {
 };
 
 // The pixels of the line from (x0,y0) to (x1,y1), one per step along the
-// longer axis, end point excluded (empty when both points are equal).
+// longer axis, end point excluded (empty when both points are equal); the
+// first point is (x0,y0). At step i the other coordinate is the nearest
+// integer to the ideal line; where the ideal line passes exactly midway
+// between two pixels the smaller coordinate (left or upper pixel) wins,
+// whichever way the line runs. So a line and its reverse cover the same
+// pixels once each adds its own end point:
+// LinePoints(a,b) + {b} == LinePoints(b,a) + {a} as sets.
 std::vector<Point> LinePoints(int x0, int y0, int x1, int y1);
 
 // One row of an ellipse: columns left..right inclusive.
@@ -47,35 +53,60 @@ struct EllipseShape {
 // The ellipse inscribed in the box (l,t,r,b) after normalising it (smaller
 // coordinate first); empty for a box of zero width or height. It touches all
 // four sides: columns l..r-1, rows t..b-1.
+//
+// The covered pixels are those whose centres lie within the ellipse whose
+// axes are the box's width and height, plus the middle row(s) and column(s)
+// of the box in full, which that test alone would miss on long thin boxes.
+// The set is symmetric about both middle lines of the box and every row and
+// column of it is one run. The outline is each covered pixel with a side
+// neighbour (left, right, up or down) uncovered; the rest is inside.
+// Spans are listed top to bottom, outline points row by row, left to right.
+// Examples: 1x1 one pixel; 2x2 four; 1xn a column; 4x4 the 12 pixels
+// without the corners, of which the inner 2x2 are inside.
 EllipseShape EllipsePixels(int l, int t, int r, int b);
 
 class Raster {
  public:
   Raster() = default;
   Raster(int width, int height, Rgb fill = colours::White);
+  // Copies share the pixels until one of them is drawn on (QImage sharing).
 
   int Width() const { return m_image.width(); }
   int Height() const { return m_image.height(); }
-  // New size; the picture is white afterwards.
+  // New size, every pixel the fill colour (white unless told); negative
+  // sizes count as 0.
   void Resize(int width, int height, Rgb fill = colours::White);
 
-  Rgb Pixel(int x, int y) const;  // precondition: inside the surface
+  // White for a position outside the surface.
+  Rgb Pixel(int x, int y) const;
   void SetPixel(int x, int y, Rgb colour);
 
+  // A rectangle with r <= l or b <= t covers nothing (no normalising: only
+  // the ellipse's box is normalised).
   void FillRect(int l, int t, int r, int b, Rgb brush);
   // Outline in the pen on the border pixels, inside filled with the brush.
   void DrawRect(int l, int t, int r, int b, Rgb pen, Rgb brush);
   // Only the one-pixel border, in the brush colour.
   void FrameRect(int l, int t, int r, int b, Rgb brush);
+  // The pixels of LinePoints: the end point stays unpainted.
   void Line(int x0, int y0, int x1, int y1, Rgb pen);
+  // The outline of EllipsePixels in the pen, its inside in the brush.
   void Ellipse(int l, int t, int r, int b, Rgb pen, Rgb brush);
   // Opaque text: the text cell whose top left corner is (x,y) is filled with
-  // the brush, then the characters drawn in ink, without smoothing.
+  // the brush, then the characters drawn in ink, without smoothing. The cell
+  // is QFontMetrics' horizontalAdvance of the text wide and the font's
+  // height high. Ink is not clipped to the cell: a slanted face may
+  // overhang it, as the face draws. Precondition: a QGuiApplication exists.
   void TextOut(int x, int y, const QString& text, const QFont& font, Rgb ink = colours::Black,
                Rgb brush = colours::White);
   // Stretches src's rectangle (sl,st,sr,sb) onto this raster's (dl,dt,dr,db).
-  // Where source rows or columns merge, colours combine by bitwise AND, so
-  // black wins; where they repeat, a row or column is drawn twice.
+  // Per axis, with source size s and destination size d: enlarging, the
+  // destination index i takes source index floor(i*s/d), so some source
+  // rows or columns repeat (growing by one, the first); shrinking, source index j goes to floor(j*d/s) and
+  // the sources meeting there combine by bitwise AND of their RGB values,
+  // so black wins. Source pixels outside src are left out of the AND; a
+  // destination pixel with none inside is left as it was. An empty or
+  // inverted rectangle copies nothing. src may be this raster.
   void StretchCopy(const Raster& src, int sl, int st, int sr, int sb, int dl, int dt, int dr,
                    int db);
   // Copies the whole of src to (x,y), pixel for pixel.

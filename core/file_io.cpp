@@ -1,0 +1,49 @@
+#include "file_io.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+namespace {
+
+std::string Failure(const char* what, const std::string& path, const QString& reason) {
+  return std::string("Не удалось ") + what + " файл «" + path + "»: " + reason.toStdString();
+}
+
+}  // namespace
+
+FileReadResult ReadWholeFile(const std::string& path) {
+  FileReadResult result;
+  if (path.empty()) {
+    result.error = "Не задано имя файла для чтения";
+    return result;
+  }
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.error = Failure("открыть", path, file.errorString());
+    return result;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    result.error = Failure("прочитать", path, file.errorString());
+    return result;
+  }
+  result.ok = true;
+  result.bytes.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+  return result;
+}
+
+std::optional<std::string> SaveFileSafely(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return std::string("Не задано имя файла для записи");
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return Failure("создать", path, file.errorString());
+  const qint64 size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size) {
+    // cancelWriting() forgets the reason, so take it first.
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return Failure("записать", path, reason);
+  }
+  if (!file.commit()) return Failure("записать", path, file.errorString());
+  return std::nullopt;
+}

@@ -1,0 +1,26 @@
+#include "glyph_picture.h"
+
+#include <algorithm>
+
+DotMatrix DotsFromPicture(std::initializer_list<std::string_view> rows) {
+  DotMatrix dots{};
+  int r = 0;
+  for (std::string_view row : rows) {
+    if (r >= kMaxDots) break;
+    for (int c = 0; c < std::min<int>(static_cast<int>(row.size()), kMaxDots); ++c)
+      dots[c][r] = row[c] != '.' && row[c] != ' ' ? 1 : 0;
+    ++r;
+  }
+  return dots;
+}
+
+std::string PictureOfDots(const DotMatrix& dots, int x, int y) {
+  x = std::clamp(x, 0, kMaxDots);
+  y = std::clamp(y, 0, kMaxDots);
+  std::string picture;
+  for (int r = 0; r < y; ++r) {
+    if (r > 0) picture.push_back('\n');
+    for (int c = 0; c < x; ++c) picture.push_back(dots[c][r] == 1 ? '#' : '.');
+  }
+  return picture;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Dots as ASCII pictures, "#" a lit dot and "." a dark one, one text a row,
+// top row first: lets tests show a glyph the way it looks.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "workspace.h"
+
+// Row r of the picture becomes row r of the matrix; any character but "."
+// and " " lights its dot. Rows and columns past 16 are ignored.
+DotMatrix DotsFromPicture(std::initializer_list<std::string_view> rows);
+
+// The X by Y region, rows separated by "\n" (none after the last).
+std::string PictureOfDots(const DotMatrix& dots, int x, int y);

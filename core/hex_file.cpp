@@ -1,0 +1,284 @@
+#include "hex_file.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "byte_layout.h"
+#include "cp1251.h"
+#include "line_reader.h"
+#include "reader_text.h"
+
+namespace {
+
+constexpr std::string_view kDataPrefix = ".DB     ";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr int kLabelLine = 7;
+
+void AppendLine(std::string& out, std::string_view text) {
+  out += text;
+  out += "\r\n";
+}
+
+void AppendByteText(std::string& out, uint8_t value) {
+  out.push_back('$');
+  out.push_back(kHexDigits[value >> 4]);
+  out.push_back(kHexDigits[value & 0x0F]);
+}
+
+ReadResult Refused(std::string message) { return {ReadStatus::Failed, std::move(message)}; }
+
+// The label text after "s", with characters numbered from 1 as the layout of
+// the label counts them; positions past the end read as nothing.
+class LabelText {
+ public:
+  explicit LabelText(std::string_view text) : m_text(text) {}
+
+  char At(int pos) const {
+    return pos >= 1 && pos <= static_cast<int>(m_text.size()) ? m_text[pos - 1] : '\0';
+  }
+  // Characters from..to, both included, clipped to the text.
+  std::string_view Slice(int from, int to) const {
+    const int size = static_cast<int>(m_text.size());
+    from = std::max(from, 1);
+    to = std::min(to, size);
+    return from > to ? std::string_view{} : m_text.substr(from - 1, to - from + 1);
+  }
+  // The first c among characters from..last, or notFound.
+  int Find(char c, int from, int last, int notFound) const {
+    for (int pos = from; pos <= last; ++pos)
+      if (At(pos) == c) return pos;
+    return notFound;
+  }
+
+ private:
+  std::string_view m_text;
+};
+
+struct LabelNumber {
+  const char* name;
+  std::string_view text;
+  int low;
+  int high;
+};
+
+// The number or the refusal message.
+std::optional<std::string> CheckLabelNumber(const LabelNumber& field, int& value) {
+  const std::string name(field.name);
+  if (field.text.empty()) return AtLine(kLabelLine, "в метке нет числа " + name);
+  const std::optional<int> parsed = ParseDecimal(field.text);
+  if (!parsed)
+    return AtLine(kLabelLine, name + " = " + QuoteFileText(field.text) + " — не десятичное число");
+  if (*parsed < field.low || *parsed > field.high)
+    return AtLine(kLabelLine, name + " = " + ShownFileText(field.text) + " вне пределов " +
+                                  std::to_string(field.low) + ".." + std::to_string(field.high));
+  value = *parsed;
+  return std::nullopt;
+}
+
+std::string BadLetter(const char* what, char letter, const char* allowed) {
+  return AtLine(kLabelLine, std::string("буква ") + what + " " +
+                                QuoteFileText(std::string_view(&letter, 1)) + ", ожидалась " +
+                                allowed);
+}
+
+std::string BadHexDigit(int line, size_t index, char c) {
+  return AtLine(line, "знак " + std::to_string(index + 1) + ": " +
+                          QuoteFileText(std::string_view(&c, 1)) +
+                          " вместо шестнадцатеричной цифры");
+}
+
+std::string TooFewBytes(int line, size_t found, size_t needed) {
+  return AtLine(line, "файл кончился, найдено " + std::to_string(found) + " " +
+                          CountedNoun(static_cast<int>(found), "байт", "байта", "байт") + " из " +
+                          std::to_string(needed));
+}
+
+// The byte whose two hex digits stand at index and index + 1 of line, or the
+// refusal message.
+std::optional<std::string> ReadByteAt(std::string_view line, int lineNumber, size_t index,
+                                      std::vector<uint8_t>& data) {
+  const int high = HexDigitValue(line[index]);
+  if (high < 0) return BadHexDigit(lineNumber, index, line[index]);
+  const int low = HexDigitValue(line[index + 1]);
+  if (low < 0) return BadHexDigit(lineNumber, index + 1, line[index + 1]);
+  data.push_back(static_cast<uint8_t>(16 * high + low));
+  return std::nullopt;
+}
+
+// One stream of "$XX" entries: after the eight characters of ".DB     ",
+// entry e (from 0) has its digits at 4e + 1 and 4e + 2 of the rest.
+std::optional<std::string> ReadHehBytes(LineCursor& cursor, size_t needed,
+                                        std::vector<uint8_t>& data) {
+  std::string_view line;
+  while (data.size() < needed && cursor.Next(line)) {
+    if (line.size() <= kDataPrefix.size()) continue;
+    const size_t restLength = line.size() - kDataPrefix.size();
+    const size_t entries = (restLength + 1) / 4;
+    for (size_t e = 0; e < entries && data.size() < needed; ++e)
+      if (auto error = ReadByteAt(line, cursor.LineNumber(), kDataPrefix.size() + 4 * e + 1, data))
+        return error;
+  }
+  if (data.size() < needed) return TooFewBytes(cursor.LineNumber() + 1, data.size(), needed);
+  return std::nullopt;
+}
+
+// One byte a line, its digits the characters 10 and 11.
+std::optional<std::string> ReadHebBytes(LineCursor& cursor, size_t needed,
+                                        std::vector<uint8_t>& data) {
+  constexpr size_t kDigitsAt = 9;
+  std::string_view line;
+  while (data.size() < needed) {
+    if (!cursor.Next(line)) return TooFewBytes(cursor.LineNumber() + 1, data.size(), needed);
+    if (line.size() < kDigitsAt + 2)
+      return AtLine(cursor.LineNumber(), "нет байта в знаках 10–11");
+    if (auto error = ReadByteAt(line, cursor.LineNumber(), kDigitsAt, data)) return error;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string ByteToBinary(int value) {
+  std::string bits(8, '0');
+  for (int bit = 0; bit < 8; ++bit)
+    if (value & (0x80 >> bit)) bits[bit] = '1';
+  return bits;
+}
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string LabelLine(const Workspace& ws) {
+  return "s" + std::to_string(ws.X) + "x" + std::to_string(ws.Y) + "_" + std::to_string(ws.KS) +
+         "_" + LayoutLetters(ws.Layout) + ":";
+}
+
+std::optional<HexKind> HexKindOfFileName(std::string_view fileName) {
+  if (fileName.size() < 3) return std::nullopt;
+  std::string ending(fileName.substr(fileName.size() - 3));
+  for (char& c : ending)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (ending == "heh") return HexKind::heh;
+  if (ending == "heb") return HexKind::heb;
+  return std::nullopt;
+}
+
+std::string WriteHexFile(const Workspace& ws) {
+  const LayoutMode& mode = ws.Layout;
+  std::string out;
+  // Clamped only to stay inside the store; callers keep the real ranges.
+  const int x = std::clamp(ws.X, 0, kMaxDots);
+  const int y = std::clamp(ws.Y, 0, kMaxDots);
+  const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
+  const bool heb = mode.hexKind == HexKind::heb;
+  out.reserve(400 + static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation) *
+                        (heb ? 24 : 5));
+
+  AppendLine(out, ";|" + std::string(42, '*'));
+  AppendLine(out, Utf8ToCp1251(";|  X=" + std::to_string(ws.X) + "   Y=" + std::to_string(ws.Y) +
+                               "   Колич. симв.=" + std::to_string(ws.KS)));
+  AppendLine(out, Utf8ToCp1251(mode.orientation == Orientation::G ? ";|  G - Горизонталь"
+                                                                  : ";|  V - Вертикаль"));
+  AppendLine(out, Utf8ToCp1251(mode.byteOrder == ByteOrder::H ? ";|  H - Первый старший"
+                                                              : ";|  L - Первый младший"));
+  AppendLine(out,
+             Utf8ToCp1251(mode.bitOrder == BitOrder::R ? ";|  R - Обратный" : ";|  S - Прямой"));
+  AppendLine(out, ";|" + std::string(46, '*'));
+  AppendLine(out, LabelLine(ws));
+
+  // The bytes of all glyphs are one stream: in ".heh" a glyph may go on in
+  // the middle of a line.
+  int inLine = 0;
+  std::array<uint8_t, 32> bytes{};
+  for (int g = 0; g < ks; ++g) {
+    const int n = GlyphBytesTo(ws.GlyphSet[g], x, y, mode, bytes);
+    for (int k = 0; k < n; ++k) {
+      if (heb) {
+        out += kDataPrefix;
+        AppendByteText(out, bytes[k]);
+        out += "  ;";
+        out += ByteToBinary(bytes[k]);
+        out += "\r\n";
+        continue;
+      }
+      if (inLine == 8) {
+        out += "\r\n";
+        inLine = 0;
+      }
+      out += inLine == 0 ? kDataPrefix : ",";
+      AppendByteText(out, bytes[k]);
+      ++inLine;
+    }
+  }
+  if (inLine > 0) out += "\r\n";
+  return out;
+}
+
+ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
+  LineCursor cursor(bytes);
+  std::string_view line;
+  for (int i = 0; i < kLabelLine; ++i)
+    if (!cursor.Next(line)) return {ReadStatus::NotHex, "В файле нет строки 7: это не HEX-файл"};
+  if (line.empty() || line[0] != 's')
+    return {ReadStatus::NotHex, "Строка 7 не начинается с «s»: это не HEX-файл"};
+
+  // Positions, not separators, delimit the fields: X among characters 1..3,
+  // Y up to character 6, KS up to character 12, then three letters.
+  const LabelText label(line.substr(1));
+  const int p1 = label.Find('x', 1, 3, 4);
+  const int p2 = label.Find('_', p1 + 1, 6, 7);
+  const int p3 = label.Find('_', p2 + 1, 12, 13);
+  int x = 0;
+  int y = 0;
+  int ks = 0;
+  const LabelNumber numbers[3] = {{"X", label.Slice(1, p1 - 1), kMinSide, kMaxDots},
+                                  {"Y", label.Slice(p1 + 1, p2 - 1), kMinSide, kMaxDots},
+                                  {"KS", label.Slice(p2 + 1, p3 - 1), 1, kMaxGlyphs}};
+  int* values[3] = {&x, &y, &ks};
+  for (int i = 0; i < 3; ++i)
+    if (auto error = CheckLabelNumber(numbers[i], *values[i])) return Refused(*error);
+
+  const std::string_view letters = label.Slice(p3 + 1, p3 + 3);
+  if (letters.size() < 3) return Refused(AtLine(kLabelLine, "в метке нет трёх букв режима"));
+  LayoutMode mode;
+  mode.hexKind = kind;
+  switch (letters[0]) {
+    case 'V': mode.orientation = Orientation::V; break;
+    case 'G': mode.orientation = Orientation::G; break;
+    default: return Refused(BadLetter("ориентации", letters[0], "V или G"));
+  }
+  switch (letters[1]) {
+    case 'L': mode.byteOrder = ByteOrder::L; break;
+    case 'H': mode.byteOrder = ByteOrder::H; break;
+    default: return Refused(BadLetter("порядка байтов", letters[1], "H или L"));
+  }
+  switch (letters[2]) {
+    case 'S': mode.bitOrder = BitOrder::S; break;
+    case 'R': mode.bitOrder = BitOrder::R; break;
+    default: return Refused(BadLetter("порядка битов", letters[2], "S или R"));
+  }
+
+  const int d = GlyphByteCount(x, y, mode.orientation);
+  const size_t needed = static_cast<size_t>(ks) * d;
+  std::vector<uint8_t> data;
+  data.reserve(needed);
+  const std::optional<std::string> error = kind == HexKind::heb
+                                               ? ReadHebBytes(cursor, needed, data)
+                                               : ReadHehBytes(cursor, needed, data);
+  if (error) return Refused(*error);
+
+  ws.X = x;
+  ws.Y = y;
+  ws.KS = ks;
+  ws.Layout = mode;
+  ws.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
+                       std::string(1, letters[2])};
+  ws.ClearGlyphSet();
+  for (int g = 0; g < ks; ++g) UnpackGlyph(&data[static_cast<size_t>(g) * d], x, y, mode, ws.GlyphSet[g]);
+  return {ReadStatus::Loaded, {}};
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Small pieces shared by the file readers: strict decimal numbers and the
+// wording of their Russian messages. Not part of any file format.
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Digits only, at least one: no sign, no blank. Values above a billion come
+// back as a billion, which every range check refuses.
+std::optional<int> ParseDecimal(std::string_view text);
+
+// Text from a file made safe for a message: decoded from Windows-1251,
+// control characters shown as '?', cut after 20 characters ("…" then).
+std::string ShownFileText(std::string_view raw);
+// The same in «».
+std::string QuoteFileText(std::string_view raw);
+
+// "Строка 12: " + text.
+std::string AtLine(int line, std::string_view text);
+
+// The noun after a count, Russian style: forms for 1, for 2..4 and for 5..20
+// ("точка", "точки", "точек").
+std::string CountedNoun(int count, std::string_view one, std::string_view few,
+                        std::string_view many);

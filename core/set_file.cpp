@@ -1,0 +1,89 @@
+#include "set_file.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "line_reader.h"
+#include "reader_text.h"
+
+namespace {
+
+ReadResult Refused(std::string message) { return {ReadStatus::Failed, std::move(message)}; }
+
+// One header number: its name in messages and its range.
+struct HeaderField {
+  const char* name;
+  int low;
+  int high;
+};
+
+}  // namespace
+
+std::string WriteSetFile(const Workspace& ws) {
+  // Clamped only to stay inside the store; callers keep the real ranges.
+  const int x = std::clamp(ws.X, 0, kMaxDots);
+  const int y = std::clamp(ws.Y, 0, kMaxDots);
+  const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
+  std::string out = std::to_string(ws.KS) + "\r\n" + std::to_string(ws.X) + "\r\n" +
+                    std::to_string(ws.Y) + "\r\n";
+  out.reserve(out.size() + static_cast<size_t>(ks) * y * (x + 2));
+  for (int g = 0; g < ks; ++g) {
+    for (int r = 0; r < y; ++r) {
+      for (int c = 0; c < x; ++c) out.push_back(ws.GlyphSet[g][c][r] == 1 ? '1' : '0');
+      out += "\r\n";
+    }
+  }
+  return out;
+}
+
+ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
+                       const ConfirmFormatMismatch& confirm) {
+  static constexpr HeaderField kHeader[3] = {
+      {"KS", 1, kMaxGlyphs}, {"X", kMinSide, kMaxDots}, {"Y", kMinSide, kMaxDots}};
+  LineCursor cursor(bytes);
+  std::string_view line;
+  int header[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const HeaderField& field = kHeader[i];
+    const std::string expected = std::string("ожидалось число ") + field.name;
+    if (!cursor.Next(line)) return Refused(AtLine(i + 1, expected + ", файл кончился"));
+    if (line.empty()) return Refused(AtLine(i + 1, expected + ", строка пуста"));
+    const std::optional<int> value = ParseDecimal(line);
+    if (!value) return Refused(AtLine(i + 1, expected + ", найдено " + QuoteFileText(line)));
+    if (*value < field.low || *value > field.high)
+      return Refused(AtLine(i + 1, std::string(field.name) + " = " + ShownFileText(line) +
+                                       " вне пределов " + std::to_string(field.low) + ".." +
+                                       std::to_string(field.high)));
+    header[i] = *value;
+  }
+  const int ks = header[0];
+  const int x = header[1];
+  const int y = header[2];
+
+  // A failure inside the dot lines must not leave a half-read set behind.
+  auto dots = std::make_unique<GlyphStore>();
+  for (int g = 0; g < ks; ++g) {
+    for (int r = 0; r < y; ++r) {
+      if (!cursor.Next(line))
+        return Refused(
+            AtLine(cursor.LineNumber() + 1, "файл кончился, ожидалась строка точек"));
+      if (line.size() < static_cast<size_t>(x))
+        return Refused(AtLine(cursor.LineNumber(),
+                              "ожидалось " + std::to_string(x) + " " +
+                                  CountedNoun(x, "точка", "точки", "точек") + ", найдено " +
+                                  std::to_string(line.size())));
+      for (int c = 0; c < x; ++c) (*dots)[g][c][r] = line[c] != '0' ? 1 : 0;
+    }
+  }
+
+  // Asked only now, so that nobody is asked about a file that is refused anyway.
+  const bool sizeDiffers = x != ws.X || y != ws.Y;
+  if (ws.X != 0 && ws.Y != 0 && sizeDiffers && confirm && !confirm())
+    return {ReadStatus::Declined, {}};
+
+  ws.X = x;
+  ws.Y = y;
+  ws.KS = ks;
+  ws.GlyphSet = *dots;
+  return {ReadStatus::Loaded, {}};
+}

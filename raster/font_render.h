@@ -1,0 +1,37 @@
+#pragma once
+// Filling a glyph set from an installed font. Needs a QGuiApplication but no
+// widget, so the converter can use it as well as the windows.
+
+#include <QFont>
+#include <QImage>
+#include <functional>
+
+#include "workspace.h"
+
+// The side of the square raster that holds one rendered character.
+constexpr int kFontRasterSide = 40;
+
+// The toolkit font for a chosen font: no fallback to other faces for missing
+// characters and no smoothing, so every pixel is either ink or white. The
+// pixel size wins over the point size when it is set.
+QFont FontOf(const ChosenFont& chosen);
+// What the font dialog's answer records; colour and character set keep their
+// defaults, since a QFont carries neither.
+ChosenFont ChosenFontOf(const QFont& font);
+
+// True when the character of Windows-1251 code `code` draws nothing with
+// this font: control codes, the undefined 0x98, and characters the face
+// itself lacks (drawing those would show a missing-glyph box).
+bool DrawsNothing(const QFont& font, int code);
+
+// The character of code `code` drawn in black on a white 40 x 40 image, the
+// top left corner of its text cell at (0, 0). White only when DrawsNothing.
+// The image is at 96 dots per inch, whatever the screen is.
+QImage RenderCharacter(const QFont& font, int code);
+
+// For every code 0..255 in turn: renders it with ws.Font and puts the X by Y
+// block of pixels that starts at the top left corner of its ink into glyph
+// `code` (all dots 0 when there is no ink). Only the X by Y regions change;
+// pixels beyond the raster count as white. progress(code) runs just before
+// code `code` is rendered.
+void RenderFontIntoGlyphSet(Workspace& ws, const std::function<void(int code)>& progress = {});

@@ -1,0 +1,356 @@
+#include "raster.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Coordinates are int, but their differences and the products the
+// rasterisers form need more: 128 bits hold every product of two
+// differences of ints exactly, so no input can overflow.
+using Wide = __int128;
+using UWide = unsigned __int128;
+
+QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
+
+Rgb FromQRgb(QRgb v) {
+  return Rgb{static_cast<uint8_t>(qRed(v)), static_cast<uint8_t>(qGreen(v)),
+             static_cast<uint8_t>(qBlue(v))};
+}
+
+int64_t FloorDiv(Wide num, int64_t den) {  // den > 0
+  Wide q = num / den;
+  if (num % den != 0 && num < 0) --q;
+  return static_cast<int64_t>(q);
+}
+
+int64_t CeilDiv(Wide num, int64_t den) { return -FloorDiv(-num, den); }
+
+// Calls visit(x, y) for the steps first..last-1 of the line from (x0,y0) to
+// (x1,y1); step n, the end point, is never reached. Steps outside 0..n-1 are
+// skipped.
+template <class Visit>
+void WalkLine(int x0, int y0, int x1, int y1, int64_t first, int64_t last, Visit visit) {
+  const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
+  const int64_t ax = std::llabs(dx), ay = std::llabs(dy);
+  const bool xMajor = ax >= ay;
+  const int64_t n = xMajor ? ax : ay;
+  const int64_t dm = xMajor ? ay : ax;
+  const int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+  const int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int64_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  first = std::max<int64_t>(first, 0);
+  last = std::min(last, n);
+  if (first >= last) return;
+  // The minor offset at step i is i*dm/n rounded to the nearest integer;
+  // the bias decides ties towards the smaller absolute coordinate, which
+  // keeps a line and its reverse on the same pixels.
+  const int64_t twoN = 2 * n;
+  const int64_t bias = minorStep > 0 ? n - 1 : n;
+  const Wide start = Wide{2} * first * dm + bias;
+  int64_t offset = static_cast<int64_t>(start / twoN);
+  int64_t error = static_cast<int64_t>(start % twoN);
+  for (int64_t i = first; i < last; ++i) {
+    const int64_t major = major0 + majorStep * i, minor = minor0 + minorStep * offset;
+    if (xMajor)
+      visit(major, minor);
+    else
+      visit(minor, major);
+    error += 2 * dm;
+    if (error >= twoN) {
+      error -= twoN;
+      ++offset;
+    }
+  }
+}
+
+// The normalised ellipse box split as two quarter-ellipses around the middle:
+// a pixel at offset x from the middle column (to the left of it, or to the
+// right of it plus ex) has its centre 2x+ex half-pixels from the box's
+// middle; the same for rows with y, ey. a and b are the largest offsets.
+struct EllipseBox {
+  int64_t l = 0, t = 0, w = 0, h = 0;
+  int64_t a = 0, ex = 0, b = 0, ey = 0;
+
+  EllipseBox(int l0, int t0, int r0, int b0) {
+    l = std::min(l0, r0);
+    t = std::min(t0, b0);
+    w = std::max(l0, r0) - l;
+    h = std::max(t0, b0) - t;
+    a = (w - 1) / 2;
+    ex = (w - 1) % 2;
+    b = (h - 1) / 2;
+    ey = (h - 1) % 2;
+  }
+  bool Empty() const { return w <= 0 || h <= 0; }
+
+  // Largest column offset covered in the row at offset y.
+  int64_t HalfSpan(int64_t y) const {
+    // The middle row in full, so thin boxes still reach their ends.
+    if (y == 0) return a;
+    const UWide uy = static_cast<UWide>(2 * y + ey);
+    const UWide h2 = static_cast<UWide>(h) * static_cast<UWide>(h);
+    const UWide limit = static_cast<UWide>(w) * static_cast<UWide>(w) * (h2 - uy * uy);
+    auto fits = [&](int64_t x) {
+      const UWide ux = static_cast<UWide>(2 * x + ex);
+      return ux * ux * h2 <= limit;
+    };
+    // At least the middle column, so every row is reached.
+    int64_t lo = 0, hi = a;
+    while (lo < hi) {
+      const int64_t mid = lo + (hi - lo + 1) / 2;
+      if (fits(mid))
+        lo = mid;
+      else
+        hi = mid - 1;
+    }
+    return lo;
+  }
+
+  // Covered columns [left, right] of box row k (0..h-1).
+  void Span(int64_t k, int64_t& left, int64_t& right) const {
+    const int64_t y = k <= b ? b - k : k - b - ey;
+    const int64_t half = HalfSpan(y);
+    left = l + a - half;
+    right = l + a + ex + half;
+  }
+};
+
+// Calls visit(y, left, right, insideLeft, insideRight) for the box rows
+// first..last-1 (absolute rows); the inside is empty when insideLeft >
+// insideRight, and the outline is the rest of left..right.
+template <class Visit>
+void WalkEllipse(const EllipseBox& box, int64_t first, int64_t last, Visit visit) {
+  if (box.Empty()) return;
+  first = std::max(first, box.t);
+  last = std::min(last, box.t + box.h);
+  for (int64_t y = first; y < last; ++y) {
+    const int64_t k = y - box.t;
+    int64_t left = 0, right = 0;
+    box.Span(k, left, right);
+    int64_t inLeft = 1, inRight = 0;
+    if (k > 0 && k < box.h - 1) {
+      int64_t upLeft = 0, upRight = 0, downLeft = 0, downRight = 0;
+      box.Span(k - 1, upLeft, upRight);
+      box.Span(k + 1, downLeft, downRight);
+      inLeft = std::max({left + 1, upLeft, downLeft});
+      inRight = std::min({right - 1, upRight, downRight});
+    }
+    visit(y, left, right, inLeft, inRight);
+  }
+}
+
+}  // namespace
+
+std::vector<Point> LinePoints(int x0, int y0, int x1, int y1) {
+  std::vector<Point> points;
+  const int64_t n = std::max(std::llabs(int64_t{x1} - x0), std::llabs(int64_t{y1} - y0));
+  points.reserve(static_cast<size_t>(n));
+  WalkLine(x0, y0, x1, y1, 0, n, [&](int64_t x, int64_t y) {
+    points.push_back(Point{static_cast<int>(x), static_cast<int>(y)});
+  });
+  return points;
+}
+
+EllipseShape EllipsePixels(int l, int t, int r, int b) {
+  EllipseShape shape;
+  const EllipseBox box(l, t, r, b);
+  WalkEllipse(box, box.t, box.t + box.h,
+              [&](int64_t y, int64_t left, int64_t right, int64_t inLeft, int64_t inRight) {
+                const int row = static_cast<int>(y);
+                if (inLeft > inRight) {
+                  for (int64_t x = left; x <= right; ++x)
+                    shape.outline.push_back(Point{static_cast<int>(x), row});
+                  return;
+                }
+                for (int64_t x = left; x < inLeft; ++x)
+                  shape.outline.push_back(Point{static_cast<int>(x), row});
+                for (int64_t x = inRight + 1; x <= right; ++x)
+                  shape.outline.push_back(Point{static_cast<int>(x), row});
+                shape.inside.push_back(
+                    Span{row, static_cast<int>(inLeft), static_cast<int>(inRight)});
+              });
+  return shape;
+}
+
+namespace {
+
+// Paints columns left..right of row y, clipped to the image.
+void PaintSpan(QImage& image, int64_t y, int64_t left, int64_t right, QRgb colour) {
+  if (y < 0 || y >= image.height()) return;
+  left = std::max<int64_t>(left, 0);
+  right = std::min<int64_t>(right, image.width() - 1);
+  if (left > right) return;
+  QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+  std::fill(line + left, line + right + 1, colour);
+}
+
+}  // namespace
+
+Raster::Raster(int width, int height, Rgb fill) { Resize(width, height, fill); }
+
+void Raster::Resize(int width, int height, Rgb fill) {
+  m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  m_image.fill(ToQRgb(fill));
+}
+
+Rgb Raster::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return colours::White;
+  return FromQRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]);
+}
+
+void Raster::SetPixel(int x, int y, Rgb colour) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = ToQRgb(colour);
+}
+
+void Raster::FillRect(int l, int t, int r, int b, Rgb brush) {
+  const int64_t top = std::max(t, 0), bottom = std::min(b, Height());
+  const QRgb colour = ToQRgb(brush);
+  for (int64_t y = top; y < bottom; ++y) PaintSpan(m_image, y, l, int64_t{r} - 1, colour);
+}
+
+void Raster::DrawRect(int l, int t, int r, int b, Rgb pen, Rgb brush) {
+  if (r <= l || b <= t) return;
+  FillRect(l + 1, t + 1, r - 1, b - 1, brush);
+  FrameRect(l, t, r, b, pen);
+}
+
+void Raster::FrameRect(int l, int t, int r, int b, Rgb brush) {
+  if (r <= l || b <= t) return;
+  FillRect(l, t, r, t + 1, brush);
+  FillRect(l, b - 1, r, b, brush);
+  FillRect(l, t, l + 1, b, brush);
+  FillRect(r - 1, t, r, b, brush);
+}
+
+void Raster::Line(int x0, int y0, int x1, int y1, Rgb pen) {
+  const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  // Only the steps whose major coordinate lies on the surface are walked,
+  // so a far-reaching line costs no more than one across the surface.
+  const int64_t major0 = xMajor ? x0 : y0;
+  const int64_t extent = xMajor ? Width() : Height();
+  const bool forward = (xMajor ? dx : dy) >= 0;
+  const int64_t first = forward ? -major0 : major0 - extent + 1;
+  const int64_t last = forward ? extent - major0 : major0 + 1;
+  const QRgb colour = ToQRgb(pen);
+  WalkLine(x0, y0, x1, y1, first, last, [&](int64_t x, int64_t y) {
+    if (x >= 0 && y >= 0 && x < Width() && y < Height())
+      reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)))[x] = colour;
+  });
+}
+
+void Raster::Ellipse(int l, int t, int r, int b, Rgb pen, Rgb brush) {
+  const QRgb penColour = ToQRgb(pen), brushColour = ToQRgb(brush);
+  WalkEllipse(EllipseBox(l, t, r, b), 0, Height(),
+              [&](int64_t y, int64_t left, int64_t right, int64_t inLeft, int64_t inRight) {
+                if (inLeft > inRight) {
+                  PaintSpan(m_image, y, left, right, penColour);
+                  return;
+                }
+                PaintSpan(m_image, y, left, inLeft - 1, penColour);
+                PaintSpan(m_image, y, inLeft, inRight, brushColour);
+                PaintSpan(m_image, y, inRight + 1, right, penColour);
+              });
+}
+
+void Raster::TextOut(int x, int y, const QString& text, const QFont& font, Rgb ink, Rgb brush) {
+  if (m_image.isNull()) return;
+  QFont face(font);
+  face.setStyleStrategy(QFont::StyleStrategy(face.styleStrategy() | QFont::NoAntialias));
+  // Metrics of this very device, so the cell matches what the painter draws.
+  const QFontMetrics metrics(face, &m_image);
+  auto clamped = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+  FillRect(x, y, clamped(int64_t{x} + metrics.horizontalAdvance(text)),
+           clamped(int64_t{y} + metrics.height()), brush);
+  QPainter painter(&m_image);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(face);
+  painter.setPen(QColor(ink.r, ink.g, ink.b));
+  painter.drawText(QPoint(x, clamped(int64_t{y} + metrics.ascent())), text);
+}
+
+namespace {
+
+// For each destination index 0..count-1 along one axis, the source indices
+// [from, to) it takes, both relative to the rectangles' starts.
+struct SourceRange {
+  int64_t from = 0, to = 0;
+};
+
+SourceRange SourceFor(int64_t d, int64_t sourceSize, int64_t destSize) {
+  if (destSize >= sourceSize) {
+    const int64_t s = FloorDiv(Wide{d} * sourceSize, destSize);
+    return {s, s + 1};
+  }
+  // Every source j with floor(j*destSize/sourceSize) == d.
+  return {CeilDiv(Wide{d} * sourceSize, destSize), CeilDiv(Wide{d + 1} * sourceSize, destSize)};
+}
+
+// Destination indices that land on the destination surface, with their
+// source ranges clipped to the source surface (absolute coordinates).
+struct AxisEntry {
+  int dest = 0;
+  int from = 0, to = 0;
+};
+
+std::vector<AxisEntry> MapAxis(int sourceStart, int sourceEnd, int sourceExtent, int destStart,
+                               int destEnd, int destExtent) {
+  std::vector<AxisEntry> entries;
+  const int64_t sourceSize = int64_t{sourceEnd} - sourceStart;
+  const int64_t destSize = int64_t{destEnd} - destStart;
+  if (sourceSize <= 0 || destSize <= 0) return entries;
+  const int64_t first = std::max<int64_t>(0, -int64_t{destStart});
+  const int64_t last = std::min<int64_t>(destSize, int64_t{destExtent} - destStart);
+  for (int64_t d = first; d < last; ++d) {
+    const SourceRange range = SourceFor(d, sourceSize, destSize);
+    const int64_t from = std::max<int64_t>(sourceStart + range.from, 0);
+    const int64_t to = std::min<int64_t>(sourceStart + range.to, sourceExtent);
+    if (from >= to) continue;
+    entries.push_back(AxisEntry{static_cast<int>(destStart + d), static_cast<int>(from),
+                                static_cast<int>(to)});
+  }
+  return entries;
+}
+
+}  // namespace
+
+void Raster::StretchCopy(const Raster& src, int sl, int st, int sr, int sb, int dl, int dt, int dr,
+                         int db) {
+  // A shallow copy: should src be this raster, writing detaches m_image and
+  // the copy keeps the original pixels to read from.
+  const QImage source = src.m_image;
+  const std::vector<AxisEntry> columns = MapAxis(sl, sr, source.width(), dl, dr, Width());
+  const std::vector<AxisEntry> rows = MapAxis(st, sb, source.height(), dt, db, Height());
+  if (columns.empty() || rows.empty()) return;
+  for (const AxisEntry& row : rows) {
+    QRgb* out = reinterpret_cast<QRgb*>(m_image.scanLine(row.dest));
+    for (const AxisEntry& column : columns) {
+      QRgb merged = ~QRgb{0};
+      for (int y = row.from; y < row.to; ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = column.from; x < column.to; ++x) merged &= in[x];
+      }
+      out[column.dest] = merged;
+    }
+  }
+}
+
+void Raster::CopyFrom(const Raster& src, int x, int y) {
+  const QImage source = src.m_image;  // see StretchCopy
+  const int64_t left = std::max<int64_t>(x, 0);
+  const int64_t right = std::min<int64_t>(int64_t{x} + source.width(), Width());
+  const int64_t top = std::max<int64_t>(y, 0);
+  const int64_t bottom = std::min<int64_t>(int64_t{y} + source.height(), Height());
+  if (left >= right) return;
+  for (int64_t row = top; row < bottom; ++row) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(row - y)));
+    QRgb* out = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(row)));
+    std::copy(in + (left - x), in + (right - x), out + left);
+  }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The format question of the set load: the file's matrix size differs.
+
+#include <QWidget>
+
+class QEventLoop;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class FormatQuestionForm : public QWidget {
+  Q_OBJECT
+ public:
+  FormatQuestionForm();
+
+  // Shows the window, disables mainWindow and waits in a nested event loop
+  // until a button or the close box answers; enables mainWindow again.
+  // true for "Продолжить загрузку"; the close box counts as "Отмена".
+  bool Ask(QWidget* mainWindow);
+  // A question is waiting for its answer.
+  bool IsAsking() const { return m_pending; }
+
+  void Button3Click();  // "Продолжить загрузку"
+  void Button4Click();  // "Отмена"
+
+  QFrame* Panel1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Answer(bool answer);
+
+  bool m_pending = false;
+  bool m_answer = false;
+  QEventLoop* m_loop = nullptr;
+};

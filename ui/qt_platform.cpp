@@ -1,0 +1,58 @@
+#include "qt_platform.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+#include "Unit3.h"
+#include "font_render.h"
+
+void QtPlatform::SetWindows(QWidget* mainWindow, FormatQuestionForm* form3) {
+  m_main = mainWindow;
+  m_form3 = form3;
+}
+
+QString QtNameFilter(const std::string& filter) {
+  const QString text = QString::fromStdString(filter);
+  const qsizetype bar = text.indexOf('|');
+  if (bar < 0) return text;
+  QStringList patterns = text.mid(bar + 1).split(';', Qt::SkipEmptyParts);
+  return text.left(bar) + " (" + patterns.join(' ') + ")";
+}
+
+std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
+  const QString path = QFileDialog::getOpenFileName(m_main, QString(), QString(),
+                                                    QtNameFilter(filter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> QtPlatform::SaveFile(const std::string& filter,
+                                                const std::string& presetName) {
+  // Qt's save dialog asks before it returns the name of an existing file.
+  const QString path = QFileDialog::getSaveFileName(
+      m_main, QString(), QString::fromStdString(presetName), QtNameFilter(filter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, FontOf(initial), m_main);
+  if (!ok) return std::nullopt;
+  return ChosenFontOf(font);
+}
+
+void QtPlatform::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Rastrion"), QString::fromStdString(text),
+                  QMessageBox::Ok, m_main);
+  box.exec();
+}
+
+void QtPlatform::ShowError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Rastrion"),
+                  QString::fromStdString(text), QMessageBox::Ok, m_main);
+  box.exec();
+}
+
+bool QtPlatform::ConfirmFormatMismatch() { return m_form3 && m_form3->Ask(m_main); }

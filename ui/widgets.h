@@ -1,0 +1,51 @@
+#pragma once
+// Small controls the windows share: a panel used as a button, a clickable
+// label, and a one-line field with the digit key filter.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <functional>
+
+// A raised panel with a centred caption that acts on a click.
+class PanelButton : public QLabel {
+  Q_OBJECT
+ public:
+  PanelButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+  std::function<void()> onClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  ClickLabel(QWidget* parent, const QString& text, int left, int top);
+  std::function<void()> onClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Takes only digits and Backspace, at most maxLength characters; a selection
+// clears the whole field first, whatever the key. onEnter runs on Enter.
+class DigitField : public QLineEdit {
+  Q_OBJECT
+ public:
+  DigitField(QWidget* parent, int maxLength, int left, int top, int width, int height);
+
+  // The key filter for one typed character; true when the key reaches the
+  // field. Public so handlers and tests can drive it.
+  bool FilterKey(QChar key);
+  std::function<void()> onEnter;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int m_maxLength;
+};
+
+// A label at (left, top) that sizes itself to its text.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font);
