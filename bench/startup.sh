@@ -7,7 +7,7 @@ editor=$(realpath "$1")
 probe=$(dirname "$editor")/../tests/screen_probe
 runs=${RUNS:-9}
 
-inner() {
+if [ "${2:-}" = --inner ]; then
   set -euo pipefail
   now() { date +%s%N; }
   # Where "Выход" is: ask the probe once.
@@ -35,7 +35,6 @@ inner() {
   echo "start-up to window shown: median $(median "${shown[@]}") ms"
   echo "start-up, shown and out through Выход: median $(median "${total[@]}") ms"
   echo "peak resident memory: median $(( $(median "${peak[@]}") / 1024 )) MB"
-}
-export -f inner
-export editor probe runs
-QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1600x1200x24' bash -c inner
+  exit 0
+fi
+QT_QPA_PLATFORM=xcb exec xvfb-run -a -s '-screen 0 1600x1200x24' "$0" "$1" --inner

@@ -36,13 +36,22 @@ FileReadResult ReadWholeFile(const std::string& path) {
 std::optional<std::string> SaveFileSafely(const std::string& path, const std::string& bytes) {
   if (path.empty()) return std::string("Не задано имя файла для записи");
   QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return Failure("создать", path, file.errorString());
+  // Unbuffered: a buffered short write (a full disk) is lost by commit(),
+  // which then renames a truncated file into place and reports success.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return Failure("создать", path, file.errorString());
   const qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    // cancelWriting() forgets the reason, so take it first.
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return Failure("записать", path, reason);
+  qint64 written = 0;
+  // A short write sets no reason; the next try at the rest gets the system's.
+  while (written < size) {
+    const qint64 n = file.write(bytes.data() + written, size - written);
+    if (n <= 0) {
+      // cancelWriting() forgets the reason, so take it first.
+      const QString reason = file.errorString();
+      file.cancelWriting();
+      return Failure("записать", path, reason);
+    }
+    written += n;
   }
   if (!file.commit()) return Failure("записать", path, file.errorString());
   return std::nullopt;

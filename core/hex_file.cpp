@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "byte_layout.h"
 #include "cp1251.h"
@@ -20,11 +19,67 @@ void AppendLine(std::string& out, std::string_view text) {
   out += "\r\n";
 }
 
-void AppendByteText(std::string& out, uint8_t value) {
-  out.push_back('$');
-  out.push_back(kHexDigits[value >> 4]);
-  out.push_back(kHexDigits[value & 0x0F]);
+// ".DB     $70  ;01110000" and its CR LF.
+constexpr size_t kHebLineLength = 24;
+using HebLine = std::array<char, kHebLineLength>;
+
+// Every ".heb" data line there is, made by the compiler: writing one is then
+// a copy of 24 characters.
+constexpr std::array<HebLine, 256> MakeHebLines() {
+  std::array<HebLine, 256> lines{};
+  for (int value = 0; value < 256; ++value) {
+    HebLine& line = lines[value];
+    size_t i = 0;
+    for (char c : kDataPrefix) line[i++] = c;
+    line[i++] = '$';
+    line[i++] = kHexDigits[value >> 4];
+    line[i++] = kHexDigits[value & 0x0F];
+    line[i++] = ' ';
+    line[i++] = ' ';
+    line[i++] = ';';
+    for (int bit = 7; bit >= 0; --bit) line[i++] = static_cast<char>('0' + ((value >> bit) & 1));
+    line[i++] = '\r';
+    line[i++] = '\n';
+  }
+  return lines;
 }
+
+constexpr std::array<HebLine, 256> kHebLines = MakeHebLines();
+
+// A table, not comparisons: digits and letters alternate at random in a
+// file, and every mispredicted branch costs more than the lookup.
+constexpr std::array<int8_t, 256> MakeHexDigitValues() {
+  std::array<int8_t, 256> values{};
+  for (int c = 0; c < 256; ++c) {
+    if (c >= '0' && c <= '9')
+      values[c] = static_cast<int8_t>(c - '0');
+    else if (c >= 'A' && c <= 'F')
+      values[c] = static_cast<int8_t>(c - 'A' + 10);
+    else if (c >= 'a' && c <= 'f')
+      values[c] = static_cast<int8_t>(c - 'a' + 10);
+    else
+      values[c] = -1;
+  }
+  return values;
+}
+
+constexpr std::array<int8_t, 256> kHexDigitValues = MakeHexDigitValues();
+
+char* PutByteText(char* p, uint8_t value) {
+  *p++ = '$';
+  *p++ = kHexDigits[value >> 4];
+  *p++ = kHexDigits[value & 0x0F];
+  return p;
+}
+
+// The bytes gathered so far; room for the largest set, 256 glyphs of 32.
+struct ByteList {
+  std::array<uint8_t, kMaxGlyphs * 32> bytes;
+  size_t count = 0;
+
+  size_t size() const { return count; }
+  void push_back(uint8_t value) { bytes[count++] = value; }
+};
 
 ReadResult Refused(std::string message) { return {ReadStatus::Failed, std::move(message)}; }
 
@@ -97,7 +152,7 @@ std::string TooFewBytes(int line, size_t found, size_t needed) {
 // The byte whose two hex digits stand at index and index + 1 of line, or the
 // refusal message.
 std::optional<std::string> ReadByteAt(std::string_view line, int lineNumber, size_t index,
-                                      std::vector<uint8_t>& data) {
+                                      ByteList& data) {
   const int high = HexDigitValue(line[index]);
   if (high < 0) return BadHexDigit(lineNumber, index, line[index]);
   const int low = HexDigitValue(line[index + 1]);
@@ -108,8 +163,7 @@ std::optional<std::string> ReadByteAt(std::string_view line, int lineNumber, siz
 
 // One stream of "$XX" entries: after the eight characters of ".DB     ",
 // entry e (from 0) has its digits at 4e + 1 and 4e + 2 of the rest.
-std::optional<std::string> ReadHehBytes(LineCursor& cursor, size_t needed,
-                                        std::vector<uint8_t>& data) {
+std::optional<std::string> ReadHehBytes(LineCursor& cursor, size_t needed, ByteList& data) {
   std::string_view line;
   while (data.size() < needed && cursor.Next(line)) {
     if (line.size() <= kDataPrefix.size()) continue;
@@ -124,14 +178,12 @@ std::optional<std::string> ReadHehBytes(LineCursor& cursor, size_t needed,
 }
 
 // One byte a line, its digits the characters 10 and 11.
-std::optional<std::string> ReadHebBytes(LineCursor& cursor, size_t needed,
-                                        std::vector<uint8_t>& data) {
+std::optional<std::string> ReadHebBytes(LineCursor& cursor, size_t needed, ByteList& data) {
   constexpr size_t kDigitsAt = 9;
   std::string_view line;
   while (data.size() < needed) {
     if (!cursor.Next(line)) return TooFewBytes(cursor.LineNumber() + 1, data.size(), needed);
-    if (line.size() < kDigitsAt + 2)
-      return AtLine(cursor.LineNumber(), "нет байта в знаках 10–11");
+    if (line.size() < kDigitsAt + 2) return AtLine(cursor.LineNumber(), "нет байта в знаках 10–11");
     if (auto error = ReadByteAt(line, cursor.LineNumber(), kDigitsAt, data)) return error;
   }
   return std::nullopt;
@@ -146,12 +198,7 @@ std::string ByteToBinary(int value) {
   return bits;
 }
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+int HexDigitValue(char c) { return kHexDigitValues[static_cast<uint8_t>(c)]; }
 
 std::string LabelLine(const Workspace& ws) {
   return "s" + std::to_string(ws.X) + "x" + std::to_string(ws.Y) + "_" + std::to_string(ws.KS) +
@@ -176,8 +223,8 @@ std::string WriteHexFile(const Workspace& ws) {
   const int y = std::clamp(ws.Y, 0, kMaxDots);
   const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
   const bool heb = mode.hexKind == HexKind::heb;
-  out.reserve(400 + static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation) *
-                        (heb ? 24 : 5));
+  out.reserve(400 +
+              static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation) * (heb ? 24 : 5));
 
   AppendLine(out, ";|" + std::string(42, '*'));
   AppendLine(out, Utf8ToCp1251(";|  X=" + std::to_string(ws.X) + "   Y=" + std::to_string(ws.Y) +
@@ -192,30 +239,41 @@ std::string WriteHexFile(const Workspace& ws) {
   AppendLine(out, LabelLine(ws));
 
   // The bytes of all glyphs are one stream: in ".heh" a glyph may go on in
-  // the middle of a line.
+  // the middle of a line. The text is written into its exact room at once,
+  // since appending a few characters at a time costs more than the packing.
+  const size_t total = static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation);
+  const size_t lines = heb ? total : (total + 7) / 8;
+  const size_t header = out.size();
+  out.resize(header +
+             (heb ? total * kHebLineLength : lines * (kDataPrefix.size() + 1) + total * 4));
+  char* p = out.data() + header;
   int inLine = 0;
   std::array<uint8_t, 32> bytes{};
   for (int g = 0; g < ks; ++g) {
     const int n = GlyphBytesTo(ws.GlyphSet[g], x, y, mode, bytes);
     for (int k = 0; k < n; ++k) {
+      const uint8_t value = bytes[k];
       if (heb) {
-        out += kDataPrefix;
-        AppendByteText(out, bytes[k]);
-        out += "  ;";
-        out += ByteToBinary(bytes[k]);
-        out += "\r\n";
+        p = std::copy(kHebLines[value].begin(), kHebLines[value].end(), p);
         continue;
       }
       if (inLine == 8) {
-        out += "\r\n";
+        *p++ = '\r';
+        *p++ = '\n';
         inLine = 0;
       }
-      out += inLine == 0 ? kDataPrefix : ",";
-      AppendByteText(out, bytes[k]);
+      if (inLine == 0)
+        p = std::copy(kDataPrefix.begin(), kDataPrefix.end(), p);
+      else
+        *p++ = ',';
+      p = PutByteText(p, value);
       ++inLine;
     }
   }
-  if (inLine > 0) out += "\r\n";
+  if (inLine > 0) {
+    *p++ = '\r';
+    *p++ = '\n';
+  }
   return out;
 }
 
@@ -243,30 +301,45 @@ ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
   for (int i = 0; i < 3; ++i)
     if (auto error = CheckLabelNumber(numbers[i], *values[i])) return Refused(*error);
 
-  const std::string_view letters = label.Slice(p3 + 1, p3 + 3);
+  // A copy: the line's text does not outlive the next line read.
+  const std::string letters(label.Slice(p3 + 1, p3 + 3));
   if (letters.size() < 3) return Refused(AtLine(kLabelLine, "в метке нет трёх букв режима"));
   LayoutMode mode;
   mode.hexKind = kind;
   switch (letters[0]) {
-    case 'V': mode.orientation = Orientation::V; break;
-    case 'G': mode.orientation = Orientation::G; break;
-    default: return Refused(BadLetter("ориентации", letters[0], "V или G"));
+    case 'V':
+      mode.orientation = Orientation::V;
+      break;
+    case 'G':
+      mode.orientation = Orientation::G;
+      break;
+    default:
+      return Refused(BadLetter("ориентации", letters[0], "V или G"));
   }
   switch (letters[1]) {
-    case 'L': mode.byteOrder = ByteOrder::L; break;
-    case 'H': mode.byteOrder = ByteOrder::H; break;
-    default: return Refused(BadLetter("порядка байтов", letters[1], "H или L"));
+    case 'L':
+      mode.byteOrder = ByteOrder::L;
+      break;
+    case 'H':
+      mode.byteOrder = ByteOrder::H;
+      break;
+    default:
+      return Refused(BadLetter("порядка байтов", letters[1], "H или L"));
   }
   switch (letters[2]) {
-    case 'S': mode.bitOrder = BitOrder::S; break;
-    case 'R': mode.bitOrder = BitOrder::R; break;
-    default: return Refused(BadLetter("порядка битов", letters[2], "S или R"));
+    case 'S':
+      mode.bitOrder = BitOrder::S;
+      break;
+    case 'R':
+      mode.bitOrder = BitOrder::R;
+      break;
+    default:
+      return Refused(BadLetter("порядка битов", letters[2], "S или R"));
   }
 
   const int d = GlyphByteCount(x, y, mode.orientation);
   const size_t needed = static_cast<size_t>(ks) * d;
-  std::vector<uint8_t> data;
-  data.reserve(needed);
+  ByteList data;
   const std::optional<std::string> error = kind == HexKind::heb
                                                ? ReadHebBytes(cursor, needed, data)
                                                : ReadHehBytes(cursor, needed, data);
@@ -279,6 +352,7 @@ ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
   ws.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
                        std::string(1, letters[2])};
   ws.ClearGlyphSet();
-  for (int g = 0; g < ks; ++g) UnpackGlyph(&data[static_cast<size_t>(g) * d], x, y, mode, ws.GlyphSet[g]);
+  for (int g = 0; g < ks; ++g)
+    UnpackGlyph(&data.bytes[static_cast<size_t>(g) * d], x, y, mode, ws.GlyphSet[g]);
   return {ReadStatus::Loaded, {}};
 }

@@ -9,11 +9,12 @@ LineCursor::LineCursor(std::string_view bytes) : m_bytes(bytes) {
 bool LineCursor::Next(std::string_view& line) {
   if (m_pos >= m_bytes.size()) return false;
   size_t end = m_bytes.find('\n', m_pos);
-  size_t next = end + 1;
-  if (end == std::string_view::npos) end = next = m_bytes.size();
+  if (end == std::string_view::npos) end = m_bytes.size();
   std::string_view raw = m_bytes.substr(m_pos, end - m_pos);
-  m_pos = next;
+  m_pos = end + 1;
   ++m_lineNumber;
+  // The CR of CR LF needs no copy; only a CR inside the line does.
+  while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
   if (raw.find('\r') == std::string_view::npos) {
     line = raw;
     return true;

@@ -5,9 +5,9 @@
 // returns Loaded; every other outcome leaves it exactly as it was.
 enum class ReadStatus {
   Loaded,
-  Declined,   // the user answered no to the format question
-  NotHex,     // line 7 of a HEX file does not begin with "s"
-  Failed,     // refused or unreadable; message says why (Russian, UTF-8)
+  Declined,  // the user answered no to the format question
+  NotHex,    // line 7 of a HEX file does not begin with "s"
+  Failed,    // refused or unreadable; message says why (Russian, UTF-8)
 };
 
 struct ReadResult {

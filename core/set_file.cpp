@@ -26,11 +26,16 @@ std::string WriteSetFile(const Workspace& ws) {
   const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
   std::string out = std::to_string(ws.KS) + "\r\n" + std::to_string(ws.X) + "\r\n" +
                     std::to_string(ws.Y) + "\r\n";
-  out.reserve(out.size() + static_cast<size_t>(ks) * y * (x + 2));
+  // Written into its exact room: appending a character at a time is the
+  // slow part of the whole save.
+  const size_t header = out.size();
+  out.resize(header + static_cast<size_t>(ks) * y * (x + 2));
+  char* p = out.data() + header;
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
-      for (int c = 0; c < x; ++c) out.push_back(ws.GlyphSet[g][c][r] == 1 ? '1' : '0');
-      out += "\r\n";
+      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (ws.GlyphSet[g][c][r] == 1));
+      *p++ = '\r';
+      *p++ = '\n';
     }
   }
   return out;
@@ -65,13 +70,11 @@ ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
       if (!cursor.Next(line))
-        return Refused(
-            AtLine(cursor.LineNumber() + 1, "файл кончился, ожидалась строка точек"));
+        return Refused(AtLine(cursor.LineNumber() + 1, "файл кончился, ожидалась строка точек"));
       if (line.size() < static_cast<size_t>(x))
-        return Refused(AtLine(cursor.LineNumber(),
-                              "ожидалось " + std::to_string(x) + " " +
-                                  CountedNoun(x, "точка", "точки", "точек") + ", найдено " +
-                                  std::to_string(line.size())));
+        return Refused(AtLine(cursor.LineNumber(), "ожидалось " + std::to_string(x) + " " +
+                                                       CountedNoun(x, "точка", "точки", "точек") +
+                                                       ", найдено " + std::to_string(line.size())));
       for (int c = 0; c < x; ++c) (*dots)[g][c][r] = line[c] != '0' ? 1 : 0;
     }
   }

@@ -14,6 +14,8 @@ namespace {
 using Wide = __int128;
 using UWide = unsigned __int128;
 
+constexpr int kDotsPerMeter = 3780;  // 96 dots per inch
+
 QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 Rgb FromQRgb(QRgb v) {
@@ -22,6 +24,11 @@ Rgb FromQRgb(QRgb v) {
 }
 
 int64_t FloorDiv(Wide num, int64_t den) {  // den > 0
+  // 128-bit division is slow; the sizes in use always fit 64 bits.
+  if (num >= INT64_MIN && num <= INT64_MAX) {
+    const int64_t n = static_cast<int64_t>(num);
+    return n / den - (n % den != 0 && n < 0);
+  }
   Wide q = num / den;
   if (num % den != 0 && num < 0) --q;
   return static_cast<int64_t>(q);
@@ -158,21 +165,21 @@ std::vector<Point> LinePoints(int x0, int y0, int x1, int y1) {
 EllipseShape EllipsePixels(int l, int t, int r, int b) {
   EllipseShape shape;
   const EllipseBox box(l, t, r, b);
-  WalkEllipse(box, box.t, box.t + box.h,
-              [&](int64_t y, int64_t left, int64_t right, int64_t inLeft, int64_t inRight) {
-                const int row = static_cast<int>(y);
-                if (inLeft > inRight) {
-                  for (int64_t x = left; x <= right; ++x)
-                    shape.outline.push_back(Point{static_cast<int>(x), row});
-                  return;
-                }
-                for (int64_t x = left; x < inLeft; ++x)
-                  shape.outline.push_back(Point{static_cast<int>(x), row});
-                for (int64_t x = inRight + 1; x <= right; ++x)
-                  shape.outline.push_back(Point{static_cast<int>(x), row});
-                shape.inside.push_back(
-                    Span{row, static_cast<int>(inLeft), static_cast<int>(inRight)});
-              });
+  WalkEllipse(
+      box, box.t, box.t + box.h,
+      [&](int64_t y, int64_t left, int64_t right, int64_t inLeft, int64_t inRight) {
+        const int row = static_cast<int>(y);
+        if (inLeft > inRight) {
+          for (int64_t x = left; x <= right; ++x)
+            shape.outline.push_back(Point{static_cast<int>(x), row});
+          return;
+        }
+        for (int64_t x = left; x < inLeft; ++x)
+          shape.outline.push_back(Point{static_cast<int>(x), row});
+        for (int64_t x = inRight + 1; x <= right; ++x)
+          shape.outline.push_back(Point{static_cast<int>(x), row});
+        shape.inside.push_back(Span{row, static_cast<int>(inLeft), static_cast<int>(inRight)});
+      });
   return shape;
 }
 
@@ -194,6 +201,9 @@ Raster::Raster(int width, int height, Rgb fill) { Resize(width, height, fill); }
 
 void Raster::Resize(int width, int height, Rgb fill) {
   m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  // Text sizes in points then give the same pixels on every screen.
+  m_image.setDotsPerMeterX(kDotsPerMeter);
+  m_image.setDotsPerMeterY(kDotsPerMeter);
   m_image.fill(ToQRgb(fill));
 }
 
@@ -208,9 +218,14 @@ void Raster::SetPixel(int x, int y, Rgb colour) {
 }
 
 void Raster::FillRect(int l, int t, int r, int b, Rgb brush) {
+  const int64_t left = std::max(l, 0), right = std::min(r, Width());
   const int64_t top = std::max(t, 0), bottom = std::min(b, Height());
+  if (left >= right || top >= bottom) return;
   const QRgb colour = ToQRgb(brush);
-  for (int64_t y = top; y < bottom; ++y) PaintSpan(m_image, y, l, int64_t{r} - 1, colour);
+  for (int64_t y = top; y < bottom; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)));
+    std::fill(line + left, line + right, colour);
+  }
 }
 
 void Raster::DrawRect(int l, int t, int r, int b, Rgb pen, Rgb brush) {
@@ -228,19 +243,22 @@ void Raster::FrameRect(int l, int t, int r, int b, Rgb brush) {
 }
 
 void Raster::Line(int x0, int y0, int x1, int y1, Rgb pen) {
+  if (m_image.isNull()) return;
   const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t width = Width(), height = Height();
   // Only the steps whose major coordinate lies on the surface are walked,
   // so a far-reaching line costs no more than one across the surface.
   const int64_t major0 = xMajor ? x0 : y0;
-  const int64_t extent = xMajor ? Width() : Height();
+  const int64_t extent = xMajor ? width : height;
   const bool forward = (xMajor ? dx : dy) >= 0;
   const int64_t first = forward ? -major0 : major0 - extent + 1;
   const int64_t last = forward ? extent - major0 : major0 + 1;
   const QRgb colour = ToQRgb(pen);
+  QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
+  const int64_t stride = m_image.bytesPerLine() / int64_t{sizeof(QRgb)};
   WalkLine(x0, y0, x1, y1, first, last, [&](int64_t x, int64_t y) {
-    if (x >= 0 && y >= 0 && x < Width() && y < Height())
-      reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)))[x] = colour;
+    if (x >= 0 && y >= 0 && x < width && y < height) pixels[y * stride + x] = colour;
   });
 }
 
@@ -264,7 +282,9 @@ void Raster::TextOut(int x, int y, const QString& text, const QFont& font, Rgb i
   face.setStyleStrategy(QFont::StyleStrategy(face.styleStrategy() | QFont::NoAntialias));
   // Metrics of this very device, so the cell matches what the painter draws.
   const QFontMetrics metrics(face, &m_image);
-  auto clamped = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+  auto clamped = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+  };
   FillRect(x, y, clamped(int64_t{x} + metrics.horizontalAdvance(text)),
            clamped(int64_t{y} + metrics.height()), brush);
   QPainter painter(&m_image);
@@ -312,8 +332,8 @@ std::vector<AxisEntry> MapAxis(int sourceStart, int sourceEnd, int sourceExtent,
     const int64_t from = std::max<int64_t>(sourceStart + range.from, 0);
     const int64_t to = std::min<int64_t>(sourceStart + range.to, sourceExtent);
     if (from >= to) continue;
-    entries.push_back(AxisEntry{static_cast<int>(destStart + d), static_cast<int>(from),
-                                static_cast<int>(to)});
+    entries.push_back(
+        AxisEntry{static_cast<int>(destStart + d), static_cast<int>(from), static_cast<int>(to)});
   }
   return entries;
 }
@@ -328,15 +348,19 @@ void Raster::StretchCopy(const Raster& src, int sl, int st, int sr, int sb, int 
   const std::vector<AxisEntry> columns = MapAxis(sl, sr, source.width(), dl, dr, Width());
   const std::vector<AxisEntry> rows = MapAxis(st, sb, source.height(), dt, db, Height());
   if (columns.empty() || rows.empty()) return;
+  const QRgb* const in = reinterpret_cast<const QRgb*>(source.constBits());
+  const qsizetype inStride = source.bytesPerLine() / qsizetype{sizeof(QRgb)};
+  QRgb* const out = reinterpret_cast<QRgb*>(m_image.bits());
+  const qsizetype outStride = m_image.bytesPerLine() / qsizetype{sizeof(QRgb)};
   for (const AxisEntry& row : rows) {
-    QRgb* out = reinterpret_cast<QRgb*>(m_image.scanLine(row.dest));
+    QRgb* const outLine = out + row.dest * outStride;
     for (const AxisEntry& column : columns) {
       QRgb merged = ~QRgb{0};
       for (int y = row.from; y < row.to; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = column.from; x < column.to; ++x) merged &= in[x];
+        const QRgb* const inLine = in + y * inStride;
+        for (int x = column.from; x < column.to; ++x) merged &= inLine[x];
       }
-      out[column.dest] = merged;
+      outLine[column.dest] = merged;
     }
   }
 }

@@ -96,17 +96,18 @@ class Raster {
   // the brush, then the characters drawn in ink, without smoothing. The cell
   // is QFontMetrics' horizontalAdvance of the text wide and the font's
   // height high. Ink is not clipped to the cell: a slanted face may
-  // overhang it, as the face draws. Precondition: a QGuiApplication exists.
+  // overhang it, as the face draws. The raster is at 96 dots per inch
+  // whatever the screen, so a 10-point face is about 13 pixels high.
+  // Precondition: a QGuiApplication exists.
   void TextOut(int x, int y, const QString& text, const QFont& font, Rgb ink = colours::Black,
                Rgb brush = colours::White);
   // Stretches src's rectangle (sl,st,sr,sb) onto this raster's (dl,dt,dr,db).
   // Per axis, with source size s and destination size d: enlarging, the
   // destination index i takes source index floor(i*s/d), so some source
-  // rows or columns repeat (growing by one, the first); shrinking, source index j goes to floor(j*d/s) and
-  // the sources meeting there combine by bitwise AND of their RGB values,
-  // so black wins. Source pixels outside src are left out of the AND; a
-  // destination pixel with none inside is left as it was. An empty or
-  // inverted rectangle copies nothing. src may be this raster.
+  // rows or columns repeat (growing by one, the first); shrinking, source index j goes to
+  // floor(j*d/s) and the sources meeting there combine by bitwise AND of their RGB values, so black
+  // wins. Source pixels outside src are left out of the AND; a destination pixel with none inside
+  // is left as it was. An empty or inverted rectangle copies nothing. src may be this raster.
   void StretchCopy(const Raster& src, int sl, int st, int sr, int sb, int dl, int dt, int dr,
                    int db);
   // Copies the whole of src to (x,y), pixel for pixel.

@@ -13,7 +13,8 @@
 namespace {
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 std::string SizeStem(const Workspace& ws) {
@@ -92,7 +93,8 @@ void MainForm::N4Click() {
   }
   m_ws.SaveFileName = *path;
   if (!EndsWith(m_ws.SaveFileName, "sam")) m_ws.SaveFileName += ".sam";
-  if (auto error = SaveFileSafely(m_ws.SaveFileName, WriteSetFile(m_ws))) m_platform.ShowError(*error);
+  if (auto error = SaveFileSafely(m_ws.SaveFileName, WriteSetFile(m_ws)))
+    m_platform.ShowError(*error);
 }
 
 void MainForm::HEX1Click() {
@@ -105,7 +107,8 @@ void MainForm::HEX1Click() {
   }
   m_ws.SaveFileName = *path;
   if (!EndsWith(m_ws.SaveFileName, extension)) m_ws.SaveFileName += extension;
-  if (auto error = SaveFileSafely(m_ws.SaveFileName, WriteHexFile(m_ws))) m_platform.ShowError(*error);
+  if (auto error = SaveFileSafely(m_ws.SaveFileName, WriteHexFile(m_ws)))
+    m_platform.ShowError(*error);
 }
 
 void MainForm::HEX2Click() {

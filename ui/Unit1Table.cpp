@@ -33,15 +33,21 @@ void MainForm::DrawThumbnail(int n, Rgb background) {
     left = 10 - m_ws.X;
     top = 10 - m_ws.Y;
   }
-  // The background is already down, so only lit dots need painting.
+  // The background is already down, so only lit dots are painted, a run
+  // of neighbouring dots in a row at a time.
   const DotMatrix& glyph = m_ws.GlyphSet[n];
-  for (int c = 0; c < m_ws.X; ++c)
-    for (int r = 0; r < m_ws.Y; ++r)
-      if (glyph[c][r] == 1) {
-        const int x = left + s * c;
-        const int y = top + s * r;
-        Image4.FillRect(x, y, x + s, y + s, colours::Black);
+  for (int r = 0; r < m_ws.Y; ++r) {
+    const int y = top + s * r;
+    for (int c = 0; c < m_ws.X;) {
+      if (glyph[c][r] != 1) {
+        ++c;
+        continue;
       }
+      const int first = c;
+      while (c < m_ws.X && glyph[c][r] == 1) ++c;
+      Image4.FillRect(left + s * first, y, left + s * c, y + s, colours::Black);
+    }
+  }
 }
 
 void MainForm::DrawTable() {
@@ -71,6 +77,16 @@ void MainForm::RepaintTable() {
     const int x = kCell * (n % 16 + 1);
     const int y = kCell * (n / 16 + 1);
     table.StretchCopy(Image4, 0, 0, 19, 19, x + 2, y + 2, x + 19, y + 19);
+  }
+  // The 17-pixel copies leave the first row and column of every interior
+  // alone, and on the selected cell they are still green: put them back to
+  // the white of the empty table, so no highlight survives.
+  const int n = m_ws.HighlightGlyph;
+  if (n >= 0 && n < kMaxGlyphs) {
+    const int x = kCell * (n % 16 + 1);
+    const int y = kCell * (n / 16 + 1);
+    table.FillRect(x + 1, y + 1, x + 20, y + 2, colours::White);
+    table.FillRect(x + 1, y + 1, x + 2, y + 20, colours::White);
   }
   Image3->update();
 }
@@ -103,7 +119,7 @@ void MainForm::SelectGlyph(int a) {
   if (m_ws.CopyMode) return;
   PaintBrowseThumbnail(a);
   for (int c = 0; c < m_ws.X; ++c)
-    for (int r = 0; r < m_ws.Y; ++r) SetCell(c, r, m_ws.GlyphSet[n][c][r]);
+    for (int r = 0; r < m_ws.Y; ++r) RefreshCell(c, r, m_ws.GlyphSet[n][c][r]);
 }
 
 void MainForm::Image3MouseDown(Qt::MouseButton button, int x, int y) {

@@ -1,7 +1,9 @@
 #include "Unit2.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -120,7 +122,8 @@ NewSetForm::NewSetForm(Workspace& ws, Platform& platform, MainForm& main)
 
 void NewSetForm::ShowForm() {
   show();
-  raise();
+  // The offscreen platform of the tests has no stacking and warns on raise.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
   // As a field entered from the keyboard: its text is selected, so the first
   // digit typed replaces it.
@@ -181,7 +184,7 @@ void NewSetForm::ApplyNewSet() {
   m_main.ClearShapeRaster();
   m_main.DrawGrid();
   m_main.DrawBrowse();
-  m_main.DrawTable();
+
   hide();
   m_main.SelectTool(Tool::Point);
   if (m_ws.FromSystemFont) RenderFontIntoSet(m_main);
@@ -223,10 +226,20 @@ void NewSetForm::closeEvent(QCloseEvent* event) {
 }
 
 void RenderFontIntoSet(MainForm& main) {
+  // Painting the counter at once costs far more than rendering a character
+  // (the window is flushed to the screen each time), and a screen shows no
+  // more than one picture a frame. So the counter takes every code, and is
+  // painted for the first code, whenever a frame's time has passed, and for
+  // the last one.
+  constexpr qint64 kFrameMs = 16;
   QLabel* counter = main.Label14;
-  RenderFontIntoGlyphSet(main.ws(), [counter](int code) {
+  QElapsedTimer sincePaint;
+  RenderFontIntoGlyphSet(main.ws(), [&](int code) {
     counter->setText(QString::number(code));
-    counter->repaint();
+    if (code == kMaxGlyphs - 1 || !sincePaint.isValid() || sincePaint.elapsed() >= kFrameMs) {
+      counter->repaint();
+      sincePaint.start();
+    }
   });
   main.RepaintTable();
 }

@@ -17,8 +17,7 @@ namespace {
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-QLabel* SizedLabel(QWidget* parent, const QString& text, int left, int top, int width,
-                   int height) {
+QLabel* SizedLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(left, top, width, height);
   return label;
@@ -47,9 +46,8 @@ constexpr int kFrameTop = 72, kFrameBottom = 394;
 }  // namespace
 
 SettingsForm::SettingsForm(Workspace& ws, MainForm& main)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
       m_ws(ws),
       m_main(main) {
   // No parent: a child of the main window would be disabled with it.
@@ -124,14 +122,14 @@ SettingsForm::SettingsForm(Workspace& ws, MainForm& main)
   // The buttons show the start layout without running the handlers, which
   // would draw before anything is there to draw.
   {
-    const QSignalBlocker b1(RadioButton1), b2(RadioButton2), b3(RadioButton3),
-        b4(RadioButton4), b5(RadioButton5), b6(RadioButton6);
+    const QSignalBlocker b1(RadioButton1), b2(RadioButton2), b3(RadioButton3), b4(RadioButton4),
+        b5(RadioButton5), b6(RadioButton6);
     (m_ws.Layout.orientation == Orientation::V ? RadioButton1 : RadioButton2)->setChecked(true);
     (m_ws.Layout.byteOrder == ByteOrder::H ? RadioButton3 : RadioButton4)->setChecked(true);
     (m_ws.Layout.bitOrder == BitOrder::S ? RadioButton5 : RadioButton6)->setChecked(true);
   }
   ShowPanel4Colour();
-  Image2->Picture().Resize(kPreviewWidth, kPreviewHeight);
+  RedrawPreview();
   RedrawSurface();
 }
 
@@ -141,7 +139,6 @@ void SettingsForm::ShowForm() {
   Label4->setText(QString::number(m_ws.Y));
   Label4->adjustSize();
   show();
-  raise();
   activateWindow();
   // Activation events are not reliable on every platform (offscreen has
   // none), so the activation steps run here too; they are idempotent.
@@ -166,7 +163,6 @@ void SettingsForm::FormActivate() {
   const Surface& grid = std::as_const(*m_main.Image1);
   // A grid never drawn shows the window background, and so does its copy.
   Image1 = grid.IsDrawn() ? grid.Picture() : Raster();
-  Image2->Picture().Resize(kPreviewWidth, kPreviewHeight, colours::White);
   RedrawPreview();
   RedrawSurface();
 }

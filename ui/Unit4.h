@@ -63,8 +63,8 @@ class SettingsForm : public QWidget {
   QLabel* Label5 = nullptr;
   QLabel* Label6 = nullptr;
   QLabel* Label7 = nullptr;
-  Raster Image1;                   // copy of the editor grid, shown at (32, 74)
-  Surface* Image2 = nullptr;       // the LayoutPreview
+  Raster Image1;              // copy of the editor grid, shown at (32, 74)
+  Surface* Image2 = nullptr;  // the LayoutPreview
   QFrame* Panel1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;

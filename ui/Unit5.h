@@ -1,7 +1,13 @@
 #pragma once
 // The help window: a fixed description, editable but never stored.
 
+#include <QRect>
 #include <QWidget>
+
+#include "surface.h"
+
+class QFrame;
+class QPlainTextEdit;
 
 class HelpForm : public QWidget {
   Q_OBJECT
@@ -9,4 +15,25 @@ class HelpForm : public QWidget {
   HelpForm();
   // Shows the window, or brings it to the front unchanged.
   void ShowForm();
+
+  // Where the run of blanks after the first word of the icon line lies in
+  // window client pixels while the text is at its top; empty until the memo
+  // has laid out its text (it does so when first shown).
+  QRect IconLineBlankRun() const;
+  // Puts Panel1 over that run, centred on it.
+  void PlaceIcon();
+
+  QPlainTextEdit* Memo1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  Surface* Image1 = nullptr;  // the pointer icon
+
+  static constexpr int kClientWidth = 758;
+  static constexpr int kClientHeight = 822;
+  static constexpr int kIconPanelSide = 33;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool m_iconPlaced = false;
 };

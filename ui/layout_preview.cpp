@@ -8,36 +8,56 @@
 
 namespace {
 
-// Stands in for the 8-point bold default small font.
-const QFont& PreviewFont() {
-  static const QFont font = UiFont(11, true);
-  return font;
-}
+// Stands in for the 8-point bold default small font. Not kept in a static:
+// a font must not outlive the application object.
+QFont PreviewFont() { return UiFont(11, true); }
+
+// Two upper-case hexadecimal digits.
+QString HexByte(int value) { return QStringLiteral("%1").arg(value, 2, 16, QChar('0')).toUpper(); }
 
 // A 0 bit: white with a 2 x 2 mark near the middle of the lower edge, drawn
 // at 9 x 9 and stretched to the cell, as the cell picture always was.
-const Raster& ZeroBitPicture() {
-  static const Raster picture = [] {
-    Raster r(9, 9, colours::White);
-    r.FillRect(4, 7, 6, 9, colours::Black);
-    return r;
+const Raster& ZeroBitCell() {
+  static const Raster cell = [] {
+    Raster picture(9, 9, colours::White);
+    picture.FillRect(4, 7, 6, 9, colours::Black);
+    Raster stretched(kPreviewCellSize, kPreviewCellSize, colours::White);
+    stretched.StretchCopy(picture, 0, 0, 9, 9, 0, 0, kPreviewCellSize, kPreviewCellSize);
+    return stretched;
   }();
-  return picture;
+  return cell;
 }
 
-// The preview without bytes: white with the 32 addresses. It never changes,
-// so it is drawn once and copied; text is the slow part of the preview.
+// Text is the slow part of the preview (a painter per call), so what never
+// changes is drawn once and copied: the empty preview with its addresses,
+// and each byte value as it first occurs. Copied onto white, a picture drawn
+// on white gives the very pixels a direct drawing would.
 const Raster& EmptyPreview() {
   static const Raster picture = [] {
     Raster r(kPreviewWidth, kPreviewHeight, colours::White);
     for (int i = 0; i < kPreviewRows; ++i) {
       const int y = PreviewRowTop(i);
       r.TextOut(kPreviewDecimalLeft, y, QString::number(i), PreviewFont());
-      r.TextOut(kPreviewAddressLeft, y, QStringLiteral("x%1").arg(i, 2, 16, QChar('0')).toUpper(),
-                PreviewFont());
+      r.TextOut(kPreviewAddressLeft, y, QChar('x') + HexByte(i), PreviewFont());
     }
     return r;
   }();
+  return picture;
+}
+
+// Room for ink that strays left of the text's origin; the picture ends
+// before the next row begins.
+constexpr int kValueMargin = 2;
+constexpr int kValueWidth = 40;
+constexpr int kValueHeight = 15;
+
+const Raster& ValuePicture(uint8_t value) {
+  static std::array<Raster, 256> pictures;
+  Raster& picture = pictures[value];
+  if (picture.Width() == 0) {
+    picture.Resize(kValueWidth, kValueHeight, colours::White);
+    picture.TextOut(kValueMargin, 0, HexByte(value), PreviewFont());
+  }
   return picture;
 }
 
@@ -59,9 +79,8 @@ void LayoutPreview(Raster& preview, const Workspace& ws) {
       if (bytes[k] & (0x80 >> j))
         preview.FillRect(left, top, right, bottom, colours::Black);
       else
-        preview.StretchCopy(ZeroBitPicture(), 0, 0, 9, 9, left, top, right, bottom);
+        preview.CopyFrom(ZeroBitCell(), left, top);
     }
-    preview.TextOut(kPreviewValueLeft, top, QStringLiteral("%1").arg(bytes[k], 2, 16, QChar('0')).toUpper(),
-                    PreviewFont());
+    preview.CopyFrom(ValuePicture(bytes[k]), kPreviewValueLeft - kValueMargin, top);
   }
 }

@@ -2,7 +2,8 @@
 // A drawing surface: shows a Raster at its place and reports the mouse with
 // the button and the pixel position. Disabled, it still shows its picture but
 // ignores the mouse. Until its picture is first drawn it shows nothing (the
-// window background).
+// window background). The picture starts white at the widget's size; the
+// mouse pointer over it is QWidget::setCursor.
 
 #include <QWidget>
 #include <functional>
@@ -22,10 +23,13 @@ class Surface : public QWidget {
   // The widget takes the size of its picture.
   void FitToPicture();
 
-  // Handlers; any may be empty. Positions are picture pixels.
+  // Handlers; any may be empty. Positions are picture pixels; while a button
+  // is held they follow the pointer beyond the edges, so they may be
+  // negative or past the size.
   std::function<void(Qt::MouseButton, int x, int y)> onMouseDown;
   std::function<void(int x, int y)> onMouseMove;
-  // A left button pressed and released over the surface.
+  // A left button pressed and released over the surface; each of the two
+  // clicks of a double click counts.
   std::function<void()> onClick;
 
  protected:
@@ -33,6 +37,7 @@ class Surface : public QWidget {
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
+  void changeEvent(QEvent*) override;
 
  private:
   Raster m_raster;

@@ -49,7 +49,9 @@ TEST(WorkspaceTest, StoreGlyphAt3x3ChangesOnlyTheCorner) {
             "#####\n"
             "#####");
   for (int g = 0; g < kMaxGlyphs; ++g)
-    if (g != 42) EXPECT_EQ(ws.GlyphSet[g], DotMatrix{}) << "glyph " << g;
+    if (g != 42) {
+      EXPECT_EQ(ws.GlyphSet[g], DotMatrix{}) << "glyph " << g;
+    }
 }
 
 TEST(WorkspaceTest, LoadGlyphCopiesOnlyTheRegionIntoTheEditor) {
@@ -67,7 +69,6 @@ TEST(WorkspaceTest, LoadGlyphCopiesOnlyTheRegionIntoTheEditor) {
 
 TEST(WorkspaceTest, LoadThenStoreWithoutEditsKeepsTheSet) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 7);
   FillRandomly(ws.GlyphSet, 7);
   const GlyphStore before = ws.GlyphSet;
   for (const auto& [x, y] : {std::pair{3, 3}, {5, 7}, {16, 16}, {9, 4}}) {

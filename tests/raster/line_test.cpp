@@ -35,20 +35,19 @@ TEST_P(LinePointsOf, GivesThePixelsInOrderWithoutTheEndPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LinePointsOf,
-    testing::Values(
-        LineCase{"ShallowThreeByOne", 0, 0, 3, 1, {{0, 0}, {1, 0}, {2, 1}}},
-        LineCase{"Diagonal", 0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
-        LineCase{"SamePoint", 2, 2, 2, 2, {}},
-        LineCase{"OneStep", 5, 5, 6, 6, {{5, 5}}},
-        LineCase{"Horizontal", 1, 1, 5, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
-        LineCase{"VerticalUp", 3, 2, 3, -1, {{3, 2}, {3, 1}, {3, 0}}},
-        LineCase{"GridColumn", 20, 1, 20, 4, {{20, 1}, {20, 2}, {20, 3}}},
-        // Exact midpoints go to the smaller coordinate in every direction.
-        LineCase{"TiesDownRight", 0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
-        LineCase{"TiesUpRight", 0, 2, 4, 0, {{0, 2}, {1, 1}, {2, 1}, {3, 0}}},
-        LineCase{"TiesUpLeft", 4, 2, 0, 0, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
-        LineCase{"TiesSteep", 0, 0, 1, 2, {{0, 0}, {0, 1}}},
-        LineCase{"TiesSteepReversed", 1, 2, 0, 0, {{1, 2}, {0, 1}}}),
+    testing::Values(LineCase{"ShallowThreeByOne", 0, 0, 3, 1, {{0, 0}, {1, 0}, {2, 1}}},
+                    LineCase{"Diagonal", 0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+                    LineCase{"SamePoint", 2, 2, 2, 2, {}},
+                    LineCase{"OneStep", 5, 5, 6, 6, {{5, 5}}},
+                    LineCase{"Horizontal", 1, 1, 5, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+                    LineCase{"VerticalUp", 3, 2, 3, -1, {{3, 2}, {3, 1}, {3, 0}}},
+                    LineCase{"GridColumn", 20, 1, 20, 4, {{20, 1}, {20, 2}, {20, 3}}},
+                    // Exact midpoints go to the smaller coordinate in every direction.
+                    LineCase{"TiesDownRight", 0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+                    LineCase{"TiesUpRight", 0, 2, 4, 0, {{0, 2}, {1, 1}, {2, 1}, {3, 0}}},
+                    LineCase{"TiesUpLeft", 4, 2, 0, 0, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+                    LineCase{"TiesSteep", 0, 0, 1, 2, {{0, 0}, {0, 1}}},
+                    LineCase{"TiesSteepReversed", 1, 2, 0, 0, {{1, 2}, {0, 1}}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(LinePoints, BaseLinePicture) {
@@ -99,9 +98,13 @@ TEST(LinePoints, PropertiesOverAllDirections) {
         // |minor - i*dMinor/n| <= 1/2, scaled by 2n.
         const int distance = 2 * (minor * n - i * dMinor);
         EXPECT_LE(std::abs(distance), n);
-        if (std::abs(distance) == n) EXPECT_LT(distance, 0) << "midpoint must go to the smaller";
+        if (std::abs(distance) == n) {
+          EXPECT_LT(distance, 0) << "midpoint must go to the smaller";
+        }
       }
-      if (n > 0) EXPECT_EQ(points.front(), (Point{x0, y0}));
+      if (n > 0) {
+        EXPECT_EQ(points.front(), (Point{x0, y0}));
+      }
       std::vector<Point> forward = points, backward = LinePoints(x1, y1, x0, y0);
       forward.push_back({x1, y1});
       backward.push_back({x0, y0});
@@ -133,14 +136,20 @@ TEST_P(RasterLine, PaintsTheLinePointsClipped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RasterLine,
-    testing::Values(
-        DrawLineCase{"EndPointUnpainted", 0, 0, 3, 1, Rows({"##....", "..#...", "......", "......"})},
-        DrawLineCase{"SamePointPaintsNothing", 2, 2, 2, 2, Rows({"......", "......", "......", "......"})},
-        DrawLineCase{"ClippedAtAllSides", -2, -2, 8, 8, Rows({"#.....", ".#....", "..#...", "...#.."})},
-        DrawLineCase{"EntirelyOutside", -5, 0, -1, 3, Rows({"......", "......", "......", "......"})},
-        DrawLineCase{"ReversedHorizontal", 5, 3, 0, 3, Rows({"......", "......", "......", ".#####"})},
-        DrawLineCase{"HugeHorizontal", INT_MIN, 1, INT_MAX, 1, Rows({"......", "######", "......", "......"})},
-        DrawLineCase{"HugeVerticalBackwards", 4, INT_MAX, 4, INT_MIN, Rows({"....#.", "....#.", "....#.", "....#."})}),
+    testing::Values(DrawLineCase{"EndPointUnpainted", 0, 0, 3, 1,
+                                 Rows({"##....", "..#...", "......", "......"})},
+                    DrawLineCase{"SamePointPaintsNothing", 2, 2, 2, 2,
+                                 Rows({"......", "......", "......", "......"})},
+                    DrawLineCase{"ClippedAtAllSides", -2, -2, 8, 8,
+                                 Rows({"#.....", ".#....", "..#...", "...#.."})},
+                    DrawLineCase{"EntirelyOutside", -5, 0, -1, 3,
+                                 Rows({"......", "......", "......", "......"})},
+                    DrawLineCase{"ReversedHorizontal", 5, 3, 0, 3,
+                                 Rows({"......", "......", "......", ".#####"})},
+                    DrawLineCase{"HugeHorizontal", INT_MIN, 1, INT_MAX, 1,
+                                 Rows({"......", "######", "......", "......"})},
+                    DrawLineCase{"HugeVerticalBackwards", 4, INT_MAX, 4, INT_MIN,
+                                 Rows({"....#.", "....#.", "....#.", "....#."})}),
     [](const testing::TestParamInfo<DrawLineCase>& info) { return std::string(info.param.name); });
 
 // A line that reaches far beyond the surface paints what the same line's

@@ -5,12 +5,19 @@
 //   '?' any other colour
 
 #include <initializer_list>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "raster.h"
+
+// Readable values in test failure messages.
+inline void PrintTo(const Rgb& c, std::ostream* os) {
+  *os << "rgb(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
+}
+inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
 
 namespace picture {
 
@@ -26,12 +33,18 @@ inline char Letter(Rgb c) {
 
 inline Rgb Colour(char letter) {
   switch (letter) {
-    case '#': return colours::Black;
-    case '.': return colours::White;
-    case 'g': return colours::Grey;
-    case 'G': return colours::Green;
-    case 'R': return colours::Red;
-    case 'i': return colours::IconGrey;
+    case '#':
+      return colours::Black;
+    case '.':
+      return colours::White;
+    case 'g':
+      return colours::Grey;
+    case 'G':
+      return colours::Green;
+    case 'R':
+      return colours::Red;
+    case 'i':
+      return colours::IconGrey;
   }
   throw std::invalid_argument(std::string("no colour for letter ") + letter);
 }

@@ -50,7 +50,8 @@ TEST(RasterSurface, PixelsReadBackExactlyAndOutsideIsIgnored) {
   const Rgb odd{1, 2, 3};
   raster.SetPixel(2, 1, odd);
   raster.SetPixel(0, 0, colours::Black);
-  for (const Point& p : {Point{-1, 0}, Point{0, -1}, Point{3, 0}, Point{0, 2}, Point{INT_MIN, INT_MAX}})
+  for (const Point& p :
+       {Point{-1, 0}, Point{0, -1}, Point{3, 0}, Point{0, 2}, Point{INT_MIN, INT_MAX}})
     raster.SetPixel(p.x, p.y, colours::Black);
   EXPECT_EQ(raster.Pixel(2, 1), odd);
   EXPECT_EQ(picture::Of(raster), Rows({"#..", "..?"}));
@@ -72,11 +73,15 @@ TEST_P(RectOps, CoverExactlyTheRectangleWithoutRightAndBottomEdges) {
   const RectCase& c = GetParam();
   Raster raster(6, 5);
   switch (c.op) {
-    case RectCase::Op::Fill: raster.FillRect(c.l, c.t, c.r, c.b, colours::Green); break;
+    case RectCase::Op::Fill:
+      raster.FillRect(c.l, c.t, c.r, c.b, colours::Green);
+      break;
     case RectCase::Op::Draw:
       raster.DrawRect(c.l, c.t, c.r, c.b, colours::Black, colours::Green);
       break;
-    case RectCase::Op::Frame: raster.FrameRect(c.l, c.t, c.r, c.b, colours::Black); break;
+    case RectCase::Op::Frame:
+      raster.FrameRect(c.l, c.t, c.r, c.b, colours::Black);
+      break;
   }
   EXPECT_EQ(picture::Of(raster), c.expected);
 }
@@ -84,22 +89,34 @@ TEST_P(RectOps, CoverExactlyTheRectangleWithoutRightAndBottomEdges) {
 using Op = RectCase::Op;
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, RectOps,
-    testing::Values(
-        RectCase{"Fill", Op::Fill, 1, 1, 4, 3, Rows({"......", ".GGG..", ".GGG..", "......", "......"})},
-        RectCase{"FillClipped", Op::Fill, -2, 3, 2, 9, Rows({"......", "......", "......", "GG....", "GG...."})},
-        RectCase{"FillWhole", Op::Fill, INT_MIN, INT_MIN, INT_MAX, INT_MAX,
-                 Rows({"GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG"})},
-        RectCase{"FillZeroWidth", Op::Fill, 2, 1, 2, 4, Rows({"......", "......", "......", "......", "......"})},
-        RectCase{"FillInverted", Op::Fill, 4, 3, 1, 1, Rows({"......", "......", "......", "......", "......"})},
-        RectCase{"Draw", Op::Draw, 0, 0, 5, 4, Rows({"#####.", "#GGG#.", "#GGG#.", "#####.", "......"})},
-        RectCase{"DrawTwoByTwo", Op::Draw, 1, 1, 3, 3, Rows({"......", ".##...", ".##...", "......", "......"})},
-        RectCase{"DrawOnePixel", Op::Draw, 5, 4, 6, 5, Rows({"......", "......", "......", "......", ".....#"})},
-        RectCase{"DrawOneWide", Op::Draw, 2, 0, 3, 5, Rows({"..#...", "..#...", "..#...", "..#...", "..#..."})},
-        RectCase{"DrawClipped", Op::Draw, 3, 2, 8, 8, Rows({"......", "......", "...###", "...#GG", "...#GG"})},
-        RectCase{"DrawInverted", Op::Draw, 5, 4, 0, 0, Rows({"......", "......", "......", "......", "......"})},
-        RectCase{"Frame", Op::Frame, 1, 0, 6, 5, Rows({".#####", ".#...#", ".#...#", ".#...#", ".#####"})},
-        RectCase{"FrameClipped", Op::Frame, -1, -1, 3, 3, Rows({"..#...", "..#...", "###...", "......", "......"})},
-        RectCase{"FrameThreeByOne", Op::Frame, 0, 2, 3, 3, Rows({"......", "......", "###...", "......", "......"})}),
+    testing::Values(RectCase{"Fill", Op::Fill, 1, 1, 4, 3,
+                             Rows({"......", ".GGG..", ".GGG..", "......", "......"})},
+                    RectCase{"FillClipped", Op::Fill, -2, 3, 2, 9,
+                             Rows({"......", "......", "......", "GG....", "GG...."})},
+                    RectCase{"FillWhole", Op::Fill, INT_MIN, INT_MIN, INT_MAX, INT_MAX,
+                             Rows({"GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG"})},
+                    RectCase{"FillZeroWidth", Op::Fill, 2, 1, 2, 4,
+                             Rows({"......", "......", "......", "......", "......"})},
+                    RectCase{"FillInverted", Op::Fill, 4, 3, 1, 1,
+                             Rows({"......", "......", "......", "......", "......"})},
+                    RectCase{"Draw", Op::Draw, 0, 0, 5, 4,
+                             Rows({"#####.", "#GGG#.", "#GGG#.", "#####.", "......"})},
+                    RectCase{"DrawTwoByTwo", Op::Draw, 1, 1, 3, 3,
+                             Rows({"......", ".##...", ".##...", "......", "......"})},
+                    RectCase{"DrawOnePixel", Op::Draw, 5, 4, 6, 5,
+                             Rows({"......", "......", "......", "......", ".....#"})},
+                    RectCase{"DrawOneWide", Op::Draw, 2, 0, 3, 5,
+                             Rows({"..#...", "..#...", "..#...", "..#...", "..#..."})},
+                    RectCase{"DrawClipped", Op::Draw, 3, 2, 8, 8,
+                             Rows({"......", "......", "...###", "...#GG", "...#GG"})},
+                    RectCase{"DrawInverted", Op::Draw, 5, 4, 0, 0,
+                             Rows({"......", "......", "......", "......", "......"})},
+                    RectCase{"Frame", Op::Frame, 1, 0, 6, 5,
+                             Rows({".#####", ".#...#", ".#...#", ".#...#", ".#####"})},
+                    RectCase{"FrameClipped", Op::Frame, -1, -1, 3, 3,
+                             Rows({"..#...", "..#...", "###...", "......", "......"})},
+                    RectCase{"FrameThreeByOne", Op::Frame, 0, 2, 3, 3,
+                             Rows({"......", "......", "###...", "......", "......"})}),
     [](const testing::TestParamInfo<RectCase>& info) { return std::string(info.param.name); });
 
 TEST(RasterSurface, DrawRectKeepsThePenOnTopOfAPreviousPicture) {

@@ -7,7 +7,7 @@ probe=$(dirname "$editor")/../tests/screen_probe
 out=${SMOKE_OUT:-$(dirname "$editor")/../smoke}
 mkdir -p "$out"
 
-inner() {
+if [ "${2:-}" = --inner ]; then
   set -euo pipefail
   "$editor" & pid=$!
   trap 'kill $pid 2>/dev/null || true' EXIT
@@ -23,7 +23,6 @@ inner() {
   if kill -0 $pid 2>/dev/null; then echo "editor still running after Выход"; exit 1; fi
   wait $pid
   echo "smoke test passed; screenshot $out/main_window.png"
-}
-export -f inner
-export editor probe out
-QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1600x1200x24' bash -c inner
+  exit 0
+fi
+QT_QPA_PLATFORM=xcb exec xvfb-run -a -s '-screen 0 1600x1200x24' "$0" "$1" --inner

@@ -1,0 +1,35 @@
+#pragma once
+// The application object the window benchmarks need. Google Benchmark owns
+// main(), so the first benchmark that asks creates it, on the offscreen
+// platform unless the environment names another.
+
+#include <QApplication>
+#include <optional>
+#include <string>
+
+#include "platform.h"
+
+inline QApplication& BenchApp() {
+  static int argc = 1;
+  static char name[] = "rastrion_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: tearing Qt down after main() has returned is not safe.
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+// Answers every question with "cancel" and ignores messages.
+class SilentPlatform : public Platform {
+ public:
+  std::optional<std::string> OpenFile(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<ChosenFont> ChooseFont(const ChosenFont&) override { return std::nullopt; }
+  void ShowMessage(const std::string&) override {}
+  void ShowError(const std::string&) override {}
+  bool ConfirmFormatMismatch() override { return false; }
+};

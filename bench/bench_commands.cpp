@@ -1,0 +1,98 @@
+// The size and count commands and the file loads of the largest set, each
+// with every view it redraws.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "bench_app.h"
+#include "file_io.h"
+#include "hex_file.h"
+#include "set_file.h"
+
+namespace {
+
+// Opens the one file it was given; everything else as SilentPlatform.
+class OpenPathPlatform : public SilentPlatform {
+ public:
+  std::string path;
+  int errors = 0;
+  std::optional<std::string> OpenFile(const std::string&) override { return path; }
+  void ShowError(const std::string&) override { ++errors; }
+};
+
+// The five windows as at start-up, with a 16 x 16 set of 256 glyphs made
+// available, every glyph holding a pattern so no thumbnail is empty.
+struct CommandsBench {
+  Workspace ws;
+  OpenPathPlatform platform;
+  MainForm main{ws, platform};
+  NewSetForm form2{ws, platform, main};
+  FormatQuestionForm form3;
+  SettingsForm form4{ws, main};
+  HelpForm form5;
+
+  CommandsBench() {
+    main.AttachForms(&form2, &form3, &form4, &form5);
+    ws.X = 16;
+    ws.Y = 16;
+    ws.KS = 256;
+    for (int n = 0; n < kMaxGlyphs; ++n)
+      for (int c = 0; c < kMaxDots; ++c)
+        for (int r = 0; r < kMaxDots; ++r) ws.GlyphSet[n][c][r] = (c * r + n) % 3 == 0 ? 1 : 0;
+    main.ApplyGlyphCount(256, "256");
+    main.EnableEditingControls();
+  }
+};
+
+void BM_ApplyMatrixSize(benchmark::State& state) {
+  BenchApp();
+  CommandsBench bench;
+  for (auto _ : state) {
+    bench.main.ApplyMatrixSize();
+    benchmark::DoNotOptimize(bench.main.Image3->Picture().Image().constBits());
+  }
+}
+BENCHMARK(BM_ApplyMatrixSize)->Unit(benchmark::kMicrosecond);
+
+void BM_ApplyGlyphCount(benchmark::State& state) {
+  BenchApp();
+  CommandsBench bench;
+  for (auto _ : state) {
+    bench.main.ApplyGlyphCount(256, "256");
+    benchmark::DoNotOptimize(bench.main.Image3->Picture().Image().constBits());
+  }
+}
+BENCHMARK(BM_ApplyGlyphCount)->Unit(benchmark::kMicrosecond);
+
+// "Загрузить набор" and "Загрузить HEX" of the largest set from a file
+// written beforehand: reading, parsing and every redraw.
+void BM_LoadLargestSet(benchmark::State& state) {
+  BenchApp();
+  CommandsBench bench;
+  QTemporaryDir dir;
+  const bool hex = state.range(0) != 0;
+  bench.platform.path =
+      QDir(dir.path()).filePath(hex ? "largest.heh" : "largest.sam").toStdString();
+  if (SaveFileSafely(bench.platform.path, hex ? WriteHexFile(bench.ws) : WriteSetFile(bench.ws))) {
+    state.SkipWithError("cannot write the file");
+    return;
+  }
+  for (auto _ : state) {
+    if (hex)
+      bench.main.HEX2Click();
+    else
+      bench.main.N3Click();
+    benchmark::DoNotOptimize(bench.main.Image3->Picture().Image().constBits());
+  }
+  if (bench.platform.errors != 0 || bench.ws.KS != 256) state.SkipWithError("the load failed");
+  state.SetLabel(hex ? "HEX import" : "set load");
+}
+BENCHMARK(BM_LoadLargestSet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The file formats on the largest set: 16 x 16 dots, 256 glyphs, random dots.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "hex_file.h"
+#include "set_file.h"
+#include "workspace.h"
+
+namespace {
+
+Workspace LargestSet(HexKind kind) {
+  Workspace ws;
+  std::mt19937 random(2024);
+  for (DotMatrix& glyph : ws.GlyphSet)
+    for (auto& column : glyph)
+      for (uint8_t& dot : column) dot = random() & 1;
+  ws.X = 16;
+  ws.Y = 16;
+  ws.KS = 256;
+  ws.Layout = {Orientation::V, ByteOrder::H, BitOrder::R, kind};
+  return ws;
+}
+
+void BM_WriteHexFile(benchmark::State& state) {
+  const Workspace ws = LargestSet(static_cast<HexKind>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws));
+  state.SetLabel(HexKindText(ws.Layout.hexKind));
+}
+
+void BM_ReadHexFile(benchmark::State& state) {
+  const Workspace source = LargestSet(static_cast<HexKind>(state.range(0)));
+  const std::string file = WriteHexFile(source);
+  Workspace ws;
+  for (auto _ : state) {
+    if (!ReadHexFile(ws, file, source.Layout.hexKind).loaded()) state.SkipWithError("refused");
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(HexKindText(source.Layout.hexKind));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
+}
+
+void BM_WriteSetFile(benchmark::State& state) {
+  const Workspace ws = LargestSet(HexKind::heh);
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSetFile(ws));
+}
+
+void BM_ReadSetFile(benchmark::State& state) {
+  const std::string file = WriteSetFile(LargestSet(HexKind::heh));
+  Workspace ws;
+  for (auto _ : state) {
+    if (!ReadSetFile(ws, file, nullptr).loaded()) state.SkipWithError("refused");
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_WriteHexFile)
+    ->Arg(static_cast<int>(HexKind::heh))
+    ->Arg(static_cast<int>(HexKind::heb))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadHexFile)
+    ->Arg(static_cast<int>(HexKind::heh))
+    ->Arg(static_cast<int>(HexKind::heb))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteSetFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSetFile)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,79 @@
+// Filling the set from a 16-pixel system font, as "Принять с загрузкой
+// стандартного шрифта" does: 256 characters, the counter label and the table.
+#include <benchmark/benchmark.h>
+
+#include <QLabel>
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "bench_app.h"
+#include "font_render.h"
+
+namespace {
+
+ChosenFont SixteenPixelFont() {
+  ChosenFont font;
+  font.face = "DejaVu Sans";
+  font.pixelSize = 16;
+  return font;
+}
+
+// A shown main window with a drawn table, as after an accepted new set.
+struct FontBenchWindow {
+  Workspace ws;
+  SilentPlatform platform;
+  std::unique_ptr<MainForm> main;
+
+  FontBenchWindow() {
+    BenchApp();
+    ws.Font = SixteenPixelFont();
+    ws.X = 8;
+    ws.Y = 8;
+    main = std::make_unique<MainForm>(ws, platform);
+    main->show();
+    main->EnableEditingControls();
+    main->DrawTable();
+    QApplication::processEvents();
+  }
+};
+
+FontBenchWindow& Window() {
+  static FontBenchWindow* window = new FontBenchWindow;  // outlives the benchmarks
+  return *window;
+}
+
+// The very first rendering in the process: the face is opened and every
+// glyph rasterised. Registered first so that nothing has warmed the cache.
+void BM_RenderFontIntoSet_FirstRun(benchmark::State& state) {
+  FontBenchWindow& w = Window();
+  for (auto _ : state) RenderFontIntoSet(*w.main);
+  benchmark::DoNotOptimize(w.ws.GlyphSet);
+}
+BENCHMARK(BM_RenderFontIntoSet_FirstRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every later rendering, as on each change of KS: glyphs come from the cache.
+void BM_RenderFontIntoSet_Cached(benchmark::State& state) {
+  FontBenchWindow& w = Window();
+  RenderFontIntoSet(*w.main);
+  for (auto _ : state) RenderFontIntoSet(*w.main);
+  benchmark::DoNotOptimize(w.ws.GlyphSet);
+}
+BENCHMARK(BM_RenderFontIntoSet_Cached)->Unit(benchmark::kMillisecond);
+
+// Parts of the above, to see where the time goes.
+void BM_RenderFontIntoGlyphSet_NoWindow(benchmark::State& state) {
+  Workspace& ws = Window().ws;
+  RenderFontIntoGlyphSet(ws);
+  for (auto _ : state) RenderFontIntoGlyphSet(ws);
+  benchmark::DoNotOptimize(ws.GlyphSet);
+}
+BENCHMARK(BM_RenderFontIntoGlyphSet_NoWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintTable(benchmark::State& state) {
+  FontBenchWindow& w = Window();
+  for (auto _ : state) w.main->RepaintTable();
+}
+BENCHMARK(BM_RepaintTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace

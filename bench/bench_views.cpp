@@ -1,0 +1,76 @@
+// The symbol table, the glyph selection and one rubber-band step of the
+// drawing tools.
+#include <benchmark/benchmark.h>
+
+#include "Unit1.h"
+#include "bench_app.h"
+
+namespace {
+
+// A main window with a set of x by y dots made available as the commands
+// do it, every glyph holding a checker pattern so no thumbnail is empty.
+struct ViewsBench {
+  Workspace ws;
+  SilentPlatform platform;
+  MainForm main{ws, platform};
+
+  ViewsBench(int x, int y) {
+    ws.X = x;
+    ws.Y = y;
+    for (int n = 0; n < kMaxGlyphs; ++n)
+      for (int c = 0; c < kMaxDots; ++c)
+        for (int r = 0; r < kMaxDots; ++r) ws.GlyphSet[n][c][r] = (c + r + n) % 3 == 0 ? 1 : 0;
+    main.DrawGrid();
+    main.DrawBrowse();
+    main.DrawTable();
+    main.RepaintTable();
+    main.ClearShapeRaster();
+    main.SelectTool(Tool::Point);
+    main.EnableEditingControls();
+  }
+};
+
+void BM_ViewsRepaintTable(benchmark::State& state) {
+  BenchApp();
+  ViewsBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    bench.main.RepaintTable();
+    benchmark::DoNotOptimize(bench.main.Image3->Picture().Image().constBits());
+  }
+}
+BENCHMARK(BM_ViewsRepaintTable)->Args({5, 7})->Args({16, 16})->Unit(benchmark::kMicrosecond);
+
+// The table's own selection path without the browse redraw: the glyph is
+// loaded into a 16 x 16 grid, alternating between two glyphs.
+void BM_ViewsSelectGlyph(benchmark::State& state) {
+  BenchApp();
+  ViewsBench bench(16, 16);
+  bench.ws.BrowseRow = 4;
+  int a = 0;
+  for (auto _ : state) {
+    bench.main.SelectGlyph(a);
+    a ^= 1;
+    benchmark::DoNotOptimize(bench.ws.EditMatrix);
+  }
+}
+BENCHMARK(BM_ViewsSelectGlyph)->Unit(benchmark::kMicrosecond);
+
+// One pointer move while an ellipse follows it over a 16 x 16 grid.
+void BM_ViewsRubberBandEllipse(benchmark::State& state) {
+  BenchApp();
+  ViewsBench bench(16, 16);
+  bench.main.SelectTool(Tool::Ellipse);
+  bench.main.Image1MouseMove(10, 10);
+  bench.main.Image1Click();
+  int step = 0;
+  for (auto _ : state) {
+    // Between two far corners, so every step traces a large ellipse anew.
+    const int pixel = step % 2 == 0 ? 315 : 305;
+    bench.main.Image1MouseMove(pixel, pixel - 10 * (step % 2));
+    ++step;
+    benchmark::DoNotOptimize(bench.ws.OverlayMatrix);
+  }
+}
+BENCHMARK(BM_ViewsRubberBandEllipse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

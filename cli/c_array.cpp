@@ -1,0 +1,134 @@
+#include "c_array.h"
+
+#include <QChar>
+#include <algorithm>
+#include <array>
+
+#include "byte_layout.h"
+#include "cp1251.h"
+
+namespace {
+
+// Keywords of C23 and C++20: the array may be used from either.
+constexpr std::string_view kKeywords[] = {
+    "_Alignas", "_Alignof", "_Atomic", "_BitInt", "_Bool", "_Complex", "_Decimal128",
+    "_Decimal32", "_Decimal64", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert",
+    "_Thread_local", "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor",
+    "bool", "break", "case", "catch", "char", "char16_t", "char32_t", "char8_t", "class", "co_await",
+    "co_return", "co_yield", "compl", "concept", "const", "const_cast", "consteval", "constexpr",
+    "constinit", "continue", "decltype", "default", "delete", "do", "double", "dynamic_cast",
+    "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if",
+    "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr",
+    "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "restrict", "return", "short", "signed", "sizeof", "static", "static_assert",
+    "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true", "try",
+    "typedef", "typeid", "typename", "typeof", "typeof_unqual", "union", "unsigned", "using",
+    "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq"};
+
+bool IsKeyword(std::string_view name) {
+  return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string Hex2(int value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
+}
+
+// "65 0x41 'A'"; the character only where one can be seen. Characters beyond
+// ASCII are written in UTF-8, which compilers accept in comments.
+std::string GlyphTitle(int code) {
+  std::string title = std::to_string(code) + " 0x" + Hex2(code);
+  const char32_t unicode = Cp1251ToUnicode(static_cast<uint8_t>(code));
+  const bool visible = unicode < 0x80 ? (code > 0x20 && code < 0x7F)
+                                      : unicode != 0xFFFD && unicode <= 0xFFFF &&
+                                            QChar(static_cast<char16_t>(unicode)).isPrint() &&
+                                            !QChar(static_cast<char16_t>(unicode)).isSpace();
+  if (visible) title += " '" + Cp1251ToUtf8(std::string(1, static_cast<char>(code))) + "'";
+  return title;
+}
+
+// Words for the layout, so the reader of the header need not know the
+// letters; two comment lines.
+std::string LayoutInWords(const Workspace& ws) {
+  const LayoutMode& mode = ws.Layout;
+  const bool rows = mode.orientation == Orientation::V;
+  std::string words = rows ? "a byte per row, left dot first" : "a byte per column, top dot first";
+  if ((rows ? ws.X : ws.Y) > 8)
+    words += rows ? ", first the left 8 dots of every row, then the rest of every row"
+                  : ", first the top 8 dots of every column, then the rest of every column";
+  words += mode.byteOrder == ByteOrder::L ? ";\n   bytes in natural order"
+                                          : ";\n   the glyph's byte sequence reversed";
+  words += mode.bitOrder == BitOrder::S ? "; first dot in bit 7 (0x80)"
+                                        : "; first dot in bit 0 (0x01)";
+  return words;
+}
+
+}  // namespace
+
+bool IsCIdentifier(std::string_view name) {
+  if (name.empty() || !IsLetter(name[0])) return false;
+  for (char c : name)
+    if (!IsLetter(c) && !IsDigit(c)) return false;
+  return !IsKeyword(name);
+}
+
+std::string CIdentifierOfFileName(std::string_view path) {
+  const size_t slash = path.find_last_of('/');
+  std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const size_t dot = base.find_last_of('.');
+  if (dot != std::string_view::npos) base = base.substr(0, dot);
+  std::string name;
+  for (char c : base) name.push_back(IsLetter(c) || IsDigit(c) ? c : '_');
+  // A leading "_" would make a name that C reserves at file scope.
+  if (name.empty()) return "font";
+  if (IsDigit(name[0]) || name[0] == '_') name = "font_" + name;
+  if (IsKeyword(name)) name += "_font";
+  return name;
+}
+
+std::string WriteCArray(const Workspace& ws, const std::string& name, bool header) {
+  constexpr int kBytesPerLine = 16;
+  const int n = GlyphByteCount(ws.X, ws.Y, ws.Layout.orientation);
+  const std::string guard = UpperCase(name) + "_H";
+
+  std::string out;
+  out += "/* " + std::to_string(ws.X) + "x" + std::to_string(ws.Y) + " dots, " +
+         std::to_string(ws.KS) + " glyphs of " + std::to_string(n) + " bytes each, layout " +
+         LayoutLetters(ws.Layout) + ":\n";
+  out += "   " + LayoutInWords(ws) + ".\n";
+  out += "   Glyph n stands for character code n (Windows-1251). Written by rastrion-convert.";
+  // In C a const array has external linkage: two sources defining it clash.
+  if (header) out += "\n   Include this header from one source file only: it defines the array.";
+  out += " */\n";
+  if (header) out += "#ifndef " + guard + "\n#define " + guard + "\n";
+  out += "\n";
+  out += "#define " + name + "_WIDTH " + std::to_string(ws.X) + "\n";
+  out += "#define " + name + "_HEIGHT " + std::to_string(ws.Y) + "\n";
+  out += "#define " + name + "_COUNT " + std::to_string(ws.KS) + "\n";
+  out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n\n";
+  out += "const unsigned char " + name + "[] = {\n";
+  std::array<uint8_t, 32> bytes{};
+  for (int g = 0; g < ws.KS; ++g) {
+    GlyphBytesTo(ws.GlyphSet[g], ws.X, ws.Y, ws.Layout, bytes);
+    out += "  /* " + GlyphTitle(g) + " */\n";
+    for (int k = 0; k < n; ++k) {
+      out += k % kBytesPerLine == 0 ? "  " : " ";
+      out += "0x" + Hex2(bytes[k]);
+      const bool last = g == ws.KS - 1 && k == n - 1;
+      if (!last) out += ",";
+      if (k % kBytesPerLine == kBytesPerLine - 1 || k == n - 1) out += "\n";
+    }
+  }
+  out += "};\n";
+  if (header) out += "\n#endif /* " + guard + " */\n";
+  return out;
+}

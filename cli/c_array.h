@@ -1,0 +1,23 @@
+#pragma once
+// The set as C source: the bytes the HEX export writes, as one array, with its
+// sizes as #defines, for firmware that is built with a C compiler rather than
+// an assembler.
+#include <string>
+#include <string_view>
+
+#include "workspace.h"
+
+// A name C and C++ both accept for the array: letters, digits and "_", not
+// starting with a digit, and no keyword of either language.
+bool IsCIdentifier(std::string_view name);
+
+// The file's base name without its extension made such a name: other
+// characters become "_", and a name that starts with a digit or "_" or is a
+// keyword gets "font" added.
+std::string CIdentifierOfFileName(std::string_view path);
+
+// `const unsigned char name[]` with the bytes of glyphs 0..KS-1 under
+// ws.Layout, a comment line before each glyph with its code, and
+// name_WIDTH, name_HEIGHT, name_COUNT and name_BYTES_PER_GLYPH. A header
+// gets an include guard. LF line ends.
+std::string WriteCArray(const Workspace& ws, const std::string& name, bool header);

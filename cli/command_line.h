@@ -1,0 +1,53 @@
+#pragma once
+// The converter's command line: what to read, what to write and how. Parsing
+// touches no file, so every usage error is found before any work is done.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workspace.h"
+
+// Exit statuses: scripts tell a wrong command line from a bad file.
+constexpr int kExitDone = 0;
+constexpr int kExitFileError = 1;
+constexpr int kExitUsage = 2;
+
+enum class FileKind { Sam, Heh, Heb, CHeader, CSource };
+
+// The kind told by the file name's extension, in any letter case.
+std::optional<FileKind> FileKindOf(std::string_view path);
+
+struct FontRequest {
+  std::string family;
+  int pixelSize = 0;
+  // The new-set window's start values.
+  int x = 5;
+  int y = 7;
+  int ks = 256;
+};
+
+struct ConvertRequest {
+  std::string input;                // empty when a font is rendered
+  std::optional<FontRequest> font;  // set when a font is rendered
+  std::string output;               // empty when only previewing
+  std::optional<LayoutMode> layout;
+  std::optional<std::string> arrayName;
+  std::optional<std::string> preview;  // UTF-8, as typed
+};
+
+enum class CommandAction { Convert, Help, Version };
+
+struct CommandLine {
+  CommandAction action = CommandAction::Convert;
+  ConvertRequest request;
+  std::string error;  // a usage error, one line, without the program's prefix
+
+  bool ok() const { return error.empty(); }
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// "VLS" and the other seven combinations; nullopt for anything else.
+std::optional<LayoutMode> ParseLayoutLetters(std::string_view text);
+
+const char* HelpText();

@@ -1,0 +1,21 @@
+#pragma once
+// A set seen without the editor: text drawn with its glyphs in "#" and ".".
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workspace.h"
+
+struct PreviewCodes {
+  std::string codes;  // one Windows-1251 byte a character
+  std::string error;  // why the text cannot be drawn; empty when it can
+};
+
+// The glyph codes of UTF-8 text; an error names the first character that
+// Windows-1251 lacks, or that lies outside the set's KS glyphs.
+PreviewCodes PreviewCodesOf(std::string_view utf8, int ks);
+
+// Y rows, each the X columns of every glyph side by side with one "." column
+// between two glyphs, "#" a lit dot; every row ends in "\n". Nothing for no
+// codes.
+std::string PreviewPicture(const Workspace& ws, std::string_view codes);

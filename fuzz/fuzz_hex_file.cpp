@@ -1,0 +1,99 @@
+// Fuzzes the HEX reader. The first input byte picks the kind (even: ".heh",
+// odd: ".heb"), the rest is the file. A file that is not loaded must leave
+// the Workspace exactly as it was; a loaded one must hold a valid set that
+// writes and reads back the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "hex_file.h"
+#include "workspace.h"
+#include "workspace_compare.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
+  std::fprintf(stderr, "fuzz_hex_file: %s %s\n", what, detail.c_str());
+  std::abort();
+}
+
+const Workspace& KnownWorkspace() {
+  static const Workspace ws = [] {
+    Workspace w;
+    uint32_t state = 54321;
+    for (DotMatrix& glyph : w.GlyphSet)
+      for (auto& column : glyph)
+        for (uint8_t& dot : column) {
+          state = state * 1103515245u + 12345u;
+          dot = (state >> 16) & 1;
+        }
+    w.X = 9;
+    w.Y = 11;
+    w.KS = 77;
+    w.EditMatrix[2][3] = 1;
+    w.OverlayMatrix[4][4] = 1;
+    w.CurrentGlyph = 7;
+    w.FromSystemFont = true;
+    w.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+    w.ModeName = "9x11_77_GHR.heb";
+    w.HexFileLetters = {"G", "H", "R"};
+    return w;
+  }();
+  return ws;
+}
+
+void CheckLoadedSet(const Workspace& ws, HexKind kind) {
+  if (ws.X < 3 || ws.X > 16 || ws.Y < 3 || ws.Y > 16 || ws.KS < 1 || ws.KS > 256)
+    Fail("loaded sizes out of range");
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r) {
+        const uint8_t dot = ws.GlyphSet[g][c][r];
+        if (dot > 1) Fail("dot neither 0 nor 1");
+        if (dot && (g >= ws.KS || c >= ws.X || r >= ws.Y)) Fail("dot outside the set kept");
+      }
+  if (ws.Layout.hexKind != kind) Fail("kind not taken from the caller");
+  if (ws.HexFileLetters[0] + ws.HexFileLetters[1] + ws.HexFileLetters[2] !=
+      LayoutLetters(ws.Layout))
+    Fail("letters and layout disagree");
+  Workspace expected = KnownWorkspace();
+  expected.X = ws.X;
+  expected.Y = ws.Y;
+  expected.KS = ws.KS;
+  expected.GlyphSet = ws.GlyphSet;
+  expected.Layout = ws.Layout;
+  expected.HexFileLetters = ws.HexFileLetters;
+  if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const HexKind kind = data[0] % 2 == 0 ? HexKind::heh : HexKind::heb;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  static Workspace ws;
+  ws = KnownWorkspace();
+  const ReadResult result = ReadHexFile(ws, bytes, kind);
+
+  if (!result.loaded()) {
+    if (result.status == ReadStatus::Declined) Fail("a HEX read cannot be declined");
+    if (result.message.empty()) Fail("no message");
+    if (!(ws == KnownWorkspace()))
+      Fail("refused file changed", WorkspaceDifference(ws, KnownWorkspace()));
+    return 0;
+  }
+  CheckLoadedSet(ws, kind);
+
+  static Workspace again;
+  again = KnownWorkspace();
+  const std::string written = WriteHexFile(ws);
+  const ReadResult reread = ReadHexFile(again, written, kind);
+  if (!reread.loaded()) Fail("written file refused:", reread.message);
+  if (again.X != ws.X || again.Y != ws.Y || again.KS != ws.KS || again.GlyphSet != ws.GlyphSet ||
+      again.Layout != ws.Layout || again.HexFileLetters != ws.HexFileLetters)
+    Fail("written file reads back different");
+  if (WriteHexFile(again) != written) Fail("second write differs");
+  return 0;
+}

@@ -1,0 +1,96 @@
+// Fuzzes the set file reader. A file that is not loaded must leave the
+// Workspace exactly as it was; a loaded one must hold a valid set that
+// writes and reads back the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "set_file.h"
+#include "workspace.h"
+#include "workspace_compare.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
+  std::fprintf(stderr, "fuzz_set_file: %s %s\n", what, detail.c_str());
+  std::abort();
+}
+
+// Known content everywhere, so that any stray change shows.
+const Workspace& KnownWorkspace() {
+  static const Workspace ws = [] {
+    Workspace w;
+    uint32_t state = 12345;
+    for (DotMatrix& glyph : w.GlyphSet)
+      for (auto& column : glyph)
+        for (uint8_t& dot : column) {
+          state = state * 1103515245u + 12345u;
+          dot = (state >> 16) & 1;
+        }
+    w.KS = 100;
+    w.EditMatrix[2][3] = 1;
+    w.CurrentGlyph = 7;
+    w.StoreArmed = true;
+    w.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+    w.ModeName = "5x7_100_GHR.heb";
+    w.HexFileLetters = {"G", "H", "R"};
+    return w;
+  }();
+  return ws;
+}
+
+void CheckLoadedSet(const Workspace& ws, const Workspace& before) {
+  if (ws.X < 3 || ws.X > 16 || ws.Y < 3 || ws.Y > 16 || ws.KS < 1 || ws.KS > 256)
+    Fail("loaded sizes out of range");
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r) {
+        const uint8_t dot = ws.GlyphSet[g][c][r];
+        if (dot > 1) Fail("dot neither 0 nor 1");
+        if (dot && (g >= ws.KS || c >= ws.X || r >= ws.Y)) Fail("dot outside the set kept");
+      }
+  // Nothing but X, Y, KS and the dots may change.
+  Workspace expected = before;
+  expected.X = ws.X;
+  expected.Y = ws.Y;
+  expected.KS = ws.KS;
+  expected.GlyphSet = ws.GlyphSet;
+  if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  static Workspace ws;
+  ws = KnownWorkspace();
+  // The answer comes from the input, so both answers are explored; the
+  // question may be put once at most.
+  int asked = 0;
+  const bool answer = size % 2 == 0;
+  const ReadResult result = ReadSetFile(ws, bytes, [&] {
+    ++asked;
+    return answer;
+  });
+  if (asked > 1) Fail("question asked more than once");
+
+  if (!result.loaded()) {
+    if (result.status == ReadStatus::Declined && (asked != 1 || answer)) Fail("declined unasked");
+    if (result.status == ReadStatus::Failed && result.message.empty()) Fail("no message");
+    if (!(ws == KnownWorkspace()))
+      Fail("refused file changed", WorkspaceDifference(ws, KnownWorkspace()));
+    return 0;
+  }
+  CheckLoadedSet(ws, KnownWorkspace());
+
+  static Workspace again;
+  again = KnownWorkspace();
+  const std::string written = WriteSetFile(ws);
+  const ReadResult reread = ReadSetFile(again, written, nullptr);
+  if (!reread.loaded()) Fail("written file refused:", reread.message);
+  if (again.X != ws.X || again.Y != ws.Y || again.KS != ws.KS || again.GlyphSet != ws.GlyphSet)
+    Fail("written file reads back different");
+  if (WriteSetFile(again) != written) Fail("second write differs");
+  return 0;
+}

@@ -1,0 +1,143 @@
+// The C output compiled by the system's C compiler: the program it makes
+// prints the array, and the bytes must be those of the HEX export.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "byte_layout.h"
+#include "cli_support.h"
+#include "set_file.h"
+
+namespace {
+
+struct CArrayCase {
+  const char* label;
+  int x;
+  int y;
+  int ks;
+  const char* layout;
+  const char* fileName;   // the output file, .h or .c
+  const char* givenName;  // --name, or nullptr
+  const char* arrayName;  // the name the array must get
+};
+
+// Prints the four sizes, then every byte of the array, in decimal.
+std::string MainProgram(const std::string& name, const std::string& include) {
+  return "#include <stdio.h>\n#include \"" + include +
+         "\"\n"
+         "int main(void) {\n"
+         "  unsigned long i;\n"
+         "  printf(\"%d %d %d %d\\n\", " +
+         name + "_WIDTH, " + name + "_HEIGHT, " + name + "_COUNT, " + name +
+         "_BYTES_PER_GLYPH);\n"
+         "  for (i = 0; i < sizeof " +
+         name + "; ++i) printf(\"%d\\n\", " + name +
+         "[i]);\n"
+         "  return 0;\n"
+         "}\n";
+}
+
+std::string Compiler(const std::string& program, const std::string& sources) {
+  return program + " -std=c99 -Wall -Wextra -Werror -pedantic " + sources;
+}
+
+class CArray : public testing::TestWithParam<CArrayCase> {};
+
+TEST_P(CArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
+  const CArrayCase& row = GetParam();
+  const std::string dir = FreshTestDirectory();
+  const Workspace ws = RandomSet(row.x, row.y, row.ks, static_cast<unsigned>(row.x * row.ks));
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
+  std::vector<std::string> args = {dir + "/in.sam", "-o", dir + "/" + row.fileName, "--layout",
+                                   row.layout};
+  if (row.givenName) args.insert(args.end(), {"--name", row.givenName});
+  const ProcessResult convert = RunConverter(args);
+  ASSERT_EQ(convert.status, 0) << convert.err;
+
+  const std::string file = row.fileName;
+  const bool header = file.ends_with(".h");
+  WriteBytes(dir + "/main.c", MainProgram(row.arrayName, file));
+  const std::string quotedDir = ShellQuoted(dir);
+  // A source must also stand alone as a translation unit of its own.
+  if (!header) {
+    const ProcessResult alone = RunShell("cd " + quotedDir + " && " +
+                                         Compiler("cc", "-c " + ShellQuoted(file) + " -o alone.o"));
+    ASSERT_EQ(alone.status, 0) << alone.err;
+  }
+  const ProcessResult build =
+      RunShell("cd " + quotedDir + " && " + Compiler("cc", "main.c -o print_font"));
+  ASSERT_EQ(build.status, 0) << build.err << ReadBytes(dir + "/" + file);
+  const ProcessResult printed = RunShell(ShellQuoted(dir + "/print_font"));
+  ASSERT_EQ(printed.status, 0) << printed.err;
+
+  const LayoutMode mode = LayoutOf(row.layout);
+  const int n = GlyphByteCount(ws.X, ws.Y, mode.orientation);
+  std::istringstream in(printed.out);
+  int width = 0, height = 0, count = 0, perGlyph = 0;
+  in >> width >> height >> count >> perGlyph;
+  EXPECT_EQ(width, row.x);
+  EXPECT_EQ(height, row.y);
+  EXPECT_EQ(count, row.ks);
+  EXPECT_EQ(perGlyph, n);
+  std::vector<int> bytes;
+  for (int value; in >> value;) bytes.push_back(value);
+  std::vector<int> expected;
+  for (int g = 0; g < ws.KS; ++g)
+    for (uint8_t byte : GlyphBytes(ws.GlyphSet[g], ws.X, ws.Y, mode)) expected.push_back(byte);
+  EXPECT_EQ(bytes, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CArray,
+    testing::Values(
+        CArrayCase{"HeaderWithGivenName", 5, 7, 256, "VLS", "font.h", "font5x7", "font5x7"},
+        CArrayCase{"HeaderOfTheLargestSet", 16, 16, 256, "GHR", "big.h", nullptr, "big"},
+        CArrayCase{"SourceWithTwoBytesARow", 9, 3, 4, "VHS", "narrow.c", nullptr, "narrow"},
+        CArrayCase{"SourceWithTwoBytesAColumn", 3, 9, 100, "GLR", "tall.c", "tall_font",
+                   "tall_font"},
+        CArrayCase{"NameFromAFileNameThatIsNoIdentifier", 8, 8, 32, "VLR", "5x7 font-v2.h",
+                   nullptr, "font_5x7_font_v2"},
+        CArrayCase{"NameFromAKeyword", 6, 6, 8, "VLS", "int.h", nullptr, "int_font"}),
+    [](const testing::TestParamInfo<CArrayCase>& info) { return info.param.label; });
+
+TEST(CArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
+  const std::string dir = FreshTestDirectory();
+  const Workspace ws = RandomSet(5, 7, 256, 11);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/font.h", "--name", "font"}).status, 0);
+  const std::string text = ReadBytes(dir + "/font.h");
+  for (const char* expected :
+       {"/* 0 0x00 */\n", "/* 32 0x20 */\n", "/* 65 0x41 'A' */\n", "/* 126 0x7E '~' */\n",
+        "/* 127 0x7F */\n", "/* 192 0xC0 'А' */\n", "/* 255 0xFF 'я' */\n", "#ifndef FONT_H\n",
+        "#define FONT_H\n", "#endif /* FONT_H */\n", "const unsigned char font[] = {\n",
+        "#define font_WIDTH 5\n", "#define font_HEIGHT 7\n", "#define font_COUNT 256\n",
+        "#define font_BYTES_PER_GLYPH 7\n"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  // One comment line for every glyph and no more.
+  size_t comments = 0;
+  for (size_t at = text.find("\n  /* "); at != std::string::npos; at = text.find("\n  /* ", at + 1))
+    ++comments;
+  EXPECT_EQ(comments, 256u);
+
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/font.c"}).status, 0);
+  EXPECT_EQ(ReadBytes(dir + "/font.c").find("#ifndef"), std::string::npos);
+}
+
+// Firmware is often built as C++: the header must compile there too.
+TEST(CArrayText, HeaderCompilesAsCxx) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 8, 128, 13)));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/glyphs.h"}).status, 0);
+  WriteBytes(dir + "/use.cpp",
+             "#include \"glyphs.h\"\n#include \"glyphs.h\"\n"
+             "static_assert(sizeof glyphs == glyphs_COUNT * glyphs_BYTES_PER_GLYPH, \"size\");\n"
+             "int main() { return glyphs[0] & 0; }\n");
+  const ProcessResult build = RunShell("cd " + ShellQuoted(dir) +
+                                       " && c++ -std=c++17 -Wall -Wextra -Werror -pedantic "
+                                       "use.cpp -o use");
+  EXPECT_EQ(build.status, 0) << build.err;
+}
+
+}  // namespace

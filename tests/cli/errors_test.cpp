@@ -1,0 +1,169 @@
+// Every way a conversion can fail: the exit status tells a wrong command line
+// (2) from a bad file (1), one line on standard error says what and which
+// file, and no output file appears or changes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+#include "hex_file.h"
+#include "set_file.h"
+
+namespace {
+
+constexpr int kUsage = 2;
+constexpr int kFile = 1;
+
+struct ErrorCase {
+  const char* label;
+  std::vector<std::string> args;      // "@" stands for the test's directory
+  int status;
+  std::vector<std::string> mentions;  // texts the message must hold; "@" as above
+  // The output that must not appear, or keep its old content when it was
+  // there before; nullptr when the command names none.
+  const char* output = "out.heh";
+  bool outputMayExist = true;  // false when its directory does not exist
+};
+
+std::string InDir(std::string text, const std::string& dir) {
+  for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + dir.size()))
+    text.replace(at, 1, dir);
+  return text;
+}
+
+// The inputs every row may use.
+void WriteInputs(const std::string& dir) {
+  const Workspace ws = RandomSet(5, 7, 4, 21);
+  WriteBytes(dir + "/good.sam", WriteSetFile(ws));
+  WriteBytes(dir + "/good.txt", WriteSetFile(ws));
+  WriteBytes(dir + "/bad.sam", "abc\r\n5\r\n7\r\n");
+  WriteBytes(dir + "/nothex.heh", WriteSetFile(ws));
+  std::string hex = WriteHexFile(ws);
+  hex[hex.find(".DB") + 9] = 'G';  // the first digit of the first byte
+  WriteBytes(dir + "/badhex.heh", hex);
+  std::filesystem::create_directory(dir + "/adir.sam");
+  std::filesystem::create_directory(dir + "/outdir.heh");
+}
+
+class Errors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(Errors, StatusMessageAndNoOutput) {
+  const ErrorCase& row = GetParam();
+  for (bool outputExisted : {false, true}) {
+    if (outputExisted && (!row.output || !row.outputMayExist)) continue;
+    SCOPED_TRACE(outputExisted ? "output existed before" : "no output before");
+    const std::string dir = FreshTestDirectory();
+    WriteInputs(dir);
+    const std::string output = row.output ? dir + "/" + row.output : "";
+    const std::string oldContent = "old content\r\n";
+    if (outputExisted) WriteBytes(output, oldContent);
+    const std::vector<std::string> before = DirectoryNames(dir);
+
+    std::vector<std::string> args;
+    for (const std::string& arg : row.args) args.push_back(InDir(arg, dir));
+    const ProcessResult run = RunConverter(args);
+
+    EXPECT_EQ(run.status, row.status) << run.err;
+    EXPECT_EQ(run.out, "");
+    ASSERT_TRUE(run.err.starts_with("rastrion-convert: ")) << run.err;
+    ASSERT_TRUE(run.err.ends_with("\n")) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+    for (const std::string& mention : row.mentions)
+      EXPECT_NE(run.err.find(InDir(mention, dir)), std::string::npos)
+          << "no \"" << InDir(mention, dir) << "\" in: " << run.err;
+    if (row.output) {
+      if (outputExisted)
+        EXPECT_EQ(ReadBytes(output), oldContent);
+      else
+        EXPECT_FALSE(FileExists(output));
+    }
+    // No temporary file left behind either.
+    EXPECT_EQ(DirectoryNames(dir), before);
+  }
+}
+
+const ErrorCase kErrorCases[] = {
+    // The command line.
+    {"UnknownOption", {"@/good.sam", "-o", "@/out.heh", "--frobnicate"}, kUsage, {"'--frobnicate'"}},
+    {"UnknownShortOption", {"-q", "@/good.sam", "-o", "@/out.heh"}, kUsage, {"'-q'"}},
+    {"MissingOutputName", {"@/good.sam", "-o"}, kUsage, {"'-o'", "needs a value"}, nullptr},
+    {"MissingLayout", {"@/good.sam", "-o", "@/out.heh", "--layout"}, kUsage, {"'--layout'"}},
+    {"NoInput", {"-o", "@/out.heh"}, kUsage, {"no input"}},
+    {"TwoInputs", {"@/good.sam", "@/good.sam", "-o", "@/out.heh"}, kUsage, {"more than one"}},
+    {"NoOutput", {"@/good.sam"}, kUsage, {"no output"}, nullptr},
+    {"OutputTwice", {"@/good.sam", "-o", "@/out.heh", "--output", "@/out.heh"}, kUsage,
+     {"'--output'", "twice"}},
+    {"InputAndFont", {"@/good.sam", "--font", "DejaVu Sans", "--size", "12", "-o", "@/out.heh"},
+     kUsage, {"--font"}},
+    {"FontWithoutSize", {"--font", "DejaVu Sans", "-o", "@/out.heh"}, kUsage, {"--size"}},
+    {"SizeWithoutFont", {"@/good.sam", "--x", "5", "-o", "@/out.heh"}, kUsage, {"--x", "--font"}},
+    {"UnknownInputExtension", {"@/good.txt", "-o", "@/out.heh"}, kUsage, {"@/good.txt"}},
+    {"UnknownOutputExtension", {"@/good.sam", "-o", "@/out.txt"}, kUsage, {"@/out.txt"},
+     "out.txt"},
+    {"OutputWithoutExtension", {"@/good.sam", "-o", "@/out"}, kUsage, {"@/out"}, "out"},
+    {"NameNotAnIdentifier", {"@/good.sam", "-o", "@/out.h", "--name", "2font"}, kUsage,
+     {"--name", "'2font'"}, "out.h"},
+    {"NameIsAKeyword", {"@/good.sam", "-o", "@/out.h", "--name", "int"}, kUsage, {"'int'"},
+     "out.h"},
+    // Layouts that are not one of the eight.
+    {"LayoutUnknownLetter", {"@/good.sam", "-o", "@/out.heh", "--layout", "VLX"}, kUsage,
+     {"--layout", "'VLX'"}},
+    {"LayoutLowerCase", {"@/good.sam", "-o", "@/out.heh", "--layout", "vls"}, kUsage, {"'vls'"}},
+    {"LayoutTooShort", {"@/good.sam", "-o", "@/out.heh", "--layout", "VL"}, kUsage, {"'VL'"}},
+    {"LayoutTooLong", {"@/good.sam", "-o", "@/out.heh", "--layout", "VLSS"}, kUsage, {"'VLSS'"}},
+    {"LayoutLettersSwapped", {"@/good.sam", "-o", "@/out.heh", "--layout", "LVS"}, kUsage,
+     {"'LVS'"}},
+    // Numbers outside the new-set window's ranges.
+    {"XTooSmall", {"--font", "DejaVu Sans", "--size", "12", "--x", "2", "-o", "@/out.heh"}, kUsage,
+     {"--x", "'2'", "3 to 16"}},
+    {"XTooLarge", {"--font", "DejaVu Sans", "--size", "12", "--x", "17", "-o", "@/out.heh"},
+     kUsage, {"--x", "'17'"}},
+    {"XNotANumber", {"--font", "DejaVu Sans", "--size", "12", "--x", "5a", "-o", "@/out.heh"},
+     kUsage, {"--x", "'5a'"}},
+    {"XNegative", {"--font", "DejaVu Sans", "--size", "12", "--x", "-5", "-o", "@/out.heh"},
+     kUsage, {"--x", "'-5'"}},
+    {"XEmpty", {"--font", "DejaVu Sans", "--size", "12", "--x=", "-o", "@/out.heh"}, kUsage,
+     {"--x", "''"}},
+    {"YTooSmall", {"--font", "DejaVu Sans", "--size", "12", "--y", "2", "-o", "@/out.heh"}, kUsage,
+     {"--y", "'2'"}},
+    {"YTooLarge", {"--font", "DejaVu Sans", "--size", "12", "--y", "17", "-o", "@/out.heh"},
+     kUsage, {"--y", "'17'"}},
+    {"KsTooSmall", {"--font", "DejaVu Sans", "--size", "12", "--ks", "3", "-o", "@/out.heh"},
+     kUsage, {"--ks", "'3'", "4 to 256"}},
+    {"KsTooLarge", {"--font", "DejaVu Sans", "--size", "12", "--ks", "257", "-o", "@/out.heh"},
+     kUsage, {"--ks", "'257'"}},
+    {"SizeZero", {"--font", "DejaVu Sans", "--size", "0", "-o", "@/out.heh"}, kUsage,
+     {"--size", "'0'"}},
+    {"SizeFraction", {"--font", "DejaVu Sans", "--size", "1.5", "-o", "@/out.heh"}, kUsage,
+     {"--size", "'1.5'"}},
+    {"SizeTooLarge", {"--font", "DejaVu Sans", "--size", "41", "-o", "@/out.heh"}, kUsage,
+     {"--size", "'41'"}},
+    // Preview texts the set cannot show: refused before anything is written.
+    {"PreviewOutsideTheSet", {"@/good.sam", "-o", "@/out.heh", "--preview", "A"}, kUsage,
+     {"--preview", "U+0041", "4 glyphs"}},
+    {"PreviewNotInTheCodePage", {"@/good.sam", "-o", "@/out.heh", "--preview", "\xE2\x98\x85"},
+     kUsage, {"--preview", "U+2605"}},
+    // Files.
+    {"InputMissing", {"@/missing.sam", "-o", "@/out.heh"}, kFile, {"@/missing.sam"}},
+    {"InputIsADirectory", {"@/adir.sam", "-o", "@/out.heh"}, kFile, {"@/adir.sam"}},
+    {"SetFileRefused", {"@/bad.sam", "-o", "@/out.heh"}, kFile, {"@/bad.sam", "Строка 1"}},
+    {"NotAHexFile", {"@/nothex.heh", "-o", "@/out.sam"}, kFile, {"@/nothex.heh", "Строка 7"},
+     "out.sam"},
+    {"HexFileRefused", {"@/badhex.heh", "-o", "@/out.sam"}, kFile, {"@/badhex.heh", "Строка 8"},
+     "out.sam"},
+    {"OutputDirectoryMissing", {"@/good.sam", "-o", "@/nodir/out.heh"}, kFile,
+     {"@/nodir/out.heh"}, "nodir/out.heh", false},
+    {"OutputIsADirectory", {"@/good.sam", "-o", "@/outdir.heh"}, kFile, {"@/outdir.heh"},
+     nullptr},
+    {"FontNotInstalled", {"--font", "No Such Family 123", "--size", "12", "-o", "@/out.heh"},
+     kFile, {"'No Such Family 123'", "not installed"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, Errors, testing::ValuesIn(kErrorCases),
+                         [](const testing::TestParamInfo<ErrorCase>& info) {
+                           return info.param.label;
+                         });
+
+}  // namespace

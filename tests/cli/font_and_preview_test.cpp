@@ -1,0 +1,177 @@
+// Rendering an installed font, the text preview, and the help and version
+// texts of the converter.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+#include "glyph_picture.h"
+#include "set_file.h"
+
+namespace {
+
+// The font path must bring up its own platform: no display, no platform set.
+const char kNoDisplay[] = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY";
+
+std::vector<std::string> FontArgs(const std::string& output, int size, int x, int y, int ks) {
+  return {"--font", "DejaVu Sans", "--size", std::to_string(size), "--x", std::to_string(x),
+          "--y",    std::to_string(y), "--ks", std::to_string(ks), "-o", output};
+}
+
+Workspace ReadSet(const std::string& path) {
+  Workspace ws;
+  const ReadResult result = ReadSetFile(ws, ReadBytes(path), {});
+  EXPECT_TRUE(result.loaded()) << result.message;
+  return ws;
+}
+
+bool IsEmpty(const Workspace& ws, int code) {
+  return PictureOfDots(ws.GlyphSet[code], ws.X, ws.Y).find('#') == std::string::npos;
+}
+
+TEST(Font, RendersTheSetWithoutADisplayAndTheSameEveryTime) {
+  const std::string dir = FreshTestDirectory();
+  const ProcessResult first = RunConverter(FontArgs(dir + "/first.sam", 12, 8, 10, 256), kNoDisplay);
+  ASSERT_EQ(first.status, 0) << first.err;
+  // The toolkit's remarks stay out of the build log.
+  EXPECT_EQ(first.err, "");
+  const ProcessResult second =
+      RunConverter(FontArgs(dir + "/second.sam", 12, 8, 10, 256), kNoDisplay);
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(ReadBytes(dir + "/first.sam"), ReadBytes(dir + "/second.sam"));
+
+  const Workspace ws = ReadSet(dir + "/first.sam");
+  EXPECT_EQ(ws.X, 8);
+  EXPECT_EQ(ws.Y, 10);
+  EXPECT_EQ(ws.KS, 256);
+  for (int code : {0, 10, 31, 32, 0x98}) EXPECT_TRUE(IsEmpty(ws, code)) << code;
+  for (int code : {int{'A'}, int{'g'}, int{'0'}, int{'.'}, 0xC6 /* Ж */, 0xFF /* я */})
+    EXPECT_FALSE(IsEmpty(ws, code)) << code;
+}
+
+// Every glyph is placed with the top left corner of its ink at row 0 and
+// column 0, so simple shapes have a known look.
+TEST(Font, PlacesTheInkAtTheTopLeftCorner) {
+  const std::string dir = FreshTestDirectory();
+  const ProcessResult run = RunConverter(FontArgs(dir + "/set.sam", 12, 4, 8, 128), kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Workspace ws = ReadSet(dir + "/set.sam");
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet['I'], 4, 8),
+            "#...\n#...\n#...\n#...\n#...\n#...\n#...\n#...");
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet['|'], 4, 8),
+            "#...\n#...\n#...\n#...\n#...\n#...\n#...\n#...");
+  // A dash is one row of ink, a full stop a small block: both start at (0, 0).
+  const std::string dash = PictureOfDots(ws.GlyphSet['-'], 4, 8);
+  EXPECT_EQ(dash.substr(0, 2), "##") << dash;
+  EXPECT_EQ(dash.substr(5), "....\n....\n....\n....\n....\n....\n....") << dash;
+  const std::string stop = PictureOfDots(ws.GlyphSet['.'], 4, 8);
+  EXPECT_EQ(stop[0], '#') << stop;
+  EXPECT_EQ(stop.substr(15), "....\n....\n....\n....\n....") << stop;
+  // Only the first KS glyphs are the set.
+  EXPECT_TRUE(IsEmpty(ws, 0xC6));
+}
+
+TEST(Font, PreviewShowsTheRenderedGlyphs) {
+  const std::string dir = FreshTestDirectory();
+  std::vector<std::string> args = FontArgs(dir + "/set.sam", 12, 8, 10, 256);
+  args.insert(args.end(), {"--preview", "A"});
+  const ProcessResult run = RunConverter(args, kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Workspace ws = ReadSet(dir + "/set.sam");
+  EXPECT_EQ(run.out, PictureOfDots(ws.GlyphSet['A'], 8, 10) + "\n");
+}
+
+// A set with known glyphs: "A", "B" and the Cyrillic "Ж" (code 0xC6).
+Workspace LetterSet() {
+  Workspace ws;
+  ws.X = 5;
+  ws.Y = 7;
+  ws.KS = 256;
+  ws.GlyphSet['A'] =
+      DotsFromPicture({".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"});
+  ws.GlyphSet['B'] =
+      DotsFromPicture({"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."});
+  ws.GlyphSet[0xC6] =
+      DotsFromPicture({"#.#.#", "#.#.#", ".###.", "..#..", ".###.", "#.#.#", "#.#.#"});
+  return ws;
+}
+
+TEST(Preview, DrawsGlyphsSideBySideWithOneColumnBetween) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
+  const ProcessResult run =
+      RunConverter({dir + "/letters.sam", "--preview", "A\xD0\x96" "B "});  // "AЖB "
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            ".###..#.#.#.####.......\n"
+            "#...#.#.#.#.#...#......\n"
+            "#...#..###..#...#......\n"
+            "#####...#...####.......\n"
+            "#...#..###..#...#......\n"
+            "#...#.#.#.#.#...#......\n"
+            "#...#.#.#.#.####.......\n");
+  EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"letters.sam"}));
+}
+
+TEST(Preview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
+  const ProcessResult both =
+      RunConverter({dir + "/letters.sam", "-o", dir + "/out.heh", "--preview", "B"});
+  ASSERT_EQ(both.status, 0) << both.err;
+  EXPECT_EQ(both.out, PictureOfDots(LetterSet().GlyphSet['B'], 5, 7) + "\n");
+  EXPECT_TRUE(FileExists(dir + "/out.heh"));
+
+  const ProcessResult empty = RunConverter({dir + "/letters.sam", "--preview", ""});
+  ASSERT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(empty.out, "");
+}
+
+TEST(Preview, ReadsTheSetFromAHexFileToo) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
+  ASSERT_EQ(
+      RunConverter({dir + "/letters.sam", "-o", dir + "/letters.heb", "--layout", "GHR"}).status,
+      0);
+  const ProcessResult run = RunConverter({dir + "/letters.heb", "--preview", "\xD0\x96"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, PictureOfDots(LetterSet().GlyphSet[0xC6], 5, 7) + "\n");
+}
+
+TEST(Help, NamesEveryOptionAndShowsEachInAnExample) {
+  const ProcessResult run = RunConverter({"--help"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::vector<std::string> examples;
+  for (size_t at = run.out.find("\n  rastrion-convert "); at != std::string::npos;
+       at = run.out.find("\n  rastrion-convert ", at + 1))
+    examples.push_back(run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1));
+  for (const char* option : {"-o", "--output", "--font", "--size", "--x", "--y", "--ks",
+                             "--layout", "--name", "--preview"}) {
+    SCOPED_TRACE(option);
+    EXPECT_TRUE(run.out.find(std::string("  ") + option + " ") != std::string::npos ||
+                run.out.find(std::string("  ") + option + ", ") != std::string::npos);
+    bool shown = false;
+    for (const std::string& example : examples)
+      shown = shown || example.find(std::string(" ") + option + " ") != std::string::npos;
+    EXPECT_TRUE(shown) << "no example uses " << option;
+  }
+  EXPECT_NE(run.out.find("--help"), std::string::npos);
+  EXPECT_NE(run.out.find("--version"), std::string::npos);
+  // Help is shown without checking the rest of the line.
+  const ProcessResult withOthers = RunConverter({"missing.sam", "--layout", "vls", "-h"});
+  EXPECT_EQ(withOthers.status, 0);
+  EXPECT_EQ(withOthers.out, run.out);
+}
+
+TEST(Help, VersionIsOneLine) {
+  const ProcessResult run = RunConverter({"--version"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::regex_match(run.out, std::regex("rastrion-convert [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << run.out;
+}
+
+}  // namespace

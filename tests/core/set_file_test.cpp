@@ -1,0 +1,297 @@
+#include "set_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "glyph_picture.h"
+#include "workspace_compare.h"
+
+namespace {
+
+std::string ReadTestData(const std::string& name) {
+  std::ifstream file(std::string(RASTRION_TEST_DATA) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(file) << name;
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+const DotMatrix kLetterA = DotsFromPicture({
+    ".###.",
+    "#...#",
+    "#...#",
+    "#####",
+    "#...#",
+    "#...#",
+    "#...#",
+});
+
+Workspace LetterASet() {
+  Workspace ws;
+  ws.X = 5;
+  ws.Y = 7;
+  ws.KS = 4;
+  ws.GlyphSet[0] = kLetterA;
+  return ws;
+}
+
+// A Workspace whose every member differs from the start values, so that a
+// reader that touches anything it should not is caught.
+Workspace BusyWorkspace() {
+  Workspace ws;
+  std::mt19937 random(77);
+  for (DotMatrix& glyph : ws.GlyphSet)
+    for (auto& column : glyph)
+      for (uint8_t& dot : column) dot = random() & 1;
+  ws.X = 5;
+  ws.Y = 7;
+  ws.KS = 200;
+  ws.EditMatrix[1][2] = 1;
+  ws.OverlayMatrix[3][4] = 1;
+  ws.CurrentGlyph = 65;
+  ws.StoreArmed = true;
+  ws.BrowseRow = 4;
+  ws.ActiveTool = Tool::Ellipse;
+  ws.FromSystemFont = true;
+  ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  ws.LayoutBytes[3] = 99;
+  ws.ModeName = "5x7_200_GHR.heb";
+  ws.LoadFileName = "/tmp/a.sam";
+  ws.HexFileLetters = {"G", "H", "R"};
+  return ws;
+}
+
+// A set file of KS glyphs of X by Y with the given dot lines, then empty glyphs.
+std::string SetFileText(int ks, int x, int y, const std::vector<std::string>& first,
+                        const char* lineEnd = "\r\n") {
+  std::string text =
+      std::to_string(ks) + lineEnd + std::to_string(x) + lineEnd + std::to_string(y) + lineEnd;
+  for (int i = 0; i < ks * y; ++i)
+    text += (i < static_cast<int>(first.size()) ? first[i] : std::string(x, '0')) + lineEnd;
+  return text;
+}
+
+const std::vector<std::string> kLetterALines = {"01110", "10001", "10001", "11111",
+                                                "10001", "10001", "10001"};
+
+TEST(SetFileWriteTest, LetterAIsThe205ByteFile) {
+  const std::string golden = ReadTestData("letter_a_5x7_4.sam");
+  ASSERT_EQ(golden.size(), 205u);
+  EXPECT_EQ(WriteSetFile(LetterASet()), golden);
+}
+
+TEST(SetFileWriteTest, WritesOnlyTheSetAndOnlyOnesAsLitDots) {
+  Workspace ws = LetterASet();
+  ws.X = 3;
+  ws.Y = 2;
+  ws.KS = 2;
+  ws.GlyphSet[1][2][1] = 2;  // not a lit dot
+  ws.GlyphSet[2][0][0] = 1;  // outside the set
+  EXPECT_EQ(WriteSetFile(ws), "2\r\n3\r\n2\r\n011\r\n100\r\n000\r\n000\r\n");
+}
+
+TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyWorkspace) {
+  Workspace ws = BusyWorkspace();
+  Workspace expected = ws;
+  const ReadResult result = ReadSetFile(ws, ReadTestData("letter_a_5x7_4.sam"), nullptr);
+  ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
+  expected.KS = 4;
+  expected.ClearGlyphSet();
+  expected.GlyphSet[0] = kLetterA;
+  EXPECT_EQ(WorkspaceDifference(ws, expected), "");
+}
+
+TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
+  std::mt19937 random(1);
+  for (int x : {3, 8, 9, 16}) {
+    for (int y : {3, 8, 9, 16}) {
+      for (int ks : {1, 4, 9, 256}) {
+        SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
+        Workspace source;
+        for (DotMatrix& glyph : source.GlyphSet)
+          for (auto& column : glyph)
+            for (uint8_t& dot : column) dot = random() & 1;
+        source.X = x;
+        source.Y = y;
+        source.KS = ks;
+        const std::string file = WriteSetFile(source);
+        Workspace target = BusyWorkspace();
+        Workspace expected = target;
+        ASSERT_TRUE(ReadSetFile(target, file, [] { return true; }).loaded());
+        expected.X = x;
+        expected.Y = y;
+        expected.KS = ks;
+        expected.ClearGlyphSet();
+        for (int g = 0; g < ks; ++g)
+          for (int c = 0; c < x; ++c)
+            for (int r = 0; r < y; ++r) expected.GlyphSet[g][c][r] = source.GlyphSet[g][c][r];
+        EXPECT_EQ(WorkspaceDifference(target, expected), "");
+        EXPECT_EQ(WriteSetFile(target), file);
+      }
+    }
+  }
+}
+
+struct AcceptedRow {
+  const char* name;
+  std::string bytes;
+  std::string glyph0;  // picture of glyph 0, 5 by 7
+};
+
+TEST(SetFileReadTest, LineRulesOfTheReader) {
+  const std::string a = ".###.\n#...#\n#...#\n#####\n#...#\n#...#\n#...#";
+  std::string lfOnly = SetFileText(4, 5, 7, kLetterALines, "\n");
+  std::string loneCr = SetFileText(4, 5, 7, kLetterALines);
+  loneCr.replace(loneCr.find("01110"), 5, "01\r110");
+  std::string mixed = SetFileText(4, 5, 7, kLetterALines);
+  mixed.replace(mixed.find("\r\n11111\r\n"), 9, "\n11111\n");
+  const AcceptedRow rows[] = {
+      {"CR LF", SetFileText(4, 5, 7, kLetterALines), a},
+      {"LF only", lfOnly, a},
+      {"CR LF and LF mixed", mixed, a},
+      {"a lone CR is dropped from the line", loneCr, a},
+      {"last line without line end", SetFileText(4, 5, 7, kLetterALines).substr(0, 203), a},
+      {"1A after the last dot line",
+       SetFileText(4, 5, 7, kLetterALines) + "\x1A"
+                                             "garbage",
+       a},
+      {"surplus lines and longer dot lines are ignored",
+       SetFileText(4, 5, 7, {"011101111", "10001x"}) + "1\r\nzzz\r\n",
+       ".###.\n#...#\n.....\n.....\n.....\n.....\n....."},
+      {"only 0 clears a dot", SetFileText(4, 5, 7, {"1a?0Z", "2 \t0."}),
+       "###.#\n###.#\n.....\n.....\n.....\n.....\n....."},
+      {"leading zeros in the header",
+       "004\r\n05\r\n7\r\n" + SetFileText(4, 5, 7, kLetterALines).substr(9), a},
+  };
+  for (const AcceptedRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Workspace ws = BusyWorkspace();
+    const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
+    ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
+    EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), row.glyph0);
+    EXPECT_EQ(ws.KS, 4);
+    for (int g = 1; g < kMaxGlyphs; ++g) ASSERT_EQ(ws.GlyphSet[g], DotMatrix{}) << g;
+  }
+}
+
+struct RefusedRow {
+  const char* name;
+  std::string bytes;
+  std::string message;
+};
+
+TEST(SetFileReadTest, RefusedFilesChangeNothing) {
+  const std::string body = SetFileText(4, 5, 7, kLetterALines).substr(9);
+  std::string shortLine = SetFileText(4, 5, 7, kLetterALines);
+  shortLine.replace(shortLine.find("00000", 60), 5, "000");  // line 12
+  std::string ctrlZ = SetFileText(4, 5, 7, kLetterALines);
+  ctrlZ.insert(9 + 16 * 7, "\x1A");  // before line 20
+  const RefusedRow rows[] = {
+      {"empty file", "", "Строка 1: ожидалось число KS, файл кончился"},
+      {"empty KS line", "\r\n5\r\n7\r\n" + body, "Строка 1: ожидалось число KS, строка пуста"},
+      {"KS not a number", "abc\r\n5\r\n7\r\n" + body,
+       "Строка 1: ожидалось число KS, найдено «abc»"},
+      {"KS with a sign", "+4\r\n5\r\n7\r\n" + body, "Строка 1: ожидалось число KS, найдено «+4»"},
+      {"KS with a blank", "4 \r\n5\r\n7\r\n" + body, "Строка 1: ожидалось число KS, найдено «4 »"},
+      {"KS 0", "0\r\n5\r\n7\r\n" + body, "Строка 1: KS = 0 вне пределов 1..256"},
+      {"KS 257", "257\r\n5\r\n7\r\n" + body, "Строка 1: KS = 257 вне пределов 1..256"},
+      {"X 2", "4\r\n2\r\n7\r\n" + body, "Строка 2: X = 2 вне пределов 3..16"},
+      {"X 17", "4\r\n17\r\n7\r\n" + body, "Строка 2: X = 17 вне пределов 3..16"},
+      {"X hexadecimal", "4\r\n$5\r\n7\r\n" + body, "Строка 2: ожидалось число X, найдено «$5»"},
+      {"X negative", "4\r\n-5\r\n7\r\n" + body, "Строка 2: ожидалось число X, найдено «-5»"},
+      {"Y 2", "4\r\n5\r\n2\r\n" + body, "Строка 3: Y = 2 вне пределов 3..16"},
+      {"Y huge", "4\r\n5\r\n99999999999999\r\n" + body,
+       "Строка 3: Y = 99999999999999 вне пределов 3..16"},
+      {"Y Cyrillic", "4\r\n5\r\n\xF1\xE5\xEC\xFC\r\n" + body,
+       "Строка 3: ожидалось число Y, найдено «семь»"},
+      {"no Y line", "4\r\n5\r\n", "Строка 3: ожидалось число Y, файл кончился"},
+      {"dot line shorter than X", shortLine, "Строка 12: ожидалось 5 точек, найдено 3"},
+      {"empty dot line", "4\r\n5\r\n7\r\n\r\n" + body.substr(7),
+       "Строка 4: ожидалось 5 точек, найдено 0"},
+      {"three-dot line too short", SetFileText(4, 3, 3, {"111", "10"}),
+       "Строка 5: ожидалось 3 точки, найдено 2"},
+      {"file ends before the last dot line", SetFileText(4, 5, 7, kLetterALines).substr(0, 198),
+       "Строка 31: файл кончился, ожидалась строка точек"},
+      {"1A before the last dot line", ctrlZ, "Строка 20: файл кончился, ожидалась строка точек"},
+  };
+  for (const RefusedRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Workspace ws = BusyWorkspace();
+    const Workspace before = ws;
+    int asked = 0;
+    const ReadResult result = ReadSetFile(ws, row.bytes, [&asked] {
+      ++asked;
+      return true;
+    });
+    EXPECT_EQ(result.status, ReadStatus::Failed);
+    EXPECT_EQ(result.message, row.message);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(WorkspaceDifference(ws, before), "");
+  }
+}
+
+struct QuestionRow {
+  const char* name;
+  int currentX, currentY;
+  int fileX, fileY, fileKS;
+  bool answer;
+  int asked;
+  ReadStatus status;
+};
+
+TEST(SetFileReadTest, FormatMismatchQuestion) {
+  const QuestionRow rows[] = {
+      {"same size, other KS", 5, 7, 5, 7, 9, true, 0, ReadStatus::Loaded},
+      {"same size, other KS, no would be answered", 5, 7, 5, 7, 9, false, 0, ReadStatus::Loaded},
+      {"other X, yes", 5, 7, 6, 7, 4, true, 1, ReadStatus::Loaded},
+      {"other Y, yes", 5, 7, 5, 8, 4, true, 1, ReadStatus::Loaded},
+      {"other X, no", 5, 7, 6, 7, 4, false, 1, ReadStatus::Declined},
+      {"other Y, no", 5, 7, 5, 16, 256, false, 1, ReadStatus::Declined},
+      {"current X 0", 0, 7, 9, 9, 4, false, 0, ReadStatus::Loaded},
+      {"current Y 0", 5, 0, 9, 9, 4, false, 0, ReadStatus::Loaded},
+  };
+  for (const QuestionRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Workspace ws = BusyWorkspace();
+    ws.X = row.currentX;
+    ws.Y = row.currentY;
+    const Workspace before = ws;
+    int asked = 0;
+    const ReadResult result =
+        ReadSetFile(ws, SetFileText(row.fileKS, row.fileX, row.fileY, {}), [&] {
+          ++asked;
+          return row.answer;
+        });
+    EXPECT_EQ(result.status, row.status) << result.message;
+    EXPECT_EQ(asked, row.asked);
+    if (row.status == ReadStatus::Declined) {
+      EXPECT_EQ(WorkspaceDifference(ws, before), "");
+    } else {
+      EXPECT_EQ(ws.X, row.fileX);
+      EXPECT_EQ(ws.Y, row.fileY);
+      EXPECT_EQ(ws.KS, row.fileKS);
+    }
+  }
+}
+
+TEST(SetFileReadTest, NoFunctionMeansNoQuestion) {
+  Workspace ws = BusyWorkspace();
+  EXPECT_TRUE(ReadSetFile(ws, SetFileText(4, 9, 9, {}), nullptr).loaded());
+  EXPECT_EQ(ws.X, 9);
+}
+
+TEST(SetFileReadTest, BrokenFileOfAnotherSizeIsRefusedWithoutAsking) {
+  Workspace ws = BusyWorkspace();
+  const Workspace before = ws;
+  int asked = 0;
+  const ReadResult result = ReadSetFile(ws, SetFileText(4, 9, 9, {}).substr(0, 50), [&] {
+    ++asked;
+    return true;
+  });
+  EXPECT_EQ(result.status, ReadStatus::Failed);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(WorkspaceDifference(ws, before), "");
+}
+
+}  // namespace

@@ -1,0 +1,631 @@
+// The set file and HEX file commands of the main window, with scripted
+// dialogs and files in a temporary directory.
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "file_io.h"
+#include "hex_file.h"
+#include "set_file.h"
+#include "test_support.h"
+
+namespace {
+
+const std::vector<std::string> kLetterA = {
+    ".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#",
+};
+
+// A set file: glyph g's rows from glyphs[g] ('#' set), empty rows beyond.
+std::string SamFile(int ks, int x, int y, const std::vector<std::vector<std::string>>& glyphs) {
+  std::string text =
+      std::to_string(ks) + "\r\n" + std::to_string(x) + "\r\n" + std::to_string(y) + "\r\n";
+  for (int g = 0; g < ks; ++g)
+    for (int r = 0; r < y; ++r) {
+      std::string row(x, '0');
+      if (g < static_cast<int>(glyphs.size()))
+        for (int c = 0; c < x; ++c) row[c] = glyphs[g][r][c] == '#' ? '1' : '0';
+      text += row + "\r\n";
+    }
+  return text;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// Everything a refused file must leave alone, Label16 aside.
+struct Snapshot {
+  int x = 0, y = 0, ks = 0;
+  GlyphStore set;
+  DotMatrix edit, overlay;
+  LayoutMode layout;
+  std::array<std::string, 3> hexLetters;
+  std::string modeName;
+  bool fromSystemFont = false;
+  Tool tool = Tool::None;
+  QImage grid, browse, table, indicator;
+  std::vector<QImage> tools;
+  QString label6, label8, label10, label18, edit1;
+  bool edit1Enabled = false, gridEnabled = false;
+  std::array<bool, 6> radio{};
+
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const Workspace& ws, const MainForm& m, const SettingsForm& settings) {
+  Snapshot s;
+  s.x = ws.X;
+  s.y = ws.Y;
+  s.ks = ws.KS;
+  s.set = ws.GlyphSet;
+  s.edit = ws.EditMatrix;
+  s.overlay = ws.OverlayMatrix;
+  s.layout = ws.Layout;
+  s.hexLetters = ws.HexFileLetters;
+  s.modeName = ws.ModeName;
+  s.fromSystemFont = ws.FromSystemFont;
+  s.tool = ws.ActiveTool;
+  s.grid = std::as_const(*m.Image1).Picture().Image();
+  s.browse = std::as_const(*m.Image2).Picture().Image();
+  s.table = std::as_const(*m.Image3).Picture().Image();
+  s.indicator = std::as_const(*m.Image6).Picture().Image();
+  for (const Surface* icon : m.ToolIcons) s.tools.push_back(icon->Picture().Image());
+  s.label6 = m.Label6->text();
+  s.label8 = m.Label8->text();
+  s.label10 = m.Label10->text();
+  s.label18 = m.Label18->text();
+  s.edit1 = m.Edit1->text();
+  s.edit1Enabled = m.Edit1->isEnabled();
+  s.gridEnabled = m.Image1->isEnabled();
+  s.radio = {settings.RadioButton1->isChecked(), settings.RadioButton2->isChecked(),
+             settings.RadioButton3->isChecked(), settings.RadioButton4->isChecked(),
+             settings.RadioButton5->isChecked(), settings.RadioButton6->isChecked()};
+  return s;
+}
+
+// The cells of the editor grid as the user sees them: '#' black, '.' white.
+std::string GridCells(const MainForm& m, int x, int y) {
+  const Raster& grid = std::as_const(*m.Image1).Picture();
+  std::string out;
+  for (int r = 0; r < y; ++r) {
+    for (int c = 0; c < x; ++c) {
+      Rgb p = grid.Pixel(20 * c + 10, 20 * r + 10);
+      out += p == colours::Black ? '#' : (p == colours::White ? '.' : '?');
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+// The background of glyph n's table cell, away from its dots.
+Rgb TableCellBackground(const MainForm& m, int n) {
+  return std::as_const(*m.Image3).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
+}
+
+std::string Joined(const std::vector<std::string>& rows) {
+  std::string out;
+  for (const auto& row : rows) out += row + '\n';
+  return out;
+}
+
+class FilesTest : public AppFixture {
+ protected:
+  std::string PathOf(const std::string& name) const {
+    return QDir(m_dir.path()).filePath(QString::fromStdString(name)).toStdString();
+  }
+  std::string WriteFile(const std::string& name, const std::string& bytes) {
+    std::string path = PathOf(name);
+    WriteBytes(path, bytes);
+    return path;
+  }
+  int FilesInDir() const {
+    return static_cast<int>(QDir(m_dir.path()).entryList(QDir::Files).size());
+  }
+
+  // A set in use: sizes, stored glyphs, a selected glyph, an unsaved dot and
+  // a layout that differs from the start values.
+  void MakeWorkInProgress() {
+    AcceptNewSet("6", "9", "50");
+    ws.GlyphSet[3] = DotsFrom({"#....#", ".#..#.", "..##.."});
+    ws.GlyphSet[17] = DotsFrom({"######", "#....#"});
+    ws.GlyphSet[200][15][15] = 1;
+    main->RepaintTable();
+    ClickSurface(main->Image3, 20 * 2 + 10, 20 * 2 + 10);  // glyph 17
+    main->Image1MouseDown(Qt::LeftButton, 25, 105);        // unsaved dot (1, 5)
+    ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+    form4->FollowLayout();
+    ws.HexFileLetters = {"G", "L", "S"};
+  }
+
+  QTemporaryDir m_dir;
+};
+
+// --- "Загрузить набор" ------------------------------------------------------
+
+struct LoadCase {
+  const char* name;
+  int fileX, fileY, fileKS;
+  std::deque<bool> answers;  // the format question's answers, if asked
+  bool asked;
+  bool loaded;
+
+  friend void PrintTo(const LoadCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class SetLoadTest : public FilesTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
+  const LoadCase& row = GetParam();
+  // Start-up state; a stale dot that only a completed load clears.
+  ws.GlyphSet[100][0][0] = 1;
+  ws.FromSystemFont = true;
+  const GlyphStore before = ws.GlyphSet;
+  std::vector<std::vector<std::string>> glyphs(1, std::vector<std::string>(row.fileY));
+  for (int r = 0; r < row.fileY; ++r)
+    glyphs[0][r] =
+        r < 7 ? kLetterA[r] + std::string(row.fileX - 5, '.') : std::string(row.fileX, '#');
+  const std::string path = WriteFile("in.sam", SamFile(row.fileKS, row.fileX, row.fileY, glyphs));
+  platform.openAnswers.push_back(path);
+  platform.mismatchAnswers = row.answers;
+
+  main->N3Click();
+
+  EXPECT_EQ(platform.openFilters, std::vector<std::string>{".sam|*.sam"});
+  EXPECT_EQ(platform.mismatchQuestions, row.asked ? 1 : 0);
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(ws.LoadFileName, path);
+  EXPECT_EQ(main->Label16->text().toStdString(), path);
+  EXPECT_FALSE(ws.FromSystemFont);
+  // Loaded or declined alike: the editing controls work and the mode line
+  // names the sizes in force.
+  EXPECT_TRUE(main->Image1->isEnabled());
+  EXPECT_TRUE(main->Image3->isEnabled());
+  EXPECT_TRUE(main->Button3->isEnabled());
+  EXPECT_TRUE(main->ToolIcons[0]->isEnabled());
+  EXPECT_EQ(ws.ActiveTool, Tool::Point);
+  EXPECT_EQ(ws.ModeName, ComposeModeName(ws));
+  EXPECT_EQ(main->Label18->text().toStdString(), ws.ModeName);
+  EXPECT_EQ(std::as_const(*main->Image1).Picture().Width(), ws.X * 20 + 1);
+  EXPECT_EQ(std::as_const(*main->Image1).Picture().Height(), ws.Y * 20 + 1);
+
+  if (row.loaded) {
+    EXPECT_EQ(ws.X, row.fileX);
+    EXPECT_EQ(ws.Y, row.fileY);
+    EXPECT_EQ(ws.KS, row.fileKS);
+    EXPECT_EQ(Dots(ws.GlyphSet[0], row.fileX, row.fileY), Joined(glyphs[0]));
+    EXPECT_EQ(ws.GlyphSet[100][0][0], 0);
+    const QString x = QString::number(row.fileX), y = QString::number(row.fileY),
+                  ks = QString::number(row.fileKS);
+    EXPECT_EQ(main->Label6->text(), x);
+    EXPECT_EQ(main->Label8->text(), y);
+    EXPECT_EQ(main->Label10->text(), ks);
+    EXPECT_EQ(main->Edit1->text(), ks);
+    EXPECT_TRUE(main->Edit1->isEnabled());
+    EXPECT_EQ(form2->Edit5->text(), x);
+    EXPECT_EQ(form2->Edit6->text(), y);
+    EXPECT_EQ(form2->Edit7->text(), ks);
+    EXPECT_EQ(ws.ModeName, std::to_string(row.fileX) + "x" + std::to_string(row.fileY) + "_" +
+                               std::to_string(row.fileKS) + "_VLS.heh");
+    EXPECT_EQ(TableCellBackground(*main, row.fileKS - 1), colours::White);
+    EXPECT_EQ(TableCellBackground(*main, row.fileKS), colours::Grey);
+  } else {
+    EXPECT_EQ(ws.X, 5);
+    EXPECT_EQ(ws.Y, 7);
+    EXPECT_EQ(ws.KS, 256);
+    EXPECT_EQ(ws.GlyphSet, before);
+    EXPECT_EQ(main->Label6->text(), "5");
+    EXPECT_EQ(main->Label8->text(), "7");
+    EXPECT_EQ(main->Label10->text(), "256");
+    EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+    // Only a completed load makes the glyph count editable.
+    EXPECT_FALSE(main->Edit1->isEnabled());
+  }
+  // After the load the grid is drawn empty at the size in force.
+  EXPECT_EQ(GridCells(*main, ws.X, ws.Y), Dots(DotMatrix{}, ws.X, ws.Y));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SetLoadTest,
+    ::testing::Values(LoadCase{"SameSizeOtherCount", 5, 7, 20, {}, false, true},
+                      LoadCase{"OtherWidthContinue", 8, 7, 10, {true}, true, true},
+                      LoadCase{"OtherHeightContinue", 5, 9, 4, {true}, true, true},
+                      LoadCase{"OtherSizeCancel", 8, 8, 10, {false}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, CancelledOpenDialogStillTurnsFromSystemFontOff) {
+  ws.FromSystemFont = true;
+  ws.LoadFileName = "old.sam";
+  main->Label16->setText("old.sam");
+  const GlyphStore before = ws.GlyphSet;
+  platform.openAnswers.push_back(std::nullopt);
+
+  main->N3Click();
+
+  EXPECT_FALSE(ws.FromSystemFont);
+  EXPECT_EQ(ws.LoadFileName, "");
+  EXPECT_EQ(ws.GlyphSet, before);
+  EXPECT_FALSE(main->Image1->isEnabled());
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(platform.mismatchQuestions, 0);
+}
+
+TEST_F(FilesTest, DeclinedLoadResetsTheViewsButKeepsTheSet) {
+  MakeWorkInProgress();
+  const Snapshot before = Take(ws, *main, *form4);
+  platform.openAnswers.push_back(WriteFile("other.sam", SamFile(4, 5, 7, {kLetterA})));
+  platform.mismatchAnswers.push_back(false);
+
+  main->N3Click();
+
+  const Snapshot after = Take(ws, *main, *form4);
+  EXPECT_EQ(after.set, before.set);
+  EXPECT_EQ(after.x, 6);
+  EXPECT_EQ(after.y, 9);
+  EXPECT_EQ(after.ks, 50);
+  EXPECT_EQ(after.label6, "6");
+  EXPECT_EQ(after.label8, "9");
+  EXPECT_EQ(after.label10, "50");
+  EXPECT_EQ(after.layout, before.layout);
+  // The unsaved dot stays in the grid; the table is redrawn, glyph 17 no
+  // longer green.
+  EXPECT_EQ(ws.EditMatrix, before.edit);
+  EXPECT_EQ(GridCells(*main, 6, 9), Dots(ws.EditMatrix, 6, 9));
+  EXPECT_EQ(TableCellBackground(*main, 17), colours::White);
+  EXPECT_EQ(TableCellBackground(*main, 50), colours::Grey);
+  EXPECT_EQ(ws.ModeName, "6x9_50_GHR.heb");
+}
+
+// --- Refused files ----------------------------------------------------------
+
+enum class Command { SetLoad, HexImport };
+
+struct RefusedCase {
+  const char* name;
+  Command command;
+  const char* fileName;
+  std::string bytes;  // empty: no file at all
+
+  friend void PrintTo(const RefusedCase& row, std::ostream* os) { *os << row.name; }
+};
+
+std::string HexOf(int x, int y, int ks, LayoutMode layout) {
+  Workspace source;
+  source.X = x;
+  source.Y = y;
+  source.KS = ks;
+  source.Layout = layout;
+  source.GlyphSet[0] = DotsFrom(kLetterA);
+  return WriteHexFile(source);
+}
+
+std::string ReplaceLine(std::string text, int line, const std::string& with) {
+  size_t begin = 0;
+  for (int i = 1; i < line; ++i) begin = text.find('\n', begin) + 1;
+  size_t end = text.find("\r\n", begin);
+  return text.replace(begin, end - begin, with);
+}
+
+std::vector<RefusedCase> RefusedCases() {
+  const std::string hex = HexOf(5, 7, 4, LayoutMode{});
+  return {
+      {"SetHeaderNotANumber", Command::SetLoad, "bad.sam", "abc\r\n5\r\n7\r\n"},
+      {"SetWidthOutOfRange", Command::SetLoad, "wide.sam", SamFile(4, 20, 7, {})},
+      {"SetEndsEarly", Command::SetLoad, "short.sam", SamFile(4, 5, 7, {}).substr(0, 40)},
+      {"SetOtherSizeEndsEarly", Command::SetLoad, "short8.sam", SamFile(4, 8, 8, {}).substr(0, 60)},
+      {"SetMissingFile", Command::SetLoad, "missing.sam", ""},
+      {"HexCountNotANumber", Command::HexImport, "bad.heh", ReplaceLine(hex, 7, "s5x7_4x_VLS:")},
+      {"HexBadLetter", Command::HexImport, "letter.heh", ReplaceLine(hex, 7, "s5x7_4_QLS:")},
+      {"HexTooFewBytes", Command::HexImport, "few.heh", hex.substr(0, hex.size() - 40)},
+      {"HexOtherEnding", Command::HexImport, "good.txt", hex},
+      {"HexMissingFile", Command::HexImport, "missing.heb", ""},
+  };
+}
+
+class RefusedFileTest : public FilesTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
+  const RefusedCase& row = GetParam();
+  MakeWorkInProgress();
+  const Snapshot before = Take(ws, *main, *form4);
+  const std::string path =
+      row.bytes.empty() ? PathOf(row.fileName) : WriteFile(row.fileName, row.bytes);
+  platform.openAnswers.push_back(path);
+
+  if (row.command == Command::SetLoad)
+    main->N3Click();
+  else
+    main->HEX2Click();
+
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_FALSE(platform.errors[0].empty());
+  EXPECT_EQ(platform.mismatchQuestions, 0);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(ws.LoadFileName, path);
+  EXPECT_EQ(main->Label16->text().toStdString(), path);
+  Snapshot after = Take(ws, *main, *form4);
+  if (row.command == Command::SetLoad) {
+    // The command itself drops a font origin, whatever the file.
+    EXPECT_FALSE(after.fromSystemFont);
+    after.fromSystemFont = before.fromSystemFont;
+  }
+  EXPECT_TRUE(after == before);
+  EXPECT_EQ(after.set, before.set);
+  EXPECT_EQ(after.grid, before.grid);
+  EXPECT_EQ(after.table, before.table);
+  EXPECT_EQ(after.label10, "50");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest, ::testing::ValuesIn(RefusedCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, HexFileWithoutLabelLineEndsSilently) {
+  MakeWorkInProgress();
+  const Snapshot before = Take(ws, *main, *form4);
+  const std::string hex = HexOf(5, 7, 4, LayoutMode{});
+  for (const std::string& label : {std::string("x5x7_4_VLS:"), std::string("")}) {
+    const std::string path = WriteFile("nolabel.heh", ReplaceLine(hex, 7, label));
+    platform.openAnswers.push_back(path);
+
+    main->HEX2Click();
+
+    EXPECT_TRUE(platform.errors.empty()) << label;
+    EXPECT_TRUE(platform.messages.empty()) << label;
+    EXPECT_EQ(main->Label16->text().toStdString(), path);
+    EXPECT_TRUE(Take(ws, *main, *form4) == before) << label;
+  }
+}
+
+TEST_F(FilesTest, CancelledHexOpenDialogEmptiesTheLoadName) {
+  ws.LoadFileName = "old.heh";
+  platform.openAnswers.push_back(std::nullopt);
+  main->HEX2Click();
+  EXPECT_EQ(platform.openFilters, std::vector<std::string>{".heh;*heb|*.heh;*heb"});
+  EXPECT_EQ(ws.LoadFileName, "");
+  EXPECT_FALSE(main->Image1->isEnabled());
+}
+
+// --- "Сохранить набор" and "Сохранить HEX" ----------------------------------
+
+struct SaveCase {
+  const char* name;
+  bool hex;
+  HexKind kind;
+  const char* chosen;
+  const char* saved;
+
+  friend void PrintTo(const SaveCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class SaveNameTest : public FilesTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveNameTest, AppendsTheExtensionUnlessTheNameEndsInIt) {
+  const SaveCase& row = GetParam();
+  AcceptNewSet("10", "12", "40");
+  ws.GlyphSet[39] = DotsFrom({"#.#", ".#."});
+  ws.Layout = row.kind == HexKind::heh
+                  ? LayoutMode{Orientation::V, ByteOrder::L, BitOrder::S, HexKind::heh}
+                  : LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  platform.saveAnswers.push_back(PathOf(row.chosen));
+
+  if (row.hex)
+    main->HEX1Click();
+  else
+    main->N4Click();
+
+  ASSERT_EQ(platform.saveRequests.size(), 1u);
+  const auto& request = platform.saveRequests[0];
+  if (!row.hex) {
+    EXPECT_EQ(request.filter, ".sam|*.sam");
+    EXPECT_EQ(request.presetName, "10x12_40_.sam");
+  } else if (row.kind == HexKind::heh) {
+    EXPECT_EQ(request.filter, ".heh|*.heh");
+    EXPECT_EQ(request.presetName, "10x12_40_VLS_HEX_.heh");
+  } else {
+    EXPECT_EQ(request.filter, ".heb|*.heb");
+    EXPECT_EQ(request.presetName, "10x12_40_GHR_HEX_.heb");
+  }
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(ws.SaveFileName, PathOf(row.saved));
+  EXPECT_EQ(FilesInDir(), 1);
+  EXPECT_EQ(ReadBytes(PathOf(row.saved)), row.hex ? WriteHexFile(ws) : WriteSetFile(ws));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveNameTest,
+    ::testing::Values(
+        SaveCase{"SetNoExtension", false, HexKind::heh, "work", "work.sam"},
+        SaveCase{"SetUpperCase", false, HexKind::heh, "work.SAM", "work.SAM.sam"},
+        SaveCase{"SetEndsInSamWithoutDot", false, HexKind::heh, "worksam", "worksam"},
+        SaveCase{"SetWithExtension", false, HexKind::heh, "work.sam", "work.sam"},
+        SaveCase{"HehNoExtension", true, HexKind::heh, "font", "font.heh"},
+        SaveCase{"HehUpperCase", true, HexKind::heh, "font.HEH", "font.HEH.heh"},
+        SaveCase{"HehEndsInHehWithoutDot", true, HexKind::heh, "fontheh", "fontheh.heh"},
+        SaveCase{"HehWithExtension", true, HexKind::heh, "font.heh", "font.heh"},
+        SaveCase{"HebNoExtension", true, HexKind::heb, "font", "font.heb"},
+        SaveCase{"HebOtherKindsExtension", true, HexKind::heb, "font.heh", "font.heh.heb"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, CancelledSaveDialogsWriteNothing) {
+  AcceptNewSet("5", "7", "20");
+  for (bool hex : {false, true}) {
+    ws.SaveFileName = "old";
+    platform.saveAnswers.push_back(std::nullopt);
+    if (hex)
+      main->HEX1Click();
+    else
+      main->N4Click();
+    EXPECT_EQ(ws.SaveFileName, "") << hex;
+  }
+  EXPECT_EQ(FilesInDir(), 0);
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+TEST_F(FilesTest, FailedSavesShowTheReason) {
+  AcceptNewSet("5", "7", "20");
+  for (bool hex : {false, true}) {
+    platform.saveAnswers.push_back(PathOf("no/such/dir/out"));
+    if (hex)
+      main->HEX1Click();
+    else
+      main->N4Click();
+  }
+  ASSERT_EQ(platform.errors.size(), 2u);
+  EXPECT_NE(platform.errors[0].find("no/such/dir/out.sam"), std::string::npos)
+      << platform.errors[0];
+  EXPECT_NE(platform.errors[1].find("no/such/dir/out.heh"), std::string::npos)
+      << platform.errors[1];
+  EXPECT_EQ(ws.KS, 20);
+}
+
+TEST_F(FilesTest, SaveReplacesAnExistingFileWhole) {
+  AcceptNewSet("5", "7", "4");
+  const std::string path = WriteFile("old.sam", std::string(5000, 'x'));
+  platform.saveAnswers.push_back(path);
+  main->N4Click();
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(ReadBytes(path), WriteSetFile(ws));
+}
+
+// --- HEX export and import of every layout ----------------------------------
+
+std::string LayoutName(const LayoutMode& mode) {
+  return LayoutLetters(mode) + "_" + HexKindText(mode.hexKind);
+}
+
+std::vector<LayoutMode> AllLayouts() {
+  std::vector<LayoutMode> modes;
+  for (Orientation o : {Orientation::V, Orientation::G})
+    for (ByteOrder b : {ByteOrder::L, ByteOrder::H})
+      for (BitOrder s : {BitOrder::S, BitOrder::R})
+        for (HexKind k : {HexKind::heh, HexKind::heb}) modes.push_back({o, b, s, k});
+  return modes;
+}
+
+class HexRoundTripTest : public FilesTest, public ::testing::WithParamInterface<LayoutMode> {
+ protected:
+  // The switches set by clicking the settings window's controls.
+  void ChooseInSettings(const LayoutMode& mode) {
+    (mode.orientation == Orientation::V ? form4->RadioButton1 : form4->RadioButton2)->click();
+    (mode.byteOrder == ByteOrder::H ? form4->RadioButton3 : form4->RadioButton4)->click();
+    (mode.bitOrder == BitOrder::S ? form4->RadioButton5 : form4->RadioButton6)->click();
+    if (mode.hexKind != ws.Layout.hexKind) form4->Panel4Click();
+  }
+};
+
+TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
+  const LayoutMode mode = GetParam();
+  // 10 x 12 puts bytes on both sides of the eighth dot in either orientation.
+  AcceptNewSet("10", "12", "37");
+  for (int g = 0; g < 37; ++g)
+    for (int c = 0; c < 10; ++c)
+      for (int r = 0; r < 12; ++r) ws.GlyphSet[g][c][r] = (g * 7 + c * 3 + r * 5 + c * r) % 4 == 0;
+  ws.GlyphSet[36][9][11] = 1;
+  ws.GlyphSet[40][0][0] = 1;  // outside the set: never exported
+  ChooseInSettings(mode);
+  ASSERT_EQ(ws.Layout, mode);
+  const GlyphStore exported = ws.GlyphSet;
+  const std::string first = PathOf("out");
+  platform.saveAnswers.push_back(first);
+  main->HEX1Click();
+  ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
+  const std::string firstPath = first + "." + HexKindText(mode.hexKind);
+
+  // Another set and the start-up layout, so that the import must set all.
+  AcceptNewSet("5", "7", "256");
+  ChooseInSettings(LayoutMode{});
+  ws.GlyphSet[1][2][3] = 1;
+  platform.openAnswers.push_back(firstPath);
+
+  main->HEX2Click();
+
+  ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
+  EXPECT_EQ(ws.X, 10);
+  EXPECT_EQ(ws.Y, 12);
+  EXPECT_EQ(ws.KS, 37);
+  for (int g = 0; g < 256; ++g)
+    ASSERT_EQ(Dots(ws.GlyphSet[g], 16, 16), Dots(g < 37 ? exported[g] : DotMatrix{}, 16, 16))
+        << "glyph " << g;
+  EXPECT_EQ(ws.Layout, mode);
+  EXPECT_EQ(form4->RadioButton1->isChecked(), mode.orientation == Orientation::V);
+  EXPECT_EQ(form4->RadioButton2->isChecked(), mode.orientation == Orientation::G);
+  EXPECT_EQ(form4->RadioButton3->isChecked(), mode.byteOrder == ByteOrder::H);
+  EXPECT_EQ(form4->RadioButton4->isChecked(), mode.byteOrder == ByteOrder::L);
+  EXPECT_EQ(form4->RadioButton5->isChecked(), mode.bitOrder == BitOrder::S);
+  EXPECT_EQ(form4->RadioButton6->isChecked(), mode.bitOrder == BitOrder::R);
+  EXPECT_EQ(form4->Panel4Colour(),
+            mode.hexKind == HexKind::heb ? SettingsForm::kHebGreen : SettingsForm::kButtonFace);
+  EXPECT_EQ(main->Label6->text(), "10");
+  EXPECT_EQ(main->Label8->text(), "12");
+  EXPECT_EQ(main->Label10->text(), "37");
+  EXPECT_EQ(main->Edit1->text(), "37");
+  EXPECT_EQ(form2->Edit5->text(), "10");
+  EXPECT_EQ(form2->Edit6->text(), "12");
+  EXPECT_EQ(form2->Edit7->text(), "37");
+  EXPECT_EQ(main->Label16->text().toStdString(), firstPath);
+  EXPECT_EQ(ws.ModeName, "10x12_37_" + LayoutLetters(mode) + "." + HexKindText(mode.hexKind));
+  EXPECT_EQ(main->Label18->text().toStdString(), ws.ModeName);
+  EXPECT_EQ(ws.ActiveTool, Tool::Point);
+  EXPECT_EQ(std::as_const(*main->Image1).Picture().Width(), 201);
+  EXPECT_EQ(std::as_const(*main->Image1).Picture().Height(), 241);
+  EXPECT_EQ(TableCellBackground(*main, 36), colours::White);
+  EXPECT_EQ(TableCellBackground(*main, 37), colours::Grey);
+
+  platform.messages.clear();
+  main->Label15Click();
+  const std::string letters = LayoutLetters(mode);
+  EXPECT_EQ(platform.messages, std::vector<std::string>{std::string{letters[0]} + "  " +
+                                                        letters[1] + "  " + letters[2]});
+
+  // A second export writes the very same file.
+  platform.saveAnswers.push_back(PathOf("again"));
+  main->HEX1Click();
+  EXPECT_EQ(ReadBytes(PathOf("again") + "." + HexKindText(mode.hexKind)), ReadBytes(firstPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HexRoundTripTest, ::testing::ValuesIn(AllLayouts()),
+                         [](const auto& info) { return LayoutName(info.param); });
+
+TEST_F(FilesTest, HexImportKeepsFromSystemFontAndEnablesGlyphCount) {
+  ws.FromSystemFont = true;
+  platform.openAnswers.push_back(WriteFile("a.heh", HexOf(5, 7, 4, LayoutMode{})));
+  main->HEX2Click();
+  EXPECT_TRUE(ws.FromSystemFont);
+  EXPECT_TRUE(main->Edit1->isEnabled());
+  EXPECT_TRUE(main->Image1->isEnabled());
+  EXPECT_EQ(Dots(ws.GlyphSet[0], 5, 7), Joined(kLetterA));
+  EXPECT_EQ(ws.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
+}
+
+TEST_F(FilesTest, UpperCaseHexEndingIsReadAsItsKind) {
+  for (HexKind kind : {HexKind::heh, HexKind::heb}) {
+    LayoutMode mode{Orientation::G, ByteOrder::L, BitOrder::R, kind};
+    const std::string name = std::string("UP.") + (kind == HexKind::heh ? "HEH" : "HEB");
+    platform.openAnswers.push_back(WriteFile(name, HexOf(8, 9, 5, mode)));
+    main->HEX2Click();
+    EXPECT_TRUE(platform.errors.empty()) << name;
+    EXPECT_EQ(ws.Layout, mode) << name;
+    EXPECT_EQ(Dots(ws.GlyphSet[0], 8, 9), Dots(DotsFrom(kLetterA), 8, 9)) << name;
+  }
+}
+
+TEST_F(FilesTest, Label15ShowsTheLettersOfTheLastImport) {
+  main->Label15Click();
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"    "});
+}
+
+}  // namespace

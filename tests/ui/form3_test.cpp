@@ -1,0 +1,173 @@
+// The format question window: its layout, and the real nested wait of Ask
+// answered by timers that press a button or close the window.
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "fonts.h"
+#include "test_support.h"
+
+namespace {
+
+// While Ask waits: records what the user would see, then answers.
+struct Observed {
+  bool called = false;
+  bool mainEnabled = true;
+  bool formVisible = false;
+};
+
+class Form3Test : public AppFixture {
+ protected:
+  // Runs Ask with `answer` done from inside its wait. A second timer ends a
+  // wait that the answer failed to end, so a fault fails instead of hanging.
+  bool AskAnswered(const std::function<void()>& answer, Observed& seen) {
+    QTimer::singleShot(0, form3.get(), [&, answer] {
+      seen.called = true;
+      seen.mainEnabled = main->isEnabled();
+      seen.formVisible = form3->isVisible();
+      answer();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    bool guardFired = false;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      guardFired = true;
+      form3->Button4Click();
+    });
+    guard.start(5000);
+    const bool result = form3->Ask(main.get());
+    EXPECT_FALSE(guardFired) << "the answer did not end the wait";
+    return result;
+  }
+};
+
+TEST_F(Form3Test, LayoutOfTheQuestionWindow) {
+  EXPECT_EQ(form3->windowTitle(), "Form3");
+  EXPECT_FALSE(form3->isVisible());
+  EXPECT_EQ(form3->size(), QSize(274, 119));
+  EXPECT_EQ(form3->minimumSize(), form3->maximumSize());
+  EXPECT_EQ(form3->pos(), QPoint(545, 143));
+  const Qt::WindowFlags flags = form3->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(form3->windowType(), Qt::Tool);
+
+  EXPECT_EQ(form3->Panel1->geometry(), QRect(0, 0, 273, 118));
+  EXPECT_EQ(form3->Panel1->frameShape(), QFrame::Box);
+  EXPECT_EQ(form3->Panel1->lineWidth(), 1);
+  struct Placed {
+    QWidget* widget;
+    QString text;
+    QRect geometry;
+  };
+  for (const Placed& p : {Placed{form3->Label3, "Формат текущего символа", {24, 8, 198, 16}},
+                          Placed{form3->Label4, "не соответствует загружаемому", {16, 24, 247, 16}},
+                          Placed{form3->Button3, "Продолжить загрузку", {32, 48, 177, 25}},
+                          Placed{form3->Button4, "Отмена", {32, 80, 177, 25}}}) {
+    EXPECT_EQ(p.widget->parentWidget(), form3->Panel1) << p.text.toStdString();
+    EXPECT_EQ(p.widget->geometry(), p.geometry) << p.text.toStdString();
+    EXPECT_EQ(p.widget->font(), UiFont(13, true)) << p.text.toStdString();
+    const auto* label = qobject_cast<QLabel*>(p.widget);
+    const auto* button = qobject_cast<QPushButton*>(p.widget);
+    EXPECT_EQ(label ? label->text() : button->text(), p.text);
+  }
+}
+
+TEST_F(Form3Test, AskReturnsTheAnswerAndEnablesTheMainWindow) {
+  struct Case {
+    const char* name;
+    std::function<void(FormatQuestionForm&)> answer;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {"continue", [](FormatQuestionForm& f) { f.Button3->click(); }, true},
+      {"cancel", [](FormatQuestionForm& f) { f.Button4->click(); }, false},
+      {"close box", [](FormatQuestionForm& f) { f.close(); }, false},
+      // A second question after an answered one waits again.
+      {"continue again", [](FormatQuestionForm& f) { f.Button3->click(); }, true},
+  };
+  for (const Case& row : cases) {
+    Observed seen;
+    const bool answer = AskAnswered([&] { row.answer(*form3); }, seen);
+    EXPECT_TRUE(seen.called) << row.name;
+    EXPECT_FALSE(seen.mainEnabled) << row.name;
+    EXPECT_TRUE(seen.formVisible) << row.name;
+    EXPECT_EQ(answer, row.expected) << row.name;
+    EXPECT_TRUE(main->isEnabled()) << row.name;
+    EXPECT_FALSE(form3->isVisible()) << row.name;
+    EXPECT_FALSE(form3->IsAsking()) << row.name;
+  }
+}
+
+TEST_F(Form3Test, MainWindowIgnoresClicksWhileTheQuestionWaits) {
+  AcceptNewSet("5", "7", "256");
+  Observed seen;
+  const bool answer = AskAnswered(
+      [&] {
+        ClickSurface(main->Image3, 50, 50);  // would select glyph 17
+        form3->Button4->click();
+      },
+      seen);
+  EXPECT_FALSE(answer);
+  EXPECT_FALSE(ws.StoreArmed);
+  EXPECT_EQ(ws.CurrentGlyph, 0);
+}
+
+// The scripted dialogs, but the real format question window.
+class RealQuestionPlatform : public ScriptedPlatform {
+ public:
+  FormatQuestionForm* form = nullptr;
+  QWidget* mainWindow = nullptr;
+  bool ConfirmFormatMismatch() override {
+    ++mismatchQuestions;
+    return form->Ask(mainWindow);
+  }
+};
+
+TEST_F(Form3Test, SetLoadPutsTheRealQuestion) {
+  QTemporaryDir dir;
+  // A 3 x 3 set of four glyphs, the first a cross.
+  const std::string path = QDir(dir.path()).filePath("cross.sam").toStdString();
+  std::string text = "4\r\n3\r\n3\r\n010\r\n111\r\n010\r\n";
+  for (int line = 0; line < 9; ++line) text += "000\r\n";
+  std::ofstream(path, std::ios::binary) << text;
+  for (bool proceed : {false, true}) {
+    Workspace localWs;
+    RealQuestionPlatform real;
+    MainForm window(localWs, real);
+    window.show();
+    NewSetForm newSet(localWs, real, window);
+    FormatQuestionForm question;
+    SettingsForm settings(localWs, window);
+    HelpForm help;
+    window.AttachForms(&newSet, &question, &settings, &help);
+    real.form = &question;
+    real.mainWindow = &window;
+    real.openAnswers.push_back(path);
+
+    bool sawQuestion = false;
+    QTimer::singleShot(0, &question, [&] {
+      sawQuestion = question.isVisible() && !window.isEnabled();
+      (proceed ? question.Button3 : question.Button4)->click();
+    });
+    window.N3Click();
+
+    EXPECT_TRUE(sawQuestion) << proceed;
+    EXPECT_EQ(real.mismatchQuestions, 1);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(localWs.X, proceed ? 3 : 5);
+    EXPECT_EQ(localWs.Y, proceed ? 3 : 7);
+    EXPECT_EQ(localWs.KS, proceed ? 4 : 256);
+    EXPECT_EQ(window.Label6->text(), proceed ? "3" : "5");
+    EXPECT_EQ(Dots(localWs.GlyphSet[0], 3, 3), proceed ? ".#.\n###\n.#.\n" : "...\n...\n...\n");
+    EXPECT_TRUE(real.errors.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,474 @@
+// The new-set window: its fields, the checks of X, Y and KS, the empty set,
+// the set filled from a font, and the cancel.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+#include <vector>
+
+#include "font_render.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kXMessage = "Значение X должно быть не более 16 и не менее 3";
+const std::string kYMessage = "Значение Y должно быть не более 16 и не менее 3";
+const std::string kCountMessage = "Количество символов должно быть не более 256 и не менее 4";
+
+// One typed character as a real key press: '\b' is Backspace, '\r' Enter.
+void Type(QWidget* field, QChar ch) {
+  Qt::Key key = static_cast<Qt::Key>(ch.toUpper().unicode());
+  QString text(ch);
+  if (ch == QChar('\b')) {
+    key = Qt::Key_Backspace;
+    text.clear();
+  } else if (ch == QChar('\r')) {
+    key = Qt::Key_Return;
+  }
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(field, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(field, &release);
+}
+
+void TypeAll(QWidget* field, const QString& keys) {
+  for (QChar ch : keys) Type(field, ch);
+}
+
+ChosenFont SixteenPixelFont() {
+  ChosenFont font;
+  font.face = "DejaVu Sans";
+  font.pixelSize = 16;
+  return font;
+}
+
+// Every dot of all 256 glyphs, 16 by 16, set to `value`.
+void FillSet(Workspace& ws, uint8_t value) {
+  for (DotMatrix& g : ws.GlyphSet)
+    for (auto& column : g) column.fill(value);
+}
+
+bool AllDots(const GlyphStore& set, uint8_t value) {
+  for (const DotMatrix& g : set)
+    for (const auto& column : g)
+      for (uint8_t dot : column)
+        if (dot != value) return false;
+  return true;
+}
+
+// The 19 by 19 interior of glyph n's table cell, one letter per pixel.
+std::string TableCell(const Raster& table, int n) {
+  return Picture(table, 20 * (n % 16 + 1) + 1, 20 * (n / 16 + 1) + 1, 19, 19);
+}
+
+const std::string kWhiteCell = [] {
+  std::string s;
+  for (int i = 0; i < 19; ++i) s += std::string(19, '.') + "\n";
+  return s;
+}();
+
+using NewSetWindow = AppFixture;
+
+// --- The window as laid out -------------------------------------------------
+
+TEST_F(NewSetWindow, BorderlessAtItsPlaceAndHiddenAtStart) {
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_TRUE(form2->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(form2->isWindow());
+  EXPECT_EQ(form2->size(), QSize(455, 120));
+  EXPECT_EQ(form2->pos(), QPoint(531, 130));
+  EXPECT_EQ(form2->Panel1->geometry(), QRect(0, 0, 455, 121));
+  EXPECT_EQ(form2->Panel1->frameShape(), QFrame::Box);
+  EXPECT_EQ(form2->Panel1->lineWidth(), 1);
+}
+
+TEST_F(NewSetWindow, ControlsTextsPlacesAndFonts) {
+  struct Row {
+    QWidget* control;
+    QString text;
+    QRect place;
+    int pixelHeight;
+  };
+  auto textOf = [](QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(w)) return button->text();
+    return qobject_cast<QLineEdit*>(w)->text();
+  };
+  for (const Row& row : {
+           Row{form2->Label6, "Задайте размер битовой матрицы", {16, 8, 257, 16}, 13},
+           Row{form2->Label7, "X -", {296, 8, 29, 24}, 19},
+           Row{form2->Edit5, "5", {336, 8, 25, 24}, 13},
+           Row{form2->Label8, "Y -", {362, 8, 27, 24}, 19},
+           Row{form2->Edit6, "7", {404, 8, 25, 24}, 13},
+           Row{form2->Label9, "Количество символов в таблице", {24, 40, 244, 16}, 13},
+           Row{form2->Edit7, "256", {296, 40, 33, 24}, 13},
+           Row{form2->Button1, "Принять", {344, 40, 97, 25}, 13},
+           Row{form2->Button2, "Принять с загрузкой стандартного шрифта", {112, 88, 337, 25}, 13},
+           Row{form2->Button3, "Омена", {24, 88, 57, 25}, 13},
+       }) {
+    SCOPED_TRACE(row.text.toStdString());
+    EXPECT_EQ(textOf(row.control), row.text);
+    EXPECT_EQ(row.control->parentWidget(), form2->Panel1);
+    EXPECT_EQ(row.control->geometry(), row.place);
+    EXPECT_EQ(row.control->font().pixelSize(), row.pixelHeight);
+    EXPECT_TRUE(row.control->font().bold());
+  }
+}
+
+TEST_F(NewSetWindow, FocusMovesInTheOrderOfTheFields) {
+  std::vector<QWidget*> order;
+  QWidget* w = form2->Edit5;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != form2->Edit5 && order.size() < 20);
+  EXPECT_EQ(order, (std::vector<QWidget*>{form2->Edit5, form2->Edit6, form2->Edit7, form2->Button1,
+                                          form2->Button2, form2->Button3}));
+}
+
+TEST_F(NewSetWindow, ShowFormDisablesMainWindowAndSelectsX) {
+  main->N1Click();
+  EXPECT_TRUE(form2->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(form2->Edit5->selectedText(), "5");
+  // The first digit typed replaces the selected text.
+  Type(form2->Edit5, '8');
+  EXPECT_EQ(form2->Edit5->text(), "8");
+}
+
+TEST_F(NewSetWindow, EnterInAFieldDoesNothing) {
+  for (QPushButton* b : {form2->Button1, form2->Button2, form2->Button3}) {
+    EXPECT_FALSE(b->autoDefault());
+    EXPECT_FALSE(b->isDefault());
+  }
+  main->N1Click();
+  for (DigitField* field : {form2->Edit5, form2->Edit6, form2->Edit7}) Type(field, '\r');
+  EXPECT_TRUE(form2->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(form2->Edit5->text() + form2->Edit6->text() + form2->Edit7->text(), "57256");
+}
+
+// --- Key filter ------------------------------------------------------------
+
+TEST_F(NewSetWindow, FieldsTakeOnlyDigitsAndBackspaceUpToTheirLength) {
+  struct Row {
+    const char* name;
+    DigitField* field;
+    QString start;
+    bool selectAll;
+    QString keys;
+    QString expected;
+  };
+  main->N1Click();
+  for (const Row& row : {
+           Row{"two digits take no third", form2->Edit5, "57", false, "1", "57"},
+           Row{"selection cleared, the digit starts the field", form2->Edit5, "57", true, "1", "1"},
+           Row{"selection cleared even for a letter", form2->Edit6, "57", true, "a", ""},
+           Row{"letters, signs and blanks never enter", form2->Edit6, "", false, "a-+ 9x", "9"},
+           Row{"Backspace works in a full field", form2->Edit5, "57", false, "\b", "5"},
+           Row{"Backspace then a digit", form2->Edit6, "16", false, "\b3", "13"},
+           Row{"count takes three digits", form2->Edit7, "", false, "1234", "123"},
+           Row{"three digits take no fourth", form2->Edit7, "256", false, "1", "256"},
+           Row{"selected count", form2->Edit7, "256", true, "7", "7"},
+           Row{"leading zeros are digits", form2->Edit7, "", false, "004", "004"},
+       }) {
+    SCOPED_TRACE(row.name);
+    row.field->setText(row.start);
+    if (row.selectAll) row.field->selectAll();
+    TypeAll(row.field, row.keys);
+    EXPECT_EQ(row.field->text(), row.expected);
+  }
+}
+
+// --- Checks of the fields ----------------------------------------------------
+
+TEST_F(NewSetWindow, RefusedFieldsShowTheirMessageInOrderAndEmptyOutOfRange) {
+  struct Row {
+    const char* name;
+    QString x, y, ks;
+    std::string message;
+    QString xAfter, yAfter, ksAfter;
+  };
+  for (const Row& row : {
+           Row{"X empty stays empty", "", "7", "256", kXMessage, "", "7", "256"},
+           Row{"X 2", "2", "7", "256", kXMessage, "", "7", "256"},
+           Row{"X 17", "17", "7", "256", kXMessage, "", "7", "256"},
+           Row{"X and Y bad: only X", "2", "17", "3", kXMessage, "", "17", "3"},
+           Row{"Y empty", "5", "", "256", kYMessage, "5", "", "256"},
+           Row{"Y 2", "5", "2", "256", kYMessage, "5", "", "256"},
+           Row{"Y 17, count bad too", "5", "17", "300", kYMessage, "5", "", "300"},
+           Row{"count empty", "5", "7", "", kCountMessage, "5", "7", ""},
+           Row{"count 3", "5", "7", "3", kCountMessage, "5", "7", ""},
+           Row{"count 257", "5", "7", "257", kCountMessage, "5", "7", ""},
+           Row{"pasted X that is no number", "1a", "7", "256", kXMessage, "", "7", "256"},
+           Row{"pasted count with a blank", "5", "7", " 5", kCountMessage, "5", "7", ""},
+       }) {
+    SCOPED_TRACE(row.name);
+    for (bool withFont : {false, true}) {
+      platform.messages.clear();
+      ws.GlyphSet[9][1][1] = 1;
+      main->N1Click();
+      form2->Edit5->setText(row.x);
+      form2->Edit6->setText(row.y);
+      form2->Edit7->setText(row.ks);
+      if (withFont)
+        form2->Button2Click();
+      else
+        form2->Button1Click();
+      EXPECT_EQ(platform.messages, std::vector<std::string>{row.message});
+      EXPECT_EQ(form2->Edit5->text(), row.xAfter);
+      EXPECT_EQ(form2->Edit6->text(), row.yAfter);
+      EXPECT_EQ(form2->Edit7->text(), row.ksAfter);
+      EXPECT_TRUE(form2->isVisible());
+      EXPECT_FALSE(main->isEnabled());
+      EXPECT_EQ(ws.X, 5);
+      EXPECT_EQ(ws.Y, 7);
+      EXPECT_EQ(ws.KS, 256);
+      EXPECT_EQ(ws.GlyphSet[9][1][1], 1);
+      EXPECT_FALSE(main->Edit1->isEnabled());
+    }
+  }
+  EXPECT_TRUE(platform.fontRequests.empty());  // refused input opens no font dialog
+}
+
+TEST_F(NewSetWindow, LimitsAreAccepted) {
+  struct Row {
+    QString x, y, ks;
+    int X, Y, KS;
+  };
+  for (const Row& row : {Row{"3", "3", "4", 3, 3, 4}, Row{"16", "16", "256", 16, 16, 256},
+                         Row{"05", "007", "004", 5, 7, 4}}) {
+    SCOPED_TRACE((row.x + " " + row.y + " " + row.ks).toStdString());
+    AcceptNewSet(row.x, row.y, row.ks);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(ws.X, row.X);
+    EXPECT_EQ(ws.Y, row.Y);
+    EXPECT_EQ(ws.KS, row.KS);
+    EXPECT_FALSE(form2->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+  }
+}
+
+// --- "Принять" --------------------------------------------------------------
+
+TEST_F(NewSetWindow, CountTypedWithZerosIsShownAsTyped) {
+  AcceptNewSet("5", "7", "004");
+  EXPECT_EQ(ws.KS, 4);
+  EXPECT_EQ(main->Label10->text(), "004");
+  EXPECT_EQ(main->Label6->text(), "5");
+  EXPECT_EQ(main->Label8->text(), "7");
+  EXPECT_EQ(main->Edit1->text(), "004");
+  EXPECT_TRUE(main->Edit1->isEnabled());
+  EXPECT_EQ(main->Label18->text(), "5x7_4_VLS.heh");
+}
+
+TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
+  FillSet(ws, 1);
+  for (auto& column : ws.EditMatrix) column.fill(1);
+  for (auto& column : ws.OverlayMatrix) column.fill(1);
+  ws.CurrentGlyph = 37;
+  ws.BrowseRow = 2;
+  ws.StoreArmed = true;
+  ws.CopyMode = true;
+  ws.FromSystemFont = true;
+  AcceptNewSet("10", "7", "100");
+
+  EXPECT_TRUE(AllDots(ws.GlyphSet, 0));
+  EXPECT_EQ(ws.EditMatrix, DotMatrix{});
+  EXPECT_EQ(ws.OverlayMatrix, DotMatrix{});
+  EXPECT_FALSE(ws.FromSystemFont);
+  EXPECT_EQ(ws.ModeName, "10x7_100_VLS.heh");
+  EXPECT_EQ(main->Label18->text(), "10x7_100_VLS.heh");
+  EXPECT_EQ(main->Image1->Picture().Width(), 201);
+  EXPECT_EQ(main->Image1->Picture().Height(), 141);
+  EXPECT_EQ(main->Image1->size(), QSize(201, 141));
+  EXPECT_EQ(Picture(main->Image1->Picture(), 181, 121, 19, 19), kWhiteCell);
+  const Raster& table = main->Image3->Picture();
+  ASSERT_EQ(table.Width(), 341);
+  for (int n = 0; n < 256; ++n) EXPECT_EQ(TableCell(table, n), kWhiteCell) << "glyph " << n;
+  // Selection, copy and layout stay as they were.
+  EXPECT_EQ(ws.CurrentGlyph, 37);
+  EXPECT_EQ(ws.BrowseRow, 2);
+  EXPECT_TRUE(ws.StoreArmed);
+  EXPECT_TRUE(ws.CopyMode);
+  EXPECT_EQ(ws.Layout, LayoutMode{});
+  EXPECT_EQ(ws.ActiveTool, Tool::Point);
+  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           main->Image1, main->Image2, main->Image3, main->Button2, main->Button3, main->Button4,
+           main->Image8, main->Image9, main->Image10, main->Image11, main->Edit1})
+    EXPECT_TRUE(w->isEnabled());
+  for (Surface* icon : main->ToolIcons) EXPECT_TRUE(icon->isEnabled());
+}
+
+TEST_F(NewSetWindow, StatusLineShowsTheLayoutOfTheSettings) {
+  ws.Layout.hexKind = HexKind::heb;
+  AcceptNewSet("5", "7", "256");
+  EXPECT_EQ(main->Label18->text(), "5x7_256_VLS.heb");
+  ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heh};
+  AcceptNewSet("12", "16", "96");
+  EXPECT_EQ(main->Label18->text(), "12x16_96_GHR.heh");
+}
+
+// --- "Омена" -----------------------------------------------------------------
+
+TEST_F(NewSetWindow, CancelAtStartEnablesTheEditorWithTheStartSet) {
+  main->N1Click();
+  form2->Edit5->setText("9");
+  form2->Button3Click();
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  for (QWidget* w : std::initializer_list<QWidget*>{main->Image1, main->Image2, main->Image3,
+                                                    main->Button2, main->Button3, main->Button4,
+                                                    main->Image8, main->Image9, main->Image10,
+                                                    main->Image11})
+    EXPECT_TRUE(w->isEnabled());
+  for (Surface* icon : main->ToolIcons) EXPECT_TRUE(icon->isEnabled());
+  EXPECT_FALSE(main->Edit1->isEnabled());
+  EXPECT_EQ(ws.X, 5);
+  EXPECT_EQ(ws.Y, 7);
+  EXPECT_EQ(ws.KS, 256);
+  EXPECT_TRUE(AllDots(ws.GlyphSet, 0));
+  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+  EXPECT_EQ(main->Label6->text(), "5");
+  EXPECT_EQ(ws.ActiveTool, Tool::None);
+  EXPECT_EQ(form2->Edit5->text(), "9");  // the fields keep what was typed
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(NewSetWindow, CancelAfterASetChangesNoData) {
+  ChosenFont font = SixteenPixelFont();
+  platform.fontAnswers.push_back(font);
+  main->N1Click();
+  form2->Button2Click();
+  const GlyphStore before = ws.GlyphSet;
+  ws.EditMatrix[2][2] = 1;
+  main->N1Click();
+  form2->SetFields(9, 9, 9);
+  form2->Button3Click();
+  EXPECT_EQ(ws.GlyphSet, before);
+  EXPECT_EQ(ws.EditMatrix[2][2], 1);
+  EXPECT_TRUE(ws.FromSystemFont);
+  EXPECT_EQ(ws.X, 5);
+  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+  EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(NewSetWindow, ClosedByTheDesktopActsAsCancel) {
+  main->N1Click();
+  form2->close();
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_TRUE(main->Image3->isEnabled());
+  EXPECT_FALSE(main->Edit1->isEnabled());
+}
+
+TEST_F(NewSetWindow, SetFieldsWritesDecimal) {
+  form2->SetFields(12, 3, 64);
+  EXPECT_EQ(form2->Edit5->text() + "," + form2->Edit6->text() + "," + form2->Edit7->text(),
+            "12,3,64");
+}
+
+// --- "Принять с загрузкой стандартного шрифта" -------------------------------
+
+TEST_F(NewSetWindow, FontDialogCancelKeepsTheWindowOpenAndChangesNothing) {
+  platform.fontAnswers.push_back(std::nullopt);
+  ws.GlyphSet[65][0][0] = 1;
+  main->N1Click();
+  form2->SetFields(8, 8, 100);
+  form2->Button2Click();
+  ASSERT_EQ(platform.fontRequests.size(), 1u);
+  ChosenFont initial;
+  initial.face = "Liberation Sans";
+  initial.pointSize = 8;
+  EXPECT_EQ(platform.fontRequests[0], initial);
+  EXPECT_TRUE(form2->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_FALSE(ws.FromSystemFont);
+  EXPECT_EQ(ws.X, 5);
+  EXPECT_EQ(ws.KS, 256);
+  EXPECT_EQ(ws.GlyphSet[65][0][0], 1);
+  EXPECT_EQ(ws.Font, ChosenFont{});
+  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(NewSetWindow, FontFillsAllGlyphsAndTheTable) {
+  const ChosenFont font = SixteenPixelFont();
+  platform.fontAnswers.push_back(font);
+  FillSet(ws, 1);
+  ws.CopyMode = true;
+  main->N1Click();
+  form2->SetFields(5, 5, 100);
+  form2->Button2Click();
+
+  EXPECT_TRUE(ws.FromSystemFont);
+  EXPECT_EQ(ws.Font, font);
+  EXPECT_EQ(main->Label18->text(), "5x5_100_VLS.heh");
+  EXPECT_EQ(main->Label14->text(), "255");
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_FALSE(ws.CopyMode);  // the table was drawn again
+
+  Workspace expected;
+  expected.Font = font;
+  expected.X = 5;
+  expected.Y = 5;
+  FillSet(expected, 1);
+  RenderFontIntoGlyphSet(expected);
+  EXPECT_EQ(ws.GlyphSet, expected.GlyphSet);  // dots beyond 5 by 5 keep their 1s
+  EXPECT_EQ(ws.EditMatrix, DotMatrix{});
+
+  const Raster& table = main->Image3->Picture();
+  EXPECT_NE(TableCell(table, 'A'), kWhiteCell);
+  EXPECT_EQ(table.Pixel(20 * (200 % 16 + 1) + 2, 20 * (200 / 16 + 1) + 2), colours::Grey);
+  EXPECT_EQ(table.Pixel(20 * (32 % 16 + 1) + 2, 20 * (32 / 16 + 1) + 2), colours::White);
+}
+
+TEST_F(NewSetWindow, FontDialogStartsWithTheFontChosenLast) {
+  ChosenFont font = SixteenPixelFont();
+  font.bold = true;
+  platform.fontAnswers.push_back(font);
+  platform.fontAnswers.push_back(std::nullopt);
+  main->N1Click();
+  form2->Button2Click();
+  main->N1Click();
+  form2->Button2Click();
+  ASSERT_EQ(platform.fontRequests.size(), 2u);
+  EXPECT_EQ(platform.fontRequests[1], font);
+}
+
+// The counter's text each time it is painted.
+class PaintRecorder : public QObject {
+ public:
+  std::vector<QString> painted;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.push_back(static_cast<QLabel*>(watched)->text());
+    return false;
+  }
+};
+
+TEST_F(NewSetWindow, CounterIsPaintedAtOnceFromFirstToLastCode) {
+  ws.Font = SixteenPixelFont();
+  // Only a window on the screen paints.
+  for (int i = 0; i < 100 && !main->windowHandle()->isExposed(); ++i)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(main->windowHandle()->isExposed());
+  QApplication::processEvents();
+  PaintRecorder recorder;
+  main->Label14->installEventFilter(&recorder);
+  RenderFontIntoSet(*main);
+  main->Label14->removeEventFilter(&recorder);
+  ASSERT_FALSE(recorder.painted.empty());
+  EXPECT_EQ(recorder.painted.front(), "0");
+  EXPECT_EQ(recorder.painted.back(), "255");
+  for (size_t i = 1; i < recorder.painted.size(); ++i)
+    EXPECT_LT(recorder.painted[i - 1].toInt(), recorder.painted[i].toInt());
+  EXPECT_EQ(main->Label14->text(), "255");
+}
+
+}  // namespace

@@ -1,0 +1,362 @@
+// The matrix-size panels and the glyph-count field of the main window.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "set_file.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kCountMessage = "Значение должно быть не более 256 и не менее 4";
+
+void ClickWidget(QWidget* widget) {
+  QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+  QPointF global = widget->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+void TypeKey(QWidget* widget, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+  for (QChar ch : text) TypeKey(widget, ch.toUpper().unicode(), QString(ch));
+}
+
+// The cells of the editor grid as the user sees them: '#' black, '.' white.
+std::string GridCells(const MainForm& m) {
+  const Raster& grid = std::as_const(*m.Image1).Picture();
+  std::string out;
+  for (int r = 0; r < (grid.Height() - 1) / 20; ++r) {
+    for (int c = 0; c < (grid.Width() - 1) / 20; ++c) {
+      Rgb p = grid.Pixel(20 * c + 10, 20 * r + 10);
+      out += p == colours::Black ? '#' : (p == colours::White ? '.' : '?');
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string Rows(const std::vector<std::string>& rows) {
+  std::string out;
+  for (const auto& row : rows) out += row + '\n';
+  return out;
+}
+
+// The background of glyph n's table cell, away from its dots.
+Rgb TableCellBackground(const MainForm& m, int n) {
+  return std::as_const(*m.Image3).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
+}
+
+class SizeTest : public AppFixture {
+ protected:
+  // A left click on glyph n's table cell.
+  void SelectInTable(int n, Qt::MouseButton button = Qt::LeftButton) {
+    ClickSurface(main->Image3, 20 * (n % 16 + 1) + 10, 20 * (n / 16 + 1) + 10, button);
+  }
+  // Left clicks on the grid cells marked '#'.
+  void DrawCells(const std::vector<std::string>& rows) {
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c)
+        if (rows[r][c] == '#')
+          ClickSurface(main->Image1, 20 * static_cast<int>(c) + 10, 20 * static_cast<int>(r) + 10);
+  }
+  void PressEnter() { TypeKey(main->Edit1, Qt::Key_Return, "\r"); }
+  // "Сохранить набор" into the temporary directory; the file's bytes.
+  std::string SavedSet() {
+    const std::string path = m_dir.filePath("count.sam").toStdString();
+    platform.saveAnswers.push_back(path);
+    main->N4Click();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+
+  QTemporaryDir m_dir;
+};
+
+// --- Matrix size ------------------------------------------------------------
+
+struct LimitCase {
+  const char* name;
+  int x, y;
+  PanelButton* MainForm::*panel;
+
+  friend void PrintTo(const LimitCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class SizeLimitTest : public SizeTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(SizeLimitTest, PanelAtItsLimitDoesNothing) {
+  const LimitCase& row = GetParam();
+  AcceptNewSet(QString::number(row.x), QString::number(row.y), "256");
+  SelectInTable(5);
+  DrawCells({"#", ".#"});  // unsaved: any redraw would drop them
+  const QImage grid = std::as_const(*main->Image1).Picture().Image();
+  const QImage table = std::as_const(*main->Image3).Picture().Image();
+  const DotMatrix edit = ws.EditMatrix;
+
+  ClickWidget(main.get()->*row.panel);
+
+  EXPECT_EQ(ws.X, row.x);
+  EXPECT_EQ(ws.Y, row.y);
+  EXPECT_EQ(main->Label6->text(), QString::number(row.x));
+  EXPECT_EQ(main->Label8->text(), QString::number(row.y));
+  EXPECT_EQ(ws.EditMatrix, edit);
+  EXPECT_EQ(std::as_const(*main->Image1).Picture().Image(), grid);
+  EXPECT_EQ(std::as_const(*main->Image3).Picture().Image(), table);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Size, SizeLimitTest,
+                         ::testing::Values(LimitCase{"WidthUpAt16", 16, 5, &MainForm::Panel2},
+                                           LimitCase{"WidthDownAt3", 3, 5, &MainForm::Panel3},
+                                           LimitCase{"HeightUpAt16", 5, 16, &MainForm::Panel4},
+                                           LimitCase{"HeightDownAt3", 5, 3, &MainForm::Panel5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SizeTest, PanelsWorkBeforeAnySetAndDrawTheEmptyGrid) {
+  struct Step {
+    PanelButton* MainForm::*panel;
+    int x, y;
+  };
+  for (const Step& step : {Step{&MainForm::Panel2, 6, 7}, Step{&MainForm::Panel5, 6, 6},
+                           Step{&MainForm::Panel3, 5, 6}, Step{&MainForm::Panel4, 5, 7}}) {
+    ClickWidget(main.get()->*step.panel);
+    EXPECT_EQ(ws.X, step.x);
+    EXPECT_EQ(ws.Y, step.y);
+    EXPECT_EQ(main->Label6->text(), QString::number(step.x));
+    EXPECT_EQ(main->Label8->text(), QString::number(step.y));
+    const Raster& grid = std::as_const(*main->Image1).Picture();
+    EXPECT_EQ(grid.Width(), step.x * 20 + 1);
+    EXPECT_EQ(grid.Height(), step.y * 20 + 1);
+    EXPECT_EQ(GridCells(*main), Dots(DotMatrix{}, step.x, step.y));
+  }
+  // The grid still ignores the mouse until a set exists.
+  EXPECT_FALSE(main->Image1->isEnabled());
+  EXPECT_FALSE(main->Edit1->isEnabled());
+  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+}
+
+TEST_F(SizeTest, StoredDotsBeyondANarrowerMatrixComeBack) {
+  AcceptNewSet("5", "7", "256");
+  SelectInTable(33);
+  DrawCells({"#...#", "....#", "....#"});
+  main->Button3->click();
+
+  ClickWidget(main->Panel3);  // X-
+  EXPECT_EQ(main->Label6->text(), "4");
+  EXPECT_EQ(GridCells(*main), Rows({"#...", "....", "....", "....", "....", "....", "...."}));
+  EXPECT_EQ(Dots(ws.GlyphSet[33], 5, 3), Rows({"#...#", "....#", "....#"}));
+  main->Button2->click();  // cleared in the grid only, not stored
+
+  ClickWidget(main->Panel2);  // X+
+  EXPECT_EQ(main->Label6->text(), "5");
+  EXPECT_EQ(GridCells(*main),
+            Rows({"#...#", "....#", "....#", ".....", ".....", ".....", "....."}));
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), GridCells(*main));
+}
+
+TEST_F(SizeTest, UnsavedDotsAreLostOnANewHeight) {
+  AcceptNewSet("5", "7", "256");
+  SelectInTable(2);
+  DrawCells({"##"});
+  main->Button3->click();
+  DrawCells({"", "", "..#", "", "", "", "....#"});  // not stored
+
+  ClickWidget(main->Panel4);  // Y+
+
+  EXPECT_EQ(main->Label8->text(), "8");
+  EXPECT_EQ(GridCells(*main),
+            Rows({"##...", ".....", ".....", ".....", ".....", ".....", ".....", "....."}));
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 8), GridCells(*main));
+  EXPECT_EQ(ws.CurrentGlyph, 2);
+}
+
+TEST_F(SizeTest, NewWidthEndsAPendingCopyAndShowsTheTarget) {
+  AcceptNewSet("5", "7", "256");
+  ws.GlyphSet[10] = DotsFrom({"#####"});
+  ws.GlyphSet[11] = DotsFrom({"", "", "", "", "", "", "#"});
+  SelectInTable(10, Qt::RightButton);  // source, copy mode on
+  SelectInTable(11);                   // target
+  ASSERT_TRUE(ws.CopyMode);
+  ASSERT_EQ(Dots(ws.EditMatrix, 5, 1), Rows({"#####"}));
+
+  ClickWidget(main->Panel2);  // X+
+
+  EXPECT_FALSE(ws.CopyMode);
+  EXPECT_EQ(ws.CurrentGlyph, 11);
+  EXPECT_EQ(std::as_const(*main->Image6).Picture().Pixel(8, 8), colours::Red);
+  EXPECT_EQ(GridCells(*main),
+            Rows({"......", "......", "......", "......", "......", "......", "#....."}));
+  // With the copy ended, storing writes the target's own dots back.
+  main->Button3->click();
+  EXPECT_EQ(Dots(ws.GlyphSet[11], 6, 7), GridCells(*main));
+  EXPECT_EQ(Dots(ws.GlyphSet[10], 5, 1), Rows({"#####"}));
+}
+
+// --- Glyph count ------------------------------------------------------------
+
+TEST_F(SizeTest, KeyFilterOfTheGlyphCountField) {
+  AcceptNewSet("5", "7", "20");
+  struct Case {
+    const char* name;
+    bool selectAll;
+    QString typed;
+    QString expected;
+  };
+  for (const Case& row :
+       {Case{"four digits", false, "1234", "123"}, Case{"digit over selection", true, "7", "7"},
+        Case{"letter over selection", true, "a", ""},
+        Case{"letters and signs", false, "a-+ 5", "5"}}) {
+    main->Edit1->setText(row.selectAll ? "256" : "");
+    if (row.selectAll) main->Edit1->selectAll();
+    TypeText(main->Edit1, row.typed);
+    EXPECT_EQ(main->Edit1->text(), row.expected) << row.name;
+  }
+  main->Edit1->setText("123");
+  main->Edit1->end(false);
+  TypeKey(main->Edit1, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(main->Edit1->text(), "12");
+  EXPECT_EQ(ws.KS, 20);
+}
+
+struct EnterCase {
+  const char* name;
+  QString text;
+  bool accepted;
+  int ks;                // KS afterwards
+  QString fieldAfter;    // Edit1 afterwards
+  QString label10After;  // Label10 afterwards
+
+  friend void PrintTo(const EnterCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class GlyphCountEnterTest : public SizeTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(GlyphCountEnterTest, AcceptsFourTo256) {
+  const EnterCase& row = GetParam();
+  AcceptNewSet("5", "7", "20");
+  main->Edit1->setText(row.text);
+
+  PressEnter();
+
+  EXPECT_EQ(ws.KS, row.ks);
+  EXPECT_EQ(main->Edit1->text(), row.fieldAfter);
+  EXPECT_EQ(main->Label10->text(), row.label10After);
+  EXPECT_EQ(platform.messages,
+            row.accepted ? std::vector<std::string>{} : std::vector<std::string>{kCountMessage});
+  EXPECT_TRUE(platform.errors.empty());
+  // The mode line keeps the count of its last update.
+  EXPECT_EQ(ws.ModeName, "5x7_20_VLS.heh");
+  if (row.accepted) {
+    EXPECT_EQ(TableCellBackground(*main, row.ks - 1), colours::White);
+    if (row.ks < 256) {
+      EXPECT_EQ(TableCellBackground(*main, row.ks), colours::Grey);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Size, GlyphCountEnterTest,
+                         ::testing::Values(EnterCase{"Empty", "", false, 20, "", "20"},
+                                           EnterCase{"Three", "3", false, 20, "", "20"},
+                                           EnterCase{"Above256", "257", false, 20, "", "20"},
+                                           EnterCase{"Four", "4", true, 4, "4", "4"},
+                                           EnterCase{"Max", "256", true, 256, "256", "256"},
+                                           EnterCase{"LeadingZeros", "004", true, 4, "004", "004"},
+                                           EnterCase{"PastedNegative", "-5", false, 20, "", "20"},
+                                           EnterCase{"PastedHuge", "99999999999999999999", false,
+                                                     20, "", "20"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SizeTest, PastedTextThatIsNoNumberIsAnErrorAndChangesNothing) {
+  AcceptNewSet("5", "7", "20");
+  for (const QString text : {"1a", "+", " 12", "٣٣"}) {
+    platform.errors.clear();
+    main->Edit1->setText(text);
+    PressEnter();
+    ASSERT_EQ(platform.errors.size(), 1u) << text.toStdString();
+    EXPECT_NE(platform.errors[0].find(text.toStdString()), std::string::npos);
+    EXPECT_EQ(main->Edit1->text(), text);
+    EXPECT_EQ(ws.KS, 20);
+    EXPECT_EQ(main->Label10->text(), "20");
+  }
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
+  AcceptNewSet("5", "7", "256");
+  ws.GlyphSet[150] = DotsFrom({"#...#", ".#.#.", "..#.."});
+  main->Edit1->setText("100");
+  PressEnter();
+  for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::Grey) << n;
+  for (int n : {0, 99}) EXPECT_EQ(TableCellBackground(*main, n), colours::White) << n;
+  const std::string small = SavedSet();
+  EXPECT_EQ(small.substr(0, 4), "100\r");
+  EXPECT_EQ(small.size(), std::string("100\r\n5\r\n7\r\n").size() + 100u * 7 * 7);
+
+  main->Edit1->setText("256");
+  PressEnter();
+  for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::White) << n;
+  EXPECT_EQ(Dots(ws.GlyphSet[150], 5, 3), Rows({"#...#", ".#.#.", "..#.."}));
+  const std::string full = SavedSet();
+  EXPECT_EQ(full, WriteSetFile(ws));
+  EXPECT_NE(full.find("10001\r\n01010\r\n00100\r\n"), std::string::npos);
+}
+
+TEST_F(SizeTest, NewCountKeepsTheGridButEndsShapesAndCopy) {
+  AcceptNewSet("5", "7", "256");
+  SelectInTable(7, Qt::RightButton);
+  DrawCells({"#", ".#"});                    // unsaved
+  ClickSurface(main->ToolIcons[2], 10, 10);  // rectangle tool
+  ws.OverlayMatrix[4][6] = 1;
+  main->RepaintCells();
+  ASSERT_TRUE(ws.CopyMode);
+
+  main->Edit1->setText("60");
+  PressEnter();
+
+  EXPECT_EQ(ws.KS, 60);
+  EXPECT_FALSE(ws.CopyMode);
+  EXPECT_EQ(ws.ActiveTool, Tool::Point);
+  EXPECT_EQ(ws.OverlayMatrix, DotMatrix{});
+  EXPECT_EQ(ws.CurrentGlyph, 7);
+  EXPECT_EQ(GridCells(*main),
+            Rows({"#....", ".#...", ".....", ".....", ".....", ".....", "....."}));
+  EXPECT_EQ(std::as_const(*main->ToolIcons[0]).Picture().Pixel(0, 0), colours::Red);
+  EXPECT_EQ(std::as_const(*main->ToolIcons[2]).Picture().Pixel(0, 0), colours::Black);
+}
+
+TEST_F(SizeTest, NewCountRendersTheFontAgainOnlyForAFontSet) {
+  for (bool fromFont : {false, true}) {
+    AcceptNewSet("8", "12", "256");
+    ws.Font.face = "Liberation Sans";
+    ws.Font.pixelSize = 12;
+    ws.FromSystemFont = fromFont;
+    ws.GlyphSet['H'] = DotMatrix{};
+    main->Edit1->setText("128");
+    PressEnter();
+    EXPECT_EQ(ws.KS, 128);
+    EXPECT_EQ(ws.GlyphSet['H'] != DotMatrix{}, fromFont) << fromFont;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// A typical piece of work through the real windows, with scripted dialogs:
+// a new set, a glyph drawn with the tools and stored, a layout chosen in the
+// settings window, the HEX file and the set file written, both read back
+// and written again byte for byte the same.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "test_support.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void ClickWidget(QWidget* widget) {
+  QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+  QPointF global = widget->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+void MoveOver(Surface* surface, int x, int y) {
+  QPointF local(x + 0.5, y + 0.5);
+  QMouseEvent move(QEvent::MouseMove, local, surface->mapToGlobal(local), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(surface, &move);
+}
+
+void PressKey(QWidget* widget, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+}
+
+class WorkflowTest : public AppFixture {
+ protected:
+  std::string PathOf(const char* name) const {
+    return QDir(m_dir.path()).filePath(name).toStdString();
+  }
+
+  void NewSetThroughTheWindow(const QString& x, const QString& y, const QString& ks) {
+    main->N1->trigger();
+    ASSERT_TRUE(form2->isVisible());
+    ASSERT_FALSE(main->isEnabled());
+    form2->Edit5->setText(x);
+    form2->Edit6->setText(y);
+    form2->Edit7->setText(ks);
+    form2->Button1->click();
+    ASSERT_FALSE(form2->isVisible());
+    ASSERT_TRUE(main->isEnabled());
+  }
+
+  void LayoutThroughTheWindow(QRadioButton* orientation, QRadioButton* byteOrder,
+                              QRadioButton* bitOrder, bool toggleKind) {
+    main->SettingsAction->trigger();
+    ASSERT_TRUE(form4->isVisible());
+    ASSERT_FALSE(main->isEnabled());
+    orientation->click();
+    byteOrder->click();
+    bitOrder->click();
+    if (toggleKind) ClickWidget(form4->Panel4);
+    form4->Button1->click();
+    ASSERT_FALSE(form4->isVisible());
+    ASSERT_TRUE(main->isEnabled());
+  }
+
+  // Cell (c, r) of the editor grid.
+  static int At(int cell) { return 20 * cell + 10; }
+
+  QTemporaryDir m_dir;
+};
+
+TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
+  NewSetThroughTheWindow("10", "12", "100");
+
+  // Glyph 0x41, row 4 and column 1 of the table.
+  ClickSurface(main->Image3, 50, 110);
+  ASSERT_EQ(ws.CurrentGlyph, 0x41);
+  EXPECT_EQ(main->Label4->text(), "41");
+
+  // A rectangle from cell (1, 1) to (5, 7), merged with Enter, and one dot
+  // set with the pointer tool.
+  ClickSurface(main->ToolIcons[2], 10, 10);
+  ASSERT_EQ(ws.ActiveTool, Tool::Rectangle);
+  MoveOver(main->Image1, At(1), At(1));
+  ClickSurface(main->Image1, At(1), At(1));
+  MoveOver(main->Image1, At(5), At(7));
+  ClickSurface(main->Image1, At(5), At(7));
+  PressKey(main->Edit5, Qt::Key_Return, "\r");
+  ClickSurface(main->ToolIcons[0], 10, 10);
+  ClickSurface(main->Image1, At(9), At(11));
+  main->Button3->click();
+
+  const std::string drawn =
+      "..........\n"
+      ".#####....\n"
+      ".#...#....\n"
+      ".#...#....\n"
+      ".#...#....\n"
+      ".#...#....\n"
+      ".#...#....\n"
+      ".#####....\n"
+      "..........\n"
+      "..........\n"
+      "..........\n"
+      ".........#\n";
+  ASSERT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
+
+  LayoutThroughTheWindow(form4->RadioButton2, form4->RadioButton3, form4->RadioButton6, true);
+  EXPECT_EQ(ws.Layout, (LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb}));
+  EXPECT_EQ(main->Label18->text(), "10x12_100_GHR.heb");
+
+  platform.saveAnswers.push_back(PathOf("work"));
+  main->HEX1->trigger();
+  platform.saveAnswers.push_back(PathOf("work"));
+  main->N4->trigger();
+  ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
+  const std::string hex = ReadBytes(PathOf("work.heb"));
+  const std::string set = ReadBytes(PathOf("work.sam"));
+  const std::vector<std::string> hexLines = Lines(hex);
+  ASSERT_EQ(hexLines.size(), 7u + 100u * 20u);  // G, 12 rows: two bytes a column
+  EXPECT_EQ(hexLines[6], "s10x12_100_GHR:\r");
+  EXPECT_EQ(Lines(set).size(), 3u + 100u * 12u);
+
+  // A different set and the start-up layout, then the HEX file back.
+  NewSetThroughTheWindow("5", "7", "256");
+  LayoutThroughTheWindow(form4->RadioButton1, form4->RadioButton4, form4->RadioButton5, true);
+  ASSERT_EQ(ws.Layout, LayoutMode{});
+  platform.openAnswers.push_back(PathOf("work.heb"));
+  main->HEX2->trigger();
+
+  EXPECT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
+  EXPECT_EQ(ws.KS, 100);
+  EXPECT_EQ(main->Label18->text(), "10x12_100_GHR.heb");
+  EXPECT_TRUE(form4->RadioButton2->isChecked());
+  EXPECT_TRUE(form4->RadioButton3->isChecked());
+  EXPECT_TRUE(form4->RadioButton6->isChecked());
+  platform.saveAnswers.push_back(PathOf("again.heb"));
+  main->HEX1->trigger();
+  EXPECT_EQ(ReadBytes(PathOf("again.heb")), hex);
+
+  // And the set file, into a set of another size: the question answered yes.
+  NewSetThroughTheWindow("5", "7", "256");
+  platform.openAnswers.push_back(PathOf("work.sam"));
+  platform.mismatchAnswers.push_back(true);
+  main->N3->trigger();
+
+  EXPECT_EQ(platform.mismatchQuestions, 1);
+  EXPECT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
+  EXPECT_EQ(main->Label6->text(), "10");
+  EXPECT_EQ(main->Label8->text(), "12");
+  EXPECT_EQ(main->Label10->text(), "100");
+  EXPECT_EQ(main->Label16->text().toStdString(), PathOf("work.sam"));
+  platform.saveAnswers.push_back(PathOf("again.sam"));
+  main->N4->trigger();
+  EXPECT_EQ(ReadBytes(PathOf("again.sam")), set);
+  // The set file carries no layout: the export still writes the same HEX.
+  platform.saveAnswers.push_back(PathOf("third"));
+  main->HEX1->trigger();
+  EXPECT_EQ(ReadBytes(PathOf("third.heb")), hex);
+
+  // The glyph is selected and edited again after the load.
+  ClickSurface(main->Image3, 50, 110);
+  EXPECT_EQ(Dots(ws.EditMatrix, 10, 12), drawn);
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+}  // namespace
