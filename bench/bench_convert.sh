@@ -5,6 +5,7 @@
 # calling the converter once per font.
 #
 #   bench/bench_convert.sh [path/to/rastrion-convert]
+#   TMPDIR=/dev/shm RUNS=50 bench/bench_convert.sh build/cli/rastrion-convert
 set -euo pipefail
 convert=$(realpath "${1:-build/cli/rastrion-convert}")
 runs=${RUNS:-20}
@@ -19,6 +20,10 @@ awk 'BEGIN {
     printf "%s\r\n", row;
   }
 }' >"$work/big.sam"
+
+# QSaveFile syncs the output to disk, so a busy disk shows in the figures:
+# TMPDIR=/dev/shm measures the converter alone.
+echo "work directory: $work ($(stat -f -c %T "$work"))"
 
 now() { date +%s%N; }
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }

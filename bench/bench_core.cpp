@@ -3,6 +3,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "hex_file.h"
 #include "set_file.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-Workspace LargestSet(HexKind kind) {
+// state.range(0): the kind (0 heh, 1 heb); state.range(1): the orientation
+// letter. H and R, so that every step of the layout is on the path.
+Workspace LargestSet(HexKind kind, Orientation orientation = Orientation::V) {
   Workspace ws;
   std::mt19937 random(2024);
   for (DotMatrix& glyph : ws.GlyphSet)
@@ -19,25 +22,27 @@ Workspace LargestSet(HexKind kind) {
   ws.X = 16;
   ws.Y = 16;
   ws.KS = 256;
-  ws.Layout = {Orientation::V, ByteOrder::H, BitOrder::R, kind};
+  ws.Layout = {orientation, ByteOrder::H, BitOrder::R, kind};
   return ws;
 }
 
 void BM_WriteHexFile(benchmark::State& state) {
-  const Workspace ws = LargestSet(static_cast<HexKind>(state.range(0)));
+  const Workspace ws =
+      LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws));
-  state.SetLabel(HexKindText(ws.Layout.hexKind));
+  state.SetLabel(LayoutLetters(ws.Layout) + "." + HexKindText(ws.Layout.hexKind));
 }
 
 void BM_ReadHexFile(benchmark::State& state) {
-  const Workspace source = LargestSet(static_cast<HexKind>(state.range(0)));
+  const Workspace source =
+      LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)));
   const std::string file = WriteHexFile(source);
   Workspace ws;
   for (auto _ : state) {
     if (!ReadHexFile(ws, file, source.Layout.hexKind).loaded()) state.SkipWithError("refused");
     benchmark::ClobberMemory();
   }
-  state.SetLabel(HexKindText(source.Layout.hexKind));
+  state.SetLabel(LayoutLetters(source.Layout) + "." + HexKindText(source.Layout.hexKind));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 
@@ -56,15 +61,12 @@ void BM_ReadSetFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 
+const std::vector<std::vector<int64_t>> kKindsAndOrientations = {
+    {static_cast<int>(HexKind::heh), static_cast<int>(HexKind::heb)}, {'V', 'G'}};
+
 }  // namespace
 
-BENCHMARK(BM_WriteHexFile)
-    ->Arg(static_cast<int>(HexKind::heh))
-    ->Arg(static_cast<int>(HexKind::heb))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadHexFile)
-    ->Arg(static_cast<int>(HexKind::heh))
-    ->Arg(static_cast<int>(HexKind::heb))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSetFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSetFile)->Unit(benchmark::kMicrosecond);

@@ -61,7 +61,7 @@ void BM_RenderFontIntoSet_Cached(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFontIntoSet_Cached)->Unit(benchmark::kMillisecond);
 
-// Parts of the above, to see where the time goes.
+// The characters alone, without the counter and the table.
 void BM_RenderFontIntoGlyphSet_NoWindow(benchmark::State& state) {
   Workspace& ws = Window().ws;
   RenderFontIntoGlyphSet(ws);
@@ -69,11 +69,5 @@ void BM_RenderFontIntoGlyphSet_NoWindow(benchmark::State& state) {
   benchmark::DoNotOptimize(ws.GlyphSet);
 }
 BENCHMARK(BM_RenderFontIntoGlyphSet_NoWindow)->Unit(benchmark::kMillisecond);
-
-void BM_RepaintTable(benchmark::State& state) {
-  FontBenchWindow& w = Window();
-  for (auto _ : state) w.main->RepaintTable();
-}
-BENCHMARK(BM_RepaintTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,6 +55,20 @@ void BM_ViewsSelectGlyph(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewsSelectGlyph)->Unit(benchmark::kMicrosecond);
 
+// A click on a table cell as the user makes it: the browse window and the
+// empty grid are redrawn before the selection loads the glyph.
+void BM_ViewsTableClick(benchmark::State& state) {
+  BenchApp();
+  ViewsBench bench(16, 16);
+  int n = 0;
+  for (auto _ : state) {
+    bench.main.Image3MouseDown(Qt::LeftButton, 20 * (n % 16 + 1) + 5, 20 * (n / 16 + 1) + 5);
+    n = (n + 37) % 256;
+    benchmark::DoNotOptimize(bench.ws.EditMatrix);
+  }
+}
+BENCHMARK(BM_ViewsTableClick)->Unit(benchmark::kMicrosecond);
+
 // One pointer move while an ellipse follows it over a 16 x 16 grid.
 void BM_ViewsRubberBandEllipse(benchmark::State& state) {
   BenchApp();

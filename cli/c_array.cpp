@@ -1,6 +1,5 @@
 #include "c_array.h"
 
-#include <QChar>
 #include <algorithm>
 #include <array>
 
@@ -10,20 +9,115 @@
 namespace {
 
 // Keywords of C23 and C++20: the array may be used from either.
-constexpr std::string_view kKeywords[] = {
-    "_Alignas", "_Alignof", "_Atomic", "_BitInt", "_Bool", "_Complex", "_Decimal128",
-    "_Decimal32", "_Decimal64", "_Generic", "_Imaginary", "_Noreturn", "_Static_assert",
-    "_Thread_local", "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor",
-    "bool", "break", "case", "catch", "char", "char16_t", "char32_t", "char8_t", "class", "co_await",
-    "co_return", "co_yield", "compl", "concept", "const", "const_cast", "consteval", "constexpr",
-    "constinit", "continue", "decltype", "default", "delete", "do", "double", "dynamic_cast",
-    "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if",
-    "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr",
-    "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-    "requires", "restrict", "return", "short", "signed", "sizeof", "static", "static_assert",
-    "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true", "try",
-    "typedef", "typeid", "typename", "typeof", "typeof_unqual", "union", "unsigned", "using",
-    "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq"};
+constexpr std::string_view kKeywords[] = {"_Alignas",
+                                          "_Alignof",
+                                          "_Atomic",
+                                          "_BitInt",
+                                          "_Bool",
+                                          "_Complex",
+                                          "_Decimal128",
+                                          "_Decimal32",
+                                          "_Decimal64",
+                                          "_Generic",
+                                          "_Imaginary",
+                                          "_Noreturn",
+                                          "_Static_assert",
+                                          "_Thread_local",
+                                          "alignas",
+                                          "alignof",
+                                          "and",
+                                          "and_eq",
+                                          "asm",
+                                          "auto",
+                                          "bitand",
+                                          "bitor",
+                                          "bool",
+                                          "break",
+                                          "case",
+                                          "catch",
+                                          "char",
+                                          "char16_t",
+                                          "char32_t",
+                                          "char8_t",
+                                          "class",
+                                          "co_await",
+                                          "co_return",
+                                          "co_yield",
+                                          "compl",
+                                          "concept",
+                                          "const",
+                                          "const_cast",
+                                          "consteval",
+                                          "constexpr",
+                                          "constinit",
+                                          "continue",
+                                          "decltype",
+                                          "default",
+                                          "delete",
+                                          "do",
+                                          "double",
+                                          "dynamic_cast",
+                                          "else",
+                                          "enum",
+                                          "explicit",
+                                          "export",
+                                          "extern",
+                                          "false",
+                                          "float",
+                                          "for",
+                                          "friend",
+                                          "goto",
+                                          "if",
+                                          "inline",
+                                          "int",
+                                          "long",
+                                          "mutable",
+                                          "namespace",
+                                          "new",
+                                          "noexcept",
+                                          "not",
+                                          "not_eq",
+                                          "nullptr",
+                                          "operator",
+                                          "or",
+                                          "or_eq",
+                                          "private",
+                                          "protected",
+                                          "public",
+                                          "register",
+                                          "reinterpret_cast",
+                                          "requires",
+                                          "restrict",
+                                          "return",
+                                          "short",
+                                          "signed",
+                                          "sizeof",
+                                          "static",
+                                          "static_assert",
+                                          "static_cast",
+                                          "struct",
+                                          "switch",
+                                          "template",
+                                          "this",
+                                          "thread_local",
+                                          "throw",
+                                          "true",
+                                          "try",
+                                          "typedef",
+                                          "typeid",
+                                          "typename",
+                                          "typeof",
+                                          "typeof_unqual",
+                                          "union",
+                                          "unsigned",
+                                          "using",
+                                          "virtual",
+                                          "void",
+                                          "volatile",
+                                          "wchar_t",
+                                          "while",
+                                          "xor",
+                                          "xor_eq"};
 
 bool IsKeyword(std::string_view name) {
   return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
@@ -47,11 +141,10 @@ std::string Hex2(int value) {
 // ASCII are written in UTF-8, which compilers accept in comments.
 std::string GlyphTitle(int code) {
   std::string title = std::to_string(code) + " 0x" + Hex2(code);
-  const char32_t unicode = Cp1251ToUnicode(static_cast<uint8_t>(code));
-  const bool visible = unicode < 0x80 ? (code > 0x20 && code < 0x7F)
-                                      : unicode != 0xFFFD && unicode <= 0xFFFF &&
-                                            QChar(static_cast<char16_t>(unicode)).isPrint() &&
-                                            !QChar(static_cast<char16_t>(unicode)).isSpace();
+  // Windows-1251 has three characters above ASCII that show nothing: the
+  // undefined 0x98, the no-break space and the soft hyphen.
+  const bool visible =
+      code < 0x80 ? code > 0x20 && code < 0x7F : code != 0x98 && code != 0xA0 && code != 0xAD;
   if (visible) title += " '" + Cp1251ToUtf8(std::string(1, static_cast<char>(code))) + "'";
   return title;
 }
@@ -67,8 +160,8 @@ std::string LayoutInWords(const Workspace& ws) {
                   : ", first the top 8 dots of every column, then the rest of every column";
   words += mode.byteOrder == ByteOrder::L ? ";\n   bytes in natural order"
                                           : ";\n   the glyph's byte sequence reversed";
-  words += mode.bitOrder == BitOrder::S ? "; first dot in bit 7 (0x80)"
-                                        : "; first dot in bit 0 (0x01)";
+  words +=
+      mode.bitOrder == BitOrder::S ? "; first dot in bit 7 (0x80)" : "; first dot in bit 0 (0x01)";
   return words;
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "c_array.h"
-#include "font_render.h"
 #include "reader_text.h"
 
 namespace {
@@ -16,8 +15,7 @@ struct NumberRange {
 
 constexpr NumberRange kSideRange{kMinSide, kMaxDots};
 constexpr NumberRange kCountRange{kMinGlyphCount, kMaxGlyphs};
-// A larger character no longer fits the raster it is drawn into.
-constexpr NumberRange kPixelRange{1, kFontRasterSide};
+constexpr NumberRange kPixelRange{1, kMaxFontPixels};
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -29,6 +27,7 @@ std::optional<int> ParseInRange(std::string_view text, NumberRange range) {
 
 // Options that take a value, and where the value goes.
 enum class ValueOption { Output, Font, Size, X, Y, Ks, Layout, Name, Preview };
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Preview) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -36,23 +35,21 @@ struct OptionName {
 };
 
 constexpr OptionName kValueOptions[] = {
-    {"-o", ValueOption::Output},       {"--output", ValueOption::Output},
-    {"--font", ValueOption::Font},     {"--size", ValueOption::Size},
-    {"--x", ValueOption::X},           {"--y", ValueOption::Y},
-    {"--ks", ValueOption::Ks},         {"--layout", ValueOption::Layout},
-    {"--name", ValueOption::Name},     {"--preview", ValueOption::Preview},
+    {"-o", ValueOption::Output},   {"--output", ValueOption::Output},
+    {"--font", ValueOption::Font}, {"--size", ValueOption::Size},
+    {"--x", ValueOption::X},       {"--y", ValueOption::Y},
+    {"--ks", ValueOption::Ks},     {"--layout", ValueOption::Layout},
+    {"--name", ValueOption::Name}, {"--preview", ValueOption::Preview},
 };
 
 // The values as typed; checked once all are known, so that the messages do
 // not depend on the order of the options.
 struct RawValues {
   std::vector<std::string> inputs;
-  std::optional<std::string> values[std::size(kValueOptions)];
-  std::string spelled[std::size(kValueOptions)];  // the option as the user wrote it
+  std::optional<std::string> values[kValueOptionCount];
+  std::string spelled[kValueOptionCount];  // the option as the user wrote it
 
-  std::optional<std::string>& Of(ValueOption option) {
-    return values[static_cast<size_t>(option)];
-  }
+  std::optional<std::string>& Of(ValueOption option) { return values[static_cast<size_t>(option)]; }
   const std::string& SpelledOf(ValueOption option) { return spelled[static_cast<size_t>(option)]; }
 };
 
@@ -67,8 +64,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
 
   if (raw.inputs.size() > 1) return "more than one input: " + Quoted(raw.inputs[1]);
   const bool fromFile = !raw.inputs.empty();
-  if (fromFile && has(ValueOption::Font))
-    return "give either an input file or --font, not both";
+  if (fromFile && has(ValueOption::Font)) return "give either an input file or --font, not both";
   if (!fromFile && !has(ValueOption::Font))
     return "no input: give an input file (.sam, .heh, .heb) or --font FAMILY --size PIXELS";
 
@@ -155,19 +151,34 @@ std::optional<LayoutMode> ParseLayoutLetters(std::string_view text) {
   if (text.size() != 3) return std::nullopt;
   LayoutMode mode;
   switch (text[0]) {
-    case 'V': mode.orientation = Orientation::V; break;
-    case 'G': mode.orientation = Orientation::G; break;
-    default: return std::nullopt;
+    case 'V':
+      mode.orientation = Orientation::V;
+      break;
+    case 'G':
+      mode.orientation = Orientation::G;
+      break;
+    default:
+      return std::nullopt;
   }
   switch (text[1]) {
-    case 'L': mode.byteOrder = ByteOrder::L; break;
-    case 'H': mode.byteOrder = ByteOrder::H; break;
-    default: return std::nullopt;
+    case 'L':
+      mode.byteOrder = ByteOrder::L;
+      break;
+    case 'H':
+      mode.byteOrder = ByteOrder::H;
+      break;
+    default:
+      return std::nullopt;
   }
   switch (text[2]) {
-    case 'S': mode.bitOrder = BitOrder::S; break;
-    case 'R': mode.bitOrder = BitOrder::R; break;
-    default: return std::nullopt;
+    case 'S':
+      mode.bitOrder = BitOrder::S;
+      break;
+    case 'R':
+      mode.bitOrder = BitOrder::R;
+      break;
+    default:
+      return std::nullopt;
   }
   return mode;
 }

@@ -12,6 +12,10 @@ constexpr int kExitDone = 0;
 constexpr int kExitFileError = 1;
 constexpr int kExitUsage = 2;
 
+// Font sizes in pixels: a larger character does not fit the raster that it
+// is drawn into.
+constexpr int kMaxFontPixels = 40;
+
 enum class FileKind { Sam, Heh, Heb, CHeader, CSource };
 
 // The kind told by the file name's extension, in any letter case.

@@ -6,46 +6,82 @@ namespace {
 
 int ClampSide(int side) { return std::clamp(side, 0, kMaxDots); }
 
+constexpr std::array<uint8_t, 256> MakeMirrored() {
+  std::array<uint8_t, 256> mirrored{};
+  for (int value = 0; value < 256; ++value)
+    for (int bit = 0; bit < 8; ++bit)
+      if (value & (1 << bit)) mirrored[value] |= static_cast<uint8_t>(0x80 >> bit);
+  return mirrored;
+}
+
+constexpr std::array<uint8_t, 256> kMirrored = MakeMirrored();
+
 // Random dots make every branch a miss, so these loops have none; and they
 // walk a column's dots, which lie side by side, in the innermost loop.
 
+// The direct bytes in natural order into direct[0..n-1].
 // V: byte r of a part holds row r; the j-th dot of the part is column 8p + j.
-void PackV(const DotMatrix& dots, int x, int y, std::array<int, 64>& bytes) {
+void PackV(const DotMatrix& dots, int x, int y, uint8_t* direct) {
   for (int part = 0; part < (x > 8 ? 2 : 1); ++part) {
     const int dotsInByte = std::min(8, x - 8 * part);
     // All 16 rows, whatever Y is: a fixed count lets the compiler vectorise.
-    std::array<uint8_t, kMaxDots> direct{};
+    std::array<uint8_t, kMaxDots> rows{};
     for (int j = 0; j < dotsInByte; ++j) {
       const auto& column = dots[8 * part + j];
-      for (int r = 0; r < kMaxDots; ++r) direct[r] |= (column[r] == 1) << (7 - j);
+      // A masked bit, not a shift or a choice: either keeps the loop from
+      // vectorising.
+      const uint8_t bit = static_cast<uint8_t>(0x80 >> j);
+      for (int r = 0; r < kMaxDots; ++r) {
+        const auto lit = static_cast<uint8_t>(-(column[r] == 1));  // 0x00 or 0xFF
+        rows[r] |= static_cast<uint8_t>(lit & bit);
+      }
     }
-    for (int r = 0; r < y; ++r) {
-      bytes[part * y + r] = direct[r];
-      bytes[32 + part * y + r] = MirrorBits(direct[r]);
-    }
+    std::copy_n(rows.begin(), y, direct + part * y);
   }
 }
 
 // G: byte c of a part holds column c; the j-th dot of the part is row 8p + j.
-void PackG(const DotMatrix& dots, int x, int y, std::array<int, 64>& bytes) {
+void PackG(const DotMatrix& dots, int x, int y, uint8_t* direct) {
   for (int part = 0; part < (y > 8 ? 2 : 1); ++part) {
     const int dotsInByte = std::min(8, y - 8 * part);
     for (int c = 0; c < x; ++c) {
       const auto& column = dots[c];
-      int direct = 0;
-      for (int j = 0; j < dotsInByte; ++j) direct |= (column[8 * part + j] == 1) << (7 - j);
-      bytes[part * x + c] = direct;
-      bytes[32 + part * x + c] = MirrorBits(static_cast<uint8_t>(direct));
+      int value = 0;
+      for (int j = 0; j < dotsInByte; ++j) value |= (column[8 * part + j] == 1) << (7 - j);
+      direct[part * x + c] = static_cast<uint8_t>(value);
     }
   }
 }
 
+// n direct bytes in natural order.
+int PackDirect(const DotMatrix& dots, int x, int y, Orientation orientation,
+               std::array<uint8_t, 32>& direct) {
+  x = ClampSide(x);
+  y = ClampSide(y);
+  if (orientation == Orientation::G)
+    PackG(dots, x, y, direct.data());
+  else
+    PackV(dots, x, y, direct.data());
+  return GlyphByteCount(x, y, orientation);
+}
+
+// ASSUMPTION: natural has 32 entries, those past the glyph's bytes zero.
 void UnpackV(const uint8_t* natural, int x, int y, DotMatrix& dots) {
   for (int part = 0; part < (x > 8 ? 2 : 1); ++part) {
     const int dotsInByte = std::min(8, x - 8 * part);
+    const uint8_t* rows = natural + part * y;  // + 15 stays inside the 32
+    // All 16 rows, those from Y on masked to keep their dots: a fixed count
+    // of plain arithmetic vectorises, a loop to Y does not.
+    std::array<uint8_t, kMaxDots> outside;
+    for (int r = 0; r < kMaxDots; ++r) outside[r] = r < y ? 0x00 : 0xFF;
     for (int j = 0; j < dotsInByte; ++j) {
       auto& column = dots[8 * part + j];
-      for (int r = 0; r < y; ++r) column[r] = (natural[part * y + r] >> (7 - j)) & 1;
+      // A test of the bit, not a shift: shifts widen bytes to ints.
+      const uint8_t bit = static_cast<uint8_t>(0x80 >> j);
+      for (int r = 0; r < kMaxDots; ++r) {
+        const uint8_t lit = (rows[r] & bit) != 0;
+        column[r] = static_cast<uint8_t>((column[r] & outside[r]) | (lit & ~outside[r]));
+      }
     }
   }
 }
@@ -63,13 +99,7 @@ void UnpackG(const uint8_t* natural, int x, int y, DotMatrix& dots) {
 
 }  // namespace
 
-uint8_t MirrorBits(uint8_t value) {
-  int v = value;
-  v = ((v & 0xF0) >> 4) | ((v & 0x0F) << 4);
-  v = ((v & 0xCC) >> 2) | ((v & 0x33) << 2);
-  v = ((v & 0xAA) >> 1) | ((v & 0x55) << 1);
-  return static_cast<uint8_t>(v);
-}
+uint8_t MirrorBits(uint8_t value) { return kMirrored[value]; }
 
 int GlyphByteCount(int x, int y, Orientation orientation) {
   x = ClampSide(x);
@@ -82,21 +112,23 @@ int GlyphByteCount(int x, int y, Orientation orientation) {
 
 void PackGlyph(const DotMatrix& dots, int x, int y, Orientation orientation,
                std::array<int, 64>& bytes) {
-  if (orientation == Orientation::G)
-    PackG(dots, ClampSide(x), ClampSide(y), bytes);
-  else
-    PackV(dots, ClampSide(x), ClampSide(y), bytes);
+  std::array<uint8_t, 32> direct;
+  const int n = PackDirect(dots, x, y, orientation, direct);
+  for (int k = 0; k < n; ++k) {
+    bytes[k] = direct[k];
+    bytes[32 + k] = kMirrored[direct[k]];
+  }
 }
 
 int GlyphBytesTo(const DotMatrix& dots, int x, int y, const LayoutMode& mode,
                  std::array<uint8_t, 32>& out) {
-  std::array<int, 64> packed;
-  PackGlyph(dots, x, y, mode.orientation, packed);
-  const int n = GlyphByteCount(x, y, mode.orientation);
-  const int half = mode.bitOrder == BitOrder::R ? 32 : 0;
+  std::array<uint8_t, 32> direct;
+  const int n = PackDirect(dots, x, y, mode.orientation, direct);
+  const bool reversed = mode.byteOrder == ByteOrder::H;
+  const bool mirrored = mode.bitOrder == BitOrder::R;
   for (int k = 0; k < n; ++k) {
-    const int source = mode.byteOrder == ByteOrder::H ? n - 1 - k : k;
-    out[k] = static_cast<uint8_t>(packed[half + source]);
+    const uint8_t value = direct[reversed ? n - 1 - k : k];
+    out[k] = mirrored ? kMirrored[value] : value;
   }
   return n;
 }
@@ -111,10 +143,10 @@ void UnpackGlyph(const uint8_t* bytes, int x, int y, const LayoutMode& mode, Dot
   const int n = GlyphByteCount(x, y, mode.orientation);
   // Back to natural order and direct bits first: natural entry k sits at k
   // (L) or n - 1 - k (H) in memory.
-  std::array<uint8_t, 32> natural;
+  std::array<uint8_t, 32> natural{};
   for (int k = 0; k < n; ++k) {
     const uint8_t value = bytes[mode.byteOrder == ByteOrder::H ? n - 1 - k : k];
-    natural[k] = mode.bitOrder == BitOrder::R ? MirrorBits(value) : value;
+    natural[k] = mode.bitOrder == BitOrder::R ? kMirrored[value] : value;
   }
   if (mode.orientation == Orientation::G)
     UnpackG(natural.data(), ClampSide(x), ClampSide(y), dots);

@@ -149,16 +149,14 @@ std::string TooFewBytes(int line, size_t found, size_t needed) {
                           std::to_string(needed));
 }
 
-// The byte whose two hex digits stand at index and index + 1 of line, or the
-// refusal message.
-std::optional<std::string> ReadByteAt(std::string_view line, int lineNumber, size_t index,
-                                      ByteList& data) {
+// Stores the byte whose two hex digits stand at index and index + 1 of line;
+// when one is no hex digit, returns its index instead (npos: stored).
+size_t ReadByteAt(std::string_view line, size_t index, ByteList& data) {
   const int high = HexDigitValue(line[index]);
-  if (high < 0) return BadHexDigit(lineNumber, index, line[index]);
   const int low = HexDigitValue(line[index + 1]);
-  if (low < 0) return BadHexDigit(lineNumber, index + 1, line[index + 1]);
+  if ((high | low) < 0) return high < 0 ? index : index + 1;
   data.push_back(static_cast<uint8_t>(16 * high + low));
-  return std::nullopt;
+  return std::string_view::npos;
 }
 
 // One stream of "$XX" entries: after the eight characters of ".DB     ",
@@ -170,8 +168,9 @@ std::optional<std::string> ReadHehBytes(LineCursor& cursor, size_t needed, ByteL
     const size_t restLength = line.size() - kDataPrefix.size();
     const size_t entries = (restLength + 1) / 4;
     for (size_t e = 0; e < entries && data.size() < needed; ++e)
-      if (auto error = ReadByteAt(line, cursor.LineNumber(), kDataPrefix.size() + 4 * e + 1, data))
-        return error;
+      if (const size_t bad = ReadByteAt(line, kDataPrefix.size() + 4 * e + 1, data);
+          bad != std::string_view::npos)
+        return BadHexDigit(cursor.LineNumber(), bad, line[bad]);
   }
   if (data.size() < needed) return TooFewBytes(cursor.LineNumber() + 1, data.size(), needed);
   return std::nullopt;
@@ -184,7 +183,8 @@ std::optional<std::string> ReadHebBytes(LineCursor& cursor, size_t needed, ByteL
   while (data.size() < needed) {
     if (!cursor.Next(line)) return TooFewBytes(cursor.LineNumber() + 1, data.size(), needed);
     if (line.size() < kDigitsAt + 2) return AtLine(cursor.LineNumber(), "нет байта в знаках 10–11");
-    if (auto error = ReadByteAt(line, cursor.LineNumber(), kDigitsAt, data)) return error;
+    if (const size_t bad = ReadByteAt(line, kDigitsAt, data); bad != std::string_view::npos)
+      return BadHexDigit(cursor.LineNumber(), bad, line[bad]);
   }
   return std::nullopt;
 }
@@ -223,8 +223,11 @@ std::string WriteHexFile(const Workspace& ws) {
   const int y = std::clamp(ws.Y, 0, kMaxDots);
   const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
   const bool heb = mode.hexKind == HexKind::heb;
-  out.reserve(400 +
-              static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation) * (heb ? 24 : 5));
+  const size_t total = static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation);
+  const size_t lines = heb ? total : (total + 7) / 8;
+  const size_t dataSize =
+      heb ? total * kHebLineLength : lines * (kDataPrefix.size() + 1) + total * 4;
+  out.reserve(400 + dataSize);
 
   AppendLine(out, ";|" + std::string(42, '*'));
   AppendLine(out, Utf8ToCp1251(";|  X=" + std::to_string(ws.X) + "   Y=" + std::to_string(ws.Y) +
@@ -241,11 +244,8 @@ std::string WriteHexFile(const Workspace& ws) {
   // The bytes of all glyphs are one stream: in ".heh" a glyph may go on in
   // the middle of a line. The text is written into its exact room at once,
   // since appending a few characters at a time costs more than the packing.
-  const size_t total = static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation);
-  const size_t lines = heb ? total : (total + 7) / 8;
   const size_t header = out.size();
-  out.resize(header +
-             (heb ? total * kHebLineLength : lines * (kDataPrefix.size() + 1) + total * 4));
+  out.resize(header + dataSize);
   char* p = out.data() + header;
   int inLine = 0;
   std::array<uint8_t, 32> bytes{};

@@ -3,6 +3,7 @@
 // not followed by LF is dropped, byte 1A ends the file. Bytes after the last
 // LF make one more line, so a last line without a line end is not lost.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,15 @@ class LineCursor {
   int LineNumber() const { return m_lineNumber; }
 
  private:
+  // The first CR or LF at or after pos, or the end of the bytes.
+  size_t NextBreak(size_t pos);
+
   std::string_view m_bytes;
   size_t m_pos = 0;
   int m_lineNumber = 0;
   std::string m_scratch;
+  // Where the CRs and LFs are in the 64 bytes from m_blockStart, a bit each:
+  // one search serves several short lines.
+  size_t m_blockStart = SIZE_MAX;
+  uint64_t m_blockBreaks = 0;
 };

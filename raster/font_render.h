@@ -31,7 +31,9 @@ QImage RenderCharacter(const QFont& font, int code);
 
 // For every code 0..255 in turn: renders it with ws.Font and puts the X by Y
 // block of pixels that starts at the top left corner of its ink into glyph
-// `code` (all dots 0 when there is no ink). Only the X by Y regions change;
-// pixels beyond the raster count as white. progress(code) runs just before
-// code `code` is rendered.
+// `code` (all dots 0 when there is no ink). Ink is any pixel that is not
+// white, so the characters are drawn in black whatever ws.Font.colour says
+// (a white choice would otherwise leave every glyph empty). Only the X by Y
+// regions change; pixels beyond the raster count as white. progress(code)
+// runs just before code `code` is rendered.
 void RenderFontIntoGlyphSet(Workspace& ws, const std::function<void(int code)>& progress = {});

@@ -3,8 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -33,8 +36,6 @@ int64_t FloorDiv(Wide num, int64_t den) {  // den > 0
   if (num % den != 0 && num < 0) --q;
   return static_cast<int64_t>(q);
 }
-
-int64_t CeilDiv(Wide num, int64_t den) { return -FloorDiv(-num, den); }
 
 // Calls visit(x, y) for the steps first..last-1 of the line from (x0,y0) to
 // (x1,y1); step n, the end point, is never reached. Steps outside 0..n-1 are
@@ -218,13 +219,43 @@ void Raster::SetPixel(int x, int y, Rgb colour) {
 }
 
 void Raster::FillRect(int l, int t, int r, int b, Rgb brush) {
-  const int64_t left = std::max(l, 0), right = std::min(r, Width());
-  const int64_t top = std::max(t, 0), bottom = std::min(b, Height());
+  const int left = std::max(l, 0), right = std::min(r, Width());
+  const int top = std::max(t, 0), bottom = std::min(b, Height());
   if (left >= right || top >= bottom) return;
-  const QRgb colour = ToQRgb(brush);
-  for (int64_t y = top; y < bottom; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(y)));
-    std::fill(line + left, line + right, colour);
+  const qsizetype stride = Stride();
+  QRgb* const first = reinterpret_cast<QRgb*>(m_image.bits()) + qsizetype{top} * stride + left;
+  const size_t count = static_cast<size_t>(right - left);
+  std::fill(first, first + count, ToQRgb(brush));
+  // The other rows copy the first: memcpy moves a row in a few wide stores,
+  // and the grid paints hundreds of cells a click.
+  for (QRgb* line = first + stride; line < first + qsizetype{bottom - top} * stride; line += stride)
+    std::memcpy(line, first, count * sizeof(QRgb));
+}
+
+void Raster::FillDots(int left, int top, int size, const DotMatrix& dots, int columns, int rows,
+                      Rgb ink) {
+  if (size <= 0) return;
+  columns = std::clamp(columns, 0, kMaxDots);
+  rows = std::clamp(rows, 0, kMaxDots);
+  // The pixel columns of each dot column, clipped once for all rows.
+  std::array<int, kMaxDots> x0{}, x1{};
+  for (int c = 0; c < columns; ++c) {
+    x0[c] = static_cast<int>(std::clamp<int64_t>(int64_t{left} + int64_t{size} * c, 0, Width()));
+    x1[c] = static_cast<int>(
+        std::clamp<int64_t>(int64_t{left} + int64_t{size} * (c + 1), 0, Width()));
+  }
+  const QRgb colour = ToQRgb(ink);
+  QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
+  const qsizetype stride = Stride();
+  for (int r = 0; r < rows; ++r) {
+    const int64_t y0 = std::max<int64_t>(int64_t{top} + int64_t{size} * r, 0);
+    const int64_t y1 = std::min<int64_t>(int64_t{top} + int64_t{size} * (r + 1), Height());
+    for (int64_t y = y0; y < y1; ++y) {
+      QRgb* const line = pixels + y * stride;
+      for (int c = 0; c < columns; ++c)
+        if (dots[c][r] == 1)
+          for (int x = x0[c]; x < x1[c]; ++x) line[x] = colour;
+    }
   }
 }
 
@@ -276,91 +307,236 @@ void Raster::Ellipse(int l, int t, int r, int b, Rgb pen, Rgb brush) {
               });
 }
 
-void Raster::TextOut(int x, int y, const QString& text, const QFont& font, Rgb ink, Rgb brush) {
-  if (m_image.isNull()) return;
+namespace {
+
+// What a text looks like in one font: its cell and the ink pixels relative
+// to the cell's corner. Text is drawn without smoothing, so every pixel is
+// ink or untouched whatever lies beneath, and a text drawn once can be
+// stamped again: the views write the same few texts hundreds of times.
+struct TextStamp {
+  int width = 0, height = 0;
+  std::vector<Point> ink;
+};
+
+// Stamps by font, then by text. Few fonts are in use, so they are told
+// apart by comparison, which is cheaper than building a key.
+struct FontStamps {
+  QFont font;
+  std::unordered_map<QString, TextStamp> byText;
+};
+
+const TextStamp& StampOf(const QString& text, const QFont& font) {
+  static std::vector<FontStamps> cache;
+  constexpr size_t kMaxFonts = 16, kMaxTexts = 4096;  // bound memory for ever-new texts
+  auto fonts = std::find_if(cache.begin(), cache.end(),
+                            [&](const FontStamps& f) { return f.font == font; });
+  if (fonts == cache.end()) {
+    if (cache.size() >= kMaxFonts) cache.clear();
+    cache.push_back(FontStamps{font, {}});
+    fonts = cache.end() - 1;
+  }
+  auto& byText = fonts->byText;
+  if (auto it = byText.find(text); it != byText.end()) return it->second;
+  if (byText.size() >= kMaxTexts) byText.clear();
+
   QFont face(font);
   face.setStyleStrategy(QFont::StyleStrategy(face.styleStrategy() | QFont::NoAntialias));
-  // Metrics of this very device, so the cell matches what the painter draws.
-  const QFontMetrics metrics(face, &m_image);
+  QImage probe(1, 1, QImage::Format_ARGB32);
+  probe.setDotsPerMeterX(kDotsPerMeter);
+  probe.setDotsPerMeterY(kDotsPerMeter);
+  const QFontMetrics metrics(face, &probe);
+  TextStamp stamp;
+  stamp.width = metrics.horizontalAdvance(text);
+  stamp.height = metrics.height();
+  // Room around the cell for ink that overhangs it (slanted faces).
+  const int margin = metrics.height();
+  QImage canvas(stamp.width + 2 * margin, stamp.height + 2 * margin, QImage::Format_ARGB32);
+  canvas.setDotsPerMeterX(kDotsPerMeter);
+  canvas.setDotsPerMeterY(kDotsPerMeter);
+  canvas.fill(Qt::transparent);
+  {
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(face);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
+  }
+  for (int y = 0; y < canvas.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    for (int x = 0; x < canvas.width(); ++x)
+      if (qAlpha(line[x]) != 0) stamp.ink.push_back(Point{x - margin, y - margin});
+  }
+  return byText.emplace(text, std::move(stamp)).first->second;
+}
+
+}  // namespace
+
+void Raster::TextOut(int x, int y, const QString& text, const QFont& font, Rgb ink, Rgb brush) {
+  if (m_image.isNull()) return;
+  const TextStamp& stamp = StampOf(text, font);
   auto clamped = [](int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
   };
-  FillRect(x, y, clamped(int64_t{x} + metrics.horizontalAdvance(text)),
-           clamped(int64_t{y} + metrics.height()), brush);
-  QPainter painter(&m_image);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setFont(face);
-  painter.setPen(QColor(ink.r, ink.g, ink.b));
-  painter.drawText(QPoint(x, clamped(int64_t{y} + metrics.ascent())), text);
+  FillRect(x, y, clamped(int64_t{x} + stamp.width), clamped(int64_t{y} + stamp.height), brush);
+  const QRgb colour = ToQRgb(ink);
+  QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
+  for (const Point& p : stamp.ink) {
+    const int64_t px = int64_t{x} + p.x, py = int64_t{y} + p.y;
+    if (px >= 0 && py >= 0 && px < Width() && py < Height()) pixels[py * Stride() + px] = colour;
+  }
 }
 
 namespace {
 
-// For each destination index 0..count-1 along one axis, the source indices
-// [from, to) it takes, both relative to the rectangles' starts.
-struct SourceRange {
-  int64_t from = 0, to = 0;
+// The sequence floor((d*S + bias) / D) for d = first, first+1, ..., one step
+// at a time without dividing: a copy maps dozens of indices per call and
+// divisions would dominate it.
+class IndexStepper {
+ public:
+  IndexStepper(int64_t first, int64_t s, int64_t d, int64_t bias)
+      : m_d(d), m_qs(s / d), m_rs(s % d) {
+    const Wide num = Wide{first} * s + bias;
+    m_q = FloorDiv(num, d);
+    m_r = static_cast<int64_t>(num - Wide{m_q} * d);
+  }
+  int64_t Value() const { return m_q; }
+  void Next() {
+    m_q += m_qs;
+    m_r += m_rs;
+    if (m_r >= m_d) {
+      m_r -= m_d;
+      ++m_q;
+    }
+  }
+
+ private:
+  int64_t m_d, m_qs, m_rs, m_q = 0, m_r = 0;
 };
 
-SourceRange SourceFor(int64_t d, int64_t sourceSize, int64_t destSize) {
-  if (destSize >= sourceSize) {
-    const int64_t s = FloorDiv(Wide{d} * sourceSize, destSize);
-    return {s, s + 1};
-  }
-  // Every source j with floor(j*destSize/sourceSize) == d.
-  return {CeilDiv(Wide{d} * sourceSize, destSize), CeilDiv(Wide{d + 1} * sourceSize, destSize)};
-}
-
-// Destination indices that land on the destination surface, with their
-// source ranges clipped to the source surface (absolute coordinates).
+// One axis of a copy: for each destination index, relative to the
+// destination's start, the source indices [from, to) it takes (absolute,
+// clipped to the source surface).
 struct AxisEntry {
   int dest = 0;
   int from = 0, to = 0;
+  int last = 0;  // to - from - 1: the offset of the last source index
 };
 
-std::vector<AxisEntry> MapAxis(int sourceStart, int sourceEnd, int sourceExtent, int destStart,
-                               int destEnd, int destExtent) {
+struct AxisMap {
+  int sourceStart = 0, sourceEnd = 0, sourceExtent = 0, destSize = 0;
   std::vector<AxisEntry> entries;
-  const int64_t sourceSize = int64_t{sourceEnd} - sourceStart;
-  const int64_t destSize = int64_t{destEnd} - destStart;
-  if (sourceSize <= 0 || destSize <= 0) return entries;
-  const int64_t first = std::max<int64_t>(0, -int64_t{destStart});
-  const int64_t last = std::min<int64_t>(destSize, int64_t{destExtent} - destStart);
-  for (int64_t d = first; d < last; ++d) {
-    const SourceRange range = SourceFor(d, sourceSize, destSize);
-    const int64_t from = std::max<int64_t>(sourceStart + range.from, 0);
-    const int64_t to = std::min<int64_t>(sourceStart + range.to, sourceExtent);
-    if (from >= to) continue;
-    entries.push_back(
-        AxisEntry{static_cast<int>(destStart + d), static_cast<int>(from), static_cast<int>(to)});
+  int widest = 0;  // the most source indices one entry takes
+
+  bool Matches(int ss, int se, int sx, int ds) const {
+    return sourceStart == ss && sourceEnd == se && sourceExtent == sx && destSize == ds;
   }
-  return entries;
+};
+
+AxisMap BuildAxis(int sourceStart, int sourceEnd, int sourceExtent, int destSize) {
+  AxisMap map{sourceStart, sourceEnd, sourceExtent, destSize, {}};
+  const int64_t sourceSize = int64_t{sourceEnd} - sourceStart;
+  if (sourceSize <= 0 || destSize <= 0) return map;
+  map.entries.reserve(static_cast<size_t>(destSize));
+  // Enlarging, destination d takes source floor(d*S/D); shrinking, it takes
+  // every source j with floor(j*D/S) == d, that is from ceil(d*S/D) up to
+  // ceil((d+1)*S/D).
+  const bool enlarging = destSize >= sourceSize;
+  IndexStepper step(0, sourceSize, destSize, enlarging ? 0 : destSize - 1);
+  for (int d = 0; d < destSize; ++d) {
+    const int64_t rangeFrom = step.Value();
+    step.Next();
+    const int64_t rangeTo = enlarging ? rangeFrom + 1 : step.Value();
+    const int64_t from = std::max<int64_t>(sourceStart + rangeFrom, 0);
+    const int64_t to = std::min<int64_t>(sourceStart + rangeTo, sourceExtent);
+    if (from >= to) continue;
+    map.entries.push_back(AxisEntry{d, static_cast<int>(from), static_cast<int>(to),
+                                    static_cast<int>(to - from - 1)});
+    map.widest = std::max(map.widest, static_cast<int>(to - from));
+  }
+  return map;
+}
+
+// The views copy the same few rectangle sizes over and over (a thumbnail
+// into 256 cells), so the last maps of each axis are kept.
+using AxisCache = std::array<AxisMap, 4>;
+
+const AxisMap& AxisFor(AxisCache& recent, int sourceStart, int sourceEnd, int sourceExtent,
+                       int destSize) {
+  static size_t next = 0;
+  for (const AxisMap& map : recent)
+    if (map.Matches(sourceStart, sourceEnd, sourceExtent, destSize)) return map;
+  AxisMap& slot = recent[next];
+  next = (next + 1) % recent.size();
+  slot = BuildAxis(sourceStart, sourceEnd, sourceExtent, destSize);
+  return slot;
+}
+
+// The entries whose destination, destStart + dest, lies in 0..destExtent-1.
+std::pair<const AxisEntry*, const AxisEntry*> OnSurface(const AxisMap& map, int64_t destStart,
+                                                        int64_t destExtent) {
+  const AxisEntry* first = map.entries.data();
+  const AxisEntry* last = first + map.entries.size();
+  while (first < last && destStart + first->dest < 0) ++first;
+  while (last > first && destStart + (last - 1)->dest >= destExtent) --last;
+  return {first, last};
 }
 
 }  // namespace
 
 void Raster::StretchCopy(const Raster& src, int sl, int st, int sr, int sb, int dl, int dt, int dr,
                          int db) {
+  const int64_t destWidth = int64_t{dr} - dl, destHeight = int64_t{db} - dt;
+  if (destWidth <= 0 || destHeight <= 0 || destWidth > INT_MAX || destHeight > INT_MAX) return;
   // A shallow copy: should src be this raster, writing detaches m_image and
   // the copy keeps the original pixels to read from.
   const QImage source = src.m_image;
-  const std::vector<AxisEntry> columns = MapAxis(sl, sr, source.width(), dl, dr, Width());
-  const std::vector<AxisEntry> rows = MapAxis(st, sb, source.height(), dt, db, Height());
-  if (columns.empty() || rows.empty()) return;
+  static AxisCache columnCache, rowCache;
+  const AxisMap& columnMap =
+      AxisFor(columnCache, sl, sr, source.width(), static_cast<int>(destWidth));
+  const AxisMap& rowMap = AxisFor(rowCache, st, sb, source.height(), static_cast<int>(destHeight));
+  const auto [columns, columnsEnd] = OnSurface(columnMap, dl, Width());
+  const auto [rows, rowsEnd] = OnSurface(rowMap, dt, Height());
+  if (columns == columnsEnd || rows == rowsEnd) return;
   const QRgb* const in = reinterpret_cast<const QRgb*>(source.constBits());
   const qsizetype inStride = source.bytesPerLine() / qsizetype{sizeof(QRgb)};
   QRgb* const out = reinterpret_cast<QRgb*>(m_image.bits());
-  const qsizetype outStride = m_image.bytesPerLine() / qsizetype{sizeof(QRgb)};
-  for (const AxisEntry& row : rows) {
-    QRgb* const outLine = out + row.dest * outStride;
-    for (const AxisEntry& column : columns) {
-      QRgb merged = ~QRgb{0};
-      for (int y = row.from; y < row.to; ++y) {
-        const QRgb* const inLine = in + y * inStride;
-        for (int x = column.from; x < column.to; ++x) merged &= inLine[x];
+  // Source columns in use, merged first over the rows of one entry.
+  const int used0 = columns->from, used1 = (columnsEnd - 1)->to;
+  std::array<QRgb, 64> small;
+  std::vector<QRgb> large;
+  QRgb* merged = small.data();
+  if (used1 - used0 > static_cast<int>(small.size())) {
+    large.resize(static_cast<size_t>(used1 - used0));
+    merged = large.data();
+  }
+  for (const AxisEntry* row = rows; row < rowsEnd; ++row) {
+    // line[x - base] is the source column x, merged over the entry's rows.
+    const QRgb* line = in + row->from * inStride;
+    int base = 0;
+    if (row->to - row->from > 1) {
+      std::copy(line + used0, line + used1, merged);
+      for (int y = row->from + 1; y < row->to; ++y) {
+        const QRgb* next = in + y * inStride;
+        for (int x = used0; x < used1; ++x) merged[x - used0] &= next[x];
       }
-      outLine[column.dest] = merged;
+      line = merged;
+      base = used0;
+    }
+    QRgb* const outLine = out + (dt + row->dest) * Stride() + dl;
+    if (columnMap.widest <= 2) {
+      // Each destination takes one or two sources: no inner loop.
+      for (const AxisEntry* column = columns; column < columnsEnd; ++column) {
+        const QRgb* p = line + (column->from - base);
+        outLine[column->dest] = p[0] & p[column->last];
+      }
+      continue;
+    }
+    for (const AxisEntry* column = columns; column < columnsEnd; ++column) {
+      const QRgb* p = line + (column->from - base);
+      QRgb value = p[0];
+      for (int x = 1; x <= column->last; ++x) value &= p[x];
+      outLine[column->dest] = value;
     }
   }
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "workspace.h"
+
 struct Rgb {
   uint8_t r = 0, g = 0, b = 0;
   bool operator==(const Rgb&) const = default;
@@ -84,6 +86,11 @@ class Raster {
   // A rectangle with r <= l or b <= t covers nothing (no normalising: only
   // the ellipse's box is normalised).
   void FillRect(int l, int t, int r, int b, Rgb brush);
+  // Every dot exactly 1 of the columns x rows corner of dots as a size x size
+  // square of ink, dot (c, r) at (left + size*c, top + size*r); the other
+  // pixels stay as they are.
+  void FillDots(int left, int top, int size, const DotMatrix& dots, int columns, int rows,
+                Rgb ink);
   // Outline in the pen on the border pixels, inside filled with the brush.
   void DrawRect(int l, int t, int r, int b, Rgb pen, Rgb brush);
   // Only the one-pixel border, in the brush colour.
@@ -116,5 +123,6 @@ class Raster {
   const QImage& Image() const { return m_image; }
 
  private:
+  qsizetype Stride() const { return m_image.bytesPerLine() / qsizetype{sizeof(QRgb)}; }
   QImage m_image;  // Format_RGB32
 };

@@ -99,16 +99,23 @@ void MainForm::BuildLayout() {
   white.setColor(QPalette::Window, Qt::white);
   Panel1->setPalette(white);
   const QFont info = UiFont(16, true);
+  // Value labels reach to the next caption or the panel's edge, so a new
+  // value needs no new layout: selecting a glyph stays cheap.
+  auto value = [&](const QString& text, int left, int top, int width) {
+    QLabel* label = MakeLabel(Panel1, text, left, top, info);
+    label->setFixedWidth(width);
+    return label;
+  };
   MakeLabel(Panel1, QStringLiteral("X -"), 5, 1, info);
-  Label6 = MakeLabel(Panel1, QStringLiteral("5"), 34, 1, info);
+  Label6 = value(QStringLiteral("5"), 34, 1, 35);
   MakeLabel(Panel1, QStringLiteral("Y -"), 69, 1, info);
-  Label8 = MakeLabel(Panel1, QStringLiteral("7"), 98, 1, info);
+  Label8 = value(QStringLiteral("7"), 98, 1, 46);
   MakeLabel(Panel1, QStringLiteral("№ -"), 0, 24, info);
-  Label2 = MakeLabel(Panel1, QStringLiteral("0"), 32, 24, info);
+  Label2 = value(QStringLiteral("0"), 32, 24, 32);
   MakeLabel(Panel1, QStringLiteral("Код -"), 64, 24, info);
-  Label4 = MakeLabel(Panel1, QStringLiteral("0"), 112, 24, info);
+  Label4 = value(QStringLiteral("0"), 112, 24, 32);
   MakeLabel(Panel1, QStringLiteral("Кол.симв. -"), 0, 48, info);
-  Label10 = MakeLabel(Panel1, QStringLiteral("256"), 96, 48, info);
+  Label10 = value(QStringLiteral("256"), 96, 48, 48);
 
   Panel2 = new PanelButton(client, QStringLiteral("X+"), 200, 8, 25, 25);
   Panel3 = new PanelButton(client, QStringLiteral("X-"), 232, 8, 25, 25);
@@ -151,6 +158,7 @@ void MainForm::BuildLayout() {
   Label16->setGeometry(392, 416, 497, 16);
   Label17 = MakeLabel(client, QStringLiteral("Установлен режим"), 392, 440, windowFont);
   Label18 = MakeLabel(client, QString(), 389, 464, windowFont);
+  Label18->setFixedWidth(894 - 389);
 }
 
 void MainForm::EnableEditingControls() {
@@ -162,14 +170,12 @@ void MainForm::EnableEditingControls() {
 
 void MainForm::SetModeLine(const std::string& modeName) {
   Label18->setText(QString::fromStdString(modeName));
-  Label18->adjustSize();
 }
 
 void MainForm::ShowSizes(const QString& x, const QString& y, const QString& ks) {
-  for (auto [label, text] : {std::pair{Label6, x}, {Label8, y}, {Label10, ks}}) {
-    label->setText(text);
-    label->adjustSize();
-  }
+  Label6->setText(x);
+  Label8->setText(y);
+  Label10->setText(ks);
   Edit1->setText(ks);
 }
 

@@ -70,14 +70,19 @@ void MainForm::N3Click() {
     return;
   }
 
-  ResetViewsForLoad();
   if (result.loaded()) {
+    // Grid, browse window and table are drawn for the loaded set right
+    // here; drawing them for the reset first would only be drawn over.
+    ClearShapeRaster();
+    SelectTool(Tool::Point);
     ShowLoadedSizes();
     DrawGrid();
     DrawBrowse();
     DrawTable();
     setEnabled(true);
     Edit1->setEnabled(true);
+  } else {
+    ResetViewsForLoad();
   }
   RepaintTable();
   update();
@@ -144,8 +149,9 @@ void MainForm::HEX2Click() {
   ClearShapeRaster();
   DrawBrowse();
   DrawTable();
+  // The grid is drawn empty for the new size; painting its cells first
+  // would only be drawn over.
   SelectTool(Tool::Point);
-  RepaintCells();
   DrawGrid();
   ShowLoadedSizes();
   setEnabled(true);

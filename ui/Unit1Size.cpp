@@ -28,33 +28,36 @@ std::optional<long> ParseDecimal(const QString& text) {
   return negative ? -value : value;
 }
 
+// The information panel's value labels are wide enough for any value.
+void ShowValue(QLabel* label, const QString& text) { label->setText(text); }
+
 }  // namespace
 
 void MainForm::Panel2Click() {
   if (m_ws.X >= kMaxDots) return;
   ++m_ws.X;
-  Label6->setText(QString::number(m_ws.X));
+  ShowValue(Label6, QString::number(m_ws.X));
   ApplyMatrixSize();
 }
 
 void MainForm::Panel3Click() {
   if (m_ws.X <= kMinSide) return;
   --m_ws.X;
-  Label6->setText(QString::number(m_ws.X));
+  ShowValue(Label6, QString::number(m_ws.X));
   ApplyMatrixSize();
 }
 
 void MainForm::Panel4Click() {
   if (m_ws.Y >= kMaxDots) return;
   ++m_ws.Y;
-  Label8->setText(QString::number(m_ws.Y));
+  ShowValue(Label8, QString::number(m_ws.Y));
   ApplyMatrixSize();
 }
 
 void MainForm::Panel5Click() {
   if (m_ws.Y <= kMinSide) return;
   --m_ws.Y;
-  Label8->setText(QString::number(m_ws.Y));
+  ShowValue(Label8, QString::number(m_ws.Y));
   ApplyMatrixSize();
 }
 
@@ -87,7 +90,7 @@ void MainForm::Edit1Enter() {
 
 void MainForm::ApplyGlyphCount(int n, const QString& typed) {
   m_ws.KS = n;
-  Label10->setText(typed);
+  ShowValue(Label10, typed);
   ClearShapeRaster();
   DrawGrid();
   DrawBrowse();

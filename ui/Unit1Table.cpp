@@ -25,6 +25,7 @@ QString CharacterOfCode(int n) {
 
 void MainForm::DrawThumbnail(int n, Rgb background) {
   Image4.FillRect(0, 0, 20, 20, background);
+  if (n < 0 || n >= kMaxGlyphs) return;
   int s = 1;
   int left = (19 - m_ws.X) / 2;
   int top = (19 - m_ws.Y) / 2;
@@ -33,21 +34,7 @@ void MainForm::DrawThumbnail(int n, Rgb background) {
     left = 10 - m_ws.X;
     top = 10 - m_ws.Y;
   }
-  // The background is already down, so only lit dots are painted, a run
-  // of neighbouring dots in a row at a time.
-  const DotMatrix& glyph = m_ws.GlyphSet[n];
-  for (int r = 0; r < m_ws.Y; ++r) {
-    const int y = top + s * r;
-    for (int c = 0; c < m_ws.X;) {
-      if (glyph[c][r] != 1) {
-        ++c;
-        continue;
-      }
-      const int first = c;
-      while (c < m_ws.X && glyph[c][r] == 1) ++c;
-      Image4.FillRect(left + s * first, y, left + s * c, y + s, colours::Black);
-    }
-  }
+  Image4.FillDots(left, top, s, m_ws.GlyphSet[n], m_ws.X, m_ws.Y, colours::Black);
 }
 
 void MainForm::DrawTable() {
@@ -106,9 +93,7 @@ void MainForm::SelectGlyph(int a) {
   const int n = m_ws.BrowseRow * 16 + a;
   m_ws.CurrentGlyph = n;
   Label2->setText(QString::number(n));
-  Label2->adjustSize();
   Label4->setText(TwoHexDigits(n));
-  Label4->adjustSize();
   if (m_ws.HighlightRow == m_ws.BrowseRow) UnmarkBrowseEntry(m_ws.HighlightGlyph);
   PaintTableCell(m_ws.HighlightGlyph, false);
   MarkBrowseEntry(a, n);

@@ -144,9 +144,9 @@ bool NewSetForm::ValidateNewSet() {
     int low, high;
     const char* message;
   };
-  for (const Check& check : {Check{Edit5, kMinSide, kMaxDots, kXMessage},
-                             Check{Edit6, kMinSide, kMaxDots, kYMessage},
-                             Check{Edit7, kMinGlyphCount, kMaxGlyphs, kCountMessage}}) {
+  for (const Check& check :
+       {Check{Edit5, kMinSide, kMaxDots, kXMessage}, Check{Edit6, kMinSide, kMaxDots, kYMessage},
+        Check{Edit7, kMinGlyphCount, kMaxGlyphs, kCountMessage}}) {
     const QString text = check.field->text();
     if (text.isEmpty()) {
       m_platform.ShowMessage(check.message);
@@ -184,7 +184,7 @@ void NewSetForm::ApplyNewSet() {
   m_main.ClearShapeRaster();
   m_main.DrawGrid();
   m_main.DrawBrowse();
-
+  m_main.DrawTable();
   hide();
   m_main.SelectTool(Tool::Point);
   if (m_ws.FromSystemFont) RenderFontIntoSet(m_main);

@@ -2,6 +2,7 @@
 // prints the array, and the bytes must be those of the HEX export.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct CArrayCase {
   const char* arrayName;  // the name the array must get
 };
 
+void PrintTo(const CArrayCase& row, std::ostream* os) { *os << row.label; }
+
 // Prints the four sizes, then every byte of the array, in decimal.
 std::string MainProgram(const std::string& name, const std::string& include) {
   return "#include <stdio.h>\n#include \"" + include +
@@ -43,9 +46,9 @@ std::string Compiler(const std::string& program, const std::string& sources) {
   return program + " -std=c99 -Wall -Wextra -Werror -pedantic " + sources;
 }
 
-class CArray : public testing::TestWithParam<CArrayCase> {};
+class ConvertCArray : public testing::TestWithParam<CArrayCase> {};
 
-TEST_P(CArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
+TEST_P(ConvertCArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
   const CArrayCase& row = GetParam();
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(row.x, row.y, row.ks, static_cast<unsigned>(row.x * row.ks));
@@ -90,19 +93,19 @@ TEST_P(CArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, CArray,
+    Rows, ConvertCArray,
     testing::Values(
         CArrayCase{"HeaderWithGivenName", 5, 7, 256, "VLS", "font.h", "font5x7", "font5x7"},
         CArrayCase{"HeaderOfTheLargestSet", 16, 16, 256, "GHR", "big.h", nullptr, "big"},
         CArrayCase{"SourceWithTwoBytesARow", 9, 3, 4, "VHS", "narrow.c", nullptr, "narrow"},
         CArrayCase{"SourceWithTwoBytesAColumn", 3, 9, 100, "GLR", "tall.c", "tall_font",
                    "tall_font"},
-        CArrayCase{"NameFromAFileNameThatIsNoIdentifier", 8, 8, 32, "VLR", "5x7 font-v2.h",
-                   nullptr, "font_5x7_font_v2"},
+        CArrayCase{"NameFromAFileNameThatIsNoIdentifier", 8, 8, 32, "VLR", "5x7 font-v2.h", nullptr,
+                   "font_5x7_font_v2"},
         CArrayCase{"NameFromAKeyword", 6, 6, 8, "VLS", "int.h", nullptr, "int_font"}),
     [](const testing::TestParamInfo<CArrayCase>& info) { return info.param.label; });
 
-TEST(CArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
+TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(5, 7, 256, 11);
   WriteBytes(dir + "/in.sam", WriteSetFile(ws));
@@ -126,7 +129,7 @@ TEST(CArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
 }
 
 // Firmware is often built as C++: the header must compile there too.
-TEST(CArrayText, HeaderCompilesAsCxx) {
+TEST(ConvertCArrayText, HeaderCompilesAsCxx) {
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 8, 128, 13)));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/glyphs.h"}).status, 0);

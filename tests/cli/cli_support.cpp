@@ -26,8 +26,8 @@ ProcessResult RunShell(const std::string& command) {
                            "_" + std::to_string(counter++);
   const std::string outPath = base + ".out";
   const std::string errPath = base + ".err";
-  const std::string line = "( " + command + " ) >" + ShellQuoted(outPath) + " 2>" +
-                           ShellQuoted(errPath) + " </dev/null";
+  const std::string line =
+      "( " + command + " ) >" + ShellQuoted(outPath) + " 2>" + ShellQuoted(errPath) + " </dev/null";
   const int raw = std::system(line.c_str());
   ProcessResult result;
   result.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -45,16 +45,41 @@ ProcessResult RunConverter(const std::vector<std::string>& args, const std::stri
   return RunShell(command);
 }
 
+namespace {
+
+// The directories of the running test; removed when it passes, kept for a
+// look when it fails.
+std::vector<fs::path>& TestDirectories() {
+  static std::vector<fs::path> directories;
+  return directories;
+}
+
+class RemoveDirectoriesOfPassedTests : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo& info) override {
+    for (const fs::path& dir : TestDirectories())
+      if (info.result()->Passed()) fs::remove_all(dir);
+    TestDirectories().clear();
+  }
+};
+
+const bool kListenerInstalled = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new RemoveDirectoriesOfPassedTests);
+  return true;
+}();
+
+}  // namespace
+
 std::string FreshTestDirectory() {
   const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   std::replace_if(
       name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
       '_');
-  const fs::path dir = fs::path(testing::TempDir()) /
-                       ("rastrion_cli_" + std::to_string(getpid()) + "_" + name);
+  const fs::path dir =
+      fs::path(testing::TempDir()) / ("rastrion_cli_" + std::to_string(getpid()) + "_" + name);
   fs::remove_all(dir);
   fs::create_directories(dir);
+  TestDirectories().push_back(dir);
   return dir.string();
 }
 

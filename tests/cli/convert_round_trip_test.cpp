@@ -2,6 +2,7 @@
 // be exactly those the editor's own writers give for the same set and layout.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,13 @@ std::vector<RoundTripCase> RoundTripCases() {
   return cases;
 }
 
-class RoundTrip : public testing::TestWithParam<RoundTripCase> {};
+void PrintTo(const RoundTripCase& row, std::ostream* os) {
+  *os << row.size.x << "x" << row.size.y << " KS " << row.size.ks << " " << row.letters;
+}
 
-TEST_P(RoundTrip, HexBytesAreTheEditorsAndTheSetComesBack) {
+class ConvertRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ConvertRoundTrip, HexBytesAreTheEditorsAndTheSetComesBack) {
   const auto& [size, letters] = GetParam();
   const std::string dir = FreshTestDirectory();
   Workspace ws = RandomSet(size.x, size.y, size.ks, 1000u * size.x + 10u * size.y + size.ks);
@@ -69,13 +74,13 @@ TEST_P(RoundTrip, HexBytesAreTheEditorsAndTheSetComesBack) {
   }
 }
 
-std::string RoundTripName(const testing::TestParamInfo<RoundTrip::ParamType>& info) {
+std::string RoundTripName(const testing::TestParamInfo<ConvertRoundTrip::ParamType>& info) {
   const auto& [size, letters] = info.param;
   return std::to_string(size.x) + "x" + std::to_string(size.y) + "_" + std::to_string(size.ks) +
          "_" + letters;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSizesAndLayouts, RoundTrip, testing::ValuesIn(RoundTripCases()),
+INSTANTIATE_TEST_SUITE_P(AllSizesAndLayouts, ConvertRoundTrip, testing::ValuesIn(RoundTripCases()),
                          RoundTripName);
 
 // Which layout a conversion uses when none is given.
@@ -86,9 +91,11 @@ struct DefaultLayoutCase {
   const char* expected;     // the layout the output must have
 };
 
-class DefaultLayout : public testing::TestWithParam<DefaultLayoutCase> {};
+void PrintTo(const DefaultLayoutCase& row, std::ostream* os) { *os << row.name; }
 
-TEST_P(DefaultLayout, IsTheInputHexFilesElseVls) {
+class ConvertDefaultLayout : public testing::TestWithParam<DefaultLayoutCase> {};
+
+TEST_P(ConvertDefaultLayout, IsTheInputHexFilesElseVls) {
   const DefaultLayoutCase& row = GetParam();
   const std::string dir = FreshTestDirectory();
   Workspace ws = RandomSet(9, 7, 40, 7);
@@ -110,14 +117,14 @@ TEST_P(DefaultLayout, IsTheInputHexFilesElseVls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, DefaultLayout,
+    Rows, ConvertDefaultLayout,
     testing::Values(DefaultLayoutCase{"SetFileGivesVls", nullptr, "out.heh", "VLS"},
                     DefaultLayoutCase{"HehKeepsItsLayoutInHeb", "GHR", "out.heb", "GHR"},
                     DefaultLayoutCase{"HehKeepsItsLayoutInHeh", "VHR", "out.heh", "VHR"},
                     DefaultLayoutCase{"UpperCaseExtensionIsTheSameKind", "GLS", "OUT.HEB", "GLS"}),
     [](const testing::TestParamInfo<DefaultLayoutCase>& info) { return info.param.name; });
 
-TEST(Layout, GivenLayoutWinsOverTheInputHexFiles) {
+TEST(ConvertLayout, GivenLayoutWinsOverTheInputHexFiles) {
   const std::string dir = FreshTestDirectory();
   Workspace ws = RandomSet(5, 7, 16, 3);
   ws.Layout = LayoutOf("GHR");
@@ -133,7 +140,7 @@ TEST(Layout, GivenLayoutWinsOverTheInputHexFiles) {
   EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(expected));
 }
 
-TEST(SetFile, SamToSamKeepsTheSetAndReplacesTheOldFile) {
+TEST(ConvertSetFile, SamToSamKeepsTheSetAndReplacesTheOldFile) {
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(16, 16, 256, 5);
   WriteBytes(dir + "/in.sam", WriteSetFile(ws));
@@ -144,7 +151,7 @@ TEST(SetFile, SamToSamKeepsTheSetAndReplacesTheOldFile) {
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"in.sam", "out.sam"}));
 }
 
-TEST(SetFile, TheEditorsSampleFilesConvertToTheirHexFiles) {
+TEST(ConvertSetFile, TheEditorsSampleFilesConvertToTheirHexFiles) {
   const std::string dir = FreshTestDirectory();
   const std::string data = RASTRION_TEST_DATA;
   for (const char* kind : {"heh", "heb"}) {
@@ -158,7 +165,7 @@ TEST(SetFile, TheEditorsSampleFilesConvertToTheirHexFiles) {
 
 // A plain conversion must not start the GUI layer: with a platform that does
 // not exist, starting it would end the process.
-TEST(SetFile, PlainConversionNeedsNoDisplayPlatform) {
+TEST(ConvertSetFile, PlainConversionNeedsNoDisplayPlatform) {
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(8, 8, 64, 9);
   WriteBytes(dir + "/in.sam", WriteSetFile(ws));

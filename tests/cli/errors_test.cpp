@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ constexpr int kFile = 1;
 
 struct ErrorCase {
   const char* label;
-  std::vector<std::string> args;      // "@" stands for the test's directory
+  std::vector<std::string> args;  // "@" stands for the test's directory
   int status;
   std::vector<std::string> mentions;  // texts the message must hold; "@" as above
   // The output that must not appear, or keep its old content when it was
@@ -26,6 +27,9 @@ struct ErrorCase {
   const char* output = "out.heh";
   bool outputMayExist = true;  // false when its directory does not exist
 };
+
+// Failure messages name the row, not its bytes.
+void PrintTo(const ErrorCase& row, std::ostream* os) { *os << row.label; }
 
 std::string InDir(std::string text, const std::string& dir) {
   for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + dir.size()))
@@ -47,9 +51,9 @@ void WriteInputs(const std::string& dir) {
   std::filesystem::create_directory(dir + "/outdir.heh");
 }
 
-class Errors : public testing::TestWithParam<ErrorCase> {};
+class ConvertErrors : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(Errors, StatusMessageAndNoOutput) {
+TEST_P(ConvertErrors, StatusMessageAndNoOutput) {
   const ErrorCase& row = GetParam();
   for (bool outputExisted : {false, true}) {
     if (outputExisted && (!row.output || !row.outputMayExist)) continue;
@@ -86,82 +90,141 @@ TEST_P(Errors, StatusMessageAndNoOutput) {
 
 const ErrorCase kErrorCases[] = {
     // The command line.
-    {"UnknownOption", {"@/good.sam", "-o", "@/out.heh", "--frobnicate"}, kUsage, {"'--frobnicate'"}},
+    {"UnknownOption",
+     {"@/good.sam", "-o", "@/out.heh", "--frobnicate"},
+     kUsage,
+     {"'--frobnicate'"}},
     {"UnknownShortOption", {"-q", "@/good.sam", "-o", "@/out.heh"}, kUsage, {"'-q'"}},
     {"MissingOutputName", {"@/good.sam", "-o"}, kUsage, {"'-o'", "needs a value"}, nullptr},
     {"MissingLayout", {"@/good.sam", "-o", "@/out.heh", "--layout"}, kUsage, {"'--layout'"}},
     {"NoInput", {"-o", "@/out.heh"}, kUsage, {"no input"}},
     {"TwoInputs", {"@/good.sam", "@/good.sam", "-o", "@/out.heh"}, kUsage, {"more than one"}},
     {"NoOutput", {"@/good.sam"}, kUsage, {"no output"}, nullptr},
-    {"OutputTwice", {"@/good.sam", "-o", "@/out.heh", "--output", "@/out.heh"}, kUsage,
+    {"OutputTwice",
+     {"@/good.sam", "-o", "@/out.heh", "--output", "@/out.heh"},
+     kUsage,
      {"'--output'", "twice"}},
-    {"InputAndFont", {"@/good.sam", "--font", "DejaVu Sans", "--size", "12", "-o", "@/out.heh"},
-     kUsage, {"--font"}},
+    {"InputAndFont",
+     {"@/good.sam", "--font", "DejaVu Sans", "--size", "12", "-o", "@/out.heh"},
+     kUsage,
+     {"--font"}},
     {"FontWithoutSize", {"--font", "DejaVu Sans", "-o", "@/out.heh"}, kUsage, {"--size"}},
     {"SizeWithoutFont", {"@/good.sam", "--x", "5", "-o", "@/out.heh"}, kUsage, {"--x", "--font"}},
     {"UnknownInputExtension", {"@/good.txt", "-o", "@/out.heh"}, kUsage, {"@/good.txt"}},
-    {"UnknownOutputExtension", {"@/good.sam", "-o", "@/out.txt"}, kUsage, {"@/out.txt"},
-     "out.txt"},
+    {"UnknownOutputExtension", {"@/good.sam", "-o", "@/out.txt"}, kUsage, {"@/out.txt"}, "out.txt"},
     {"OutputWithoutExtension", {"@/good.sam", "-o", "@/out"}, kUsage, {"@/out"}, "out"},
-    {"NameNotAnIdentifier", {"@/good.sam", "-o", "@/out.h", "--name", "2font"}, kUsage,
-     {"--name", "'2font'"}, "out.h"},
-    {"NameIsAKeyword", {"@/good.sam", "-o", "@/out.h", "--name", "int"}, kUsage, {"'int'"},
+    {"NameNotAnIdentifier",
+     {"@/good.sam", "-o", "@/out.h", "--name", "2font"},
+     kUsage,
+     {"--name", "'2font'"},
+     "out.h"},
+    {"NameIsAKeyword",
+     {"@/good.sam", "-o", "@/out.h", "--name", "int"},
+     kUsage,
+     {"'int'"},
      "out.h"},
     // Layouts that are not one of the eight.
-    {"LayoutUnknownLetter", {"@/good.sam", "-o", "@/out.heh", "--layout", "VLX"}, kUsage,
+    {"LayoutUnknownLetter",
+     {"@/good.sam", "-o", "@/out.heh", "--layout", "VLX"},
+     kUsage,
      {"--layout", "'VLX'"}},
     {"LayoutLowerCase", {"@/good.sam", "-o", "@/out.heh", "--layout", "vls"}, kUsage, {"'vls'"}},
     {"LayoutTooShort", {"@/good.sam", "-o", "@/out.heh", "--layout", "VL"}, kUsage, {"'VL'"}},
     {"LayoutTooLong", {"@/good.sam", "-o", "@/out.heh", "--layout", "VLSS"}, kUsage, {"'VLSS'"}},
-    {"LayoutLettersSwapped", {"@/good.sam", "-o", "@/out.heh", "--layout", "LVS"}, kUsage,
+    {"LayoutLettersSwapped",
+     {"@/good.sam", "-o", "@/out.heh", "--layout", "LVS"},
+     kUsage,
      {"'LVS'"}},
     // Numbers outside the new-set window's ranges.
-    {"XTooSmall", {"--font", "DejaVu Sans", "--size", "12", "--x", "2", "-o", "@/out.heh"}, kUsage,
+    {"XTooSmall",
+     {"--font", "DejaVu Sans", "--size", "12", "--x", "2", "-o", "@/out.heh"},
+     kUsage,
      {"--x", "'2'", "3 to 16"}},
-    {"XTooLarge", {"--font", "DejaVu Sans", "--size", "12", "--x", "17", "-o", "@/out.heh"},
-     kUsage, {"--x", "'17'"}},
-    {"XNotANumber", {"--font", "DejaVu Sans", "--size", "12", "--x", "5a", "-o", "@/out.heh"},
-     kUsage, {"--x", "'5a'"}},
-    {"XNegative", {"--font", "DejaVu Sans", "--size", "12", "--x", "-5", "-o", "@/out.heh"},
-     kUsage, {"--x", "'-5'"}},
-    {"XEmpty", {"--font", "DejaVu Sans", "--size", "12", "--x=", "-o", "@/out.heh"}, kUsage,
+    {"XTooLarge",
+     {"--font", "DejaVu Sans", "--size", "12", "--x", "17", "-o", "@/out.heh"},
+     kUsage,
+     {"--x", "'17'"}},
+    {"XNotANumber",
+     {"--font", "DejaVu Sans", "--size", "12", "--x", "5a", "-o", "@/out.heh"},
+     kUsage,
+     {"--x", "'5a'"}},
+    {"XNegative",
+     {"--font", "DejaVu Sans", "--size", "12", "--x", "-5", "-o", "@/out.heh"},
+     kUsage,
+     {"--x", "'-5'"}},
+    {"XEmpty",
+     {"--font", "DejaVu Sans", "--size", "12", "--x=", "-o", "@/out.heh"},
+     kUsage,
      {"--x", "''"}},
-    {"YTooSmall", {"--font", "DejaVu Sans", "--size", "12", "--y", "2", "-o", "@/out.heh"}, kUsage,
+    {"YTooSmall",
+     {"--font", "DejaVu Sans", "--size", "12", "--y", "2", "-o", "@/out.heh"},
+     kUsage,
      {"--y", "'2'"}},
-    {"YTooLarge", {"--font", "DejaVu Sans", "--size", "12", "--y", "17", "-o", "@/out.heh"},
-     kUsage, {"--y", "'17'"}},
-    {"KsTooSmall", {"--font", "DejaVu Sans", "--size", "12", "--ks", "3", "-o", "@/out.heh"},
-     kUsage, {"--ks", "'3'", "4 to 256"}},
-    {"KsTooLarge", {"--font", "DejaVu Sans", "--size", "12", "--ks", "257", "-o", "@/out.heh"},
-     kUsage, {"--ks", "'257'"}},
-    {"SizeZero", {"--font", "DejaVu Sans", "--size", "0", "-o", "@/out.heh"}, kUsage,
+    {"YTooLarge",
+     {"--font", "DejaVu Sans", "--size", "12", "--y", "17", "-o", "@/out.heh"},
+     kUsage,
+     {"--y", "'17'"}},
+    {"KsTooSmall",
+     {"--font", "DejaVu Sans", "--size", "12", "--ks", "3", "-o", "@/out.heh"},
+     kUsage,
+     {"--ks", "'3'", "4 to 256"}},
+    {"KsTooLarge",
+     {"--font", "DejaVu Sans", "--size", "12", "--ks", "257", "-o", "@/out.heh"},
+     kUsage,
+     {"--ks", "'257'"}},
+    {"SizeZero",
+     {"--font", "DejaVu Sans", "--size", "0", "-o", "@/out.heh"},
+     kUsage,
      {"--size", "'0'"}},
-    {"SizeFraction", {"--font", "DejaVu Sans", "--size", "1.5", "-o", "@/out.heh"}, kUsage,
+    {"SizeFraction",
+     {"--font", "DejaVu Sans", "--size", "1.5", "-o", "@/out.heh"},
+     kUsage,
      {"--size", "'1.5'"}},
-    {"SizeTooLarge", {"--font", "DejaVu Sans", "--size", "41", "-o", "@/out.heh"}, kUsage,
+    {"SizeTooLarge",
+     {"--font", "DejaVu Sans", "--size", "41", "-o", "@/out.heh"},
+     kUsage,
      {"--size", "'41'"}},
     // Preview texts the set cannot show: refused before anything is written.
-    {"PreviewOutsideTheSet", {"@/good.sam", "-o", "@/out.heh", "--preview", "A"}, kUsage,
+    {"PreviewOutsideTheSet",
+     {"@/good.sam", "-o", "@/out.heh", "--preview", "A"},
+     kUsage,
      {"--preview", "U+0041", "4 glyphs"}},
-    {"PreviewNotInTheCodePage", {"@/good.sam", "-o", "@/out.heh", "--preview", "\xE2\x98\x85"},
-     kUsage, {"--preview", "U+2605"}},
+    {"PreviewNotInTheCodePage",
+     {"@/good.sam", "-o", "@/out.heh", "--preview", "\xE2\x98\x85"},
+     kUsage,
+     {"--preview", "U+2605"}},
+    {"PreviewNotUtf8",
+     {"@/good.sam", "-o", "@/out.heh", "--preview", "\xFF"},
+     kUsage,
+     {"--preview", "UTF-8"}},
     // Files.
     {"InputMissing", {"@/missing.sam", "-o", "@/out.heh"}, kFile, {"@/missing.sam"}},
     {"InputIsADirectory", {"@/adir.sam", "-o", "@/out.heh"}, kFile, {"@/adir.sam"}},
     {"SetFileRefused", {"@/bad.sam", "-o", "@/out.heh"}, kFile, {"@/bad.sam", "Строка 1"}},
-    {"NotAHexFile", {"@/nothex.heh", "-o", "@/out.sam"}, kFile, {"@/nothex.heh", "Строка 7"},
+    {"NotAHexFile",
+     {"@/nothex.heh", "-o", "@/out.sam"},
+     kFile,
+     {"@/nothex.heh", "Строка 7"},
      "out.sam"},
-    {"HexFileRefused", {"@/badhex.heh", "-o", "@/out.sam"}, kFile, {"@/badhex.heh", "Строка 8"},
+    {"HexFileRefused",
+     {"@/badhex.heh", "-o", "@/out.sam"},
+     kFile,
+     {"@/badhex.heh", "Строка 8"},
      "out.sam"},
-    {"OutputDirectoryMissing", {"@/good.sam", "-o", "@/nodir/out.heh"}, kFile,
-     {"@/nodir/out.heh"}, "nodir/out.heh", false},
-    {"OutputIsADirectory", {"@/good.sam", "-o", "@/outdir.heh"}, kFile, {"@/outdir.heh"},
-     nullptr},
-    {"FontNotInstalled", {"--font", "No Such Family 123", "--size", "12", "-o", "@/out.heh"},
-     kFile, {"'No Such Family 123'", "not installed"}},
+    {"OutputDirectoryMissing",
+     {"@/good.sam", "-o", "@/nodir/out.heh"},
+     kFile,
+     {"@/nodir/out.heh"},
+     "nodir/out.heh",
+     false},
+    {"OutputIsADirectory", {"@/good.sam", "-o", "@/outdir.heh"}, kFile, {"@/outdir.heh"}, nullptr},
+    {"FontNotInstalled",
+     {"--font", "No Such Family 123", "--size", "12", "-o", "@/out.heh"},
+     kFile,
+     {"'No Such Family 123'", "not installed"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, Errors, testing::ValuesIn(kErrorCases),
+INSTANTIATE_TEST_SUITE_P(Rows, ConvertErrors, testing::ValuesIn(kErrorCases),
                          [](const testing::TestParamInfo<ErrorCase>& info) {
                            return info.param.label;
                          });

@@ -2,7 +2,6 @@
 // texts of the converter.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,8 @@ namespace {
 const char kNoDisplay[] = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY";
 
 std::vector<std::string> FontArgs(const std::string& output, int size, int x, int y, int ks) {
-  return {"--font", "DejaVu Sans", "--size", std::to_string(size), "--x", std::to_string(x),
-          "--y",    std::to_string(y), "--ks", std::to_string(ks), "-o", output};
+  return {"--font", "DejaVu Sans",     "--size", std::to_string(size), "--x", std::to_string(x),
+          "--y",    std::to_string(y), "--ks",   std::to_string(ks),   "-o",  output};
 }
 
 Workspace ReadSet(const std::string& path) {
@@ -31,9 +30,10 @@ bool IsEmpty(const Workspace& ws, int code) {
   return PictureOfDots(ws.GlyphSet[code], ws.X, ws.Y).find('#') == std::string::npos;
 }
 
-TEST(Font, RendersTheSetWithoutADisplayAndTheSameEveryTime) {
+TEST(ConvertFont, RendersTheSetWithoutADisplayAndTheSameEveryTime) {
   const std::string dir = FreshTestDirectory();
-  const ProcessResult first = RunConverter(FontArgs(dir + "/first.sam", 12, 8, 10, 256), kNoDisplay);
+  const ProcessResult first =
+      RunConverter(FontArgs(dir + "/first.sam", 12, 8, 10, 256), kNoDisplay);
   ASSERT_EQ(first.status, 0) << first.err;
   // The toolkit's remarks stay out of the build log.
   EXPECT_EQ(first.err, "");
@@ -53,7 +53,7 @@ TEST(Font, RendersTheSetWithoutADisplayAndTheSameEveryTime) {
 
 // Every glyph is placed with the top left corner of its ink at row 0 and
 // column 0, so simple shapes have a known look.
-TEST(Font, PlacesTheInkAtTheTopLeftCorner) {
+TEST(ConvertFont, PlacesTheInkAtTheTopLeftCorner) {
   const std::string dir = FreshTestDirectory();
   const ProcessResult run = RunConverter(FontArgs(dir + "/set.sam", 12, 4, 8, 128), kNoDisplay);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -73,7 +73,7 @@ TEST(Font, PlacesTheInkAtTheTopLeftCorner) {
   EXPECT_TRUE(IsEmpty(ws, 0xC6));
 }
 
-TEST(Font, PreviewShowsTheRenderedGlyphs) {
+TEST(ConvertFont, PreviewShowsTheRenderedGlyphs) {
   const std::string dir = FreshTestDirectory();
   std::vector<std::string> args = FontArgs(dir + "/set.sam", 12, 8, 10, 256);
   args.insert(args.end(), {"--preview", "A"});
@@ -98,11 +98,12 @@ Workspace LetterSet() {
   return ws;
 }
 
-TEST(Preview, DrawsGlyphsSideBySideWithOneColumnBetween) {
+TEST(ConvertPreview, DrawsGlyphsSideBySideWithOneColumnBetween) {
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
-  const ProcessResult run =
-      RunConverter({dir + "/letters.sam", "--preview", "A\xD0\x96" "B "});  // "AЖB "
+  const ProcessResult run = RunConverter({dir + "/letters.sam", "--preview",
+                                          "A\xD0\x96"
+                                          "B "});  // "AЖB "
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
@@ -116,7 +117,7 @@ TEST(Preview, DrawsGlyphsSideBySideWithOneColumnBetween) {
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"letters.sam"}));
 }
 
-TEST(Preview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
+TEST(ConvertPreview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
   const ProcessResult both =
@@ -130,7 +131,7 @@ TEST(Preview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
   EXPECT_EQ(empty.out, "");
 }
 
-TEST(Preview, ReadsTheSetFromAHexFileToo) {
+TEST(ConvertPreview, ReadsTheSetFromAHexFileToo) {
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
   ASSERT_EQ(
@@ -141,7 +142,7 @@ TEST(Preview, ReadsTheSetFromAHexFileToo) {
   EXPECT_EQ(run.out, PictureOfDots(LetterSet().GlyphSet[0xC6], 5, 7) + "\n");
 }
 
-TEST(Help, NamesEveryOptionAndShowsEachInAnExample) {
+TEST(ConvertHelp, NamesEveryOptionAndShowsEachInAnExample) {
   const ProcessResult run = RunConverter({"--help"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
@@ -149,11 +150,14 @@ TEST(Help, NamesEveryOptionAndShowsEachInAnExample) {
   for (size_t at = run.out.find("\n  rastrion-convert "); at != std::string::npos;
        at = run.out.find("\n  rastrion-convert ", at + 1))
     examples.push_back(run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1));
-  for (const char* option : {"-o", "--output", "--font", "--size", "--x", "--y", "--ks",
-                             "--layout", "--name", "--preview"}) {
+  for (const char* option : {"-o", "--output", "--font", "--size", "--x", "--y", "--ks", "--layout",
+                             "--name", "--preview"}) {
     SCOPED_TRACE(option);
-    EXPECT_TRUE(run.out.find(std::string("  ") + option + " ") != std::string::npos ||
-                run.out.find(std::string("  ") + option + ", ") != std::string::npos);
+    // Listed at the start of an option line, as "  --x X" or "  -o, --output OUTPUT".
+    const std::string spelled = option;
+    EXPECT_TRUE(run.out.find("\n  " + spelled + " ") != std::string::npos ||
+                run.out.find("\n  " + spelled + ", ") != std::string::npos ||
+                run.out.find(", " + spelled + " ") != std::string::npos);
     bool shown = false;
     for (const std::string& example : examples)
       shown = shown || example.find(std::string(" ") + option + " ") != std::string::npos;
@@ -167,11 +171,27 @@ TEST(Help, NamesEveryOptionAndShowsEachInAnExample) {
   EXPECT_EQ(withOthers.out, run.out);
 }
 
-TEST(Help, VersionIsOneLine) {
+TEST(ConvertHelp, VersionIsOneLine) {
   const ProcessResult run = RunConverter({"--version"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(std::regex_match(run.out, std::regex("rastrion-convert [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-      << run.out;
+  const std::string prefix = "rastrion-convert ";
+  ASSERT_TRUE(run.out.starts_with(prefix) && run.out.ends_with("\n")) << run.out;
+  const std::string version = run.out.substr(prefix.size(), run.out.size() - prefix.size() - 1);
+  // Three numbers with a dot between each two, as 1.0.0.
+  int dots = 0;
+  bool digitBefore = false;
+  for (char c : version) {
+    if (c == '.') {
+      EXPECT_TRUE(digitBefore) << version;
+      ++dots;
+      digitBefore = false;
+    } else {
+      EXPECT_TRUE(c >= '0' && c <= '9') << version;
+      digitBefore = true;
+    }
+  }
+  EXPECT_EQ(dots, 2) << version;
+  EXPECT_TRUE(digitBefore) << version;
 }
 
 }  // namespace

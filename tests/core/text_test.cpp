@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,43 @@ TEST(SplitLinesTest, LineEnds) {
        {}},
       {"NUL is text", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
       {"only a CR", "\r", {""}},
+      {"long lines, breaks past eight bytes",
+       "0123456789abcdef\r\n0123456789\r5\n01234567\n",
+       {"0123456789abcdef", "01234567895", "01234567"}},
+      {"CR at the end of the file", "0123456789abc\r", {"0123456789abc"}},
   };
   for (const SplitRow& row : rows) EXPECT_EQ(SplitLines(row.bytes), row.lines) << row.name;
+}
+
+// The rules spelled out the plain way, to check the fast scanner against.
+Lines ReferenceSplit(const std::string& bytes) {
+  Lines lines;
+  std::string current;
+  bool open = false;
+  for (char c : bytes) {
+    if (c == '\x1A') break;
+    if (c == '\n') {
+      lines.push_back(current);
+      current.clear();
+      open = false;
+    } else {
+      open = true;
+      if (c != '\r') current.push_back(c);
+    }
+  }
+  if (open) lines.push_back(current);
+  return lines;
+}
+
+TEST(SplitLinesTest, AgreesWithThePlainRulesOnRandomText) {
+  std::mt19937 random(3);
+  const char alphabet[] = {'a', 'b', '\r', '\n', '\x1A', '\r', '\n', 'z', '\x0D', '\0'};
+  for (int i = 0; i < 20000; ++i) {
+    // Long enough to cross the scanner's 64-byte blocks now and then.
+    std::string bytes(random() % (i % 3 ? 40 : 300), ' ');
+    for (char& c : bytes) c = alphabet[random() % (i % 2 ? 10 : 8)];
+    ASSERT_EQ(SplitLines(bytes), ReferenceSplit(bytes)) << testing::PrintToString(bytes);
+  }
 }
 
 TEST(SplitLinesTest, CursorCountsLines) {

@@ -312,8 +312,9 @@ TEST_P(LackingCharacter, GivesEmptyGlyph) {
       continue;
     }
     ++lacking;
-    EXPECT_TRUE(Empty(ws.GlyphSet[code], 16, 16)) << family.toStdString() << " code " << code
-                                                  << "\n" << DotsOf(ws.GlyphSet[code], 16, 16);
+    EXPECT_TRUE(Empty(ws.GlyphSet[code], 16, 16))
+        << family.toStdString() << " code " << code << "\n"
+        << DotsOf(ws.GlyphSet[code], 16, 16);
   }
   EXPECT_GT(lacking, 0);
   EXPECT_GT(drawn, 0) << family.toStdString() << " drew none of its own characters";
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(RenderFontIntoGlyphSet, LackingCharacter,
                          ::testing::Values(StandIn::MissingGlyphBox, StandIn::OtherFace),
                          [](const ::testing::TestParamInfo<StandIn>& info) {
                            return info.param == StandIn::MissingGlyphBox ? "MissingGlyphBox"
-                                                                          : "OtherFace";
+                                                                         : "OtherFace";
                          });
 
 }  // namespace

@@ -17,7 +17,7 @@ QFont HeaderFont() {
 
 // The text cell as the raster defines it: the advance of the text by the
 // font's height, measured on the raster's own device.
-QRect Cell(const Raster& raster, int x, int y, const QString& text, const QFont& font) {
+QRect TextCell(const Raster& raster, int x, int y, const QString& text, const QFont& font) {
   QFont face(font);
   face.setStyleStrategy(QFont::NoAntialias);
   const QFontMetrics metrics(face, &raster.Image());
@@ -62,7 +62,7 @@ class OpaqueText : public testing::TestWithParam<TextCase> {};
 TEST_P(OpaqueText, FillsTheCellAndInksWithoutSmoothing) {
   const TextCase& c = GetParam();
   Raster raster(80, 30, c.before);
-  const QRect cell = Cell(raster, 7, 5, c.text, HeaderFont());
+  const QRect cell = TextCell(raster, 7, 5, c.text, HeaderFont());
   ASSERT_GT(cell.width(), 0);
   ASSERT_GT(cell.height(), 10);
   raster.TextOut(7, 5, c.text, HeaderFont(), c.ink, c.brush);
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OpaqueText, SpacesOnlyPaintTheCellWithTheBrush) {
   Raster raster(60, 20, colours::Black);
   const QString spaces = "      ";
-  const QRect cell = Cell(raster, 2, 1, spaces, HeaderFont());
+  const QRect cell = TextCell(raster, 2, 1, spaces, HeaderFont());
   raster.TextOut(2, 1, spaces, HeaderFont());
   const Census census = Count(raster, cell, colours::Black, colours::White, colours::Black);
   EXPECT_EQ(census.brush, cell.width() * cell.height());
@@ -114,7 +114,7 @@ TEST(OpaqueText, SameTextGivesTheSamePixelsAtAnyPlace) {
   Raster a(50, 40), b(50, 40);
   a.TextOut(1, 2, "_7", HeaderFont());
   b.TextOut(20, 17, "_7", HeaderFont());
-  const QRect cell = Cell(a, 0, 0, "_7", HeaderFont());
+  const QRect cell = TextCell(a, 0, 0, "_7", HeaderFont());
   EXPECT_EQ(picture::Of(a, 1, 2, 1 + cell.width(), 2 + cell.height()),
             picture::Of(b, 20, 17, 20 + cell.width(), 17 + cell.height()));
 }
@@ -133,7 +133,7 @@ TEST(OpaqueText, PointSizesAreAtNinetySixDotsPerInch) {
   Raster a(60, 30), b(60, 30);
   a.TextOut(0, 0, "_0", points);
   b.TextOut(0, 0, "_0", pixels);
-  const QRect cellA = Cell(a, 0, 0, "_0", points), cellB = Cell(b, 0, 0, "_0", pixels);
+  const QRect cellA = TextCell(a, 0, 0, "_0", points), cellB = TextCell(b, 0, 0, "_0", pixels);
   EXPECT_LE(std::abs(cellA.height() - cellB.height()), 1);
   EXPECT_LE(std::abs(cellA.width() - cellB.width()), 1);
 }

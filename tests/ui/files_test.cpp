@@ -237,6 +237,23 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
   }
   // After the load the grid is drawn empty at the size in force.
   EXPECT_EQ(GridCells(*main, ws.X, ws.Y), Dots(DotMatrix{}, ws.X, ws.Y));
+
+  // The pictures are those of the full sequence of redraws: the reset of
+  // the views, the redraw for a loaded set, the table's thumbnails.
+  const Snapshot shown = Take(ws, *main, *form4);
+  main->ClearShapeRaster();
+  main->DrawGrid();
+  main->DrawBrowse();
+  main->DrawTable();
+  main->SelectTool(Tool::Point);
+  main->RepaintCells();
+  if (row.loaded) {
+    main->DrawGrid();
+    main->DrawBrowse();
+    main->DrawTable();
+  }
+  main->RepaintTable();
+  EXPECT_TRUE(Take(ws, *main, *form4) == shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,7 +41,7 @@ class Form3Test : public AppFixture {
     });
     guard.start(5000);
     const bool result = form3->Ask(main.get());
-    EXPECT_FALSE(guardFired) << "the answer did not end the wait";
+    EXPECT_FALSE(guardFired) << "the answer did not end the wait" << (seen.called ? " (answered)" : " (never answered)");
     return result;
   }
 };
@@ -88,12 +88,20 @@ TEST_F(Form3Test, AskReturnsTheAnswerAndEnablesTheMainWindow) {
   const std::vector<Case> cases = {
       {"continue", [](FormatQuestionForm& f) { f.Button3->click(); }, true},
       {"cancel", [](FormatQuestionForm& f) { f.Button4->click(); }, false},
-      {"close box", [](FormatQuestionForm& f) { f.close(); }, false},
+      {"close box",
+       [](FormatQuestionForm& f) {
+         f.close();
+         // The offscreen platform queues the close as a window-system event
+         // and does not wake the waiting loop for it: a timer does.
+         QTimer::singleShot(1, &f, [] {});
+       },
+       false},
       // A second question after an answered one waits again.
       {"continue again", [](FormatQuestionForm& f) { f.Button3->click(); }, true},
   };
   for (const Case& row : cases) {
     Observed seen;
+    SCOPED_TRACE(row.name);
     const bool answer = AskAnswered([&] { row.answer(*form3); }, seen);
     EXPECT_TRUE(seen.called) << row.name;
     EXPECT_FALSE(seen.mainEnabled) << row.name;

@@ -92,7 +92,8 @@ TEST_F(HelpTest, IconLiesOverTheBlankRunOfLine25) {
   EXPECT_LE(std::abs(icon.center().y() - (lineTop + lineHeight / 2)), 1);
   EXPECT_GE(icon.top(), lineTop - lineHeight);
   EXPECT_LE(icon.bottom(), lineTop + 2 * lineHeight);
-  EXPECT_EQ(form5->IconLineBlankRun().left(), std::lround(runLeft));
+  EXPECT_NEAR(form5->IconLineBlankRun().left(), runLeft, 1.0);
+  EXPECT_NEAR(form5->IconLineBlankRun().width(), runWidth, 1.0);
 }
 
 TEST_F(HelpTest, IconShowsThePointerPictureAndStaysWhenTheTextScrolls) {

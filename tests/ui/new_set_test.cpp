@@ -322,10 +322,9 @@ TEST_F(NewSetWindow, CancelAtStartEnablesTheEditorWithTheStartSet) {
   form2->Button3Click();
   EXPECT_FALSE(form2->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  for (QWidget* w : std::initializer_list<QWidget*>{main->Image1, main->Image2, main->Image3,
-                                                    main->Button2, main->Button3, main->Button4,
-                                                    main->Image8, main->Image9, main->Image10,
-                                                    main->Image11})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           main->Image1, main->Image2, main->Image3, main->Button2, main->Button3, main->Button4,
+           main->Image8, main->Image9, main->Image10, main->Image11})
     EXPECT_TRUE(w->isEnabled());
   for (Surface* icon : main->ToolIcons) EXPECT_TRUE(icon->isEnabled());
   EXPECT_FALSE(main->Edit1->isEnabled());

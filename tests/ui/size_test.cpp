@@ -145,10 +145,20 @@ TEST_F(SizeTest, PanelsWorkBeforeAnySetAndDrawTheEmptyGrid) {
     EXPECT_EQ(ws.Y, step.y);
     EXPECT_EQ(main->Label6->text(), QString::number(step.x));
     EXPECT_EQ(main->Label8->text(), QString::number(step.y));
+    for (QLabel* label : {main->Label6, main->Label8})
+      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
     const Raster& grid = std::as_const(*main->Image1).Picture();
     EXPECT_EQ(grid.Width(), step.x * 20 + 1);
     EXPECT_EQ(grid.Height(), step.y * 20 + 1);
     EXPECT_EQ(GridCells(*main), Dots(DotMatrix{}, step.x, step.y));
+  }
+  // Up to the limit and one click beyond it; two-digit values show whole.
+  for (int x = 6; x <= 17; ++x) {
+    ClickWidget(main->Panel2);
+    EXPECT_EQ(ws.X, std::min(x, 16));
+    EXPECT_EQ(main->Label6->text(), QString::number(ws.X));
+    EXPECT_GE(main->Label6->width(),
+              main->Label6->fontMetrics().horizontalAdvance(main->Label6->text()));
   }
   // The grid still ignores the mouse until a set exists.
   EXPECT_FALSE(main->Image1->isEnabled());
@@ -262,6 +272,8 @@ TEST_P(GlyphCountEnterTest, AcceptsFourTo256) {
   EXPECT_EQ(ws.KS, row.ks);
   EXPECT_EQ(main->Edit1->text(), row.fieldAfter);
   EXPECT_EQ(main->Label10->text(), row.label10After);
+  EXPECT_GE(main->Label10->width(),
+            main->Label10->fontMetrics().horizontalAdvance(main->Label10->text()));
   EXPECT_EQ(platform.messages,
             row.accepted ? std::vector<std::string>{} : std::vector<std::string>{kCountMessage});
   EXPECT_TRUE(platform.errors.empty());

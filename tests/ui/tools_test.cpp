@@ -147,20 +147,72 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToolsTest, ShapeFollowsThePointerAndStaysWhenItLeavesTheGrid) {
+  ws.EditMatrix = DotsFrom({"", "", "", "", "", "", "", ".......#"});
+  main->RepaintCells();
   Trace(Tool::FilledRectangle, {0, 0}, {1, 1});
-  EXPECT_EQ(Overlay(), Lines({"##......", "##......", "........", "........", "........",
-                              "........", "........", "........"}));
-  Hover(2, 0);
-  EXPECT_EQ(Overlay(), Lines({"###.....", "........", "........", "........", "........",
-                              "........", "........", "........"}));
+  const std::vector<std::string> square = {"##......", "##......", "........", "........",
+                                           "........", "........", "........", "........"};
+  const std::vector<std::string> bar = {"###.....", "........", "........", "........",
+                                        "........", "........", "........", "........"};
+  const std::vector<std::string> post = {"#.......", "#.......", "#.......", "........",
+                                         "........", "........", "........", "........"};
+  auto withGlyph = [](std::vector<std::string> rows) {
+    rows[7][7] = '#';
+    return Lines(rows);
+  };
+  EXPECT_EQ(Overlay(), Lines(square));
+  EXPECT_EQ(Grid(), withGlyph(square));
+  Hover(2, 0);  // the cells the shape leaves turn white again
+  EXPECT_EQ(Overlay(), Lines(bar));
+  EXPECT_EQ(Grid(), withGlyph(bar));
   main->Image1MouseMove(20 * 8 + 5, 30);  // right of the grid
   main->Image1MouseMove(30, -5);          // above it
   EXPECT_EQ(ws.HoverCell, (Cell{1, 0}));  // the column was still taken
-  EXPECT_EQ(Overlay(), Lines({"###.....", "........", "........", "........", "........",
-                              "........", "........", "........"}));
+  EXPECT_EQ(Overlay(), Lines(bar));
   Hover(0, 2);
-  EXPECT_EQ(Overlay(), Lines({"#.......", "#.......", "#.......", "........", "........",
-                              "........", "........", "........"}));
+  EXPECT_EQ(Overlay(), Lines(post));
+  EXPECT_EQ(Grid(), withGlyph(post));
+  // A grid drawn empty behind the tool's back is repainted whole.
+  main->DrawGrid();
+  Hover(0, 1);
+  EXPECT_EQ(Grid(), withGlyph({"#.......", "#.......", "........", "........", "........",
+                               "........", "........", "........"}));
+}
+
+TEST_F(ToolsTest, ArrowIconsPointTheirWay) {
+  Raster down(32, 32), up(32, 32), left(32, 32), right(32, 32);
+  DrawArrowIcon(ArrowPointing::Down, down);
+  DrawArrowIcon(ArrowPointing::Up, up);
+  DrawArrowIcon(ArrowPointing::Left, left);
+  DrawArrowIcon(ArrowPointing::Right, right);
+  int black = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const Rgb p = down.Pixel(x, y);
+      ASSERT_TRUE(p == colours::Black || p == colours::IconGrey);
+      black += p == colours::Black;
+      ASSERT_EQ(up.Pixel(x, 31 - y), p);
+      ASSERT_EQ(right.Pixel(y, x), p);
+      ASSERT_EQ(left.Pixel(31 - y, x), p);
+    }
+  EXPECT_GT(black, 100);
+  // The head is at the bottom: the widest black row lies below the
+  // narrow shaft at the top.
+  auto width = [&](int y) {
+    int n = 0;
+    for (int x = 0; x < 32; ++x) n += down.Pixel(x, y) == colours::Black;
+    return n;
+  };
+  int widest = 0;
+  for (int y = 0; y < 32; ++y)
+    if (width(y) > width(widest)) widest = y;
+  EXPECT_GE(widest, 15);
+  EXPECT_GT(width(widest), 2 * width(8));
+  EXPECT_GT(width(8), 0);
+  EXPECT_EQ(main->Image8->Picture().Image(), down.Image());
+  EXPECT_EQ(main->Image9->Picture().Image(), up.Image());
+  EXPECT_EQ(main->Image10->Picture().Image(), left.Image());
+  EXPECT_EQ(main->Image11->Picture().Image(), right.Image());
 }
 
 TEST_F(ToolsTest, RealMouseEventsDrawARectangle) {

@@ -1,0 +1,45 @@
+#include "font_set.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "error_line.h"
+#include "font_render.h"
+
+static_assert(kMaxFontPixels == kFontRasterSide);
+
+namespace {
+
+// The toolkit's own notes (no runtime directory, plugin remarks) are noise
+// in a build log; only what stops it is shown.
+void ShowOnlyToolkitFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  PrintErrorLine(message.toStdString());
+  // Leave without the toolkit's abort and its core dump.
+  if (type == QtFatalMsg) std::_Exit(kExitFileError);
+}
+
+}  // namespace
+
+std::optional<std::string> RenderSet(const FontRequest& font, Workspace& ws) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(ShowOnlyToolkitFailures);
+  int argc = 1;
+  char name[] = "rastrion-convert";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  // The toolkit would silently substitute another face for a mistyped one.
+  if (!QFontDatabase::hasFamily(QString::fromStdString(font.family)))
+    return "--font: font family '" + font.family + "' is not installed (see fc-list : family)";
+  ws.X = font.x;
+  ws.Y = font.y;
+  ws.KS = font.ks;
+  ws.Font = ChosenFont{};
+  ws.Font.face = font.family;
+  ws.Font.pixelSize = font.pixelSize;
+  ws.FromSystemFont = true;
+  ws.ModeName = ComposeModeName(ws);
+  RenderFontIntoGlyphSet(ws);
+  return std::nullopt;
+}
