@@ -31,7 +31,8 @@ class LineCursor {
   int m_lineNumber = 0;
   std::string m_scratch;
   // Where the CRs and LFs are in the 64 bytes from m_blockStart, a bit each:
-  // one search serves several short lines.
+  // one search serves several short lines. No block yet: SIZE_MAX, with no
+  // bits, so that a position that wraps into it finds nothing there.
   size_t m_blockStart = SIZE_MAX;
   uint64_t m_blockBreaks = 0;
 };

@@ -201,10 +201,15 @@ void PaintSpan(QImage& image, int64_t y, int64_t left, int64_t right, QRgb colou
 Raster::Raster(int width, int height, Rgb fill) { Resize(width, height, fill); }
 
 void Raster::Resize(int width, int height, Rgb fill) {
-  m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-  // Text sizes in points then give the same pixels on every screen.
-  m_image.setDotsPerMeterX(kDotsPerMeter);
-  m_image.setDotsPerMeterY(kDotsPerMeter);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // The grid is redrawn at the same size on most changes: keep the buffer.
+  if (m_image.isNull() || m_image.width() != width || m_image.height() != height) {
+    m_image = QImage(width, height, QImage::Format_RGB32);
+    // Text sizes in points then give the same pixels on every screen.
+    m_image.setDotsPerMeterX(kDotsPerMeter);
+    m_image.setDotsPerMeterY(kDotsPerMeter);
+  }
   m_image.fill(ToQRgb(fill));
 }
 

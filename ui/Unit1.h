@@ -184,8 +184,4 @@ class MainForm : public QMainWindow {
   void ShowLoadedSizes();    // X, Y, KS into the new-set fields, labels and Edit1
   void ShowComposedModeName();
 
-  // --- Views and tools helpers (Unit1Table.cpp, Unit1Tools.cpp)
-  // SetCell(c, r, v), but leaves the picture alone when the cell already
-  // shows what SetCell would paint (cells are always painted whole).
-  void RefreshCell(int c, int r, int v);
 };

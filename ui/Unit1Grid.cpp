@@ -5,8 +5,10 @@ void MainForm::DrawGrid() {
   const int w = m_ws.X * 20 + 1;
   const int h = m_ws.Y * 20 + 1;
   Raster& grid = Image1->Picture();
-  grid.Resize(w, h);
-  grid.DrawRect(0, 0, w, h, colours::Black, colours::White);
+  grid.Resize(w, h, colours::White);
+  // The white inside is down already: the outline alone completes the
+  // rectangle of black pen and white brush.
+  grid.FrameRect(0, 0, w, h, colours::Black);
   for (int k = 0; k < m_ws.X; ++k) grid.Line(20 * k, 1, 20 * k, h, colours::Black);
   for (int k = 0; k < m_ws.Y; ++k) grid.Line(1, 20 * k, w, 20 * k, colours::Black);
   Image1->FitToPicture();
@@ -14,9 +16,14 @@ void MainForm::DrawGrid() {
 
 void MainForm::SetCell(int c, int r, int v) {
   m_ws.SetDot(c, r, v);
-  const bool lit = m_ws.EditMatrix[c][r] == 1 || m_ws.OverlayMatrix[c][r] == 1;
-  Image1->Picture().FillRect(20 * c + 1, 20 * r + 1, 20 * c + 20, 20 * r + 20,
-                             lit ? colours::Black : colours::White);
+  const Rgb colour =
+      m_ws.EditMatrix[c][r] == 1 || m_ws.OverlayMatrix[c][r] == 1 ? colours::Black : colours::White;
+  // Cells are always painted whole, so the centre tells what a cell shows;
+  // a cell that shows the right colour already is left alone, which makes a
+  // rubber-band step or a glyph load cost only the cells that change.
+  const Surface* grid = Image1;
+  if (grid->IsDrawn() && grid->Picture().Pixel(20 * c + 10, 20 * r + 10) == colour) return;
+  Image1->Picture().FillRect(20 * c + 1, 20 * r + 1, 20 * c + 20, 20 * r + 20, colour);
 }
 
 void MainForm::RepaintCells() {

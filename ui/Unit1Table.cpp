@@ -104,7 +104,7 @@ void MainForm::SelectGlyph(int a) {
   if (m_ws.CopyMode) return;
   PaintBrowseThumbnail(a);
   for (int c = 0; c < m_ws.X; ++c)
-    for (int r = 0; r < m_ws.Y; ++r) RefreshCell(c, r, m_ws.GlyphSet[n][c][r]);
+    for (int r = 0; r < m_ws.Y; ++r) SetCell(c, r, m_ws.GlyphSet[n][c][r]);
 }
 
 void MainForm::Image3MouseDown(Qt::MouseButton button, int x, int y) {

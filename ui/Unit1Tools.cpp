@@ -221,22 +221,9 @@ bool MainForm::TraceShape() {
     for (int c = 0; c < X; ++c)
       for (int r = 0; r < Y; ++r) overlay[c][r] = Image12.Pixel(c, r) == colours::Black ? 1 : 0;
   }
-  // RepaintCells, skipping the cells the step did not change: a rubber
-  // band step then costs the few cells it moves, not the whole grid.
-  for (int c = 0; c < X; ++c)
-    for (int r = 0; r < Y; ++r) RefreshCell(c, r, m_ws.EditMatrix[c][r]);
+  RepaintCells();
   Edit5->setFocus();
   return true;
-}
-
-void MainForm::RefreshCell(int c, int r, int v) {
-  m_ws.SetDot(c, r, v);
-  const bool lit = m_ws.EditMatrix[c][r] == 1 || m_ws.OverlayMatrix[c][r] == 1;
-  const Surface* grid = Image1;
-  if (grid->IsDrawn() && grid->Picture().Pixel(kCell * c + kCell / 2, kCell * r + kCell / 2) ==
-                             (lit ? colours::Black : colours::White))
-    return;
-  SetCell(c, r, v);
 }
 
 void MainForm::Image1Click() {
