@@ -35,12 +35,12 @@ run: build
 	./$(BUILD)/app/rastrion
 
 unit: build
-	cd $(BUILD) && ctest --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
 
 asan: setup
 	cmake -S . -B $(ASAN) $(CMAKE_FLAGS) -DRASTRION_SANITIZE=ON
 	cmake --build $(ASAN)
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $$(nproc)
 
 smoke: build
 	tests/smoke/run_smoke.sh $(BUILD)/app/rastrion
