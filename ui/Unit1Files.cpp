@@ -77,6 +77,8 @@ void MainForm::N3Click() {
     SelectTool(Tool::Point);
     ShowLoadedSizes();
     DrawGrid();
+    // The grid shows what "Сохранить" would store: the edited dots stay.
+    RepaintCells();
     DrawBrowse();
     DrawTable();
     setEnabled(true);
@@ -149,10 +151,10 @@ void MainForm::HEX2Click() {
   ClearShapeRaster();
   DrawBrowse();
   DrawTable();
-  // The grid is drawn empty for the new size; painting its cells first
-  // would only be drawn over.
   SelectTool(Tool::Point);
   DrawGrid();
+  // The grid shows what "Сохранить" would store: the edited dots stay.
+  RepaintCells();
   ShowLoadedSizes();
   setEnabled(true);
   Edit1->setEnabled(true);

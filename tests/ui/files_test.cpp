@@ -640,6 +640,26 @@ TEST_F(FilesTest, UpperCaseHexEndingIsReadAsItsKind) {
   }
 }
 
+// A load keeps the edited dots, so the grid must show them: "Сохранить"
+// would otherwise store dots the user cannot see into the loaded set.
+TEST_F(FilesTest, GridShowsTheEditedDotsAfterALoad) {
+  MakeWorkInProgress();  // unsaved dot (1, 5) on a 6 x 9 grid
+  const std::string sam = WriteFile("same.sam", SamFile(50, 6, 9, {}));
+  const std::string heh = WriteFile("same.heh", HexOf(6, 9, 50, LayoutMode{}));
+  for (const std::string& path : {sam, heh}) {
+    platform.openAnswers.push_back(path);
+    if (path == sam)
+      main->N3Click();
+    else
+      main->HEX2Click();
+    ASSERT_TRUE(platform.errors.empty()) << path;
+    ASSERT_EQ(ws.EditMatrix[1][5], 1) << path;
+    EXPECT_EQ(main->Image1->Picture().Pixel(30, 110), colours::Black) << path;
+    EXPECT_EQ(main->Image1->Picture().Pixel(10, 10), colours::Black) << path;  // glyph 17
+    EXPECT_EQ(main->Image1->Picture().Pixel(70, 150), colours::White) << path;
+  }
+}
+
 TEST_F(FilesTest, Label15ShowsTheLettersOfTheLastImport) {
   main->Label15Click();
   EXPECT_EQ(platform.messages, std::vector<std::string>{"    "});
