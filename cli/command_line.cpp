@@ -105,7 +105,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
 
   if (has(ValueOption::Layout)) {
     const std::string& text = *raw.Of(ValueOption::Layout);
-    request.layout = ParseLayoutLetters(text);
+    request.layout = LayoutOfLetters(text);
     if (!request.layout)
       return "--layout: " + Quoted(text) +
              " is not a layout (three upper-case letters: V or G, L or H, S or R, as VLS)";
@@ -145,42 +145,6 @@ std::optional<FileKind> FileKindOf(std::string_view path) {
   if (extension == "h") return FileKind::CHeader;
   if (extension == "c") return FileKind::CSource;
   return std::nullopt;
-}
-
-std::optional<LayoutMode> ParseLayoutLetters(std::string_view text) {
-  if (text.size() != 3) return std::nullopt;
-  LayoutMode mode;
-  switch (text[0]) {
-    case 'V':
-      mode.orientation = Orientation::V;
-      break;
-    case 'G':
-      mode.orientation = Orientation::G;
-      break;
-    default:
-      return std::nullopt;
-  }
-  switch (text[1]) {
-    case 'L':
-      mode.byteOrder = ByteOrder::L;
-      break;
-    case 'H':
-      mode.byteOrder = ByteOrder::H;
-      break;
-    default:
-      return std::nullopt;
-  }
-  switch (text[2]) {
-    case 'S':
-      mode.bitOrder = BitOrder::S;
-      break;
-    case 'R':
-      mode.bitOrder = BitOrder::R;
-      break;
-    default:
-      return std::nullopt;
-  }
-  return mode;
 }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {

@@ -51,7 +51,4 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// "VLS" and the other seven combinations; nullopt for anything else.
-std::optional<LayoutMode> ParseLayoutLetters(std::string_view text);
-
 const char* HelpText();

@@ -304,38 +304,13 @@ ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
   // A copy: the line's text does not outlive the next line read.
   const std::string letters(label.Slice(p3 + 1, p3 + 3));
   if (letters.size() < 3) return Refused(AtLine(kLabelLine, "в метке нет трёх букв режима"));
-  LayoutMode mode;
-  mode.hexKind = kind;
-  switch (letters[0]) {
-    case 'V':
-      mode.orientation = Orientation::V;
-      break;
-    case 'G':
-      mode.orientation = Orientation::G;
-      break;
-    default:
-      return Refused(BadLetter("ориентации", letters[0], "V или G"));
-  }
-  switch (letters[1]) {
-    case 'L':
-      mode.byteOrder = ByteOrder::L;
-      break;
-    case 'H':
-      mode.byteOrder = ByteOrder::H;
-      break;
-    default:
-      return Refused(BadLetter("порядка байтов", letters[1], "H или L"));
-  }
-  switch (letters[2]) {
-    case 'S':
-      mode.bitOrder = BitOrder::S;
-      break;
-    case 'R':
-      mode.bitOrder = BitOrder::R;
-      break;
-    default:
-      return Refused(BadLetter("порядка битов", letters[2], "S или R"));
-  }
+  const auto orientation = OrientationOfLetter(letters[0]);
+  if (!orientation) return Refused(BadLetter("ориентации", letters[0], "V или G"));
+  const auto byteOrder = ByteOrderOfLetter(letters[1]);
+  if (!byteOrder) return Refused(BadLetter("порядка байтов", letters[1], "H или L"));
+  const auto bitOrder = BitOrderOfLetter(letters[2]);
+  if (!bitOrder) return Refused(BadLetter("порядка битов", letters[2], "S или R"));
+  const LayoutMode mode{*orientation, *byteOrder, *bitOrder, kind};
 
   const int d = GlyphByteCount(x, y, mode.orientation);
   const size_t needed = static_cast<size_t>(ks) * d;

@@ -21,6 +21,33 @@ std::string LayoutLetters(const LayoutMode& mode) {
           static_cast<char>(mode.bitOrder)};
 }
 
+std::optional<Orientation> OrientationOfLetter(char letter) {
+  if (letter == 'V') return Orientation::V;
+  if (letter == 'G') return Orientation::G;
+  return std::nullopt;
+}
+
+std::optional<ByteOrder> ByteOrderOfLetter(char letter) {
+  if (letter == 'L') return ByteOrder::L;
+  if (letter == 'H') return ByteOrder::H;
+  return std::nullopt;
+}
+
+std::optional<BitOrder> BitOrderOfLetter(char letter) {
+  if (letter == 'S') return BitOrder::S;
+  if (letter == 'R') return BitOrder::R;
+  return std::nullopt;
+}
+
+std::optional<LayoutMode> LayoutOfLetters(std::string_view letters) {
+  if (letters.size() != 3) return std::nullopt;
+  const auto orientation = OrientationOfLetter(letters[0]);
+  const auto byteOrder = ByteOrderOfLetter(letters[1]);
+  const auto bitOrder = BitOrderOfLetter(letters[2]);
+  if (!orientation || !byteOrder || !bitOrder) return std::nullopt;
+  return LayoutMode{*orientation, *byteOrder, *bitOrder, HexKind::heh};
+}
+
 std::string ComposeModeName(const Workspace& ws) {
   return std::to_string(ws.X) + "x" + std::to_string(ws.Y) + "_" + std::to_string(ws.KS) + "_" +
          LayoutLetters(ws.Layout) + "." + HexKindText(ws.Layout.hexKind);

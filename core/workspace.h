@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 constexpr int kMaxGlyphs = 256;
 constexpr int kMaxDots = 16;
@@ -116,3 +118,10 @@ struct Workspace {
 std::string ComposeModeName(const Workspace& ws);
 // The three layout letters, as "VLS".
 std::string LayoutLetters(const LayoutMode& mode);
+// The switch a layout letter names, upper case only; nullopt for any other.
+std::optional<Orientation> OrientationOfLetter(char letter);
+std::optional<ByteOrder> ByteOrderOfLetter(char letter);
+std::optional<BitOrder> BitOrderOfLetter(char letter);
+// "VLS" and the like: exactly three letters, one for each switch, in order.
+// The kind is heh.
+std::optional<LayoutMode> LayoutOfLetters(std::string_view letters);

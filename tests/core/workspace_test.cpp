@@ -160,4 +160,15 @@ TEST(WorkspaceTest, DifferenceNamesTheMembersThatDiffer) {
   EXPECT_EQ(WorkspaceDifference(a, b), "KS, GlyphSet[12][3][4], Layout");
 }
 
+TEST(LayoutLettersTest, EveryLayoutReadsBackFromItsLetters) {
+  for (Orientation o : {Orientation::V, Orientation::G})
+    for (ByteOrder b : {ByteOrder::L, ByteOrder::H})
+      for (BitOrder r : {BitOrder::S, BitOrder::R}) {
+        const LayoutMode mode{o, b, r, HexKind::heh};
+        EXPECT_EQ(LayoutOfLetters(LayoutLetters(mode)), mode) << LayoutLetters(mode);
+      }
+  for (const char* bad : {"", "VL", "VLSS", "vls", "LVS", "VSL", "XLS", "V S"})
+    EXPECT_EQ(LayoutOfLetters(bad), std::nullopt) << '"' << bad << '"';
+}
+
 }  // namespace
