@@ -48,9 +48,9 @@ struct Cell {
 
 // A font as the font dialog returns it, without any toolkit type.
 struct ChosenFont {
-  std::string face;        // family name, UTF-8
-  int pointSize = 8;       // size in points; used when pixelSize is 0
-  int pixelSize = 0;       // size in pixels; wins over pointSize when > 0
+  std::string face;   // family name, UTF-8
+  int pointSize = 8;  // size in points; used when pixelSize is 0
+  int pixelSize = 0;  // size in pixels; wins over pointSize when > 0
   bool bold = false;
   bool italic = false;
   bool underline = false;

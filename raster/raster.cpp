@@ -246,8 +246,8 @@ void Raster::FillDots(int left, int top, int size, const DotMatrix& dots, int co
   std::array<int, kMaxDots> x0{}, x1{};
   for (int c = 0; c < columns; ++c) {
     x0[c] = static_cast<int>(std::clamp<int64_t>(int64_t{left} + int64_t{size} * c, 0, Width()));
-    x1[c] = static_cast<int>(
-        std::clamp<int64_t>(int64_t{left} + int64_t{size} * (c + 1), 0, Width()));
+    x1[c] =
+        static_cast<int>(std::clamp<int64_t>(int64_t{left} + int64_t{size} * (c + 1), 0, Width()));
   }
   const QRgb colour = ToQRgb(ink);
   QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
@@ -333,8 +333,8 @@ struct FontStamps {
 const TextStamp& StampOf(const QString& text, const QFont& font) {
   static std::vector<FontStamps> cache;
   constexpr size_t kMaxFonts = 16, kMaxTexts = 4096;  // bound memory for ever-new texts
-  auto fonts = std::find_if(cache.begin(), cache.end(),
-                            [&](const FontStamps& f) { return f.font == font; });
+  auto fonts =
+      std::find_if(cache.begin(), cache.end(), [&](const FontStamps& f) { return f.font == font; });
   if (fonts == cache.end()) {
     if (cache.size() >= kMaxFonts) cache.clear();
     cache.push_back(FontStamps{font, {}});

@@ -89,8 +89,7 @@ class Raster {
   // Every dot exactly 1 of the columns x rows corner of dots as a size x size
   // square of ink, dot (c, r) at (left + size*c, top + size*r); the other
   // pixels stay as they are.
-  void FillDots(int left, int top, int size, const DotMatrix& dots, int columns, int rows,
-                Rgb ink);
+  void FillDots(int left, int top, int size, const DotMatrix& dots, int columns, int rows, Rgb ink);
   // Outline in the pen on the border pixels, inside filled with the brush.
   void DrawRect(int l, int t, int r, int b, Rgb pen, Rgb brush);
   // Only the one-pixel border, in the brush colour.

@@ -43,9 +43,9 @@ MainForm::MainForm(Workspace& ws, Platform& platform) : m_ws(ws), m_platform(pla
   m_ws.ClearGlyphSet();
   m_ws.EditMatrix = DotMatrix{};
   m_ws.OverlayMatrix = DotMatrix{};
-  for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button3, Button4, Image8, Image9,
-                                                    Image10, Image11, Image1, Image2, Image3,
-                                                    Edit1})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Button2, Button3, Button4, Image8, Image9, Image10, Image11,
+                                       Image1, Image2, Image3, Edit1})
     w->setEnabled(false);
   for (Surface* icon : ToolIcons) icon->setEnabled(false);
   Raster& indicator = Image6->Picture();

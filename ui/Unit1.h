@@ -47,14 +47,14 @@ class MainForm : public QMainWindow {
   Platform& platform() { return m_platform; }
 
   // --- Menu commands -----------------------------------------------------
-  void N1Click();         // "Новый набор"
-  void N3Click();         // "Загрузить набор"
-  void N4Click();         // "Сохранить набор"
-  void HEX1Click();       // "Сохранить HEX"
-  void HEX2Click();       // "Загрузить HEX"
-  void SettingsClick();   // "Настройки"
-  void HelpClick();       // "Описание"
-  void ExitClick();       // "Выход"
+  void N1Click();        // "Новый набор"
+  void N3Click();        // "Загрузить набор"
+  void N4Click();        // "Сохранить набор"
+  void HEX1Click();      // "Сохранить HEX"
+  void HEX2Click();      // "Загрузить HEX"
+  void SettingsClick();  // "Настройки"
+  void HelpClick();      // "Описание"
+  void ExitClick();      // "Выход"
 
   // --- Enabled states ----------------------------------------------------
   // The grid, browse window, table, "Обнулить", "Сохранить", "Инверсия",
@@ -109,7 +109,7 @@ class MainForm : public QMainWindow {
   void Panel4Click();  // "Y+"
   void Panel5Click();  // "Y-"
   void ApplyMatrixSize();
-  void Edit1Enter();   // Enter in the glyph-count field
+  void Edit1Enter();  // Enter in the glyph-count field
   void ApplyGlyphCount(int n, const QString& typed);
 
   // --- Files -------------------------------------------------------------
@@ -117,12 +117,12 @@ class MainForm : public QMainWindow {
 
   // --- Controls (client pixels as laid out) ------------------------------
   QWidget* client = nullptr;
-  QFrame* Panel1 = nullptr;  // information panel
-  QLabel* Label6 = nullptr;  // X
-  QLabel* Label8 = nullptr;  // Y
-  QLabel* Label2 = nullptr;  // CurrentGlyph, decimal
-  QLabel* Label4 = nullptr;  // CurrentGlyph, hexadecimal
-  QLabel* Label10 = nullptr; // KS
+  QFrame* Panel1 = nullptr;   // information panel
+  QLabel* Label6 = nullptr;   // X
+  QLabel* Label8 = nullptr;   // Y
+  QLabel* Label2 = nullptr;   // CurrentGlyph, decimal
+  QLabel* Label4 = nullptr;   // CurrentGlyph, hexadecimal
+  QLabel* Label10 = nullptr;  // KS
   PanelButton* Panel2 = nullptr;
   PanelButton* Panel3 = nullptr;
   PanelButton* Panel4 = nullptr;
@@ -136,17 +136,17 @@ class MainForm : public QMainWindow {
   Surface* Image10 = nullptr;  // arrow left
   Surface* Image11 = nullptr;  // arrow right
   QLabel* Label20 = nullptr;
-  Surface* Image1 = nullptr;   // editor grid
+  Surface* Image1 = nullptr;            // editor grid
   std::array<Surface*, 6> ToolIcons{};  // Image13 .. Image18
   QLabel* Label13 = nullptr;
-  Surface* Image6 = nullptr;   // copy-mode indicator
-  QLabel* Label14 = nullptr;   // font rendering counter
+  Surface* Image6 = nullptr;  // copy-mode indicator
+  QLabel* Label14 = nullptr;  // font rendering counter
   QLabel* Label12 = nullptr;
-  Surface* Image2 = nullptr;   // browse window
+  Surface* Image2 = nullptr;  // browse window
   QLabel* Label11 = nullptr;
-  Surface* Image3 = nullptr;   // symbol table
+  Surface* Image3 = nullptr;  // symbol table
   ClickLabel* Label15 = nullptr;
-  QLabel* Label16 = nullptr;   // LoadFileName, cut at 497 pixels
+  QLabel* Label16 = nullptr;  // LoadFileName, cut at 497 pixels
   QLabel* Label17 = nullptr;
   QLabel* Label18 = nullptr;   // ModeName
   QLineEdit* Edit5 = nullptr;  // keyboard sink of the drawing tools, off-screen
@@ -183,5 +183,4 @@ class MainForm : public QMainWindow {
   void ResetViewsForLoad();  // shape raster, grid, browse, table, Point tool
   void ShowLoadedSizes();    // X, Y, KS into the new-set fields, labels and Edit1
   void ShowComposedModeName();
-
 };

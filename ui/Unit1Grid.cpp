@@ -69,8 +69,7 @@ void MainForm::Button3Click() {
   DrawThumbnail(n, m_ws.IsOutsideSet(n) ? colours::Grey : colours::White);
   const int m = n % 16;
   const int q = n / 16;
-  Image2->Picture().StretchCopy(Image4, 0, 0, 19, 19, 93, 20 * (m + 1) + 1, 112,
-                                20 * (m + 1) + 19);
+  Image2->Picture().StretchCopy(Image4, 0, 0, 19, 19, 93, 20 * (m + 1) + 1, 112, 20 * (m + 1) + 19);
   Image3->Picture().StretchCopy(Image4, 0, 0, 19, 19, 20 * (m + 1) + 1, 20 * (q + 1) + 1,
                                 20 * (m + 1) + 19, 20 * (q + 1) + 19);
 }

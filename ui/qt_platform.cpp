@@ -21,8 +21,8 @@ QString QtNameFilter(const std::string& filter) {
 }
 
 std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
-  const QString path = QFileDialog::getOpenFileName(m_main, QString(), QString(),
-                                                    QtNameFilter(filter));
+  const QString path =
+      QFileDialog::getOpenFileName(m_main, QString(), QString(), QtNameFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
@@ -50,8 +50,8 @@ void QtPlatform::ShowMessage(const std::string& text) {
 }
 
 void QtPlatform::ShowError(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Rastrion"),
-                  QString::fromStdString(text), QMessageBox::Ok, m_main);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Rastrion"), QString::fromStdString(text),
+                  QMessageBox::Ok, m_main);
   box.exec();
 }
 

@@ -13,8 +13,7 @@ PanelButton::PanelButton(QWidget* parent, const QString& caption, int left, int 
 }
 
 void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-      onClick)
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
     onClick();
 }
 
@@ -25,8 +24,7 @@ ClickLabel::ClickLabel(QWidget* parent, const QString& text, int left, int top)
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-      onClick)
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
     onClick();
 }
 

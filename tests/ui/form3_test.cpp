@@ -41,7 +41,8 @@ class Form3Test : public AppFixture {
     });
     guard.start(5000);
     const bool result = form3->Ask(main.get());
-    EXPECT_FALSE(guardFired) << "the answer did not end the wait" << (seen.called ? " (answered)" : " (never answered)");
+    EXPECT_FALSE(guardFired) << "the answer did not end the wait"
+                             << (seen.called ? " (answered)" : " (never answered)");
     return result;
   }
 };

@@ -217,7 +217,8 @@ TEST_P(Thumbnail, DotSizeAndOffsetFollowMatrixSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Thumbnail,
-                         ::testing::Values(ThumbnailCase{8, 8, 2, 2, 2}, ThumbnailCase{9, 8, 1, 5, 5},
+                         ::testing::Values(ThumbnailCase{8, 8, 2, 2, 2},
+                                           ThumbnailCase{9, 8, 1, 5, 5},
                                            ThumbnailCase{5, 7, 2, 5, 3},
                                            ThumbnailCase{16, 16, 1, 1, 1}));
 

@@ -83,18 +83,6 @@ std::string Hex2(int value) {
   return {digits[value >> 4], digits[value & 15]};
 }
 
-// A mouse click on any widget, as real events.
-void ClickWidget(QWidget* widget) {
-  const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-  const QPointF global = widget->mapToGlobal(local);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(widget, &release);
-}
-
 class SettingsTest : public AppFixture {
  protected:
   // A set of x by y made available, the glyph drawn into the editor grid.

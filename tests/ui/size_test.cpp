@@ -17,17 +17,6 @@ namespace {
 
 const std::string kCountMessage = "Значение должно быть не более 256 и не менее 4";
 
-void ClickWidget(QWidget* widget) {
-  QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-  QPointF global = widget->mapToGlobal(local);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(widget, &release);
-}
-
 void TypeKey(QWidget* widget, int key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
   QApplication::sendEvent(widget, &press);

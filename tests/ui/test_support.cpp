@@ -80,12 +80,18 @@ std::string Picture(const Raster& raster, int left, int top, int width, int heig
     for (int x = left; x < left + width; ++x) {
       Rgb p = raster.Pixel(x, y);
       char c = '?';
-      if (p == colours::Black) c = '#';
-      else if (p == colours::White) c = '.';
-      else if (p == colours::Grey) c = 'g';
-      else if (p == colours::Green) c = 'G';
-      else if (p == colours::Red) c = 'R';
-      else if (p == colours::IconGrey) c = 'i';
+      if (p == colours::Black)
+        c = '#';
+      else if (p == colours::White)
+        c = '.';
+      else if (p == colours::Grey)
+        c = 'g';
+      else if (p == colours::Green)
+        c = 'G';
+      else if (p == colours::Red)
+        c = 'R';
+      else if (p == colours::IconGrey)
+        c = 'i';
       out += c;
     }
     out += '\n';
@@ -109,12 +115,21 @@ DotMatrix DotsFrom(const std::vector<std::string>& rows) {
   return dots;
 }
 
-void ClickSurface(Surface* surface, int x, int y, Qt::MouseButton button) {
-  QPointF local(x + 0.5, y + 0.5);
-  QPointF global = surface->mapToGlobal(local);
+namespace {
+void SendClick(QWidget* widget, QPointF local, Qt::MouseButton button) {
+  const QPointF global = widget->mapToGlobal(local);
   QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-  QApplication::sendEvent(surface, &press);
+  QApplication::sendEvent(widget, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
                       Qt::NoModifier);
-  QApplication::sendEvent(surface, &release);
+  QApplication::sendEvent(widget, &release);
+}
+}  // namespace
+
+void ClickSurface(Surface* surface, int x, int y, Qt::MouseButton button) {
+  SendClick(surface, QPointF(x + 0.5, y + 0.5), button);
+}
+
+void ClickWidget(QWidget* widget) {
+  SendClick(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0), Qt::LeftButton);
 }

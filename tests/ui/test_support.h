@@ -74,3 +74,5 @@ std::string Dots(const DotMatrix& dots, int x, int y);
 DotMatrix DotsFrom(const std::vector<std::string>& rows);
 // A left click at (x, y) on a surface, as real mouse events.
 void ClickSurface(Surface* surface, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+// A left click in the middle of any widget, as real mouse events.
+void ClickWidget(QWidget* widget);

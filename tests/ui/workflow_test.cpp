@@ -33,17 +33,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-void ClickWidget(QWidget* widget) {
-  QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-  QPointF global = widget->mapToGlobal(local);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(widget, &release);
-}
-
 void MoveOver(Surface* surface, int x, int y) {
   QPointF local(x + 0.5, y + 0.5);
   QMouseEvent move(QEvent::MouseMove, local, surface->mapToGlobal(local), Qt::NoButton,
