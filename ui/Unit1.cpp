@@ -156,6 +156,8 @@ void MainForm::BuildLayout() {
   Label15->onClick = [this] { Label15Click(); };
   Label16 = new QLabel(client);
   Label16->setGeometry(392, 416, 497, 16);
+  // A file name is shown as it is, never read as markup.
+  Label16->setTextFormat(Qt::PlainText);
   Label17 = MakeLabel(client, QStringLiteral("Установлен режим"), 392, 440, windowFont);
   Label18 = MakeLabel(client, QString(), 389, 464, windowFont);
   Label18->setFixedWidth(894 - 389);

@@ -22,7 +22,11 @@ void MainForm::SetCell(int c, int r, int v) {
   // a cell that shows the right colour already is left alone, which makes a
   // rubber-band step or a glyph load cost only the cells that change.
   const Surface* grid = Image1;
-  if (grid->IsDrawn() && grid->Picture().Pixel(20 * c + 10, 20 * r + 10) == colour) return;
+  const bool wholeCellOnPicture =
+      20 * c + 20 <= grid->Picture().Width() && 20 * r + 20 <= grid->Picture().Height();
+  if (grid->IsDrawn() && wholeCellOnPicture &&
+      grid->Picture().Pixel(20 * c + 10, 20 * r + 10) == colour)
+    return;
   Image1->Picture().FillRect(20 * c + 1, 20 * r + 1, 20 * c + 20, 20 * r + 20, colour);
 }
 
@@ -38,6 +42,7 @@ void MainForm::Image1MouseDown(Qt::MouseButton button, int x, int y) {
     PaintCopyIndicator(colours::Red);
     return;
   }
+  if (button != Qt::LeftButton && button != Qt::MiddleButton) return;
   if (x < 0 || y < 0) return;
   const int c = x / 20;
   const int r = y / 20;

@@ -46,12 +46,14 @@ std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {
 void QtPlatform::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Rastrion"), QString::fromStdString(text),
                   QMessageBox::Ok, m_main);
+  box.setTextFormat(Qt::PlainText);  // texts hold file names: never markup
   box.exec();
 }
 
 void QtPlatform::ShowError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Rastrion"), QString::fromStdString(text),
                   QMessageBox::Ok, m_main);
+  box.setTextFormat(Qt::PlainText);  // texts hold file names: never markup
   box.exec();
 }
 

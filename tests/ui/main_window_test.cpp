@@ -63,6 +63,22 @@ TEST_F(MainWindowStart, DisabledGridIgnoresClicksAndStoreDoesNothing) {
   EXPECT_FALSE(main->Button3->isEnabled());
 }
 
+// Cancelling the first new set leaves the grid at its first size, 65 x 81,
+// narrower than the 5 x 7 cells: a cell cut by the edge must still follow
+// its dot.
+TEST_F(MainWindowStart, CellCutByTheEdgeFollowsItsDot) {
+  main->N1Click();
+  form2->Button3Click();
+  main->SelectTool(Tool::Point);
+  for (int click = 1; click <= 3; ++click) {
+    main->Image1MouseDown(Qt::LeftButton, 62, 10);
+    const int dot = click % 2;
+    EXPECT_EQ(ws.EditMatrix[3][0], dot) << "click " << click;
+    EXPECT_EQ(main->Image1->Picture().Pixel(62, 10), dot ? colours::Black : colours::White)
+        << "click " << click;
+  }
+}
+
 class EditorGrid : public AppFixture {
  protected:
   void SetUp() override {
@@ -113,6 +129,8 @@ TEST_F(EditorGrid, ClicksToggleDotsByTheColourUnderThePointer) {
 
   main->Image1MouseDown(Qt::MiddleButton, 5, 5);
   EXPECT_EQ(ws.EditMatrix[0][0], 1);
+  main->Image1MouseDown(Qt::BackButton, 5, 5);
+  EXPECT_EQ(ws.EditMatrix[0][0], 1) << "only the left and middle buttons set dots";
 }
 
 TEST_F(EditorGrid, RightClickStartsCopyOnlyWithPointTool) {
