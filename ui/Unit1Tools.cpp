@@ -97,8 +97,10 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
       character = 27;
     else if (!key->text().isEmpty())
       character = key->text().at(0).unicode();
-    // Keys without a character (Shift, arrows) are no key press.
-    if (character >= 0) Edit5KeyPress(character);
+    // Keys without a character (Shift, arrows) are no key press, and Tab
+    // moves the focus rather than typing.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (character >= 0 && !tab) Edit5KeyPress(character);
     // The sink's own text is never shown; keep it from growing.
     Edit5->clear();
     return false;

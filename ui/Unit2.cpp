@@ -15,9 +15,6 @@
 
 namespace {
 
-// The button face of the desktop the layout was drawn for.
-const QColor kButtonFace(212, 208, 200);
-
 const char* const kXMessage = "Значение X должно быть не более 16 и не менее 3";
 const char* const kYMessage = "Значение Y должно быть не более 16 и не менее 3";
 const char* const kCountMessage = "Количество символов должно быть не более 256 и не менее 4";
@@ -78,7 +75,7 @@ NewSetForm::NewSetForm(Workspace& ws, Platform& platform, MainForm& main)
   move(531, 130);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kButtonFace);
+  palette.setColor(QPalette::Window, ToQColor(kButtonFace));
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
 
@@ -121,6 +118,7 @@ NewSetForm::NewSetForm(Workspace& ws, Platform& platform, MainForm& main)
 }
 
 void NewSetForm::ShowForm() {
+  KeepAbove(this, &m_main);
   show();
   // The offscreen platform of the tests has no stacking and warns on raise.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();

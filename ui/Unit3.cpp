@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "fonts.h"
+#include "widgets.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ FormatQuestionForm::FormatQuestionForm()
                            Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Form3"));
   setFont(UiFont(13, true));
-  setBackgroundRole(QPalette::Button);
-  setAutoFillBackground(true);
+  UseButtonFace(this);
   setFixedSize(274, 119);
   move(545, 143);
 
@@ -52,6 +52,7 @@ FormatQuestionForm::FormatQuestionForm()
 bool FormatQuestionForm::Ask(QWidget* mainWindow) {
   m_pending = true;
   m_answer = false;
+  KeepAbove(this, mainWindow);
   show();
   raise();
   activateWindow();

@@ -15,7 +15,6 @@
 
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QLabel* SizedLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
   auto* label = new QLabel(text, parent);
@@ -46,7 +45,7 @@ constexpr int kFrameTop = 72, kFrameBottom = 394;
 }  // namespace
 
 SettingsForm::SettingsForm(Workspace& ws, MainForm& main)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       m_ws(ws),
       m_main(main) {
@@ -138,6 +137,7 @@ void SettingsForm::ShowForm() {
   Label3->adjustSize();
   Label4->setText(QString::number(m_ws.Y));
   Label4->adjustSize();
+  KeepAbove(this, &m_main);
   show();
   activateWindow();
   // Activation events are not reliable on every platform (offscreen has

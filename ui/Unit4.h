@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include "fonts.h"
 #include "raster.h"
 #include "surface.h"
 #include "widgets.h"
@@ -81,7 +82,7 @@ class SettingsForm : public QWidget {
   static constexpr int kClientHeight = 614;
   static constexpr int kGridLeft = 32;
   static constexpr int kGridTop = 74;
-  static constexpr Rgb kButtonFace{240, 240, 240};
+  static constexpr Rgb kButtonFace = ::kButtonFace;
   static constexpr Rgb kHebGreen{0, 255, 0};
 
  protected:

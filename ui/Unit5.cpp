@@ -9,18 +9,14 @@
 #include "help_text.h"
 #include "tool_icons.h"
 
-namespace {
-constexpr Rgb kButtonFace{240, 240, 240};
-}
-
 HelpForm::HelpForm()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Растрион"));
   setFixedSize(kClientWidth, kClientHeight);
   move(668, 170);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(kButtonFace.r, kButtonFace.g, kButtonFace.b));
+  pal.setColor(QPalette::Window, ToQColor(kButtonFace));
   setPalette(pal);
 
   Memo1 = new QPlainTextEdit(this);

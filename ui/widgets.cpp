@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 PanelButton::PanelButton(QWidget* parent, const QString& caption, int left, int top, int width,
                          int height)
@@ -56,6 +57,14 @@ void DigitField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (FilterKey(key)) QLineEdit::keyPressEvent(event);
+}
+
+void KeepAbove(QWidget* window, QWidget* owner) {
+  if (window == nullptr || owner == nullptr) return;
+  window->winId();  // creates the native windows
+  owner->winId();
+  if (window->windowHandle() != nullptr && owner->windowHandle() != nullptr)
+    window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {

@@ -47,5 +47,9 @@ class DigitField : public QLineEdit {
   int m_maxLength;
 };
 
+// Keeps window above owner on the desktop: a window that must be answered
+// while the main window is disabled can then never hide behind it.
+void KeepAbove(QWidget* window, QWidget* owner);
+
 // A label at (left, top) that sizes itself to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font);

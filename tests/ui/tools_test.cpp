@@ -287,6 +287,14 @@ TEST_F(ToolsTest, AnyKeyFreezesTheShape) {
   EXPECT_EQ(main->Edit5->text().size(), 0);
 }
 
+TEST_F(ToolsTest, TabMovesOnWithoutFreezingTheShape) {
+  Trace(Tool::Line, {1, 1}, {3, 1});
+  Key(Qt::Key_Tab, "\t");
+  EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
+  Key(Qt::Key_A, "a");
+  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+}
+
 TEST_F(ToolsTest, KeySinkGetsTheFocusWhenAShapeIsTraced) {
   QApplication::setActiveWindow(main.get());
   main->Button2->setFocus();
