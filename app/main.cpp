@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   MainForm form1(ws, platform);
   form1.show();
   NewSetForm form2(ws, platform, form1);
-  FormatQuestionForm form3;
+  FormatQuestionForm form3(ws);
   SettingsForm form4(ws, form1);
   HelpForm form5;
   form1.AttachForms(&form2, &form3, &form4, &form5);

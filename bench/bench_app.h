@@ -32,4 +32,5 @@ class SilentPlatform : public Platform {
   void ShowMessage(const std::string&) override {}
   void ShowError(const std::string&) override {}
   bool ConfirmFormatMismatch() override { return false; }
+  bool ConfirmReplace(const std::string&) override { return false; }
 };

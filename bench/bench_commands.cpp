@@ -33,7 +33,7 @@ struct CommandsBench {
   OpenPathPlatform platform;
   MainForm main{ws, platform};
   NewSetForm form2{ws, platform, main};
-  FormatQuestionForm form3;
+  FormatQuestionForm form3{ws};
   SettingsForm form4{ws, main};
   HelpForm form5;
 

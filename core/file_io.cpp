@@ -1,6 +1,7 @@
 #include "file_io.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -10,6 +11,10 @@ std::string Failure(const char* what, const std::string& path, const QString& re
   return std::string("Не удалось ") + what + " файл «" + path + "»: " + reason.toStdString();
 }
 
+// The largest set file is about 73 KB and the largest HEX file about 200 KB;
+// anything far beyond that is no file of ours and is not read into memory.
+constexpr qint64 kMaxFileSize = qint64{16} << 20;
+
 }  // namespace
 
 FileReadResult ReadWholeFile(const std::string& path) {
@@ -18,12 +23,24 @@ FileReadResult ReadWholeFile(const std::string& path) {
     result.error = "Не задано имя файла для чтения";
     return result;
   }
+  // A FIFO or a device would block the open or never end: only regular
+  // files are read.
+  const QFileInfo info(QString::fromStdString(path));
+  if (info.exists() && !info.isFile()) {
+    result.error = Failure("прочитать", path, QStringLiteral("это не обычный файл"));
+    return result;
+  }
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) {
     result.error = Failure("открыть", path, file.errorString());
     return result;
   }
-  const QByteArray bytes = file.readAll();
+  if (file.size() > kMaxFileSize) {
+    result.error =
+        Failure("прочитать", path, QStringLiteral("файл слишком велик (%1 байт)").arg(file.size()));
+    return result;
+  }
+  const QByteArray bytes = file.read(kMaxFileSize);
   if (file.error() != QFileDevice::NoError) {
     result.error = Failure("прочитать", path, file.errorString());
     return result;

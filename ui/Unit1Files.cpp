@@ -1,5 +1,6 @@
 // The set file and HEX file commands of the main window.
 
+#include <QFileInfo>
 #include <QLabel>
 #include <optional>
 
@@ -15,6 +16,13 @@ namespace {
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The save dialog asked about the name as chosen; with the extension
+// appended it may name another file that already exists.
+bool MayWrite(Platform& platform, const std::string& path, bool appended) {
+  return !appended || !QFileInfo::exists(QString::fromStdString(path)) ||
+         platform.ConfirmReplace(path);
 }
 
 std::string SizeStem(const Workspace& ws) {
@@ -99,7 +107,9 @@ void MainForm::N4Click() {
     return;
   }
   m_ws.SaveFileName = *path;
-  if (!EndsWith(m_ws.SaveFileName, "sam")) m_ws.SaveFileName += ".sam";
+  const bool appended = !EndsWith(m_ws.SaveFileName, "sam");
+  if (appended) m_ws.SaveFileName += ".sam";
+  if (!MayWrite(m_platform, m_ws.SaveFileName, appended)) return;
   if (auto error = SaveFileSafely(m_ws.SaveFileName, WriteSetFile(m_ws)))
     m_platform.ShowError(*error);
 }
@@ -113,7 +123,9 @@ void MainForm::HEX1Click() {
     return;
   }
   m_ws.SaveFileName = *path;
-  if (!EndsWith(m_ws.SaveFileName, extension)) m_ws.SaveFileName += extension;
+  const bool appended = !EndsWith(m_ws.SaveFileName, extension);
+  if (appended) m_ws.SaveFileName += extension;
+  if (!MayWrite(m_platform, m_ws.SaveFileName, appended)) return;
   if (auto error = SaveFileSafely(m_ws.SaveFileName, WriteHexFile(m_ws)))
     m_platform.ShowError(*error);
 }

@@ -28,9 +28,10 @@ QPushButton* PlacedButton(QWidget* parent, const QString& text, int left, int to
 
 }  // namespace
 
-FormatQuestionForm::FormatQuestionForm()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+FormatQuestionForm::FormatQuestionForm(Workspace& ws)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ws(ws) {
   setWindowTitle(QStringLiteral("Form3"));
   setFont(UiFont(13, true));
   UseButtonFace(this);
@@ -50,8 +51,8 @@ FormatQuestionForm::FormatQuestionForm()
 }
 
 bool FormatQuestionForm::Ask(QWidget* mainWindow) {
-  m_pending = true;
-  m_answer = false;
+  m_ws.MismatchPending = true;
+  m_ws.MismatchAnswer = false;
   KeepAbove(this, mainWindow);
   show();
   raise();
@@ -60,13 +61,13 @@ bool FormatQuestionForm::Ask(QWidget* mainWindow) {
   // The user interface keeps running while the load waits for the answer.
   QEventLoop loop;
   m_loop = &loop;
-  if (m_pending) loop.exec();
+  if (m_ws.MismatchPending) loop.exec();
   m_loop = nullptr;
   // An application quitting ends the loop too; that counts as "Отмена".
-  m_pending = false;
+  m_ws.MismatchPending = false;
   hide();
   if (mainWindow != nullptr) mainWindow->setEnabled(true);
-  return m_answer;
+  return m_ws.MismatchAnswer;
 }
 
 void FormatQuestionForm::Button3Click() { Answer(true); }
@@ -74,18 +75,18 @@ void FormatQuestionForm::Button3Click() { Answer(true); }
 void FormatQuestionForm::Button4Click() { Answer(false); }
 
 void FormatQuestionForm::Answer(bool answer) {
-  if (!m_pending) {
+  if (!m_ws.MismatchPending) {
     hide();
     return;
   }
-  m_answer = answer;
-  m_pending = false;
+  m_ws.MismatchAnswer = answer;
+  m_ws.MismatchPending = false;
   hide();
   if (m_loop != nullptr) m_loop->quit();
 }
 
 void FormatQuestionForm::closeEvent(QCloseEvent* event) {
   // The close box presses neither button; the question must still end.
-  if (m_pending) Answer(false);
+  if (m_ws.MismatchPending) Answer(false);
   event->accept();
 }

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "workspace.h"
+
 class QEventLoop;
 class QFrame;
 class QLabel;
@@ -11,14 +13,16 @@ class QPushButton;
 class FormatQuestionForm : public QWidget {
   Q_OBJECT
  public:
-  FormatQuestionForm();
+  // The hand-over with the waiting load is ws.MismatchPending and
+  // ws.MismatchAnswer.
+  explicit FormatQuestionForm(Workspace& ws);
 
   // Shows the window, disables mainWindow and waits in a nested event loop
   // until a button or the close box answers; enables mainWindow again.
   // true for "Продолжить загрузку"; the close box counts as "Отмена".
   bool Ask(QWidget* mainWindow);
   // A question is waiting for its answer.
-  bool IsAsking() const { return m_pending; }
+  bool IsAsking() const { return m_ws.MismatchPending; }
 
   void Button3Click();  // "Продолжить загрузку"
   void Button4Click();  // "Отмена"
@@ -35,7 +39,6 @@ class FormatQuestionForm : public QWidget {
  private:
   void Answer(bool answer);
 
-  bool m_pending = false;
-  bool m_answer = false;
+  Workspace& m_ws;
   QEventLoop* m_loop = nullptr;
 };

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 QLabel* SizedLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(left, top, width, height);
@@ -45,8 +44,8 @@ constexpr int kFrameTop = 72, kFrameBottom = 394;
 }  // namespace
 
 SettingsForm::SettingsForm(Workspace& ws, MainForm& main)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_ws(ws),
       m_main(main) {
   // No parent: a child of the main window would be disabled with it.

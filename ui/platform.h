@@ -26,4 +26,8 @@ class Platform {
   virtual void ShowError(const std::string& text) = 0;
   // The format question of the set load: true for "Продолжить загрузку".
   virtual bool ConfirmFormatMismatch() = 0;
+  // Asked when the extension appended to a chosen name makes it the name of
+  // an existing file, which the save dialog did not ask about: true to
+  // replace that file.
+  virtual bool ConfirmReplace(const std::string& path) = 0;
 };

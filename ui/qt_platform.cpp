@@ -57,4 +57,14 @@ void QtPlatform::ShowError(const std::string& text) {
   box.exec();
 }
 
+bool QtPlatform::ConfirmReplace(const std::string& path) {
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("Rastrion"),
+      QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(QString::fromStdString(path)),
+      QMessageBox::Yes | QMessageBox::No, m_main);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 bool QtPlatform::ConfirmFormatMismatch() { return m_form3 && m_form3->Ask(m_main); }

@@ -21,6 +21,7 @@ class QtPlatform : public Platform {
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
   bool ConfirmFormatMismatch() override;
+  bool ConfirmReplace(const std::string& path) override;
 
  private:
   QWidget* m_main = nullptr;

@@ -87,6 +87,26 @@ TEST_F(FileIoTest, ReadingADirectoryFails) {
   EXPECT_NE(read.error.find("«" + m_dir.string() + "»"), std::string::npos) << read.error;
 }
 
+// Named by the user in the open dialog, a FIFO would block forever and a
+// device such as /dev/zero would fill the memory.
+TEST_F(FileIoTest, OnlyRegularFilesOfSensibleSizeAreRead) {
+  const std::string fifo = (m_dir / "pipe.sam").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zeros = (m_dir / "zeros.sam").string();
+  fs::create_symlink("/dev/zero", zeros);
+  for (const std::string& path : {fifo, zeros}) {
+    const FileReadResult read = ReadWholeFile(path);
+    EXPECT_FALSE(read.ok) << path;
+    EXPECT_NE(read.error.find("не обычный файл"), std::string::npos) << read.error;
+  }
+  const std::string big = (m_dir / "big.heh").string();
+  std::ofstream(big).close();
+  fs::resize_file(big, (std::uintmax_t{16} << 20) + 1);  // sparse: no disk used
+  const FileReadResult read = ReadWholeFile(big);
+  EXPECT_FALSE(read.ok);
+  EXPECT_NE(read.error.find("слишком велик"), std::string::npos) << read.error;
+}
+
 TEST_F(FileIoTest, EmptyPathsAreErrors) {
   EXPECT_FALSE(ReadWholeFile("").ok);
   EXPECT_FALSE(ReadWholeFile("").error.empty());

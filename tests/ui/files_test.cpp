@@ -518,6 +518,30 @@ TEST_F(FilesTest, SaveReplacesAnExistingFileWhole) {
   EXPECT_EQ(ReadBytes(path), WriteSetFile(ws));
 }
 
+// The dialog asked about "font", not about "font.sam" that the appended
+// extension names: the program asks before it replaces that file.
+TEST_F(FilesTest, AppendedExtensionNeverReplacesAFileUnasked) {
+  AcceptNewSet("5", "7", "4");
+  const std::string old(300, 'x');
+  for (bool hex : {false, true}) {
+    const std::string target = WriteFile(hex ? "font.heh" : "font.sam", old);
+    const std::string chosen = PathOf("font");
+    for (bool replace : {false, true}) {
+      platform.saveAnswers.push_back(chosen);
+      platform.replaceAnswers.push_back(replace);
+      hex ? main->HEX1Click() : main->N4Click();
+      EXPECT_EQ(platform.replaceQuestions.back(), target);
+      EXPECT_EQ(ReadBytes(target), replace ? (hex ? WriteHexFile(ws) : WriteSetFile(ws)) : old)
+          << target << (replace ? " replaced" : " kept");
+    }
+  }
+  // A name chosen with its extension was asked about by the dialog itself.
+  platform.saveAnswers.push_back(PathOf("font.sam"));
+  main->N4Click();
+  EXPECT_EQ(platform.replaceQuestions.size(), 4u);
+  EXPECT_TRUE(platform.errors.empty());
+}
+
 // --- HEX export and import of every layout ----------------------------------
 
 std::string LayoutName(const LayoutMode& mode) {

@@ -152,7 +152,7 @@ TEST_F(Form3Test, SetLoadPutsTheRealQuestion) {
     MainForm window(localWs, real);
     window.show();
     NewSetForm newSet(localWs, real, window);
-    FormatQuestionForm question;
+    FormatQuestionForm question(localWs);
     SettingsForm settings(localWs, window);
     HelpForm help;
     window.AttachForms(&newSet, &question, &settings, &help);
@@ -170,6 +170,8 @@ TEST_F(Form3Test, SetLoadPutsTheRealQuestion) {
     EXPECT_TRUE(sawQuestion) << proceed;
     EXPECT_EQ(real.mismatchQuestions, 1);
     EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(localWs.MismatchPending);
+    EXPECT_EQ(localWs.MismatchAnswer, proceed);
     EXPECT_EQ(localWs.X, proceed ? 3 : 5);
     EXPECT_EQ(localWs.Y, proceed ? 3 : 7);
     EXPECT_EQ(localWs.KS, proceed ? 4 : 256);

@@ -48,11 +48,22 @@ bool ScriptedPlatform::ConfirmFormatMismatch() {
   return answer;
 }
 
+bool ScriptedPlatform::ConfirmReplace(const std::string& path) {
+  replaceQuestions.push_back(path);
+  if (replaceAnswers.empty()) {
+    ADD_FAILURE() << "unexpected replace question " << path;
+    return false;
+  }
+  bool answer = replaceAnswers.front();
+  replaceAnswers.pop_front();
+  return answer;
+}
+
 void AppFixture::SetUp() {
   main = std::make_unique<MainForm>(ws, platform);
   main->show();
   form2 = std::make_unique<NewSetForm>(ws, platform, *main);
-  form3 = std::make_unique<FormatQuestionForm>();
+  form3 = std::make_unique<FormatQuestionForm>(ws);
   form4 = std::make_unique<SettingsForm>(ws, *main);
   form5 = std::make_unique<HelpForm>();
   main->AttachForms(form2.get(), form3.get(), form4.get(), form5.get());

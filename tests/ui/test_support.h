@@ -27,6 +27,7 @@ class ScriptedPlatform : public Platform {
   std::deque<std::optional<std::string>> saveAnswers;
   std::deque<std::optional<ChosenFont>> fontAnswers;
   std::deque<bool> mismatchAnswers;
+  std::deque<bool> replaceAnswers;
 
   struct SaveRequest {
     std::string filter, presetName;
@@ -37,6 +38,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> messages;  // ShowMessage texts
   std::vector<std::string> errors;    // ShowError texts
   int mismatchQuestions = 0;
+  std::vector<std::string> replaceQuestions;  // the paths asked about
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
@@ -45,6 +47,7 @@ class ScriptedPlatform : public Platform {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   bool ConfirmFormatMismatch() override;
+  bool ConfirmReplace(const std::string& path) override;
 };
 
 // The program as start-up leaves it: main window shown, the others hidden.
