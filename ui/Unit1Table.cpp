@@ -58,6 +58,9 @@ void MainForm::DrawTable() {
 
 void MainForm::RepaintTable() {
   m_ws.CopyMode = false;
+  // Until its first DrawTable the table shows nothing, even when a change of
+  // size before any set asks for its thumbnails.
+  if (!Image3->IsDrawn()) return;
   Raster& table = Image3->Picture();
   for (int n = 0; n < kMaxGlyphs; ++n) {
     DrawThumbnail(n, m_ws.IsOutsideSet(n) ? colours::Grey : colours::White);

@@ -140,6 +140,7 @@ TEST_F(SizeTest, PanelsWorkBeforeAnySetAndDrawTheEmptyGrid) {
     EXPECT_EQ(grid.Width(), step.x * 20 + 1);
     EXPECT_EQ(grid.Height(), step.y * 20 + 1);
     EXPECT_EQ(GridCells(*main), Dots(DotMatrix{}, step.x, step.y));
+    EXPECT_FALSE(main->Image3->IsDrawn()) << "the table stays empty until a set exists";
   }
   // Up to the limit and one click beyond it; two-digit values show whole.
   for (int x = 6; x <= 17; ++x) {
