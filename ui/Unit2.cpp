@@ -120,9 +120,7 @@ NewSetForm::NewSetForm(Workspace& ws, Platform& platform, MainForm& main)
 void NewSetForm::ShowForm() {
   KeepAbove(this, &m_main);
   show();
-  // The offscreen platform of the tests has no stacking and warns on raise.
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
-  activateWindow();
+  BringToFront(this);
   // As a field entered from the keyboard: its text is selected, so the first
   // digit typed replaces it.
   Edit5->setFocus(Qt::TabFocusReason);

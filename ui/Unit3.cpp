@@ -55,8 +55,7 @@ bool FormatQuestionForm::Ask(QWidget* mainWindow) {
   m_ws.MismatchAnswer = false;
   KeepAbove(this, mainWindow);
   show();
-  raise();
-  activateWindow();
+  BringToFront(this);
   if (mainWindow != nullptr) mainWindow->setEnabled(false);
   // The user interface keeps running while the load waits for the answer.
   QEventLoop loop;

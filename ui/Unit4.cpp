@@ -138,7 +138,7 @@ void SettingsForm::ShowForm() {
   Label4->adjustSize();
   KeepAbove(this, &m_main);
   show();
-  activateWindow();
+  BringToFront(this);
   // Activation events are not reliable on every platform (offscreen has
   // none), so the activation steps run here too; they are idempotent.
   FormActivate();

@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "help_text.h"
 #include "tool_icons.h"
+#include "widgets.h"
 
 HelpForm::HelpForm()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -41,10 +42,8 @@ HelpForm::HelpForm()
 }
 
 void HelpForm::ShowForm() {
-  // Showing a hidden window puts it in front already.
-  if (isVisible()) raise();
   show();
-  activateWindow();
+  BringToFront(this);
 }
 
 QRect HelpForm::IconLineBlankRun() const {

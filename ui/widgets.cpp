@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
@@ -65,6 +66,11 @@ void KeepAbove(QWidget* window, QWidget* owner) {
   owner->winId();
   if (window->windowHandle() != nullptr && owner->windowHandle() != nullptr)
     window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void BringToFront(QWidget* window) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+  window->activateWindow();
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {

@@ -51,5 +51,9 @@ class DigitField : public QLineEdit {
 // while the main window is disabled can then never hide behind it.
 void KeepAbove(QWidget* window, QWidget* owner);
 
+// Raises and activates a shown window. The offscreen platform of the tests
+// has no stacking and warns on every raise, so there it only activates.
+void BringToFront(QWidget* window);
+
 // A label at (left, top) that sizes itself to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font);
