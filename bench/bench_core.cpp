@@ -1,13 +1,13 @@
 // The file formats on the largest set: 16 x 16 dots, 256 glyphs, random dots.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "hex_file.h"
 #include "set_file.h"
 #include "workspace.h"
+#include "workspace_compare.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ namespace {
 // letter. H and R, so that every step of the layout is on the path.
 Workspace LargestSet(HexKind kind, Orientation orientation = Orientation::V) {
   Workspace ws;
-  std::mt19937 random(2024);
-  for (DotMatrix& glyph : ws.GlyphSet)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
+  FillRandomly(ws.GlyphSet, 2024);
   ws.X = 16;
   ws.Y = 16;
   ws.KS = 256;

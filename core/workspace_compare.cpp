@@ -1,5 +1,6 @@
 #include "workspace_compare.h"
 
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -64,4 +65,25 @@ std::string WorkspaceDifference(const Workspace& a, const Workspace& b) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
   return text;
+}
+
+void FillRandomly(GlyphStore& set, unsigned seed) {
+  std::mt19937 random(seed);
+  for (DotMatrix& glyph : set)
+    for (auto& column : glyph)
+      for (uint8_t& dot : column) dot = random() & 1;
+}
+
+std::string LoadedSetFault(const Workspace& ws) {
+  if (ws.X < kMinSide || ws.X > kMaxDots || ws.Y < kMinSide || ws.Y > kMaxDots || ws.KS < 1 ||
+      ws.KS > kMaxGlyphs)
+    return "sizes out of range";
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r) {
+        const uint8_t dot = ws.GlyphSet[g][c][r];
+        if (dot > 1) return "dot neither 0 nor 1";
+        if (dot && (g >= ws.KS || c >= ws.X || r >= ws.Y)) return "dot outside the set kept";
+      }
+  return {};
 }

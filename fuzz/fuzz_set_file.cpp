@@ -21,13 +21,7 @@ namespace {
 const Workspace& KnownWorkspace() {
   static const Workspace ws = [] {
     Workspace w;
-    uint32_t state = 12345;
-    for (DotMatrix& glyph : w.GlyphSet)
-      for (auto& column : glyph)
-        for (uint8_t& dot : column) {
-          state = state * 1103515245u + 12345u;
-          dot = (state >> 16) & 1;
-        }
+    FillRandomly(w.GlyphSet, 12345);
     w.KS = 100;
     w.EditMatrix[2][3] = 1;
     w.CurrentGlyph = 7;
@@ -41,15 +35,7 @@ const Workspace& KnownWorkspace() {
 }
 
 void CheckLoadedSet(const Workspace& ws, const Workspace& before) {
-  if (ws.X < 3 || ws.X > 16 || ws.Y < 3 || ws.Y > 16 || ws.KS < 1 || ws.KS > 256)
-    Fail("loaded sizes out of range");
-  for (int g = 0; g < kMaxGlyphs; ++g)
-    for (int c = 0; c < kMaxDots; ++c)
-      for (int r = 0; r < kMaxDots; ++r) {
-        const uint8_t dot = ws.GlyphSet[g][c][r];
-        if (dot > 1) Fail("dot neither 0 nor 1");
-        if (dot && (g >= ws.KS || c >= ws.X || r >= ws.Y)) Fail("dot outside the set kept");
-      }
+  if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
   // Nothing but X, Y, KS and the dots may change.
   Workspace expected = before;
   expected.X = ws.X;

@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
+
+#include "workspace_compare.h"
 
 namespace fs = std::filesystem;
 
@@ -111,10 +112,7 @@ Workspace RandomSet(int x, int y, int ks, unsigned seed) {
   ws.X = x;
   ws.Y = y;
   ws.KS = ks;
-  std::mt19937 random(seed);
-  for (DotMatrix& glyph : ws.GlyphSet)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = static_cast<uint8_t>(random() & 1u);
+  FillRandomly(ws.GlyphSet, seed);
   return ws;
 }
 

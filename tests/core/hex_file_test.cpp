@@ -51,10 +51,7 @@ Workspace LetterASet(const char* letters = "VLS", HexKind kind = HexKind::heh) {
 // than it should is caught.
 Workspace BusyWorkspace() {
   Workspace ws;
-  std::mt19937 random(78);
-  for (DotMatrix& glyph : ws.GlyphSet)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
+  FillRandomly(ws.GlyphSet, 78);
   ws.X = 11;
   ws.Y = 13;
   ws.KS = 100;

@@ -40,10 +40,7 @@ Workspace LetterASet() {
 // reader that touches anything it should not is caught.
 Workspace BusyWorkspace() {
   Workspace ws;
-  std::mt19937 random(77);
-  for (DotMatrix& glyph : ws.GlyphSet)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
+  FillRandomly(ws.GlyphSet, 77);
   ws.X = 5;
   ws.Y = 7;
   ws.KS = 200;

@@ -2,20 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "glyph_picture.h"
 #include "set_file.h"
 #include "workspace_compare.h"
 
 namespace {
-
-void FillRandomly(GlyphStore& set, unsigned seed) {
-  std::mt19937 random(seed);
-  for (DotMatrix& glyph : set)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
-}
 
 TEST(WorkspaceTest, StartValues) {
   const Workspace ws;
