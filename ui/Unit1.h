@@ -179,7 +179,9 @@ class MainForm : public QMainWindow {
   Platform& m_platform;
 
   // --- Files helpers (Unit1Files.cpp)
-  void ShowLoadFileName();   // Label16
+  // The open dialog: LoadFileName, shown at once in Label16; false when
+  // cancelled (LoadFileName is then empty and Label16 unchanged).
+  bool ChooseLoadFile(const std::string& filter);
   void ResetViewsForLoad();  // shape raster, grid, browse, table, Point tool
   void ShowLoadedSizes();    // X, Y, KS into the new-set fields, labels and Edit1
   void ShowComposedModeName();

@@ -31,7 +31,12 @@ std::string SizeStem(const Workspace& ws) {
 
 }  // namespace
 
-void MainForm::ShowLoadFileName() { Label16->setText(QString::fromStdString(m_ws.LoadFileName)); }
+bool MainForm::ChooseLoadFile(const std::string& filter) {
+  auto path = m_platform.OpenFile(filter);
+  m_ws.LoadFileName = path.value_or(std::string());
+  if (path) Label16->setText(QString::fromStdString(m_ws.LoadFileName));
+  return path.has_value();
+}
 
 void MainForm::ResetViewsForLoad() {
   ClearShapeRaster();
@@ -56,13 +61,7 @@ void MainForm::N3Click() {
   // Off even when the dialog is cancelled: a later change of KS must not
   // render the font over a set the user meant to replace.
   m_ws.FromSystemFont = false;
-  auto path = m_platform.OpenFile(".sam|*.sam");
-  if (!path) {
-    m_ws.LoadFileName.clear();
-    return;
-  }
-  m_ws.LoadFileName = *path;
-  ShowLoadFileName();
+  if (!ChooseLoadFile(".sam|*.sam")) return;
 
   // The file is read and the question put before any view is reset, so a
   // refused file leaves the set and its pictures exactly as they were.
@@ -131,13 +130,7 @@ void MainForm::HEX1Click() {
 }
 
 void MainForm::HEX2Click() {
-  auto path = m_platform.OpenFile(".heh;*heb|*.heh;*heb");
-  if (!path) {
-    m_ws.LoadFileName.clear();
-    return;
-  }
-  m_ws.LoadFileName = *path;
-  ShowLoadFileName();
+  if (!ChooseLoadFile(".heh;*heb|*.heh;*heb")) return;
 
   // The kind is decided once, from the name, so that gathering the bytes and
   // placing them can never disagree about it.

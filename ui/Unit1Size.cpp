@@ -28,37 +28,31 @@ std::optional<long> ParseDecimal(const QString& text) {
   return negative ? -value : value;
 }
 
-// The information panel's value labels are wide enough for any value.
-void ShowValue(QLabel* label, const QString& text) { label->setText(text); }
+// One step of X or Y, shown in its label; false at the limits 3 and 16,
+// where nothing happens.
+bool StepSide(int& side, int step, QLabel* label) {
+  if (side + step < kMinSide || side + step > kMaxDots) return false;
+  side += step;
+  label->setText(QString::number(side));
+  return true;
+}
 
 }  // namespace
 
 void MainForm::Panel2Click() {
-  if (m_ws.X >= kMaxDots) return;
-  ++m_ws.X;
-  ShowValue(Label6, QString::number(m_ws.X));
-  ApplyMatrixSize();
+  if (StepSide(m_ws.X, +1, Label6)) ApplyMatrixSize();
 }
 
 void MainForm::Panel3Click() {
-  if (m_ws.X <= kMinSide) return;
-  --m_ws.X;
-  ShowValue(Label6, QString::number(m_ws.X));
-  ApplyMatrixSize();
+  if (StepSide(m_ws.X, -1, Label6)) ApplyMatrixSize();
 }
 
 void MainForm::Panel4Click() {
-  if (m_ws.Y >= kMaxDots) return;
-  ++m_ws.Y;
-  ShowValue(Label8, QString::number(m_ws.Y));
-  ApplyMatrixSize();
+  if (StepSide(m_ws.Y, +1, Label8)) ApplyMatrixSize();
 }
 
 void MainForm::Panel5Click() {
-  if (m_ws.Y <= kMinSide) return;
-  --m_ws.Y;
-  ShowValue(Label8, QString::number(m_ws.Y));
-  ApplyMatrixSize();
+  if (StepSide(m_ws.Y, -1, Label8)) ApplyMatrixSize();
 }
 
 void MainForm::ApplyMatrixSize() {
@@ -90,7 +84,7 @@ void MainForm::Edit1Enter() {
 
 void MainForm::ApplyGlyphCount(int n, const QString& typed) {
   m_ws.KS = n;
-  ShowValue(Label10, typed);
+  Label10->setText(typed);
   ClearShapeRaster();
   DrawGrid();
   DrawBrowse();
