@@ -1,40 +1,63 @@
 #include "document_delta.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
 
-bool IsBinary(const DotMatrix& dots) {
-  for (const auto& column : dots)
-    for (uint8_t dot : column)
-      if (dot > 1) return false;
-  return true;
-}
+constexpr uint64_t kLowBits = 0x0101010101010101;
 
-PackedDots Packed(const DotMatrix& dots) {
-  PackedDots bits{};
-  for (int c = 0; c < kMaxDots; ++c) {
-    unsigned low = 0;
-    unsigned high = 0;
-    for (int r = 0; r < 8; ++r) {
-      low |= unsigned(dots[c][r] & 1) << r;
-      high |= unsigned(dots[c][r + 8] & 1) << r;
-    }
-    bits[2 * c] = static_cast<uint8_t>(low);
-    bits[2 * c + 1] = static_cast<uint8_t>(high);
+// Eight dots, each 0 or 1, as they lie in memory; dot i becomes bit i.
+uint8_t PackEight(uint64_t word) {
+  if constexpr (std::endian::native == std::endian::little) {
+    // Dot i is byte i: the multiplier moves its bit to bit 56 + i, every
+    // product term to a bit of its own, so that nothing carries.
+    return static_cast<uint8_t>((word * 0x0102040810204080) >> 56);
+  } else {
+    uint8_t dots[8];
+    std::memcpy(dots, &word, sizeof(word));
+    unsigned bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= unsigned(dots[i] & 1) << i;
+    return static_cast<uint8_t>(bits);
   }
-  return bits;
 }
 
-PackedDots Xor(const PackedDots& a, const PackedDots& b) {
-  PackedDots out;
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = a[i] ^ b[i];
-  return out;
+// The XOR of a and b bit-packed into out; false, and out unusable, when a dot
+// of either is neither 0 nor 1.
+bool PackedXor(const DotMatrix& a, const DotMatrix& b, PackedDots& out) {
+  uint64_t stray = 0;
+  for (int c = 0; c < kMaxDots; ++c)
+    for (int half = 0; half < 2; ++half) {
+      uint64_t wordA;
+      uint64_t wordB;
+      std::memcpy(&wordA, &a[c][8 * half], 8);
+      std::memcpy(&wordB, &b[c][8 * half], 8);
+      stray |= (wordA | wordB) & ~kLowBits;
+      out[2 * c + half] = PackEight(wordA ^ wordB);
+    }
+  return stray == 0;
 }
+
+// Entry b holds bit i of b in its byte i, as laid out in memory: one XOR of a
+// word gives a byte of packed bits back to its eight dots.
+constexpr std::array<uint64_t, 256> kSpread = [] {
+  std::array<uint64_t, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    std::array<uint8_t, 8> bytes{};
+    for (int i = 0; i < 8; ++i) bytes[i] = (b >> i) & 1;
+    table[b] = std::bit_cast<uint64_t>(bytes);
+  }
+  return table;
+}();
 
 void ApplyPacked(DotMatrix& dots, const PackedDots& bits) {
   for (int c = 0; c < kMaxDots; ++c)
-    for (int r = 0; r < kMaxDots; ++r) dots[c][r] ^= (bits[2 * c + r / 8] >> (r % 8)) & 1;
+    for (int half = 0; half < 2; ++half) {
+      uint64_t word;
+      std::memcpy(&word, &dots[c][8 * half], 8);
+      word ^= kSpread[bits[2 * c + half]];
+      std::memcpy(&dots[c][8 * half], &word, 8);
+    }
 }
 
 void ApplyRaw(DotMatrix& dots, const DotMatrix& bytes) {
@@ -126,16 +149,17 @@ DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Works
     const DotMatrix& a = before.GlyphSet[g];
     const DotMatrix& b = after.GlyphSet[g];
     if (SameDots(a, b)) continue;
-    if (IsBinary(a) && IsBinary(b))
-      delta.m_glyphs.push_back({static_cast<uint8_t>(g), Xor(Packed(a), Packed(b))});
+    PackedDots bits;
+    if (PackedXor(a, b, bits))
+      delta.m_glyphs.push_back({static_cast<uint8_t>(g), bits});
     else
       delta.m_raw.push_back({static_cast<uint16_t>(g), RawXorOf(a, b)});
   }
   if (!SameDots(before.EditMatrix, after.EditMatrix)) {
-    if (IsBinary(before.EditMatrix) && IsBinary(after.EditMatrix)) {
+    if (PackedXor(before.EditMatrix, after.EditMatrix, delta.m_editXor)) {
       delta.m_editChanged = true;
-      delta.m_editXor = Xor(Packed(before.EditMatrix), Packed(after.EditMatrix));
     } else {
+      delta.m_editXor = {};
       delta.m_raw.push_back({kEditMatrix, RawXorOf(before.EditMatrix, after.EditMatrix)});
     }
   }
