@@ -76,25 +76,32 @@ bool SameDots(const DotMatrix& a, const DotMatrix& b) {
   return std::memcmp(a.data(), b.data(), sizeof(DotMatrix)) == 0;
 }
 
-void ApplyScalars(Workspace& ws, const DocumentScalars& s) {
-  ws.X = s.X;
-  ws.Y = s.Y;
-  ws.KS = s.KS;
-  ws.CurrentGlyph = s.CurrentGlyph;
-  ws.Layout = s.Layout;
-  ws.StoreArmed = s.StoreArmed;
-  ws.CopyMode = s.CopyMode;
-  ws.FromSystemFont = s.FromSystemFont;
-  ws.BrowseRow = s.BrowseRow;
-  ws.HighlightRow = s.HighlightRow;
-  ws.HighlightGlyph = s.HighlightGlyph;
+// Sets field to its value after the step, but only where the step changed
+// it, so that a member the step never touched keeps whatever it holds now.
+template <typename T>
+void Take(T& field, const T& from, const T& to) {
+  if (from != to) field = to;
 }
 
-void ApplyTexts(Workspace& ws, const DocumentTexts& t) {
-  ws.ModeName = t.ModeName;
-  ws.Font = t.Font;
-  ws.HexFileLetters = t.HexFileLetters;
-  ws.LayoutBytes = t.LayoutBytes;
+void ApplyScalars(Workspace& ws, const DocumentScalars& from, const DocumentScalars& to) {
+  Take(ws.X, from.X, to.X);
+  Take(ws.Y, from.Y, to.Y);
+  Take(ws.KS, from.KS, to.KS);
+  Take(ws.CurrentGlyph, from.CurrentGlyph, to.CurrentGlyph);
+  Take(ws.Layout, from.Layout, to.Layout);
+  Take(ws.StoreArmed, from.StoreArmed, to.StoreArmed);
+  Take(ws.CopyMode, from.CopyMode, to.CopyMode);
+  Take(ws.FromSystemFont, from.FromSystemFont, to.FromSystemFont);
+  Take(ws.BrowseRow, from.BrowseRow, to.BrowseRow);
+  Take(ws.HighlightRow, from.HighlightRow, to.HighlightRow);
+  Take(ws.HighlightGlyph, from.HighlightGlyph, to.HighlightGlyph);
+}
+
+void ApplyTexts(Workspace& ws, const DocumentTexts& from, const DocumentTexts& to) {
+  Take(ws.ModeName, from.ModeName, to.ModeName);
+  Take(ws.Font, from.Font, to.Font);
+  Take(ws.HexFileLetters, from.HexFileLetters, to.HexFileLetters);
+  Take(ws.LayoutBytes, from.LayoutBytes, to.LayoutBytes);
 }
 
 // Heap bytes of a string, nothing when it lives inside the object.
@@ -184,14 +191,14 @@ void DocumentDelta::ApplyDots(Workspace& ws) const {
 
 void DocumentDelta::Undo(Workspace& ws) const {
   ApplyDots(ws);
-  ApplyScalars(ws, m_before);
-  if (m_texts) ApplyTexts(ws, m_texts->before);
+  ApplyScalars(ws, m_after, m_before);
+  if (m_texts) ApplyTexts(ws, m_texts->after, m_texts->before);
 }
 
 void DocumentDelta::Redo(Workspace& ws) const {
   ApplyDots(ws);
-  ApplyScalars(ws, m_after);
-  if (m_texts) ApplyTexts(ws, m_texts->after);
+  ApplyScalars(ws, m_before, m_after);
+  if (m_texts) ApplyTexts(ws, m_texts->before, m_texts->after);
 }
 
 bool DocumentDelta::IsEmpty() const {

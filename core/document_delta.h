@@ -91,6 +91,7 @@ class DocumentDelta {
   // ASSUMPTION: ws is in the state after the step (for Undo) or before it
   // (for Redo) in every member the step changed: steps are undone in the
   // reverse order of recording and redone in their order, as on a stack.
+  // A step writes only the members it changed; any other keeps what it holds.
   void Undo(Workspace& ws) const;
   void Redo(Workspace& ws) const;
 

@@ -153,6 +153,25 @@ TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
   EXPECT_EQ(WorkspaceDifference(ws, start), "");
 }
 
+// Nothing should change the document outside the history, but if something
+// does, undoing an unrelated step must not wipe it out.
+TEST(DocumentDeltaTest, AStepWritesOnlyWhatItChanged) {
+  Workspace ws;
+  FillRandomly(ws.GlyphSet, 8);
+  const DocumentSnapshot before = DocumentSnapshot::Of(ws);
+  ws.SetDot(1, 1, 1);
+  ws.ModeName = "3x3_4_GHR.heb";
+  const DocumentDelta delta = DocumentDelta::Between(before, ws);
+  ws.BrowseRow = 9;
+  ws.GlyphSet[40][0][0] ^= 1;
+  ws.Font.face = "Outside the history";
+  Workspace expected = ws;
+  expected.EditMatrix = before.EditMatrix;
+  expected.ModeName = before.Texts.ModeName;
+  delta.Undo(ws);
+  EXPECT_EQ(WorkspaceDifference(ws, expected), "");
+}
+
 // No command makes such a dot, but a step must not turn it into a 1.
 TEST(DocumentDeltaTest, DotsOtherThanZeroOrOneComeBackExactly) {
   Workspace start;
