@@ -132,6 +132,16 @@ void BM_TransformWholeSet(benchmark::State& state) {
     TransformWholeSet(ws, transform);
     benchmark::ClobberMemory();
   }
+  static const char* const kNames[] = {"mirror left-right",
+                                       "mirror top-bottom",
+                                       "rotate clockwise",
+                                       "rotate counter-clockwise",
+                                       "shift left",
+                                       "shift right",
+                                       "shift up",
+                                       "shift down",
+                                       "bolder"};
+  state.SetLabel(kNames[state.range(0)]);
 }
 
 }  // namespace
