@@ -1,5 +1,6 @@
 #include "document_delta.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -219,6 +220,16 @@ int DocumentDelta::ChangedGlyphCount() const {
   int count = static_cast<int>(m_glyphs.size());
   for (const RawXor& change : m_raw) count += change.matrix != kEditMatrix;
   return count;
+}
+
+std::vector<int> DocumentDelta::ChangedGlyphs() const {
+  std::vector<int> glyphs;
+  glyphs.reserve(m_glyphs.size() + m_raw.size());
+  for (const GlyphXor& change : m_glyphs) glyphs.push_back(change.glyph);
+  for (const RawXor& change : m_raw)
+    if (change.matrix != kEditMatrix) glyphs.push_back(change.matrix);
+  std::sort(glyphs.begin(), glyphs.end());
+  return glyphs;
 }
 
 bool DocumentDelta::ChangesEditMatrix() const {

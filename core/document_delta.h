@@ -102,6 +102,7 @@ class DocumentDelta {
 
   // What the step changes, so that a refresh can repaint only that.
   int ChangedGlyphCount() const;
+  std::vector<int> ChangedGlyphs() const;  // ascending
   bool ChangesEditMatrix() const;
   bool ChangesScalars() const { return m_before != m_after; }
   bool ChangesTexts() const { return m_texts != nullptr; }

@@ -132,6 +132,22 @@ TEST(DocumentDeltaTest, ADotEditHoldsOnlyTheEditMatrix) {
   EXPECT_FALSE(delta.ChangesScalars());
   EXPECT_FALSE(delta.ChangesTexts());
   EXPECT_EQ(delta.HeldBytes(), sizeof(DocumentDelta));
+  EXPECT_TRUE(delta.ChangedGlyphs().empty());
+}
+
+TEST(DocumentDeltaTest, AStoreHoldsOneGlyph) {
+  Workspace ws;
+  FillRandomly(ws.GlyphSet, 9);
+  ws.CurrentGlyph = 77;
+  const Workspace start = ws;
+  const DocumentSnapshot before = DocumentSnapshot::Of(ws);
+  ws.StoreGlyph();
+  const DocumentDelta delta = DocumentDelta::Between(before, ws);
+  EXPECT_EQ(delta.ChangedGlyphs(), std::vector<int>{77});
+  EXPECT_FALSE(delta.ChangesEditMatrix());
+  EXPECT_EQ(delta.HeldBytes(), sizeof(DocumentDelta) + 33);
+  delta.Undo(ws);
+  EXPECT_EQ(WorkspaceDifference(ws, start), "");
 }
 
 TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
@@ -187,6 +203,7 @@ TEST(DocumentDeltaTest, DotsOtherThanZeroOrOneComeBackExactly) {
   const Workspace after = ws;
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
   EXPECT_EQ(delta.ChangedGlyphCount(), 3);
+  EXPECT_EQ(delta.ChangedGlyphs(), (std::vector<int>{3, 4, 5}));
   EXPECT_TRUE(delta.ChangesEditMatrix());
   delta.Undo(ws);
   EXPECT_EQ(WorkspaceDifference(ws, start), "");
