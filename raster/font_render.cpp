@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -72,10 +74,19 @@ struct InkBox {
   int Width() const { return right - left + 1; }
 };
 
+constexpr auto kWhiteRow = [] {
+  std::array<QRgb, kFontRasterSide> row{};
+  row.fill(0xFFFFFFFFu);
+  return row;
+}();
+
 InkBox InkBoxOf(const QImage& image) {
   InkBox box;
   for (int row = 0; row < kFontRasterSide; ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    // Most rows are blank; a whole-row compare finds them faster than the
+    // pixel loop (RGB32 keeps its alpha byte at 0xFF).
+    if (std::memcmp(line, kWhiteRow.data(), sizeof kWhiteRow) == 0) continue;
     int first = kFontRasterSide, last = -1, count = 0;
     for (int col = 0; col < kFontRasterSide; ++col) {
       if (!IsInk(line[col])) continue;
@@ -145,6 +156,24 @@ int CopyInk(const QImage& image, const InkBox& ink, Origin origin, int x, int y,
     }
   }
   return ink.count - copied;
+}
+
+// The codes of the set that advance furthest: likely the widest ink, so a
+// size too large is found out before the whole set is drawn.
+std::vector<int> WidestByAdvance(const QFontMetrics& metrics, int ks) {
+  constexpr size_t kProbes = 4;
+  std::vector<std::pair<int, int>> advances;  // advance, code
+  for (int code = 0; code < ks; ++code) {
+    if (CharacterRaster::DrawsNothingWith(metrics, code)) continue;
+    const QChar ch(static_cast<char16_t>(Cp1251ToUnicode(static_cast<uint8_t>(code))));
+    advances.emplace_back(metrics.horizontalAdvance(ch), code);
+  }
+  const size_t probes = std::min(kProbes, advances.size());
+  std::partial_sort(advances.begin(), advances.begin() + probes, advances.end(),
+                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<int> codes;
+  for (size_t i = 0; i < probes; ++i) codes.push_back(advances[i].second);
+  return codes;
 }
 
 QFont WithPixelSize(QFont font, int pixelSize) {
@@ -260,11 +289,16 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
   std::vector<int> wide;
   int chosen = 1;
   SizedFill fill;
+  QImage probe(1, 1, QImage::Format_RGB32);
+  probe.setDotsPerMeterX(kDotsPerMeter);
+  probe.setDotsPerMeterY(kDotsPerMeter);
   for (int size = kFontRasterSide; size >= 1; --size) {
     const QFont sized = WithPixelSize(font, size);
-    CharacterRaster raster(sized);
+    const QFontMetrics metrics(sized, &probe);
     const bool last = size == 1;  // nothing fits: the smallest size, cut
-    if (!last && raster.Metrics().ascent() + raster.Metrics().descent() > y) continue;
+    if (!last && metrics.ascent() + metrics.descent() > y) continue;
+    if (wide.empty()) wide = WidestByAdvance(metrics, ks);
+    CharacterRaster raster(sized);
     fill = FillAtSize(raster, options, x, y, ks, last ? kFontRasterSide : x, wide, *store, {});
     raster.End();
     if (fill.fits) {
