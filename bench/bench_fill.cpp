@@ -1,6 +1,9 @@
 // The fill options against the top-left fill: 256 codes of a 16-pixel face
-// into 16 x 16 dots, glyphs from the toolkit's cache as on every later fill.
+// into 16 x 16 dots, and into 5 x 7 where a fitted size is bound by the
+// width; glyphs from the toolkit's cache as on every later fill.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "bench_app.h"
 #include "font_render.h"
@@ -33,10 +36,10 @@ const Mode kModes[] = {
 void BM_FontFill(benchmark::State& state) {
   BenchApp();
   const Mode& mode = kModes[state.range(0)];
-  state.SetLabel(mode.name);
   Workspace ws;
-  ws.X = 16;
-  ws.Y = 16;
+  ws.X = static_cast<int>(state.range(1));
+  ws.Y = static_cast<int>(state.range(2));
+  state.SetLabel(std::string(mode.name) + " " + std::to_string(ws.X) + "x" + std::to_string(ws.Y));
   auto reset = [&] {
     ws.Font = ChosenFont{};
     ws.Font.face = "DejaVu Sans";
@@ -50,6 +53,11 @@ void BM_FontFill(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(ws.GlyphSet);
 }
-BENCHMARK(BM_FontFill)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FontFill)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {16}, {16}})
+    ->Args({0, 5, 7})
+    ->Args({4, 5, 7})
+    ->Args({5, 5, 7})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

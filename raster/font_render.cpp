@@ -292,12 +292,27 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
   QImage probe(1, 1, QImage::Format_RGB32);
   probe.setDotsPerMeterX(kDotsPerMeter);
   probe.setDotsPerMeterY(kDotsPerMeter);
-  for (int size = kFontRasterSide; size >= 1; --size) {
+  auto heightFits = [&](int size) {
+    const QFontMetrics metrics(WithPixelSize(font, size), &probe);
+    return metrics.ascent() + metrics.descent() <= y;
+  };
+  // The font's height grows with its size, so halving finds the largest size
+  // that fits in Y; opening the face at every size costs more on a first fill
+  // than drawing the whole set.
+  int tallest = 0;
+  for (int low = 1, high = kFontRasterSide; low <= high;) {
+    const int middle = (low + high) / 2;
+    if (heightFits(middle)) {
+      tallest = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  for (int size = std::max(tallest, 1); size >= 1; --size) {
     const QFont sized = WithPixelSize(font, size);
-    const QFontMetrics metrics(sized, &probe);
     const bool last = size == 1;  // nothing fits: the smallest size, cut
-    if (!last && metrics.ascent() + metrics.descent() > y) continue;
-    if (wide.empty()) wide = WidestByAdvance(metrics, ks);
+    if (wide.empty()) wide = WidestByAdvance(QFontMetrics(sized, &probe), ks);
     CharacterRaster raster(sized);
     fill = FillAtSize(raster, options, x, y, ks, last ? kFontRasterSide : x, wide, *store, {});
     raster.End();
