@@ -26,8 +26,21 @@ std::optional<int> ParseInRange(std::string_view text, NumberRange range) {
 }
 
 // Options that take a value, and where the value goes.
-enum class ValueOption { Output, Font, Size, X, Y, Ks, Layout, Name, Preview };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Preview) + 1;
+enum class ValueOption {
+  Output,
+  Font,
+  Size,
+  X,
+  Y,
+  Ks,
+  Layout,
+  Name,
+  Preview,
+  VerticalAlign,
+  HorizontalAlign,
+  Spacing
+};
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Spacing) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -35,12 +48,23 @@ struct OptionName {
 };
 
 constexpr OptionName kValueOptions[] = {
-    {"-o", ValueOption::Output},   {"--output", ValueOption::Output},
-    {"--font", ValueOption::Font}, {"--size", ValueOption::Size},
-    {"--x", ValueOption::X},       {"--y", ValueOption::Y},
-    {"--ks", ValueOption::Ks},     {"--layout", ValueOption::Layout},
-    {"--name", ValueOption::Name}, {"--preview", ValueOption::Preview},
+    {"-o", ValueOption::Output},
+    {"--output", ValueOption::Output},
+    {"--font", ValueOption::Font},
+    {"--size", ValueOption::Size},
+    {"--x", ValueOption::X},
+    {"--y", ValueOption::Y},
+    {"--ks", ValueOption::Ks},
+    {"--layout", ValueOption::Layout},
+    {"--name", ValueOption::Name},
+    {"--preview", ValueOption::Preview},
+    {"--valign", ValueOption::VerticalAlign},
+    {"--halign", ValueOption::HorizontalAlign},
+    {"--spacing", ValueOption::Spacing},
 };
+
+// The one option without a value.
+constexpr std::string_view kFitOption = "--fit";
 
 // The values as typed; checked once all are known, so that the messages do
 // not depend on the order of the options.
@@ -48,6 +72,7 @@ struct RawValues {
   std::vector<std::string> inputs;
   std::optional<std::string> values[kValueOptionCount];
   std::string spelled[kValueOptionCount];  // the option as the user wrote it
+  bool fit = false;
 
   std::optional<std::string>& Of(ValueOption option) { return values[static_cast<size_t>(option)]; }
   const std::string& SpelledOf(ValueOption option) { return spelled[static_cast<size_t>(option)]; }
@@ -68,9 +93,13 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   if (!fromFile && !has(ValueOption::Font))
     return "no input: give an input file (.sam, .heh, .heb) or --font FAMILY --size PIXELS";
 
-  for (ValueOption option : {ValueOption::Size, ValueOption::X, ValueOption::Y, ValueOption::Ks})
+  for (ValueOption option : {ValueOption::Size, ValueOption::X, ValueOption::Y, ValueOption::Ks,
+                             ValueOption::VerticalAlign, ValueOption::HorizontalAlign})
     if (has(option) && !has(ValueOption::Font))
       return raw.SpelledOf(option) + " goes with --font only";
+  if (raw.fit && !has(ValueOption::Font)) return "--fit goes with --font only";
+  if (has(ValueOption::Spacing) && !has(ValueOption::Preview))
+    return raw.SpelledOf(ValueOption::Spacing) + " goes with --preview only";
 
   if (fromFile) {
     request.input = raw.inputs[0];
@@ -81,7 +110,9 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     FontRequest font;
     font.family = *raw.Of(ValueOption::Font);
     if (font.family.empty()) return "--font: the family name is empty";
-    if (!has(ValueOption::Size)) return "--font needs --size PIXELS";
+    if (!has(ValueOption::Size) && !raw.fit) return "--font needs --size PIXELS or --fit";
+    if (has(ValueOption::Size) && raw.fit)
+      return "give either --size or --fit (which chooses the size), not both";
     struct Numbered {
       ValueOption option;
       NumberRange range;
@@ -99,6 +130,21 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
         return raw.SpelledOf(number.option) + ": " + Quoted(text) + " is not a number from " +
                std::to_string(number.range.low) + " to " + std::to_string(number.range.high);
       *number.target = *value;
+    }
+    font.fill.fitSize = raw.fit;
+    if (has(ValueOption::VerticalAlign)) {
+      const std::string& text = *raw.Of(ValueOption::VerticalAlign);
+      if (text == "baseline")
+        font.fill.vertical = VerticalPlacement::Baseline;
+      else if (text != "top")
+        return "--valign: " + Quoted(text) + " is neither top nor baseline";
+    }
+    if (has(ValueOption::HorizontalAlign)) {
+      const std::string& text = *raw.Of(ValueOption::HorizontalAlign);
+      if (text == "center")
+        font.fill.horizontal = HorizontalPlacement::Centre;
+      else if (text != "left")
+        return "--halign: " + Quoted(text) + " is neither left nor center";
     }
     request.font = font;
   }
@@ -126,6 +172,14 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     request.arrayName = name;
   }
   request.preview = raw.Of(ValueOption::Preview);
+  if (has(ValueOption::Spacing)) {
+    const std::string& text = *raw.Of(ValueOption::Spacing);
+    const std::optional<int> spacing = ParseInRange(text, {0, kMaxPreviewSpacing});
+    if (!spacing)
+      return raw.SpelledOf(ValueOption::Spacing) + ": " + Quoted(text) +
+             " is not a number from 0 to " + std::to_string(kMaxPreviewSpacing);
+    request.previewSpacing = *spacing;
+  }
   return {};
 }
 
@@ -177,6 +231,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       name = arg.substr(0, equals);
       value = std::string(arg.substr(equals + 1));
     }
+    if (name == kFitOption) {
+      if (value) {
+        result.error = "option '--fit' takes no value";
+        return result;
+      }
+      if (raw.fit) {
+        result.error = "option '--fit' given twice";
+        return result;
+      }
+      raw.fit = true;
+      continue;
+    }
     const OptionName* option = FindOption(name);
     if (!option) {
       result.error = "unknown option " + Quoted(name) + " (see --help)";
@@ -204,7 +270,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 const char* HelpText() {
   return R"(Usage: rastrion-convert INPUT -o OUTPUT [options]
        rastrion-convert --font FAMILY --size PIXELS [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
-       rastrion-convert INPUT --preview TEXT
+       rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
+       rastrion-convert INPUT --preview TEXT [--spacing N]
 
 Converts a Rastrion glyph set between its file formats, writing byte for byte
 what the editor writes, or fills a new set from an installed font exactly as
@@ -217,6 +284,14 @@ Input, one of:
   --x X                   matrix width in dots, 3..16 (default 5)
   --y Y                   matrix height in dots, 3..16 (default 7)
   --ks KS                 number of glyphs, 4..256 (default 256)
+  --valign top|baseline   each glyph's ink on the top row (default), or the
+                          font's baseline on one row for all glyphs
+  --halign left|center    each glyph's ink from the left column (default), or
+                          centred (a spare column goes to the right)
+  --fit                   instead of --size: the largest size at which the
+                          font's height fits Y and the widest glyph fits X
+                        the size chosen and the dots cut off are shown on
+                        standard error when one of these three is given
 
 Output:
   -o, --output OUTPUT   the file to write; its extension picks the format:
@@ -236,6 +311,8 @@ Output:
                         NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH
   --preview TEXT        print TEXT (UTF-8; Cyrillic as Windows-1251 codes)
                         drawn with the set in "#" and "."; -o is then optional
+  --spacing N           empty columns between glyphs of --preview, 0..2
+                        (default 1)
 
   -h, --help            show this text
   --version             show the version
@@ -246,7 +323,8 @@ Examples:
   rastrion-convert font.heh -o font.sam
   rastrion-convert font.heh --output font.h --name font5x7
   rastrion-convert --font "DejaVu Sans" --size 12 --x 8 --y 12 --ks 256 -o dejavu.sam
-  rastrion-convert font.sam --preview "Hello, Мир"
+  rastrion-convert --font "DejaVu Sans" --fit --y 12 --valign baseline --halign center -o d.h
+  rastrion-convert font.sam --preview "Hello, Мир" --spacing 2
 
 Exit status: 0 done; 1 a file could not be read, was refused or could not be
 written, or the font is not installed; 2 the command line is wrong.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "fill_options.h"
 #include "workspace.h"
 
 // Exit statuses: scripts tell a wrong command line from a bad file.
@@ -23,12 +24,16 @@ std::optional<FileKind> FileKindOf(std::string_view path);
 
 struct FontRequest {
   std::string family;
-  int pixelSize = 0;
+  int pixelSize = 0;  // 0 with fill.fitSize: the fill chooses
   // The new-set window's start values.
   int x = 5;
   int y = 7;
   int ks = 256;
+  FillOptions fill;
 };
+
+// Empty columns between two glyphs of the preview.
+constexpr int kMaxPreviewSpacing = 2;
 
 struct ConvertRequest {
   std::string input;                // empty when a font is rendered
@@ -37,6 +42,7 @@ struct ConvertRequest {
   std::optional<LayoutMode> layout;
   std::optional<std::string> arrayName;
   std::optional<std::string> preview;  // UTF-8, as typed
+  int previewSpacing = 1;
 };
 
 enum class CommandAction { Convert, Help, Version };

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdlib>
+#include <string>
 
 #include "error_line.h"
 #include "font_render.h"
@@ -40,6 +41,12 @@ std::optional<std::string> RenderSet(const FontRequest& font, Workspace& ws) {
   ws.Font.pixelSize = font.pixelSize;
   ws.FromSystemFont = true;
   ws.ModeName = ComposeModeName(ws);
-  RenderFontIntoGlyphSet(ws);
+  const FillReport report = RenderFontIntoGlyphSet(ws, font.fill);
+  // Notes, not errors: the set is made. The default fill has always cut
+  // silently, and build logs made with it stay as they were.
+  if (font.fill.fitSize)
+    PrintErrorLine("подобран размер в пикселях: " + std::to_string(report.pixelSize));
+  if (font.fill != FillOptions{} && report.droppedDots > 0)
+    PrintErrorLine("обрезано точек: " + std::to_string(report.droppedDots));
   return std::nullopt;
 }

@@ -73,7 +73,7 @@ int Run(const ConvertRequest& request) {
   }
 
   if (request.preview) {
-    const std::string picture = PreviewPicture(ws, preview.codes);
+    const std::string picture = PreviewPicture(ws, preview.codes, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
   }
   return kExitDone;

@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -80,12 +81,13 @@ PreviewCodes PreviewCodesOf(std::string_view utf8, int ks) {
   return result;
 }
 
-std::string PreviewPicture(const Workspace& ws, std::string_view codes) {
+std::string PreviewPicture(const Workspace& ws, std::string_view codes, int spacing) {
   std::string out;
   if (codes.empty()) return out;
+  const std::string gap(static_cast<size_t>(std::max(spacing, 0)), '.');
   for (int r = 0; r < ws.Y; ++r) {
     for (size_t i = 0; i < codes.size(); ++i) {
-      if (i > 0) out += '.';
+      if (i > 0) out += gap;
       const DotMatrix& glyph = ws.GlyphSet[static_cast<uint8_t>(codes[i])];
       for (int c = 0; c < ws.X; ++c) out += glyph[c][r] == 1 ? '#' : '.';
     }

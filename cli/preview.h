@@ -15,7 +15,7 @@ struct PreviewCodes {
 // Windows-1251 lacks, or that lies outside the set's KS glyphs.
 PreviewCodes PreviewCodesOf(std::string_view utf8, int ks);
 
-// Y rows, each the X columns of every glyph side by side with one "." column
-// between two glyphs, "#" a lit dot; every row ends in "\n". Nothing for no
-// codes.
-std::string PreviewPicture(const Workspace& ws, std::string_view codes);
+// Y rows, each the X columns of every glyph side by side with `spacing` "."
+// columns between two glyphs, "#" a lit dot; every row ends in "\n".
+// Nothing for no codes.
+std::string PreviewPicture(const Workspace& ws, std::string_view codes, int spacing = 1);

@@ -3,6 +3,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "cp1251.h"
 
@@ -31,16 +35,20 @@ class CharacterRaster {
     m_metrics = m_painter.fontMetrics();
   }
 
-  void Draw(int code) {
+  // False when the character draws nothing and the raster stays white.
+  bool Draw(int code) {
     m_painter.fillRect(0, 0, kFontRasterSide, kFontRasterSide, Qt::white);
-    if (DrawsNothingWith(m_metrics, code)) return;
+    if (DrawsNothingWith(m_metrics, code)) return false;
     const auto unicode = static_cast<char16_t>(Cp1251ToUnicode(static_cast<uint8_t>(code)));
     m_painter.drawText(QPoint(0, m_metrics.ascent()), QString(QChar(unicode)));
+    return true;
   }
 
   // The raster engine paints straight into the image, so its pixels can be
   // read while the painter stays open.
   const QImage& Image() const { return m_image; }
+  const QFontMetrics& Metrics() const { return m_metrics; }
+  int PixelSize() const { return m_painter.fontInfo().pixelSize(); }
 
   void End() { m_painter.end(); }
 
@@ -58,28 +66,153 @@ class CharacterRaster {
   QFontMetrics m_metrics;
 };
 
-// The X by Y block of `image` from the top left corner of its ink into
-// `glyph`; all 0 when the image holds no ink.
-void CopyInk(const QImage& image, int x, int y, DotMatrix& glyph) {
-  const int side = kFontRasterSide;
-  int top = -1;
-  int left = side;
-  for (int row = 0; row < side; ++row) {
+// The bounding box of the ink, edges included, and how many pixels it has.
+struct InkBox {
+  int top = -1, bottom = -1, left = kFontRasterSide, right = -1;
+  int count = 0;
+  bool Empty() const { return count == 0; }
+  int Width() const { return right - left + 1; }
+};
+
+constexpr auto kWhiteRow = [] {
+  std::array<QRgb, kFontRasterSide> row{};
+  row.fill(0xFFFFFFFFu);
+  return row;
+}();
+
+InkBox InkBoxOf(const QImage& image) {
+  InkBox box;
+  for (int row = 0; row < kFontRasterSide; ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-    for (int col = 0; col < side; ++col) {
+    // Most rows are blank; a whole-row compare finds them faster than the
+    // pixel loop (RGB32 keeps its alpha byte at 0xFF).
+    if (std::memcmp(line, kWhiteRow.data(), sizeof kWhiteRow) == 0) continue;
+    int first = kFontRasterSide, last = -1, count = 0;
+    for (int col = 0; col < kFontRasterSide; ++col) {
       if (!IsInk(line[col])) continue;
-      if (top < 0) top = row;
-      left = std::min(left, col);
-      break;  // later columns of this row cannot lower `left`
+      first = std::min(first, col);
+      last = col;
+      ++count;
     }
+    if (count == 0) continue;
+    if (box.top < 0) box.top = row;
+    box.bottom = row;
+    box.left = std::min(box.left, first);
+    box.right = std::max(box.right, last);
+    box.count += count;
   }
+  return box;
+}
+
+// Where in the raster cell (0, 0) of the glyph is read from.
+struct Origin {
+  int row = 0, column = 0;
+};
+
+class Placement {
+ public:
+  Placement(const FillOptions& options, const QFontMetrics& metrics, int x, int y)
+      : m_options(options), m_x(x) {
+    // Drawn at a baseline of y = ascent, the lowest row of a letter without a
+    // descender is raster row ascent - 1; it goes to cell row y - 1 - descent,
+    // the descent shortened to y - 1 for a cell lower than the font.
+    const int descent = std::clamp(metrics.descent(), 0, std::max(0, y - 1));
+    m_baselineTop = (metrics.ascent() - 1) - (y - 1 - descent);
+  }
+
+  Origin OriginOf(const InkBox& ink) const {
+    Origin origin;
+    origin.row = m_options.vertical == VerticalPlacement::Baseline ? m_baselineTop : ink.top;
+    origin.column = ink.left;
+    // Floor division: the spare column of an odd difference stays on the right.
+    if (m_options.horizontal == HorizontalPlacement::Centre)
+      origin.column -= FloorHalf(m_x - ink.Width());
+    return origin;
+  }
+
+ private:
+  static int FloorHalf(int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); }
+
+  FillOptions m_options;
+  int m_x;
+  int m_baselineTop = 0;
+};
+
+// The X by Y block of `image` from `origin` into `glyph`, pixels beyond the
+// raster white; all 0 when the image holds no ink. Returns the ink pixels
+// that did not fit.
+int CopyInk(const QImage& image, const InkBox& ink, Origin origin, int x, int y, DotMatrix& glyph) {
   for (int c = 0; c < x; ++c)
     for (int r = 0; r < y; ++r) glyph[c][r] = 0;
-  if (top < 0) return;
-  for (int r = 0; r < y && top + r < side; ++r) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(top + r));
-    for (int c = 0; c < x && left + c < side; ++c) glyph[c][r] = IsInk(line[left + c]) ? 1 : 0;
+  if (ink.Empty()) return 0;
+  const int side = kFontRasterSide;
+  int copied = 0;
+  for (int r = std::max(0, -origin.row); r < y && origin.row + r < side; ++r) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(origin.row + r));
+    for (int c = std::max(0, -origin.column); c < x && origin.column + c < side; ++c) {
+      const uint8_t dot = IsInk(line[origin.column + c]) ? 1 : 0;
+      glyph[c][r] = dot;
+      copied += dot;
+    }
   }
+  return ink.count - copied;
+}
+
+// The codes of the set that advance furthest: likely the widest ink, so a
+// size too large is found out before the whole set is drawn.
+std::vector<int> WidestByAdvance(const QFontMetrics& metrics, int ks) {
+  constexpr size_t kProbes = 4;
+  std::vector<std::pair<int, int>> advances;  // advance, code
+  for (int code = 0; code < ks; ++code) {
+    if (CharacterRaster::DrawsNothingWith(metrics, code)) continue;
+    const QChar ch(static_cast<char16_t>(Cp1251ToUnicode(static_cast<uint8_t>(code))));
+    advances.emplace_back(metrics.horizontalAdvance(ch), code);
+  }
+  const size_t probes = std::min(kProbes, advances.size());
+  std::partial_sort(advances.begin(), advances.begin() + probes, advances.end(),
+                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<int> codes;
+  for (size_t i = 0; i < probes; ++i) codes.push_back(advances[i].second);
+  return codes;
+}
+
+QFont WithPixelSize(QFont font, int pixelSize) {
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+// Every glyph of one size placed in the cell; the result counts only when
+// no glyph of the set was too wide.
+struct SizedFill {
+  bool fits = true;
+  int droppedDots = 0;
+};
+
+// Fills all 256 glyphs of `store` at the raster's size. With `widthLimit`
+// it stops at the first glyph of the set whose ink is wider and adds its
+// code to `wide`, which is drawn first next time: the same glyphs are the
+// widest at every size, so a size too large is turned down after a glyph.
+SizedFill FillAtSize(CharacterRaster& raster, const FillOptions& options, int x, int y, int ks,
+                     int widthLimit, std::vector<int>& wide, GlyphStore& store,
+                     const std::function<void(int code)>& progress) {
+  SizedFill fill;
+  for (int code : wide) {
+    if (!raster.Draw(code)) continue;
+    if (InkBoxOf(raster.Image()).Width() > widthLimit) return {false, 0};
+  }
+  const Placement placement(options, raster.Metrics(), x, y);
+  for (int code = 0; code < kMaxGlyphs; ++code) {
+    if (progress) progress(code);
+    const bool drawn = raster.Draw(code);
+    const InkBox ink = drawn ? InkBoxOf(raster.Image()) : InkBox{};
+    if (code < ks && ink.Width() > widthLimit) {
+      wide.push_back(code);
+      return {false, 0};
+    }
+    const int dropped = CopyInk(raster.Image(), ink, placement.OriginOf(ink), x, y, store[code]);
+    if (code < ks) fill.droppedDots += dropped;
+  }
+  return fill;
 }
 
 }  // namespace
@@ -128,14 +261,72 @@ QImage RenderCharacter(const QFont& font, int code) {
   return raster.Image();
 }
 
-void RenderFontIntoGlyphSet(Workspace& ws, const std::function<void(int code)>& progress) {
+FillReport RenderFontIntoGlyphSet(Workspace& ws, const std::function<void(int code)>& progress) {
+  return RenderFontIntoGlyphSet(ws, FillOptions{}, progress);
+}
+
+FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
+                                  const std::function<void(int code)>& progress) {
   const int x = std::clamp(ws.X, 0, kMaxDots);
   const int y = std::clamp(ws.Y, 0, kMaxDots);
-  CharacterRaster raster(FontOf(ws.Font));
+  const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
+  const QFont font = FontOf(ws.Font);
+  std::vector<int> noWide;
+  FillReport report;
+  if (!options.fitSize) {
+    CharacterRaster raster(font);
+    report.pixelSize = raster.PixelSize();
+    report.droppedDots =
+        FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, ws.GlyphSet, progress)
+            .droppedDots;
+    raster.End();
+    return report;
+  }
+
+  // Searched into a copy, so that only the size that is taken shows, and its
+  // progress is reported once.
+  auto store = std::make_unique<GlyphStore>(ws.GlyphSet);
+  std::vector<int> wide;
+  int chosen = 1;
+  SizedFill fill;
+  QImage probe(1, 1, QImage::Format_RGB32);
+  probe.setDotsPerMeterX(kDotsPerMeter);
+  probe.setDotsPerMeterY(kDotsPerMeter);
+  auto heightFits = [&](int size) {
+    const QFontMetrics metrics(WithPixelSize(font, size), &probe);
+    return metrics.ascent() + metrics.descent() <= y;
+  };
+  // The font's height grows with its size, so halving finds the largest size
+  // that fits in Y; opening the face at every size costs more on a first fill
+  // than drawing the whole set.
+  int tallest = 0;
+  for (int low = 1, high = kFontRasterSide; low <= high;) {
+    const int middle = (low + high) / 2;
+    if (heightFits(middle)) {
+      tallest = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  for (int size = std::max(tallest, 1); size >= 1; --size) {
+    const QFont sized = WithPixelSize(font, size);
+    const bool last = size == 1;  // nothing fits: the smallest size, cut
+    if (wide.empty()) wide = WidestByAdvance(QFontMetrics(sized, &probe), ks);
+    CharacterRaster raster(sized);
+    fill = FillAtSize(raster, options, x, y, ks, last ? kFontRasterSide : x, wide, *store, {});
+    raster.End();
+    if (fill.fits) {
+      chosen = size;
+      break;
+    }
+  }
   for (int code = 0; code < kMaxGlyphs; ++code) {
     if (progress) progress(code);
-    raster.Draw(code);
-    CopyInk(raster.Image(), x, y, ws.GlyphSet[code]);
+    ws.GlyphSet[code] = (*store)[code];
   }
-  raster.End();
+  ws.Font.pixelSize = chosen;
+  report.pixelSize = chosen;
+  report.droppedDots = fill.droppedDots;
+  return report;
 }

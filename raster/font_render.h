@@ -6,6 +6,7 @@
 #include <QImage>
 #include <functional>
 
+#include "fill_options.h"
 #include "workspace.h"
 
 // The side of the square raster that holds one rendered character.
@@ -36,4 +37,18 @@ QImage RenderCharacter(const QFont& font, int code);
 // (a white choice would otherwise leave every glyph empty). Only the X by Y
 // regions change; pixels beyond the raster count as white. progress(code)
 // runs just before code `code` is rendered.
-void RenderFontIntoGlyphSet(Workspace& ws, const std::function<void(int code)>& progress = {});
+FillReport RenderFontIntoGlyphSet(Workspace& ws,
+                                  const std::function<void(int code)>& progress = {});
+
+// The same with the placement of `options`; the default options give the
+// fill above. Baseline: raster row ascent - 1 (the foot of a letter without
+// a descender) goes to cell row Y - 1 - descent, the descent at most Y - 1,
+// for every glyph alike; ink above row 0 or below row Y - 1 is cut. Centre:
+// the ink's left column goes to column floor((X - ink width) / 2). With
+// fitSize the font is drawn at the largest pixel size 1..40 at which
+// ascent + descent <= Y and no glyph 0..KS-1 has ink wider than X (1 when
+// none does), written into ws.Font.pixelSize, so that a later fill with the
+// same options gives the same set; progress then runs as each glyph is
+// stored, after the size is found.
+FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
+                                  const std::function<void(int code)>& progress = {});

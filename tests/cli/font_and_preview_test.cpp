@@ -73,6 +73,90 @@ TEST(ConvertFont, PlacesTheInkAtTheTopLeftCorner) {
   EXPECT_TRUE(IsEmpty(ws, 0xC6));
 }
 
+// Set files of the top-left fill written before the fill had options.
+TEST(ConvertFont, TheDefaultFillKeepsItsBytes) {
+  struct Row {
+    const char* file;
+    const char* face;
+    const char *size, *x, *y;
+  };
+  const Row rows[] = {
+      {"fill_top_left_dejavu_sans_12_8x12.sam", "DejaVu Sans", "12", "8", "12"},
+      {"fill_top_left_liberation_sans_11_7x10.sam", "Liberation Sans", "11", "7", "10"},
+  };
+  const std::string dir = FreshTestDirectory();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    const std::string output = dir + "/" + row.file;
+    const ProcessResult run = RunConverter({"--font", row.face, "--size", row.size, "--x", row.x,
+                                            "--y", row.y, "--ks", "256", "-o", output});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadBytes(output), ReadBytes(std::string(RASTRION_TEST_DATA) + "/" + row.file));
+  }
+}
+
+int LowestRow(const Workspace& ws, int code) {
+  const std::string picture = PictureOfDots(ws.GlyphSet[code], ws.X, ws.Y);
+  const size_t last = picture.rfind('#');
+  return last == std::string::npos ? -1 : static_cast<int>(last / (ws.X + 1));
+}
+
+// The column of a glyph whose dots are all in one column; -1 otherwise.
+int OnlyColumn(const Workspace& ws, int code) {
+  int column = -1;
+  for (int c = 0; c < ws.X; ++c)
+    for (int r = 0; r < ws.Y; ++r)
+      if (ws.GlyphSet[code][c][r]) {
+        if (column >= 0 && column != c) return -1;
+        column = c;
+      }
+  return column;
+}
+
+TEST(ConvertFont, PlacesOnTheBaselineAndInTheCentreAndCountsTheCutDots) {
+  const std::string dir = FreshTestDirectory();
+  std::vector<std::string> args = FontArgs(dir + "/set.sam", 12, 7, 14, 256);
+  args.insert(args.end(), {"--valign", "baseline", "--halign", "center"});
+  const ProcessResult run = RunConverter(args, kNoDisplay);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Workspace ws = ReadSet(dir + "/set.sam");
+  for (char ch : {'c', 'e', 'x', 'z'}) EXPECT_EQ(LowestRow(ws, ch), LowestRow(ws, 'a')) << ch;
+  for (char ch : {'g', 'p', 'y'}) EXPECT_GT(LowestRow(ws, ch), LowestRow(ws, 'a')) << ch;
+  EXPECT_EQ(OnlyColumn(ws, 'l'), 3);
+  EXPECT_EQ(OnlyColumn(ws, '|'), 3);
+  // Wide letters such as "Ж" lose columns at 7 dots.
+  const std::string prefix = "rastrion-convert: обрезано точек: ";
+  ASSERT_TRUE(run.err.starts_with(prefix)) << run.err;
+  EXPECT_GT(std::stoi(run.err.substr(prefix.size())), 0) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+
+  // Nothing cut, nothing said.
+  std::vector<std::string> roomy = FontArgs(dir + "/roomy.sam", 9, 16, 16, 128);
+  roomy.insert(roomy.end(), {"--valign", "baseline"});
+  const ProcessResult quiet = RunConverter(roomy, kNoDisplay);
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+}
+
+TEST(ConvertFont, FitNamesTheSizeItTookAndFillsAsThatSize) {
+  const std::string dir = FreshTestDirectory();
+  const ProcessResult fitted =
+      RunConverter({"--font", "DejaVu Sans", "--fit", "--x", "8", "--y", "12", "--ks", "128",
+                    "--valign", "baseline", "-o", dir + "/fitted.sam"});
+  ASSERT_EQ(fitted.status, 0) << fitted.err;
+  const std::string prefix = "rastrion-convert: подобран размер в пикселях: ";
+  ASSERT_TRUE(fitted.err.starts_with(prefix)) << fitted.err;
+  const int size = std::stoi(fitted.err.substr(prefix.size()));
+  EXPECT_GT(size, 5);
+  EXPECT_LT(size, 12);
+  const ProcessResult sized =
+      RunConverter({"--font", "DejaVu Sans", "--size", std::to_string(size), "--x", "8", "--y",
+                    "12", "--ks", "128", "--valign", "baseline", "-o", dir + "/sized.sam"});
+  ASSERT_EQ(sized.status, 0) << sized.err;
+  EXPECT_EQ(ReadBytes(dir + "/fitted.sam"), ReadBytes(dir + "/sized.sam"));
+}
+
 TEST(ConvertFont, PreviewShowsTheRenderedGlyphs) {
   const std::string dir = FreshTestDirectory();
   std::vector<std::string> args = FontArgs(dir + "/set.sam", 12, 8, 10, 256);
@@ -117,6 +201,31 @@ TEST(ConvertPreview, DrawsGlyphsSideBySideWithOneColumnBetween) {
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"letters.sam"}));
 }
 
+TEST(ConvertPreview, SpacingSetsTheEmptyColumnsBetweenGlyphs) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
+  struct Row {
+    const char* spacing;
+    std::string out;
+  };
+  const Row rows[] = {
+      {"0", ".###.####.\n#...##...#\n#...##...#\n#########.\n#...##...#\n#...##...#\n#...#####.\n"},
+      {"1",
+       ".###..####.\n#...#.#...#\n#...#.#...#\n#####.####.\n#...#.#...#\n#...#.#...#\n"
+       "#...#.####.\n"},
+      {"2",
+       ".###...####.\n#...#..#...#\n#...#..#...#\n#####..####.\n#...#..#...#\n"
+       "#...#..#...#\n#...#..####.\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.spacing);
+    const ProcessResult run =
+        RunConverter({dir + "/letters.sam", "--preview", "AB", "--spacing", row.spacing});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, row.out);
+  }
+}
+
 TEST(ConvertPreview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
@@ -151,7 +260,7 @@ TEST(ConvertHelp, NamesEveryOptionAndShowsEachInAnExample) {
        at = run.out.find("\n  rastrion-convert ", at + 1))
     examples.push_back(run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1));
   for (const char* option : {"-o", "--output", "--font", "--size", "--x", "--y", "--ks", "--layout",
-                             "--name", "--preview"}) {
+                             "--name", "--preview", "--valign", "--halign", "--fit", "--spacing"}) {
     SCOPED_TRACE(option);
     // Listed at the start of an option line, as "  --x X" or "  -o, --output OUTPUT".
     const std::string spelled = option;

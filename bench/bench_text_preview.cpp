@@ -1,0 +1,32 @@
+// Redrawing the text preview as on every keystroke: 40 characters of 16 x 16
+// dots at zoom 4, from a set of random dots.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "bench_app.h"
+#include "text_preview.h"
+
+namespace {
+
+void BM_TextPreview40x16x16Zoom4(benchmark::State& state) {
+  BenchApp();
+  Workspace ws;
+  ws.X = 16;
+  ws.Y = 16;
+  std::mt19937 random(7);
+  for (DotMatrix& glyph : ws.GlyphSet)
+    for (auto& column : glyph)
+      for (uint8_t& dot : column) dot = random() & 1;
+  const QString text = QString::fromUtf8("Привет, мир! 0123456789 Hello, world ЖЩЮ");
+  TextPreviewStyle style;
+  style.shape = state.range(0) == 0 ? LedShape::Round : LedShape::Square;
+  style.zoom = 4;
+  style.spacing = 1;
+  for (auto _ : state) benchmark::DoNotOptimize(DrawTextPreview(ws, text, style));
+  state.SetLabel(std::to_string(text.size()) + " characters, " +
+                 (style.shape == LedShape::Round ? "round" : "square"));
+}
+BENCHMARK(BM_TextPreview40x16x16Zoom4)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "text_preview.h"
+
+#include <QBuffer>
+#include <algorithm>
+#include <cstring>
+
+#include "cp1251.h"
+
+namespace {
+
+int GapOf(int zoom) {
+  if (zoom <= 1) return 0;
+  return zoom >= 8 ? 2 : 1;
+}
+
+// One dot, zoom x zoom pixels, row after row.
+std::vector<QRgb> DotTile(int zoom, LedShape shape, QRgb led, QRgb background) {
+  const int gap = GapOf(zoom);
+  const int d = zoom - gap;
+  std::vector<QRgb> tile(static_cast<size_t>(zoom * zoom), background);
+  for (int j = 0; j < d; ++j)
+    for (int i = 0; i < d; ++i) {
+      // Twice the distance of the pixel's centre from the LED's centre,
+      // against 0.9 of the LED's width: integers only.
+      const int dx = 2 * i + 1 - d, dy = 2 * j + 1 - d;
+      const bool inside = shape == LedShape::Square || 100 * (dx * dx + dy * dy) <= 81 * d * d;
+      if (inside) tile[static_cast<size_t>(j * zoom + i)] = led;
+    }
+  return tile;
+}
+
+}  // namespace
+
+const char* DisplayLookName(DisplayLook look) {
+  switch (look) {
+    case DisplayLook::GreenLcd:
+      return "зелёный ЖКИ";
+    case DisplayLook::RedLeds:
+      return "красные светодиоды";
+    case DisplayLook::WhiteOled:
+      return "белый OLED";
+  }
+  return "";
+}
+
+LookColours ColoursOf(DisplayLook look) {
+  switch (look) {
+    case DisplayLook::GreenLcd:
+      return {qRgb(0xA8, 0xC6, 0x4E), qRgb(0x1C, 0x2A, 0x10), qRgb(0x9A, 0xB8, 0x46)};
+    case DisplayLook::RedLeds:
+      return {qRgb(0x10, 0x0C, 0x0C), qRgb(0xFF, 0x30, 0x20), qRgb(0x3C, 0x0E, 0x0A)};
+    case DisplayLook::WhiteOled:
+      return {qRgb(0x00, 0x00, 0x00), qRgb(0xF2, 0xF5, 0xFF), qRgb(0x16, 0x16, 0x18)};
+  }
+  return {};
+}
+
+std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks) {
+  std::vector<PreviewLine> lines(1);
+  const std::u32string points = text.toStdU32String();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const char32_t point = points[i];
+    if (point == U'\r' && i + 1 < points.size() && points[i + 1] == U'\n') continue;
+    if (point == U'\n') {
+      lines.emplace_back();
+      continue;
+    }
+    std::optional<uint8_t> code = UnicodeToCp1251(point);
+    if (code && *code >= ks) code.reset();
+    lines.back().push_back(code);
+  }
+  return lines;
+}
+
+QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& lines,
+                       const TextPreviewStyle& style) {
+  const int x = std::clamp(ws.X, 1, kMaxDots);
+  const int y = std::clamp(ws.Y, 1, kMaxDots);
+  const int spacing = std::clamp(style.spacing, 0, kMaxTextPreviewSpacing);
+  const int zoom = std::clamp(style.zoom, kMinPreviewZoom, kMaxPreviewZoom);
+  const int gap = GapOf(zoom);
+  const LookColours colours = ColoursOf(style.look);
+
+  // Whole cells and lines only, as many as the largest picture holds.
+  const int cellPitch = (x + spacing) * zoom;
+  const int linePitch = (y + spacing) * zoom;
+  const int usable = kMaxPreviewPicturePixels - 2 * zoom + spacing * zoom + gap;
+  const int maxCells = std::max(1, usable / cellPitch);
+  const int maxLines = std::max(1, usable / linePitch);
+  const int lineCount = std::min(static_cast<int>(std::max<size_t>(lines.size(), 1)), maxLines);
+  int cells = 1;
+  for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l)
+    cells = std::max(cells, std::min(static_cast<int>(lines[l].size()), maxCells));
+
+  const int dotColumns = cells * x + (cells - 1) * spacing;
+  const int dotRows = lineCount * y + (lineCount - 1) * spacing;
+  const int width = 2 * zoom + dotColumns * zoom - gap;
+  const int height = 2 * zoom + dotRows * zoom - gap;
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(colours.background);
+
+  // Which dots are lit, row after row; every dot not lit is dark.
+  std::vector<uint8_t> lit(static_cast<size_t>(dotColumns) * dotRows, 0);
+  for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l) {
+    const PreviewLine& line = lines[l];
+    const int cellCount = std::min(static_cast<int>(line.size()), maxCells);
+    for (int cell = 0; cell < cellCount; ++cell) {
+      if (!line[cell] || ws.IsOutsideSet(*line[cell])) continue;
+      const DotMatrix& glyph = ws.GlyphSet[*line[cell]];
+      const int left = cell * (x + spacing), top = l * (y + spacing);
+      for (int r = 0; r < y; ++r) {
+        uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
+        for (int c = 0; c < x; ++c) row[c] = glyph[c][r];
+      }
+    }
+  }
+
+  const std::vector<QRgb> litTile = DotTile(zoom, style.shape, colours.lit, colours.background);
+  const std::vector<QRgb> darkTile = DotTile(zoom, style.shape, colours.dark, colours.background);
+  const size_t tileRowBytes = sizeof(QRgb) * static_cast<size_t>(zoom - gap);
+  for (int dotRow = 0; dotRow < dotRows; ++dotRow) {
+    const uint8_t* flags = &lit[static_cast<size_t>(dotRow) * dotColumns];
+    // The gap rows and columns keep the background they were filled with.
+    for (int j = 0; j < zoom - gap; ++j) {
+      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(zoom + dotRow * zoom + j)) + zoom;
+      const QRgb* litRow = &litTile[static_cast<size_t>(j * zoom)];
+      const QRgb* darkRow = &darkTile[static_cast<size_t>(j * zoom)];
+      for (int c = 0; c < dotColumns; ++c)
+        std::memcpy(line + c * zoom, flags[c] ? litRow : darkRow, tileRowBytes);
+    }
+  }
+  return picture;
+}
+
+QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style) {
+  return DrawTextPreview(ws, PreviewLinesOf(text, ws.KS), style);
+}
+
+std::string PngBytesOf(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+    return {};
+  return bytes.toStdString();
+}

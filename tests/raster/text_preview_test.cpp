@@ -1,0 +1,195 @@
+// The text preview: the picture of a short text read back pixel by pixel as
+// characters, " " the background, "#" a lit LED pixel, "." a dark one.
+#include "text_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "glyph_picture.h"
+
+namespace {
+
+std::string PictureOf(const QImage& image, const LookColours& colours) {
+  std::string text;
+  for (int r = 0; r < image.height(); ++r) {
+    if (r > 0) text += '\n';
+    for (int c = 0; c < image.width(); ++c) {
+      const QRgb p = image.pixel(c, r);
+      text += p == colours.background ? ' '
+              : p == colours.lit      ? '#'
+              : p == colours.dark     ? '.'
+                                      : '?';
+    }
+  }
+  return text;
+}
+
+std::string Rows(std::initializer_list<std::string_view> rows) {
+  std::string text;
+  for (std::string_view row : rows) {
+    if (!text.empty()) text += '\n';
+    text += row;
+  }
+  return text;
+}
+
+// Glyphs of 3 by 3 dots: "L", "T" and "Ж" (0xC6); the set holds 200 codes.
+Workspace SmallSet() {
+  Workspace ws;
+  ws.X = 3;
+  ws.Y = 3;
+  ws.KS = 200;
+  ws.GlyphSet['L'] = DotsFromPicture({"#..", "#..", "###"});
+  ws.GlyphSet['T'] = DotsFromPicture({"###", ".#.", ".#."});
+  ws.GlyphSet[0xC6] = DotsFromPicture({"#.#", ".#.", "#.#"});
+  ws.GlyphSet[0xE6] = DotsFromPicture({"###", "###", "###"});  // "ж", outside the set
+  return ws;
+}
+
+TextPreviewStyle Style(int spacing, int zoom, LedShape shape = LedShape::Square,
+                       DisplayLook look = DisplayLook::GreenLcd) {
+  TextPreviewStyle style;
+  style.look = look;
+  style.spacing = spacing;
+  style.zoom = zoom;
+  style.shape = shape;
+  return style;
+}
+
+TEST(TextPreview, GlyphsSideBySideWithEachSpacing) {
+  struct Row {
+    int spacing;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {0, Rows({"        ",  //
+                " #..### ",  //
+                " #...#. ",  //
+                " ###.#. ",  //
+                "        "})},
+      {1, Rows({"         ",  //
+                " #...### ",  //
+                " #....#. ",  //
+                " ###..#. ",  //
+                "         "})},
+      {2, Rows({"          ",  //
+                " #....### ",  //
+                " #.....#. ",  //
+                " ###...#. ",  //
+                "          "})},
+  };
+  const Workspace ws = SmallSet();
+  for (DisplayLook look : {DisplayLook::GreenLcd, DisplayLook::RedLeds, DisplayLook::WhiteOled})
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(DisplayLookName(look)) + " spacing " + std::to_string(row.spacing));
+      const TextPreviewStyle style = Style(row.spacing, 1, LedShape::Round, look);
+      EXPECT_EQ(PictureOf(DrawTextPreview(ws, QString("LT"), style), ColoursOf(look)),
+                row.expected);
+    }
+}
+
+// Codes without a glyph of the set, characters without a code, and lines.
+TEST(TextPreview, EmptyCellsForWhatTheSetCannotShowAndOneRowOfCellsALine) {
+  const Workspace ws = SmallSet();
+  // "Ж", a snowman (no Windows-1251 code), a smiling face (a surrogate pair),
+  // "ж" (code 0xE6, outside the 200 glyphs); then "T" on a second line.
+  const QString text = QString::fromUtf8("\xD0\x96\xE2\x98\x83\xF0\x9F\x98\x80\xD0\xB6\r\nT");
+  EXPECT_EQ(PictureOf(DrawTextPreview(ws, text, Style(1, 1)), ColoursOf(DisplayLook::GreenLcd)),
+            Rows({"                 ",  //
+                  " #.#............ ",  //
+                  " .#............. ",  //
+                  " #.#............ ",  //
+                  " ............... ",  //
+                  " ###............ ",  //
+                  " .#............. ",  //
+                  " .#............. ",  //
+                  "                 "}));
+  const std::vector<PreviewLine> lines = PreviewLinesOf(text, ws.KS);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], (PreviewLine{0xC6, std::nullopt, std::nullopt, std::nullopt}));
+  EXPECT_EQ(lines[1], (PreviewLine{'T'}));
+  // Nothing to show is still one dark cell.
+  EXPECT_EQ(
+      PictureOf(DrawTextPreview(ws, QString(), Style(1, 1, LedShape::Square, DisplayLook::RedLeds)),
+                ColoursOf(DisplayLook::RedLeds)),
+      Rows({"     ", " ... ", " ... ", " ... ", "     "}));
+}
+
+TEST(TextPreview, LedsAreRoundOrSquareWithAGapAtEachZoom) {
+  Workspace ws;
+  ws.X = 3;
+  ws.Y = 3;
+  ws.GlyphSet['o'] = DotsFromPicture({"...", ".#.", "..."});
+  const LookColours colours = ColoursOf(DisplayLook::WhiteOled);
+  auto centreDot = [&](int zoom, LedShape shape) {
+    const QImage image =
+        DrawTextPreview(ws, QString("o"), Style(0, zoom, shape, DisplayLook::WhiteOled));
+    // The middle dot's pitch square: margin and one dot in.
+    return PictureOf(image.copy(2 * zoom, 2 * zoom, zoom, zoom), colours);
+  };
+  EXPECT_EQ(centreDot(1, LedShape::Round), "#");
+  EXPECT_EQ(centreDot(2, LedShape::Round), Rows({"# ", "  "}));
+  EXPECT_EQ(centreDot(4, LedShape::Square), Rows({"### ", "### ", "### ", "    "}));
+  EXPECT_EQ(centreDot(4, LedShape::Round), Rows({" #  ", "### ", " #  ", "    "}));
+  EXPECT_EQ(centreDot(5, LedShape::Round), Rows({" ##  ", "#### ", "#### ", " ##  ", "     "}));
+  EXPECT_EQ(centreDot(8, LedShape::Round), Rows({"  ##    ",  //
+                                                 " ####   ",  //
+                                                 "######  ",  //
+                                                 "######  ",  //
+                                                 " ####   ",  //
+                                                 "  ##    ",  //
+                                                 "        ",  //
+                                                 "        "}));
+  // A dark neighbour has the same shape in the dark colour.
+  const QImage image =
+      DrawTextPreview(ws, QString("o"), Style(0, 4, LedShape::Round, DisplayLook::WhiteOled));
+  EXPECT_EQ(PictureOf(image.copy(4, 4, 4, 4), colours), Rows({" .  ", "... ", " .  ", "    "}));
+  // Margin of one dot on every side, the last gap inside it.
+  EXPECT_EQ(image.size(), QSize(4 + 3 * 4 - 1 + 4, 4 + 3 * 4 - 1 + 4));
+}
+
+TEST(TextPreview, OutOfRangeStyleIsTakenToTheNearestAllowed) {
+  const Workspace ws = SmallSet();
+  const QImage tooSmall = DrawTextPreview(ws, QString("LT"), Style(-3, 0));
+  EXPECT_EQ(tooSmall, DrawTextPreview(ws, QString("LT"), Style(0, 1)));
+  const QImage tooLarge = DrawTextPreview(ws, QString("LT"), Style(9, 30));
+  EXPECT_EQ(tooLarge, DrawTextPreview(ws, QString("LT"), Style(2, 8)));
+}
+
+TEST(TextPreview, ALongTextIsCutAtTheLastWholeCellThatFits) {
+  const Workspace ws = SmallSet();
+  const QImage image = DrawTextPreview(ws, QString(100000, QChar('L')), Style(2, 8));
+  EXPECT_LE(image.width(), kMaxPreviewPicturePixels);
+  // Cells of 5 dots of 8 pixels: one more would not fit.
+  EXPECT_GT(image.width() + 5 * 8, kMaxPreviewPicturePixels);
+}
+
+TEST(TextPreview, LooksHaveTheirNamesAndThreeDistinctColours) {
+  const struct {
+    DisplayLook look;
+    const char* name;
+  } rows[] = {{DisplayLook::GreenLcd, "зелёный ЖКИ"},
+              {DisplayLook::RedLeds, "красные светодиоды"},
+              {DisplayLook::WhiteOled, "белый OLED"}};
+  for (const auto& row : rows) {
+    EXPECT_STREQ(DisplayLookName(row.look), row.name);
+    const LookColours c = ColoursOf(row.look);
+    EXPECT_NE(c.lit, c.dark) << row.name;
+    EXPECT_NE(c.lit, c.background) << row.name;
+    EXPECT_NE(c.dark, c.background) << row.name;
+  }
+}
+
+TEST(TextPreview, SavesAsPngWithEveryPixel) {
+  const Workspace ws = SmallSet();
+  const QImage picture = DrawTextPreview(ws, QString("LT\nT"), Style(1, 5, LedShape::Round));
+  const std::string png = PngBytesOf(picture);
+  ASSERT_TRUE(png.starts_with("\x89PNG"));
+  const QImage back = QImage::fromData(QByteArray::fromStdString(png), "PNG");
+  EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture);
+  EXPECT_EQ(PngBytesOf(QImage()), "");
+}
+
+}  // namespace
