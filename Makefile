@@ -9,6 +9,8 @@ ASAN     ?= build-asan
 FUZZ     ?= build-fuzz
 FUZZ_SECONDS ?= 20
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Our own builds keep the tree free of warnings; a plain cmake build does not fail on one.
+CMAKE_FLAGS += -DRASTRION_WERROR=ON
 
 .PHONY: run test build setup unit asan smoke fuzz bench clean
 
