@@ -4,13 +4,19 @@
 
 PACKAGES := cmake ninja-build g++ clang qt6-base-dev libgtest-dev libbenchmark-dev \
             xvfb xauth xdotool x11-utils fonts-dejavu-core fonts-liberation
+# Checking and packaging what gets installed; avra assembles the HEX files in a test.
+PACKAGES += desktop-file-utils appstream shared-mime-info dpkg-dev avra librsvg2-bin
 BUILD    ?= build
 ASAN     ?= build-asan
 FUZZ     ?= build-fuzz
+CLANG    ?= build-clang
+PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 20
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Our own builds keep the tree free of warnings; a plain cmake build does not fail on one.
+CMAKE_FLAGS += -DRASTRION_WERROR=ON
 
-.PHONY: run test build setup unit asan smoke fuzz bench clean
+.PHONY: run test build setup unit asan smoke fuzz bench clean clang-release package
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -57,11 +63,23 @@ fuzz: setup
 	    $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
 
-test: unit asan smoke fuzz
+# Release with clang: the optimiser's warnings and the tests at -O3.
+clang-release: setup
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(CLANG)
+	cd $(CLANG) && ctest --output-on-failure -j $$(nproc)
+
+# The .deb as a packager builds it: Release, installed under /usr.
+package: setup
+	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PACKAGE_BUILD) --target package
+	@ls $(PACKAGE_BUILD)/rastrion_*.deb
+
+test: unit asan smoke fuzz clang-release
 
 bench: build
 	./$(BUILD)/bench/rastrion_bench
 	bench/startup.sh $(BUILD)/app/rastrion
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(CLANG) $(PACKAGE_BUILD)

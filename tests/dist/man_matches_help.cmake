@@ -1,0 +1,68 @@
+# Every option `rastrion-convert --help` describes has an entry in the manual
+# page, and every entry of the page is an option --help describes.
+# cmake -DCONVERT=... -DMAN_PAGE=... -P man_matches_help.cmake
+
+set(option_regex "--?[A-Za-z0-9][-A-Za-z0-9]*")
+
+execute_process(COMMAND ${CONVERT} --help RESULT_VARIABLE result OUTPUT_VARIABLE help
+                ERROR_VARIABLE help_error)
+if(NOT result EQUAL 0 OR help STREQUAL "")
+  message(FATAL_ERROR "${CONVERT} --help failed (${result}): ${help_error}")
+endif()
+
+# --help: a line that starts, after its indent, with an option describes it,
+# e.g. "  -o, --output OUTPUT   the file to write".
+set(help_options "")
+string(REPLACE "\n" ";" help_lines "${help}")
+foreach(line IN LISTS help_lines)
+  if(NOT line MATCHES "^ +-")
+    continue()
+  endif()
+  string(STRIP "${line}" rest)
+  while(rest MATCHES "^(${option_regex})(, )?(.*)$")
+    list(APPEND help_options ${CMAKE_MATCH_1})
+    set(rest "${CMAKE_MATCH_3}")
+    if(NOT CMAKE_MATCH_2)
+      break()
+    endif()
+  endwhile()
+endforeach()
+
+# Manual page: the tag line after each .TP, e.g. `.BR \-o ", " \-\-output`.
+set(man_options "")
+file(STRINGS ${MAN_PAGE} man_lines)
+set(after_tp FALSE)
+foreach(line IN LISTS man_lines)
+  if(after_tp)
+    string(REPLACE "\\-" "-" tag "${line}")
+    string(REGEX REPLACE "\\\\f[BIRP]" "" tag "${tag}")
+    string(REGEX REPLACE "^\\.[A-Z]+ " "" tag "${tag}")
+    string(REGEX MATCHALL "(^|[ ,\"])${option_regex}" found "${tag}")
+    foreach(option IN LISTS found)
+      string(REGEX REPLACE "^[ ,\"]" "" option "${option}")
+      list(APPEND man_options ${option})
+    endforeach()
+  endif()
+  if(line MATCHES "^\\.TP")
+    set(after_tp TRUE)
+  else()
+    set(after_tp FALSE)
+  endif()
+endforeach()
+
+list(REMOVE_DUPLICATES help_options)
+list(REMOVE_DUPLICATES man_options)
+if(NOT help_options)
+  message(FATAL_ERROR "found no option in --help:\n${help}")
+endif()
+set(missing_in_man ${help_options})
+list(REMOVE_ITEM missing_in_man ${man_options})
+set(missing_in_help ${man_options})
+list(REMOVE_ITEM missing_in_help ${help_options})
+if(missing_in_man)
+  message(SEND_ERROR "in --help but not in ${MAN_PAGE}: ${missing_in_man}")
+endif()
+if(missing_in_help)
+  message(SEND_ERROR "in ${MAN_PAGE} but not in --help: ${missing_in_help}")
+endif()
+message("options: ${help_options}")
