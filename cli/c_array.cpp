@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "byte_layout.h"
 #include "cp1251.h"
@@ -190,6 +191,7 @@ std::string CIdentifierOfFileName(std::string_view path) {
 
 std::string WriteCArray(const Workspace& ws, const std::string& name, bool header) {
   constexpr int kBytesPerLine = 16;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
   const int n = GlyphByteCount(ws.X, ws.Y, ws.Layout.orientation);
   const std::string guard = UpperCase(name) + "_H";
 
@@ -209,18 +211,39 @@ std::string WriteCArray(const Workspace& ws, const std::string& name, bool heade
   out += "#define " + name + "_COUNT " + std::to_string(ws.KS) + "\n";
   out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n\n";
   out += "const unsigned char " + name + "[] = {\n";
+
+  // The glyphs go straight into one buffer sized for the longest possible
+  // text: a string a byte made this writer nine times slower than the HEX one.
+  // A title line is at most "  /* 255 0xFF '\u044f' */\n" (27 bytes), a
+  // byte at most "  0xFF,\n" (8).
+  constexpr size_t kTitleMost = 32;
+  constexpr size_t kByteMost = 8;
+  const size_t head = out.size();
+  out.resize(head + static_cast<size_t>(ws.KS) * (kTitleMost + kByteMost * static_cast<size_t>(n)));
+  char* p = out.data() + head;
+  auto put = [&p](std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+  };
   std::array<uint8_t, 32> bytes{};
   for (int g = 0; g < ws.KS; ++g) {
     GlyphBytesTo(ws.GlyphSet[g], ws.X, ws.Y, ws.Layout, bytes);
-    out += "  /* " + GlyphTitle(g) + " */\n";
+    put("  /* ");
+    put(GlyphTitle(g));
+    put(" */\n");
     for (int k = 0; k < n; ++k) {
-      out += k % kBytesPerLine == 0 ? "  " : " ";
-      out += "0x" + Hex2(bytes[k]);
+      if (k % kBytesPerLine == 0) *p++ = ' ';
+      *p++ = ' ';
+      *p++ = '0';
+      *p++ = 'x';
+      *p++ = kDigits[bytes[k] >> 4];
+      *p++ = kDigits[bytes[k] & 15];
       const bool last = g == ws.KS - 1 && k == n - 1;
-      if (!last) out += ",";
-      if (k % kBytesPerLine == kBytesPerLine - 1 || k == n - 1) out += "\n";
+      if (!last) *p++ = ',';
+      if (k % kBytesPerLine == kBytesPerLine - 1 || k == n - 1) *p++ = '\n';
     }
   }
+  out.resize(static_cast<size_t>(p - out.data()));
   out += "};\n";
   if (header) out += "\n#endif /* " + guard + " */\n";
   return out;
