@@ -3,6 +3,7 @@
 // line and font module.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,7 +99,12 @@ TEST(ConvertFiles, OutputsThatAreNoRegularFilesAreRefused) {
   const std::string dir = FreshTestDirectory();
   const std::string input = WriteBigSet(dir);
   ASSERT_EQ(::mkfifo((dir + "/pipe.heh").c_str(), 0600), 0);
-  fs::create_symlink("/dev/null", dir + "/null.heh");
+  // As root a link to /dev/null would risk /dev/null itself: a node of our own.
+  const std::string device = ::geteuid() == 0 ? dir + "/device" : "/dev/null";
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+  }
+  fs::create_symlink(device, dir + "/null.heh");
   fs::create_symlink("pipe.heh", dir + "/topipe.heh");
   const std::pair<const char*, const char*> rows[] = {
       {"pipe.heh", "канал (FIFO)"},
@@ -114,10 +120,12 @@ TEST(ConvertFiles, OutputsThatAreNoRegularFilesAreRefused) {
     EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
   }
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir + "/pipe.heh")));
-  EXPECT_EQ(fs::read_symlink(dir + "/null.heh"), "/dev/null");
+  EXPECT_EQ(fs::read_symlink(dir + "/null.heh"), device);
+  EXPECT_TRUE(fs::is_character_file(device));
   EXPECT_EQ(fs::read_symlink(dir + "/topipe.heh"), "pipe.heh");
-  EXPECT_EQ(DirectoryNames(dir),
-            (std::vector<std::string>{"big.sam", "null.heh", "pipe.heh", "topipe.heh"}));
+  std::vector<std::string> names = {"big.sam", "null.heh", "pipe.heh", "topipe.heh"};
+  if (::geteuid() == 0) names.insert(names.begin() + 1, "device");
+  EXPECT_EQ(DirectoryNames(dir), names);
 }
 
 TEST(ConvertFiles, NamesThatAreNotUtf8AreUsedAsTheyAre) {

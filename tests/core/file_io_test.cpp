@@ -192,14 +192,25 @@ bool IsLinkTo(const std::string& path, const std::string& to) {
   return fs::is_symlink(path, error) && fs::read_symlink(path, error) == to;
 }
 
+// A device node that a faulty save may replace without harm: as root one of
+// our own beside the target (a link to /dev/null would have /dev/null itself
+// replaced), otherwise /dev/null, whose folder only root may change.
+std::string HarmlessDevice(const std::string& beside) {
+  if (::geteuid() != 0) return "/dev/null";
+  const std::string node = beside + ".node";
+  ::mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3));
+  return node;
+}
+
 const SpecialTarget kSpecialTargets[] = {
     {"Fifo", "канал (FIFO)", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
      IsFifo},
     {"LinkToDevice", "символьное устройство",
-     [](const std::string& p) { return ::symlink("/dev/null", p.c_str()) == 0; },
+     [](const std::string& p) { return ::symlink(HarmlessDevice(p).c_str(), p.c_str()) == 0; },
      [](const std::string& p) {
        struct stat info {};
-       return IsLinkTo(p, "/dev/null") && ::stat("/dev/null", &info) == 0 && S_ISCHR(info.st_mode);
+       return IsLinkTo(p, HarmlessDevice(p)) && ::stat(p.c_str(), &info) == 0 &&
+              S_ISCHR(info.st_mode);
      }},
     {"LinkToFifo", "канал (FIFO)",
      [](const std::string& p) {
