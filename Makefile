@@ -8,6 +8,9 @@ BUILD    ?= build
 ASAN     ?= build-asan
 FUZZ     ?= build-fuzz
 FUZZ_SECONDS ?= 20
+# The largest real files are 73 KB (.sam) and 197 KB (.heb); libFuzzer would
+# otherwise stop at 4 KB. Full-size seeds of each kind are in the corpora.
+FUZZ_MAX_LEN ?= 262144
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: run test build setup unit asan smoke fuzz bench clean
@@ -53,7 +56,9 @@ fuzz: setup
 	  name=$$(basename $$target); \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  mkdir -p $(FUZZ)/corpus/$$name; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  largest=$$(find fuzz/corpus/$$name -type f -printf '%s\n' | sort -n | tail -n1); \
+	  [ "$${largest:-0}" -ge 65536 ] || { echo "fuzz/corpus/$$name: no full-size seed"; exit 1; }; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 	    $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
 
