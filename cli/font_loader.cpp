@@ -22,7 +22,10 @@ std::string ProgramFolder() {
 
 std::optional<std::string> RenderSetThroughModule(const FontRequest& font, Workspace& ws) {
   std::vector<std::string> folders;
-  if (const std::string own = ProgramFolder(); !own.empty()) folders.push_back(own);
+  if (const std::string own = ProgramFolder(); !own.empty()) {
+    folders.push_back(own);
+    folders.push_back(own + "/" RASTRION_MODULE_FROM_PROGRAM);
+  }
   folders.emplace_back(RASTRION_MODULE_DIR);
   std::string tried;
   std::string reason;

@@ -197,4 +197,23 @@ TEST(ConvertProgram, WithoutItsFontModuleOnlyTheFontFails) {
   EXPECT_FALSE(FileExists(dir + "/font.heh"));
 }
 
+// Installed, the module lies in the library folder beside the program's.
+TEST(ConvertProgram, FindsItsFontModuleInTheInstalledLibraryFolder) {
+  const std::string dir = FreshTestDirectory();
+  fs::create_directories(dir + "/bin");
+  fs::create_directories(dir + "/lib/rastrion");
+  fs::copy_file(RASTRION_CONVERT, dir + "/bin/rastrion-convert");
+  const std::string module = fs::path(RASTRION_CONVERT).parent_path() / "rastrion-convert-font.so";
+  fs::copy_file(module, dir + "/lib/rastrion/rastrion-convert-font.so");
+  const std::vector<std::string> font = {"--font", "DejaVu Sans", "--size", "12", "-o"};
+  std::string command = "env -u DISPLAY " + ShellQuoted(dir + "/bin/rastrion-convert");
+  for (const std::string& arg : font) command += " " + ShellQuoted(arg);
+  const ProcessResult installed = RunShell(command + " " + ShellQuoted(dir + "/installed.sam"));
+  ASSERT_EQ(installed.status, 0) << installed.err;
+  const ProcessResult built = RunConverter(
+      {"--font", "DejaVu Sans", "--size", "12", "-o", dir + "/built.sam"}, "env -u DISPLAY");
+  ASSERT_EQ(built.status, 0) << built.err;
+  EXPECT_EQ(ReadBytes(dir + "/installed.sam"), ReadBytes(dir + "/built.sam"));
+}
+
 }  // namespace
