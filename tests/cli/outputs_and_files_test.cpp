@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -160,6 +162,33 @@ TEST(ConvertFiles, AFileSizeLimitFailsTheSave) {
       << run.err;
   EXPECT_EQ(ReadBytes(output), "old");
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"big.sam", "out.heh"}));
+}
+
+// The editor too ignores the file size signal from its start, so that its
+// save fails with a message instead of the program dying with all unsaved
+// work. Seen in the running program's own signal mask.
+TEST(EditorProgram, IgnoresTheFileSizeSignal) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::execl(RASTRION_EDITOR, RASTRION_EDITOR, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const unsigned long long bit = 1ull << (SIGXFSZ - 1);
+  bool ignored = false;
+  for (int tries = 0; tries < 500 && !ignored; ++tries) {
+    const std::string status = ReadBytes("/proc/" + std::to_string(pid) + "/status");
+    const size_t at = status.find("SigIgn:\t");
+    // Judged only once the program runs, not the test's fork before it.
+    if (at != std::string::npos && status.starts_with("Name:\trastrion\n"))
+      ignored = (std::stoull(status.substr(at + 8, 16), nullptr, 16) & bit) != 0;
+    if (!ignored) ::usleep(10000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(ignored);
 }
 
 // The toolkit is loaded only for --font: the plain converter links none of it.
