@@ -12,6 +12,9 @@ FUZZ     ?= build-fuzz
 CLANG    ?= build-clang
 PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 20
+# The largest real files are 73 KB (.sam) and 197 KB (.heb); libFuzzer would
+# otherwise stop at 4 KB. Full-size seeds of each kind are in the corpora.
+FUZZ_MAX_LEN ?= 262144
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Our own builds keep the tree free of warnings; a plain cmake build does not fail on one.
 CMAKE_FLAGS += -DRASTRION_WERROR=ON
@@ -59,7 +62,9 @@ fuzz: setup
 	  name=$$(basename $$target); \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  mkdir -p $(FUZZ)/corpus/$$name; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  largest=$$(find fuzz/corpus/$$name -type f -printf '%s\n' | sort -n | tail -n1); \
+	  [ "$${largest:-0}" -ge 65536 ] || { echo "fuzz/corpus/$$name: no full-size seed"; exit 1; }; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 	    $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \
 	done
 

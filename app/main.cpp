@@ -6,10 +6,12 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "file_io.h"
 #include "qt_platform.h"
 #include "workspace.h"
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeLimitSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Rastrion"));
 

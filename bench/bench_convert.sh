@@ -21,7 +21,7 @@ awk 'BEGIN {
   }
 }' >"$work/big.sam"
 
-# QSaveFile syncs the output to disk, so a busy disk shows in the figures:
+# The safe save syncs the output to disk, so a busy disk shows in the figures:
 # TMPDIR=/dev/shm measures the converter alone.
 echo "work directory: $work ($(stat -f -c %T "$work"))"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 #include "byte_layout.h"
 #include "cp1251.h"
@@ -132,21 +134,38 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-std::string Hex2(int value) {
+// "65 0x41 'A'" at p; the character only where one can be seen. Characters
+// beyond ASCII are written in UTF-8, which compilers accept in comments. At
+// most 14 bytes.
+char* PutGlyphTitle(char* p, int code) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
-}
-
-// "65 0x41 'A'"; the character only where one can be seen. Characters beyond
-// ASCII are written in UTF-8, which compilers accept in comments.
-std::string GlyphTitle(int code) {
-  std::string title = std::to_string(code) + " 0x" + Hex2(code);
+  p = std::to_chars(p, p + 3, code).ptr;
+  *p++ = ' ';
+  *p++ = '0';
+  *p++ = 'x';
+  *p++ = kDigits[(code >> 4) & 15];
+  *p++ = kDigits[code & 15];
   // Windows-1251 has three characters above ASCII that show nothing: the
   // undefined 0x98, the no-break space and the soft hyphen.
   const bool visible =
       code < 0x80 ? code > 0x20 && code < 0x7F : code != 0x98 && code != 0xA0 && code != 0xAD;
-  if (visible) title += " '" + Cp1251ToUtf8(std::string(1, static_cast<char>(code))) + "'";
-  return title;
+  if (!visible) return p;
+  *p++ = ' ';
+  *p++ = '\'';
+  // Every character of the code page lies below U+10000: three bytes at most.
+  const char32_t c = Cp1251ToUnicode(static_cast<uint8_t>(code));
+  if (c < 0x80) {
+    *p++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *p++ = static_cast<char>(0xC0 | (c >> 6));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *p++ = static_cast<char>(0xE0 | (c >> 12));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  *p++ = '\'';
+  return p;
 }
 
 // Words for the layout, so the reader of the header need not know the
@@ -190,6 +209,7 @@ std::string CIdentifierOfFileName(std::string_view path) {
 
 std::string WriteCArray(const Workspace& ws, const std::string& name, bool header) {
   constexpr int kBytesPerLine = 16;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
   const int n = GlyphByteCount(ws.X, ws.Y, ws.Layout.orientation);
   const std::string guard = UpperCase(name) + "_H";
 
@@ -209,18 +229,38 @@ std::string WriteCArray(const Workspace& ws, const std::string& name, bool heade
   out += "#define " + name + "_COUNT " + std::to_string(ws.KS) + "\n";
   out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n\n";
   out += "const unsigned char " + name + "[] = {\n";
+
+  // The glyphs go straight into one buffer sized for the longest possible
+  // text: a string a byte made this writer nine times slower than the HEX one.
+  // A title line is at most 5 + 14 + 4 bytes, a byte at most "  0xFF,\n" (8).
+  constexpr size_t kTitleMost = 32;
+  constexpr size_t kByteMost = 8;
+  const size_t head = out.size();
+  out.resize(head + static_cast<size_t>(ws.KS) * (kTitleMost + kByteMost * static_cast<size_t>(n)));
+  char* p = out.data() + head;
+  auto put = [&p](std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+  };
   std::array<uint8_t, 32> bytes{};
   for (int g = 0; g < ws.KS; ++g) {
     GlyphBytesTo(ws.GlyphSet[g], ws.X, ws.Y, ws.Layout, bytes);
-    out += "  /* " + GlyphTitle(g) + " */\n";
+    put("  /* ");
+    p = PutGlyphTitle(p, g);
+    put(" */\n");
     for (int k = 0; k < n; ++k) {
-      out += k % kBytesPerLine == 0 ? "  " : " ";
-      out += "0x" + Hex2(bytes[k]);
+      if (k % kBytesPerLine == 0) *p++ = ' ';
+      *p++ = ' ';
+      *p++ = '0';
+      *p++ = 'x';
+      *p++ = kDigits[bytes[k] >> 4];
+      *p++ = kDigits[bytes[k] & 15];
       const bool last = g == ws.KS - 1 && k == n - 1;
-      if (!last) out += ",";
-      if (k % kBytesPerLine == kBytesPerLine - 1 || k == n - 1) out += "\n";
+      if (!last) *p++ = ',';
+      if (k % kBytesPerLine == kBytesPerLine - 1 || k == n - 1) *p++ = '\n';
     }
   }
+  out.resize(static_cast<size_t>(p - out.data()));
   out += "};\n";
   if (header) out += "\n#endif /* " + guard + " */\n";
   return out;

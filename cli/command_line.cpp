@@ -70,6 +70,9 @@ constexpr std::string_view kFitOption = "--fit";
 // not depend on the order of the options.
 struct RawValues {
   std::vector<std::string> inputs;
+  // -o may be repeated: every output, with the option as spelled for each.
+  std::vector<std::string> outputs;
+  std::vector<std::string> outputSpellings;
   std::optional<std::string> values[kValueOptionCount];
   std::string spelled[kValueOptionCount];  // the option as the user wrote it
   bool fit = false;
@@ -157,12 +160,18 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
              " is not a layout (three upper-case letters: V or G, L or H, S or R, as VLS)";
   }
 
-  if (has(ValueOption::Output)) {
-    request.output = *raw.Of(ValueOption::Output);
-    if (request.output.empty()) return raw.SpelledOf(ValueOption::Output) + ": empty file name";
-    if (!FileKindOf(request.output))
-      return request.output + ": unknown output extension (expected .sam, .heh, .heb, .h or .c)";
-  } else if (!has(ValueOption::Preview)) {
+  for (size_t i = 0; i < raw.outputs.size(); ++i) {
+    const std::string& output = raw.outputs[i];
+    if (output.empty()) return raw.outputSpellings[i] + ": empty file name";
+    if (!FileKindOf(output))
+      return output + ": unknown output extension (expected .sam, .heh, .heb, .h or .c)";
+    // The second write would silently replace the first.
+    if (std::find(raw.outputs.begin(), raw.outputs.begin() + static_cast<long>(i), output) !=
+        raw.outputs.begin() + static_cast<long>(i))
+      return "option " + Quoted(raw.outputSpellings[i]) + " given twice for " + Quoted(output);
+  }
+  request.outputs = raw.outputs;
+  if (raw.outputs.empty() && !has(ValueOption::Preview)) {
     return "no output: give -o OUTPUT or --preview TEXT";
   }
 
@@ -255,6 +264,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       value = std::string(argv[++i]);
     }
+    if (option->option == ValueOption::Output) {
+      raw.outputs.push_back(std::move(*value));
+      raw.outputSpellings.emplace_back(name);
+      continue;
+    }
     std::optional<std::string>& slot = raw.Of(option->option);
     if (slot) {
       result.error = "option " + Quoted(name) + " given twice";
@@ -268,7 +282,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 const char* HelpText() {
-  return R"(Usage: rastrion-convert INPUT -o OUTPUT [options]
+  return R"(Usage: rastrion-convert INPUT -o OUTPUT [-o OUTPUT...] [options]
        rastrion-convert --font FAMILY --size PIXELS [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert INPUT --preview TEXT [--spacing N]
@@ -300,7 +314,9 @@ Output:
                           .h, .c      C array of the HEX file's bytes (.h with
                                       an include guard)
                         an existing file is replaced only when the new one is
-                        complete
+                        complete; give -o again for more outputs of the same
+                        set, written in the order given (on a failure those
+                        already written stay, the rest are not written)
   --layout LETTERS      byte layout of .heh, .heb, .h and .c, three upper-case
                         letters: V or G (a byte per row or per column),
                         L or H (natural or reversed byte order), S or R (first
@@ -322,11 +338,13 @@ Examples:
   rastrion-convert font.sam -o font.heb --layout GHR
   rastrion-convert font.heh -o font.sam
   rastrion-convert font.heh --output font.h --name font5x7
+  rastrion-convert font.sam -o font.heh -o font.h --layout GLS
   rastrion-convert --font "DejaVu Sans" --size 12 --x 8 --y 12 --ks 256 -o dejavu.sam
   rastrion-convert --font "DejaVu Sans" --fit --y 12 --valign baseline --halign center -o d.h
   rastrion-convert font.sam --preview "Hello, Мир" --spacing 2
 
 Exit status: 0 done; 1 a file could not be read, was refused or could not be
-written, or the font is not installed; 2 the command line is wrong.
+written, or the font (or the converter's font module) is not installed; 2 the
+command line is wrong.
 )";
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fill_options.h"
 #include "workspace.h"
@@ -38,7 +39,8 @@ constexpr int kMaxPreviewSpacing = 2;
 struct ConvertRequest {
   std::string input;                // empty when a font is rendered
   std::optional<FontRequest> font;  // set when a font is rendered
-  std::string output;               // empty when only previewing
+  // In the order given; written in that order. Empty when only previewing.
+  std::vector<std::string> outputs;
   std::optional<LayoutMode> layout;
   std::optional<std::string> arrayName;
   std::optional<std::string> preview;  // UTF-8, as typed

@@ -1,7 +1,7 @@
 #pragma once
 // The new set with a system font, as the editor makes it. The only part of
-// the converter that starts the toolkit's GUI layer: plain conversions stay
-// fast and need no display.
+// the converter that starts the toolkit's GUI layer, built into the font
+// module: plain conversions stay fast and need no display.
 #include <optional>
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "command_line.h"
 #include "error_line.h"
 #include "file_io.h"
-#include "font_set.h"
+#include "font_module.h"
 #include "hex_file.h"
 #include "preview.h"
 #include "set_file.h"
@@ -29,8 +29,8 @@ std::optional<std::string> LoadSet(const std::string& path, Workspace& ws) {
   return path + ": " + (result.message.empty() ? std::string("refused") : result.message);
 }
 
-std::string OutputBytes(Workspace& ws, const ConvertRequest& request) {
-  switch (*FileKindOf(request.output)) {
+std::string OutputBytes(Workspace& ws, const ConvertRequest& request, const std::string& output) {
+  switch (*FileKindOf(output)) {
     case FileKind::Sam:
       return WriteSetFile(ws);
     case FileKind::Heh:
@@ -43,14 +43,14 @@ std::string OutputBytes(Workspace& ws, const ConvertRequest& request) {
     case FileKind::CSource:
       break;
   }
-  const std::string name = request.arrayName.value_or(CIdentifierOfFileName(request.output));
-  return WriteCArray(ws, name, *FileKindOf(request.output) == FileKind::CHeader);
+  const std::string name = request.arrayName.value_or(CIdentifierOfFileName(output));
+  return WriteCArray(ws, name, *FileKindOf(output) == FileKind::CHeader);
 }
 
 int Run(const ConvertRequest& request) {
   Workspace ws;
   const std::optional<std::string> loadError =
-      request.font ? RenderSet(*request.font, ws) : LoadSet(request.input, ws);
+      request.font ? RenderSetThroughModule(*request.font, ws) : LoadSet(request.input, ws);
   if (loadError) return Fail(kExitFileError, *loadError);
 
   if (request.layout) {
@@ -66,9 +66,11 @@ int Run(const ConvertRequest& request) {
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
-  if (!request.output.empty()) {
+  // In the order given; a failure stops there, and what was written before
+  // it stays, each file complete.
+  for (const std::string& output : request.outputs) {
     if (const std::optional<std::string> error =
-            SaveFileSafely(request.output, OutputBytes(ws, request)))
+            SaveFileSafely(output, OutputBytes(ws, request, output)))
       return Fail(kExitFileError, *error);
   }
 
@@ -82,6 +84,7 @@ int Run(const ConvertRequest& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeLimitSignal();
   const CommandLine commandLine = ParseCommandLine(argc, argv);
   switch (commandLine.action) {
     case CommandAction::Help:

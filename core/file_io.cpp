@@ -1,21 +1,191 @@
 #include "file_io.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
-std::string Failure(const char* what, const std::string& path, const QString& reason) {
-  return std::string("Не удалось ") + what + " файл «" + path + "»: " + reason.toStdString();
+std::string Failure(const char* what, const std::string& path, const std::string& reason) {
+  return std::string("Не удалось ") + what + " файл «" + ReadablePath(path) + "»: " + reason;
 }
+
+std::string SystemReason(int error) { return std::strerror(error); }
 
 // The largest set file is about 73 KB and the largest HEX file about 200 KB;
 // anything far beyond that is no file of ours and is not read into memory.
-constexpr qint64 kMaxFileSize = qint64{16} << 20;
+constexpr off_t kMaxFileSize = off_t{16} << 20;
+
+void (*g_beforeReadOpen)(const std::string&) = nullptr;
+
+std::string NotARegularFile(mode_t mode) {
+  const char* kind = S_ISDIR(mode)    ? "папка"
+                     : S_ISCHR(mode)  ? "символьное устройство"
+                     : S_ISBLK(mode)  ? "блочное устройство"
+                     : S_ISFIFO(mode) ? "канал (FIFO)"
+                     : S_ISSOCK(mode) ? "сокет"
+                                      : "файл особого вида";
+  return std::string("это не обычный файл, а ") + kind;
+}
+
+// Closes on every way out, so that no failure leaks a descriptor.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : m_fd(fd) {}
+  ~Descriptor() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return m_fd; }
+  // The close's own error: on some file systems the write is only refused here.
+  int Close() {
+    const int result = ::close(m_fd);
+    m_fd = -1;
+    return result;
+  }
+
+ private:
+  int m_fd;
+};
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The file a save replaces: the path itself, or for a symlink the file it
+// points at, so that the link survives and no device behind it is replaced.
+struct SaveTarget {
+  std::string path;
+  bool existed = false;
+  struct stat info {};
+  std::string error;  // the reason the target is refused
+};
+
+SaveTarget TargetOf(const std::string& path) {
+  SaveTarget target;
+  target.path = path;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    // A missing file is created; a missing folder is reported when the
+    // temporary file cannot be made in it.
+    if (errno != ENOENT) target.error = SystemReason(errno);
+    return target;
+  }
+  if (S_ISLNK(info.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr) {
+      target.error =
+          errno == ENOENT ? "ссылка указывает на несуществующий файл" : SystemReason(errno);
+      return target;
+    }
+    target.path = resolved;
+    if (::stat(target.path.c_str(), &info) != 0) {
+      target.error = SystemReason(errno);
+      return target;
+    }
+  }
+  if (!S_ISREG(info.st_mode)) {
+    target.error = NotARegularFile(info.st_mode);
+    return target;
+  }
+  // The rename could replace a file the user may not write; it is refused
+  // as an open for writing would be.
+  if (::access(target.path.c_str(), W_OK) != 0) {
+    target.error = SystemReason(errno);
+    return target;
+  }
+  target.existed = true;
+  target.info = info;
+  return target;
+}
+
+mode_t NewFileMode() {
+  // umask can only be read by setting it; put straight back.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const std::string& bytes, int& error) {
+  const char* at = bytes.data();
+  size_t left = bytes.size();
+  // A short write sets no reason; the next try at the rest gets the system's.
+  while (left > 0) {
+    const ssize_t n = ::write(fd, at, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    if (n == 0) {
+      error = EIO;
+      return false;
+    }
+    at += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
 
 }  // namespace
+
+std::string ReadablePath(const std::string& path) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(path.size());
+  auto escape = [&](unsigned char c) {
+    text += "\\x";
+    text += kDigits[c >> 4];
+    text += kDigits[c & 15];
+  };
+  const auto* p = reinterpret_cast<const unsigned char*>(path.data());
+  const size_t size = path.size();
+  for (size_t i = 0; i < size;) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      if (c < 0x20 || c == 0x7F)
+        escape(c);
+      else
+        text += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    // The length and the lowest code point of a well-formed sequence.
+    const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    bool valid = length != 0 && c <= 0xF4 && i + length <= size;
+    char32_t code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+    for (size_t k = 1; valid && k < length; ++k) {
+      valid = (p[i + k] & 0xC0) == 0x80;
+      code = (code << 6) | (p[i + k] & 0x3F);
+    }
+    const char32_t lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    valid = valid && code >= lowest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    if (!valid) {
+      escape(c);
+      ++i;
+      continue;
+    }
+    text.append(path, i, length);
+    i += length;
+  }
+  return text;
+}
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void SetBeforeReadOpenHookForTests(void (*hook)(const std::string& path)) {
+  g_beforeReadOpen = hook;
+}
 
 FileReadResult ReadWholeFile(const std::string& path) {
   FileReadResult result;
@@ -23,53 +193,105 @@ FileReadResult ReadWholeFile(const std::string& path) {
     result.error = "Не задано имя файла для чтения";
     return result;
   }
-  // A FIFO or a device would block the open or never end: only regular
-  // files are read.
-  const QFileInfo info(QString::fromStdString(path));
-  if (info.exists() && !info.isFile()) {
-    result.error = Failure("прочитать", path, QStringLiteral("это не обычный файл"));
+  if (g_beforeReadOpen) g_beforeReadOpen(path);
+  // A FIFO would block the open until a writer comes, and a device would
+  // never end: the open does not wait, and the descriptor itself is checked,
+  // so that nothing swapped in after a look at the name gets through.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.get() < 0) {
+    result.error = Failure("открыть", path, SystemReason(errno));
     return result;
   }
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.error = Failure("открыть", path, file.errorString());
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) {
+    result.error = Failure("прочитать", path, SystemReason(errno));
     return result;
   }
-  if (file.size() > kMaxFileSize) {
+  if (!S_ISREG(info.st_mode)) {
+    result.error = Failure("прочитать", path, NotARegularFile(info.st_mode));
+    return result;
+  }
+  const auto tooLarge = [&](off_t size) {
     result.error =
-        Failure("прочитать", path, QStringLiteral("файл слишком велик (%1 байт)").arg(file.size()));
+        Failure("прочитать", path, "файл слишком велик (" + std::to_string(size) + " байт)");
+  };
+  if (info.st_size > kMaxFileSize) {
+    tooLarge(info.st_size);
     return result;
   }
-  const QByteArray bytes = file.read(kMaxFileSize);
-  if (file.error() != QFileDevice::NoError) {
-    result.error = Failure("прочитать", path, file.errorString());
-    return result;
+  ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t filled = 0;
+  // The file may grow while it is read: read to its end, within the limit.
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (bytes.size() > static_cast<size_t>(kMaxFileSize)) {
+        tooLarge(static_cast<off_t>(filled));
+        return result;
+      }
+      bytes.resize(bytes.size() * 2);
+    }
+    const ssize_t n = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result.error = Failure("прочитать", path, SystemReason(errno));
+      return result;
+    }
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
   }
+  bytes.resize(filled);
   result.ok = true;
-  result.bytes.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+  result.bytes = std::move(bytes);
   return result;
 }
 
 std::optional<std::string> SaveFileSafely(const std::string& path, const std::string& bytes) {
   if (path.empty()) return std::string("Не задано имя файла для записи");
-  QSaveFile file(QString::fromStdString(path));
-  // Unbuffered: a buffered short write (a full disk) is lost by commit(),
-  // which then renames a truncated file into place and reports success.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return Failure("создать", path, file.errorString());
-  const qint64 size = static_cast<qint64>(bytes.size());
-  qint64 written = 0;
-  // A short write sets no reason; the next try at the rest gets the system's.
-  while (written < size) {
-    const qint64 n = file.write(bytes.data() + written, size - written);
-    if (n <= 0) {
-      // cancelWriting() forgets the reason, so take it first.
-      const QString reason = file.errorString();
-      file.cancelWriting();
-      return Failure("записать", path, reason);
-    }
-    written += n;
+  const SaveTarget target = TargetOf(path);
+  if (!target.error.empty()) return Failure("записать", path, target.error);
+
+  const std::string folder = FolderOf(target.path);
+  const size_t slash = target.path.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target.path : target.path.substr(slash + 1);
+  // Hidden and unique: never mistaken for the user's file, never clashing
+  // with another save into the same folder.
+  std::string temporary = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
+  if (slash == std::string::npos) temporary = "." + base + ".XXXXXX";
+  Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.get() < 0) return Failure("создать", path, SystemReason(errno));
+
+  const auto fail = [&](int error) {
+    ::unlink(temporary.c_str());
+    return Failure("записать", path, SystemReason(error));
+  };
+  // The replaced file keeps its permission bits, and its owner where allowed.
+  const mode_t mode = target.existed ? target.info.st_mode & 07777 : NewFileMode();
+  if (::fchmod(file.get(), mode) != 0) return fail(errno);
+  if (target.existed) {
+    struct stat own {};
+    if (::fstat(file.get(), &own) == 0 &&
+        (own.st_uid != target.info.st_uid || own.st_gid != target.info.st_gid) &&
+        ::fchown(file.get(), target.info.st_uid, target.info.st_gid) == 0)
+      ::fchmod(file.get(), mode);  // a change of owner clears set-id bits
   }
-  if (!file.commit()) return Failure("записать", path, file.errorString());
+  int error = 0;
+  if (!WriteAll(file.get(), bytes, error)) return fail(error);
+  if (::fsync(file.get()) != 0) return fail(errno);
+  if (file.Close() != 0) return fail(errno);
+
+  // Swapped for another kind of file while the new one was written: still
+  // no device or FIFO is replaced.
+  struct stat now {};
+  if (::lstat(target.path.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+    ::unlink(temporary.c_str());
+    return Failure("записать", path, NotARegularFile(now.st_mode));
+  }
+  if (::rename(temporary.c_str(), target.path.c_str()) != 0) return fail(errno);
+
+  // The rename itself reaches the disk only with the folder.
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
+    return Failure("записать", path, SystemReason(errno));
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The one place where core touches the disk. Paths are UTF-8; every error
-// text is Russian and names the path and the system's reason.
+// The one place where core touches the disk. Paths are bytes, as the system
+// has them (UTF-8 by convention, but any bytes but "/" and NUL may occur);
+// every error text is Russian and names the path and the system's reason.
 #include <optional>
 #include <string>
 
@@ -11,10 +12,28 @@ struct FileReadResult {
 };
 
 // An empty path is an error: nothing was chosen, so nothing can be read.
+// Only regular files are read (a FIFO or a device is refused, never waited
+// for), and none far larger than any file of ours.
 FileReadResult ReadWholeFile(const std::string& path);
 
 // Writes through a temporary file beside the target, renamed over it only
-// when complete: a failed save leaves the old file untouched and no temporary
-// file behind. Returns the error (path and reason) or nullopt. An empty path
-// is an error, never a silent success.
+// when complete and synced: a failed save leaves the old file untouched and
+// no temporary file behind. Returns the error (path and reason) or nullopt.
+// An empty path is an error, never a silent success. Anything but a regular
+// file (after following links) is refused and left as it is. A symlink to a
+// regular file stays a link: the file it points at is replaced, with its
+// permission bits kept, as any existing target's are.
 std::optional<std::string> SaveFileSafely(const std::string& path, const std::string& bytes);
+
+// The path as UTF-8 text for a message: valid UTF-8 as it is, any other byte
+// and control characters as \xNN, so the name stays readable and distinct.
+std::string ReadablePath(const std::string& path);
+
+// A file size limit (ulimit -f) kills the process by SIGXFSZ in the middle of
+// a save; ignored, the write fails with EFBIG and the save reports it. Every
+// program that saves calls this first.
+void IgnoreFileSizeLimitSignal();
+
+// For tests only: runs just before a file is opened for reading, so that a
+// test can swap another kind of file in at the worst moment.
+void SetBeforeReadOpenHookForTests(void (*hook)(const std::string& path));

@@ -1,11 +1,69 @@
 #include "qt_platform.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 
 #include "Unit3.h"
+#include "file_io.h"
 #include "font_render.h"
+
+namespace {
+
+bool Exists(const QByteArray& path) {
+  struct stat info {};
+  return ::lstat(path.constData(), &info) == 0;
+}
+
+// The one entry of the folder shown as `shown`, or nothing.
+std::optional<QByteArray> EntryShownAs(const QByteArray& folder, const QString& shown) {
+  DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+  if (!dir) return std::nullopt;
+  std::optional<QByteArray> found;
+  int matches = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (QFile::decodeName(name) == shown) {
+      found = name;
+      ++matches;
+    }
+  }
+  ::closedir(dir);
+  // Two names that read alike cannot be told apart: neither is guessed.
+  if (matches != 1) return std::nullopt;
+  return found;
+}
+
+}  // namespace
+
+std::string PathOfDialogName(const QString& name) {
+  const QByteArray encoded = QFile::encodeName(name);
+  if (Exists(encoded) || !name.contains(QChar::ReplacementCharacter)) return encoded.toStdString();
+  // Component by component: a folder on the way may be the one not in UTF-8.
+  QByteArray path;
+  const QStringList parts = name.split('/');
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) path += '/';
+    const QByteArray part = QFile::encodeName(parts[i]);
+    if (parts[i].contains(QChar::ReplacementCharacter) && !Exists(path + part)) {
+      if (const std::optional<QByteArray> entry =
+              EntryShownAs(i > 0 ? path : QByteArray(), parts[i])) {
+        path += *entry;
+        continue;
+      }
+    }
+    path += part;
+  }
+  return path.toStdString();
+}
+
+QString DialogNameOfPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 void QtPlatform::SetWindows(QWidget* mainWindow, FormatQuestionForm* form3) {
   m_main = mainWindow;
@@ -24,16 +82,16 @@ std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
   const QString path =
       QFileDialog::getOpenFileName(m_main, QString(), QString(), QtNameFilter(filter));
   if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return PathOfDialogName(path);
 }
 
 std::optional<std::string> QtPlatform::SaveFile(const std::string& filter,
                                                 const std::string& presetName) {
   // Qt's save dialog asks before it returns the name of an existing file.
-  const QString path = QFileDialog::getSaveFileName(
-      m_main, QString(), QString::fromStdString(presetName), QtNameFilter(filter));
+  const QString path = QFileDialog::getSaveFileName(m_main, QString(), DialogNameOfPath(presetName),
+                                                    QtNameFilter(filter));
   if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return PathOfDialogName(path);
 }
 
 std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {
@@ -58,10 +116,10 @@ void QtPlatform::ShowError(const std::string& text) {
 }
 
 bool QtPlatform::ConfirmReplace(const std::string& path) {
-  QMessageBox box(
-      QMessageBox::Question, QStringLiteral("Rastrion"),
-      QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(QString::fromStdString(path)),
-      QMessageBox::Yes | QMessageBox::No, m_main);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Rastrion"),
+                  QStringLiteral("Файл «%1» уже существует. Заменить его?")
+                      .arg(QString::fromStdString(ReadablePath(path))),
+                  QMessageBox::Yes | QMessageBox::No, m_main);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;

@@ -3,6 +3,7 @@
 // the format question window.
 
 #include <QString>
+#include <string>
 
 #include "platform.h"
 
@@ -27,6 +28,14 @@ class QtPlatform : public Platform {
   QWidget* m_main = nullptr;
   FormatQuestionForm* m_form3 = nullptr;
 };
+
+// Paths are bytes, Qt's strings text: a name that is not UTF-8 comes out of
+// a dialog with its odd bytes lost. PathOfDialogName finds the bytes of the
+// file on the disk that the dialog showed under that text (the name as
+// encoded when no such file exists, as for a new one); DialogNameOfPath is
+// the way back, for a name put into a dialog.
+std::string PathOfDialogName(const QString& name);
+QString DialogNameOfPath(const std::string& path);
 
 // ".heh;*heb|*.heh;*heb" -> ".heh;*heb (*.heh *heb)": the description before
 // the bar, the patterns after it, as Qt's name filter.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -168,6 +169,197 @@ TEST_F(FileIoTest, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
   EXPECT_NE(error->find("«" + path + "»"), std::string::npos) << *error;
   EXPECT_EQ(Contents(path), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"old.sam"});
+}
+
+// Saving over a device, a FIFO or anything reached through a link to one
+// would replace the node with a regular file, or as root even the device
+// behind the link: refused with the path and the reason, nothing written.
+struct SpecialTarget {
+  const char* label;
+  const char* reason;  // part of the message
+  // Makes the target at path; false when this machine cannot.
+  bool (*make)(const std::string& path);
+  // The target is still what it was.
+  bool (*intact)(const std::string& path);
+};
+
+bool IsFifo(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+bool IsLinkTo(const std::string& path, const std::string& to) {
+  std::error_code error;
+  return fs::is_symlink(path, error) && fs::read_symlink(path, error) == to;
+}
+
+// A device node that a faulty save may replace without harm: as root one of
+// our own beside the target (a link to /dev/null would have /dev/null itself
+// replaced), otherwise /dev/null, whose folder only root may change.
+std::string HarmlessDevice(const std::string& beside) {
+  if (::geteuid() != 0) return "/dev/null";
+  const std::string node = beside + ".node";
+  ::mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 3));
+  return node;
+}
+
+const SpecialTarget kSpecialTargets[] = {
+    {"Fifo", "канал (FIFO)", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+     IsFifo},
+    {"LinkToDevice", "символьное устройство",
+     [](const std::string& p) { return ::symlink(HarmlessDevice(p).c_str(), p.c_str()) == 0; },
+     [](const std::string& p) {
+       struct stat info {};
+       return IsLinkTo(p, HarmlessDevice(p)) && ::stat(p.c_str(), &info) == 0 &&
+              S_ISCHR(info.st_mode);
+     }},
+    {"LinkToFifo", "канал (FIFO)",
+     [](const std::string& p) {
+       return ::mkfifo((p + ".fifo").c_str(), 0600) == 0 &&
+              ::symlink((p + ".fifo").c_str(), p.c_str()) == 0;
+     },
+     [](const std::string& p) { return IsLinkTo(p, p + ".fifo") && IsFifo(p + ".fifo"); }},
+    {"Device", "символьное устройство",
+     // A node of its own needs root; /dev/null's numbers make it harmless.
+     [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+     [](const std::string& p) {
+       struct stat info {};
+       return ::lstat(p.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+     }},
+    {"Directory", "папка", [](const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; },
+     [](const std::string& p) { return fs::is_directory(p); }},
+};
+
+TEST_F(FileIoTest, SaveOverAnythingButARegularFileIsRefused) {
+  for (const SpecialTarget& row : kSpecialTargets) {
+    SCOPED_TRACE(row.label);
+    const std::string path = PathOf(std::string(row.label) + ".heh");
+    if (!row.make(path)) {
+      EXPECT_EQ(std::string(row.label), "Device") << std::strerror(errno);
+      continue;
+    }
+    const std::vector<std::string> before = Names();
+    const std::optional<std::string> error = SaveFileSafely(path, "new contents");
+    ASSERT_NE(error, std::nullopt);
+    EXPECT_EQ(*error,
+              "Не удалось записать файл «" + path + "»: это не обычный файл, а " + row.reason);
+    EXPECT_TRUE(row.intact(path));
+    EXPECT_EQ(Names(), before);
+  }
+}
+
+// The link stays a link; the file it points at gets the new contents.
+TEST_F(FileIoTest, SaveThroughALinkReplacesTheFileItPointsAt) {
+  const std::string file = PathOf("real.sam");
+  const std::string link = PathOf("link.sam");
+  ASSERT_EQ(SaveFileSafely(file, "old"), std::nullopt);
+  fs::create_symlink("real.sam", link);
+  ASSERT_EQ(SaveFileSafely(link, "new"), std::nullopt);
+  EXPECT_TRUE(IsLinkTo(link, "real.sam"));
+  EXPECT_EQ(Contents(file), "new");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"link.sam", "real.sam"}));
+
+  fs::create_symlink("gone.sam", PathOf("dangling.sam"));
+  const std::optional<std::string> error = SaveFileSafely(PathOf("dangling.sam"), "x");
+  ASSERT_NE(error, std::nullopt);
+  EXPECT_NE(error->find("«" + PathOf("dangling.sam") + "»"), std::string::npos) << *error;
+  EXPECT_FALSE(fs::exists(PathOf("gone.sam")));
+}
+
+TEST_F(FileIoTest, SaveKeepsThePermissionBitsOfTheReplacedFile) {
+  const std::string path = PathOf("font.heh");
+  for (const fs::perms bits :
+       {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+            fs::perms::group_read | fs::perms::group_write}) {
+    ASSERT_EQ(SaveFileSafely(path, "old"), std::nullopt);
+    fs::permissions(path, bits);
+    ASSERT_EQ(SaveFileSafely(path, "new"), std::nullopt);
+    EXPECT_EQ(fs::status(path).permissions(), bits);
+    EXPECT_EQ(Contents(path), "new");
+  }
+  // A new file gets what the umask leaves, as any program's would.
+  const mode_t old = ::umask(027);
+  ASSERT_EQ(SaveFileSafely(PathOf("new.heh"), "x"), std::nullopt);
+  ::umask(old);
+  EXPECT_EQ(fs::status(PathOf("new.heh")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Paths are bytes: a name that is not UTF-8 is read and written as it is,
+// and shown readably.
+TEST_F(FileIoTest, NamesThatAreNotUtf8PassUnchanged) {
+  const std::string name =
+      "\xff\xfe\xc0"
+      "bad.sam";
+  const std::string path = PathOf(name);
+  ASSERT_EQ(SaveFileSafely(path, "bytes"), std::nullopt);
+  EXPECT_EQ(Names(), std::vector<std::string>{name});
+  const FileReadResult read = ReadWholeFile(path);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.bytes, "bytes");
+
+  const FileReadResult missing =
+      ReadWholeFile(PathOf("\xff"
+                           "missing.sam"));
+  EXPECT_EQ(
+      missing.error.rfind("Не удалось открыть файл «" + PathOf("\\xFFmissing.sam") + "»: ", 0), 0u)
+      << missing.error;
+}
+
+TEST(ReadablePath, EscapesWhatIsNotUtf8) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"plain/name.sam", "plain/name.sam"},
+      {"набор €𝄞.sam", "набор €𝄞.sam"},
+      {"\xff\xfe\xc0"
+       "bad",
+       "\\xFF\\xFE\\xC0bad"},
+      {"\xc0\xaf", "\\xC0\\xAF"},                    // overlong "/"
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
+      {"\xd0", "\\xD0"},                             // cut short
+      {"a\nb\tc\x7f", "a\\x0Ab\\x09c\\x7F"},
+  };
+  for (const auto& [bytes, text] : rows) EXPECT_EQ(ReadablePath(bytes), text) << text;
+}
+
+// A FIFO swapped in for the checked file just before the open would block
+// the read for good; the descriptor itself is checked, never waited on.
+TEST_F(FileIoTest, AFifoSwappedInBeforeTheOpenIsRefusedWithoutWaiting) {
+  static std::string s_path;
+  s_path = PathOf("swapped.sam");
+  ASSERT_EQ(SaveFileSafely(s_path, "3\r\n3\r\n3\r\n"), std::nullopt);
+  EXPECT_EXIT(
+      {
+        ::alarm(10);  // a hang fails the test instead of stopping the suite
+        SetBeforeReadOpenHookForTests([](const std::string& path) {
+          ::unlink(path.c_str());
+          ::mkfifo(path.c_str(), 0600);
+        });
+        const FileReadResult read = ReadWholeFile(s_path);
+        std::exit(!read.ok && read.error.find("канал (FIFO)") != std::string::npos ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// Under a file size limit the write fails with EFBIG and the save says so;
+// without the signal ignored the program would die in the middle of it.
+TEST_F(FileIoTest, AFileSizeLimitFailsTheSaveInsteadOfKillingTheProgram) {
+  const std::string path = PathOf("old.heb");
+  ASSERT_EQ(SaveFileSafely(path, "old contents"), std::nullopt);
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        IgnoreFileSizeLimitSignal();
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 20 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const std::optional<std::string> error = SaveFileSafely(path, std::string(200000, 'n'));
+        std::exit(error && error->ends_with(std::strerror(EFBIG)) ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Contents(path), "old contents");
+  EXPECT_EQ(Names(), std::vector<std::string>{"old.heb"});
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// The converter's C array writer against the HEX writer on the largest set:
+// the same bytes, one as .DB lines, the other as C source.
+#include <benchmark/benchmark.h>
+
+#include "c_array.h"
+#include "hex_file.h"
+#include "workspace.h"
+#include "workspace_compare.h"
+
+namespace {
+
+Workspace LargestSet(Orientation orientation) {
+  Workspace ws;
+  FillRandomly(ws.GlyphSet, 2024);
+  ws.X = 16;
+  ws.Y = 16;
+  ws.KS = 256;
+  ws.Layout = {orientation, ByteOrder::H, BitOrder::R, HexKind::heh};
+  return ws;
+}
+
+// state.range(0): the orientation; the pair runs side by side.
+void BM_ConvertHexWriter(benchmark::State& state) {
+  const Workspace ws = LargestSet(static_cast<Orientation>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws));
+  state.SetLabel(LayoutLetters(ws.Layout) + ".heh");
+}
+
+void BM_ConvertCArrayWriter(benchmark::State& state) {
+  const Workspace ws = LargestSet(static_cast<Orientation>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteCArray(ws, "font16x16", true));
+  state.SetLabel(LayoutLetters(ws.Layout) + ".h");
+}
+
+constexpr int kV = static_cast<int>(Orientation::V);
+constexpr int kG = static_cast<int>(Orientation::G);
+
+BENCHMARK(BM_ConvertHexWriter)->Arg(kV)->Arg(kG)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvertCArrayWriter)->Arg(kV)->Arg(kG)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

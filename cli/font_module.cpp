@@ -1,0 +1,13 @@
+// The font module's entry point.
+#include "font_module.h"
+
+#include "font_set.h"
+
+extern "C" __attribute__((visibility("default"))) void rastrion_font_module_render(
+    int version, const FontRequest& request, Workspace& ws, FontModuleResult& result) {
+  if (version != kFontModuleVersion) {
+    result.error = "--font: the font module belongs to another build of rastrion-convert";
+    return;
+  }
+  result.error = RenderSet(request, ws);
+}
