@@ -3,7 +3,8 @@
 # prints the one apt-get line and stops), configures and builds.
 
 PACKAGES := cmake ninja-build g++ clang qt6-base-dev libgtest-dev libbenchmark-dev \
-            xvfb xauth xdotool x11-utils fonts-dejavu-core fonts-liberation
+            xvfb xauth xdotool x11-utils fonts-dejavu-core fonts-liberation \
+            libfreetype-dev zlib1g-dev xfonts-base xfonts-utils console-setup-linux
 BUILD    ?= build
 ASAN     ?= build-asan
 FUZZ     ?= build-fuzz

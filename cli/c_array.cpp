@@ -137,18 +137,6 @@ std::string Hex2(int value) {
   return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
 }
 
-// "65 0x41 'A'"; the character only where one can be seen. Characters beyond
-// ASCII are written in UTF-8, which compilers accept in comments.
-std::string GlyphTitle(int code) {
-  std::string title = std::to_string(code) + " 0x" + Hex2(code);
-  // Windows-1251 has three characters above ASCII that show nothing: the
-  // undefined 0x98, the no-break space and the soft hyphen.
-  const bool visible =
-      code < 0x80 ? code > 0x20 && code < 0x7F : code != 0x98 && code != 0xA0 && code != 0xAD;
-  if (visible) title += " '" + Cp1251ToUtf8(std::string(1, static_cast<char>(code))) + "'";
-  return title;
-}
-
 // Words for the layout, so the reader of the header need not know the
 // letters; two comment lines.
 std::string LayoutInWords(const Workspace& ws) {
@@ -212,7 +200,7 @@ std::string WriteCArray(const Workspace& ws, const std::string& name, bool heade
   std::array<uint8_t, 32> bytes{};
   for (int g = 0; g < ws.KS; ++g) {
     GlyphBytesTo(ws.GlyphSet[g], ws.X, ws.Y, ws.Layout, bytes);
-    out += "  /* " + GlyphTitle(g) + " */\n";
+    out += "  /* " + CodeTitle(g) + " */\n";
     for (int k = 0; k < n; ++k) {
       out += k % kBytesPerLine == 0 ? "  " : " ";
       out += "0x" + Hex2(bytes[k]);
