@@ -177,7 +177,13 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     const FT_Bitmap_Size& size = face->available_sizes[i];
     Strike strike{i, static_cast<int>((size.y_ppem + 32) >> 6), size.width, size.height};
     if (strike.pixels <= 0) strike.pixels = size.height;
-    if (hasBox) strike.width = box.width, strike.height = box.height;
+    if (hasBox) {
+      strike.width = box.width, strike.height = box.height;
+    } else if (FT_Select_Size(face, i) == 0 && face->size->metrics.max_advance > 0) {
+      // The strike's own width is the average of the font's advances, which
+      // converters fill in loosely; the widest advance is the cell.
+      strike.width = static_cast<int>((face->size->metrics.max_advance + 32) >> 6);
+    }
     strikes.push_back(strike);
   }
   std::sort(strikes.begin(), strikes.end(),
