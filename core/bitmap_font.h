@@ -37,9 +37,11 @@ struct FontImport {
   GlyphStore glyphs{};
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
   int missingCodes = 0;  // codes with a character that the font lacks
-  // The sizes in pixels the font comes in (one for most formats), and the
-  // one taken.
+  // The sizes in pixels the font comes in (one for most formats), those of
+  // them whose cell fits 3..16 (what an editor offers to choose from), and
+  // the one taken.
   std::vector<int> strikeSizes;
+  std::vector<int> fittingStrikeSizes;
   int strikeSize = 0;
 };
 

@@ -24,11 +24,17 @@ namespace {
 // Far above any bitmap font of 16 x 16 dots, far below what hurts.
 constexpr size_t kMaxFontBytes = 64u << 20;
 
+struct StrikeSizes {
+  std::vector<int> all;
+  std::vector<int> fitting;
+};
+
 FontImport Refused(std::string_view fileName, std::string_view reason,
-                   std::vector<int> strikeSizes = {}) {
+                   const StrikeSizes& sizes = {}) {
   FontImport result;
   result.message = std::string(fileName) + ": " + std::string(reason);
-  result.strikeSizes = std::move(strikeSizes);
+  result.strikeSizes = sizes.all;
+  result.fittingStrikeSizes = sizes.fitting;
   return result;
 }
 
@@ -188,11 +194,15 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   }
   std::sort(strikes.begin(), strikes.end(),
             [](const Strike& a, const Strike& b) { return a.pixels < b.pixels; });
-  std::vector<int> sizes;
-  for (const Strike& strike : strikes)
-    if (sizes.empty() || sizes.back() != strike.pixels) sizes.push_back(strike.pixels);
+  StrikeSizes sizes;
+  for (const Strike& strike : strikes) {
+    if (sizes.all.empty() || sizes.all.back() != strike.pixels) sizes.all.push_back(strike.pixels);
+    if (CellRefusal(strike.width, strike.height).empty() &&
+        (sizes.fitting.empty() || sizes.fitting.back() != strike.pixels))
+      sizes.fitting.push_back(strike.pixels);
+  }
 
-  const auto chosen = ChooseStrike(strikes, strikePixels, sizes);
+  const auto chosen = ChooseStrike(strikes, strikePixels, sizes.all);
   if (const std::string* reason = std::get_if<std::string>(&chosen))
     return Refused(fileName, *reason, sizes);
   const Strike strike = std::get<Strike>(chosen);
@@ -238,7 +248,8 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
 
   FontImport result = PlaceFont(font);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
-  result.strikeSizes = sizes;
+  result.strikeSizes = sizes.all;
+  result.fittingStrikeSizes = sizes.fitting;
   result.strikeSize = strike.pixels;
   return result;
 }
@@ -247,15 +258,17 @@ FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
                      std::optional<int> strikePixels) {
   const PsfReadResult psf = ReadPsfFont(bytes);
   if (!psf.ok) return Refused(fileName, psf.error);
-  const std::vector<int> sizes{psf.font.cellHeight};
+  // ReadPsfFont has refused every cell that does not fit.
+  const StrikeSizes sizes{{psf.font.cellHeight}, {psf.font.cellHeight}};
   if (strikePixels && *strikePixels != psf.font.cellHeight)
     return Refused(fileName,
                    "нет размера " + std::to_string(*strikePixels) +
-                       " пикселей (есть: " + SizeList(sizes) + ")",
+                       " пикселей (есть: " + SizeList(sizes.all) + ")",
                    sizes);
   FontImport result = PlaceFont(psf.font);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
-  result.strikeSizes = sizes;
+  result.strikeSizes = sizes.all;
+  result.fittingStrikeSizes = sizes.fitting;
   result.strikeSize = psf.font.cellHeight;
   return result;
 }

@@ -258,10 +258,14 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
 
   const FontImport chosen = ImportFontFile(otb);
   EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 24}));
+  EXPECT_EQ(chosen.fittingStrikeSizes, (std::vector<int>{7, 12}));
   EXPECT_EQ(chosen.strikeSize, 12);
   ExpectSameSet(chosen, large, "default strike");
   ExpectSameSet(ImportFontFile(otb, 7), small, "--size 7");
-  EXPECT_EQ(ImportFontFile(otb, 24).message, otb + ": шрифт 20x24: больше 16x16");
+  const FontImport tooLarge = ImportFontFile(otb, 24);
+  EXPECT_EQ(tooLarge.message, otb + ": шрифт 20x24: больше 16x16");
+  // A refusal still lists the sizes, so that the user can be asked again.
+  EXPECT_EQ(tooLarge.fittingStrikeSizes, (std::vector<int>{7, 12}));
   EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 24)");
 }
 
@@ -425,6 +429,12 @@ TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
         " -std=c99 -Wall -Wextra -Werror -DFONT=testFont '-DTEXT=" + textLiteral + "' -o " + dir +
         "/render " + dir + "/render.c";
     ASSERT_EQ(RunCommand(compile), 0) << compile;
+    // Arduino sketches are C++: the header must build there as well.
+    const std::string compileCxx = std::string(RASTRION_HOST_CXX) +
+                                   " -x c++ -std=c++11 -Wall -Wextra -Werror -fsyntax-only "
+                                   "-DFONT=testFont '-DTEXT=" +
+                                   textLiteral + "' " + dir + "/render.c";
+    ASSERT_EQ(RunCommand(compileCxx), 0) << compileCxx;
     ASSERT_EQ(RunCommand(dir + "/render > " + dir + "/out.txt"), 0);
 
     std::string expected;
