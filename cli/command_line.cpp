@@ -278,7 +278,8 @@ Output:
                         default: the input HEX file's layout, else VLS
   --name NAME           name of the C array (default: the output file's name
                         made a C identifier); the sizes are NAME_WIDTH,
-                        NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH
+                        NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH; also
+                        the name of a GFX font and the family of a BDF font
   --format gfx          write the .h as an Adafruit GFX font (GFXfont NAME,
                         NAMEBitmaps, NAMEGlyphs) instead of the C array
   --preview TEXT        print TEXT (UTF-8; Cyrillic as Windows-1251 codes)
