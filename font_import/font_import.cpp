@@ -129,7 +129,28 @@ std::variant<Strike, std::string> ChooseStrike(const std::vector<Strike>& strike
   return CellRefusal(named.width, named.height);
 }
 
+// Whether dot (x, y) of a rendered bitmap is lit, in the modes FreeType gives
+// bitmap fonts; grey levels count from the half up.
+bool DotOf(const FT_Bitmap& bitmap, const unsigned char* row, int x) {
+  switch (bitmap.pixel_mode) {
+    case FT_PIXEL_MODE_MONO:
+      return row[x / 8] >> (7 - x % 8) & 1;
+    case FT_PIXEL_MODE_GRAY2:
+      return (row[x / 4] >> (6 - 2 * (x % 4)) & 3) >= 2;
+    case FT_PIXEL_MODE_GRAY4:
+      return (row[x / 2] >> (4 - 4 * (x % 2)) & 15) >= 8;
+    case FT_PIXEL_MODE_GRAY:
+      return row[x] * 2 >= bitmap.num_grays;
+    case FT_PIXEL_MODE_BGRA:
+      return row[4 * x + 3] >= 128;
+    default:
+      return false;
+  }
+}
+
 void CopyBitmap(const FT_Bitmap& bitmap, FontGlyph& glyph) {
+  // A BDF glyph may give its size and no rows: FreeType then has no buffer.
+  if (!bitmap.buffer) return;
   glyph.width = static_cast<int>(bitmap.width);
   glyph.height = static_cast<int>(bitmap.rows);
   glyph.dots.assign(static_cast<size_t>(glyph.width) * glyph.height, 0);
@@ -138,11 +159,8 @@ void CopyBitmap(const FT_Bitmap& bitmap, FontGlyph& glyph) {
     // A negative pitch stores the rows bottom up.
     const unsigned char* row =
         bitmap.buffer + static_cast<size_t>(bitmap.pitch < 0 ? glyph.height - 1 - y : y) * stride;
-    for (int x = 0; x < glyph.width; ++x) {
-      const bool lit =
-          bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x / 8] >> (7 - x % 8) & 1) : row[x] >= 128;
-      glyph.dots[static_cast<size_t>(y) * glyph.width + x] = lit ? 1 : 0;
-    }
+    for (int x = 0; x < glyph.width; ++x)
+      glyph.dots[static_cast<size_t>(y) * glyph.width + x] = DotOf(bitmap, row, x) ? 1 : 0;
   }
 }
 

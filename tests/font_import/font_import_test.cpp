@@ -168,6 +168,15 @@ TEST(FontImport, EightBitRegistriesMapThroughTheirTables) {
   }
 }
 
+TEST(FontImport, AGlyphWithoutBitmapRowsIsEmpty) {
+  // Its BBX promises rows that never come; FreeType hands over no buffer.
+  std::string bdf = OneGlyphBdf(4, 5);
+  bdf.erase(bdf.find("BITMAP\n"), bdf.find("ENDCHAR") - bdf.find("BITMAP\n"));
+  const FontImport font = ImportFontBytes(bdf, "rows.bdf");
+  ASSERT_TRUE(font.accepted) << font.message;
+  EXPECT_EQ(PictureOfDots(font.glyphs['A'], 4, 5), "....\n....\n....\n....\n....");
+}
+
 TEST(FontImport, RefusalsNameTheFileAndTheReason) {
   const std::string dir = TestDirectory();
   const struct {
