@@ -8,6 +8,7 @@ namespace {
 constexpr unsigned char kPsf1Magic[] = {0x36, 0x04};
 constexpr unsigned char kPsf2Magic[] = {0x72, 0xB5, 0x4A, 0x86};
 constexpr size_t kPsf2HeaderSize = 32;
+constexpr uint32_t kMaxPsfGlyphs = 65536;
 
 uint8_t Byte(std::string_view bytes, size_t at) { return static_cast<uint8_t>(bytes[at]); }
 
@@ -150,6 +151,9 @@ PsfReadResult ReadPsfFont(std::string_view bytes) {
     if (headerSize < kPsf2HeaderSize || headerSize > bytes.size())
       return Refused("неверный размер заголовка PSF: " + std::to_string(headerSize));
     if (length == 0) return Refused("в шрифте нет глифов");
+    // Each glyph is kept apart, so a file of tiny glyphs could claim many
+    // times its size in memory; console fonts hold 512 at most.
+    if (length > kMaxPsfGlyphs) return Refused("слишком много глифов: " + std::to_string(length));
     glyphCount = length;
     bytesPerGlyph = charSize;
     dataStart = headerSize;

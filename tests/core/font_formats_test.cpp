@@ -269,6 +269,14 @@ TEST(PsfFile, Psf2TableIsUtf8AndSequencesGiveNoCode) {
   EXPECT_TRUE(psf.font.glyphs[1].characters.empty());
 }
 
+// A header of 65537 glyphs of 8 x 3 and the bytes of all of them.
+std::string TooManyGlyphs() {
+  std::string bytes = Psf2Of(8, 3, 1);
+  bytes[16] = 0x01, bytes[17] = 0x00, bytes[18] = 0x01;
+  bytes.resize(32 + 3 * 65537, '\0');
+  return bytes;
+}
+
 TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
   std::string truncatedTable = Psf2Of(8, 8, 2, {"A"});  // the second glyph's list is missing
   std::string cut = Psf2Of(8, 8, 4);
@@ -284,6 +292,7 @@ TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
       {"2x8", Psf2Of(2, 8, 1), "шрифт 2x8: меньше 3x3"},
       {"PSF1 cell 2", std::string{0x36, 0x04, 0x00, 0x02}, "шрифт 8x2: меньше 3x3"},
       {"no glyphs", Psf2Of(8, 8, 0), "в шрифте нет глифов"},
+      {"too many glyphs", TooManyGlyphs(), "слишком много глифов: 65537"},
       {"cut glyphs", cut, "файл обрывается: нужно 4 глифов"},
       {"cut table", truncatedTable, "таблица Unicode, глиф 1: файл обрывается"},
       {"bad UTF-8", Psf2Of(8, 8, 1, {"\xC0"}), "таблица Unicode, глиф 0: неверный UTF-8"},
