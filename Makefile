@@ -3,7 +3,8 @@
 # prints the one apt-get line and stops), configures and builds.
 
 PACKAGES := cmake ninja-build g++ clang qt6-base-dev libgtest-dev libbenchmark-dev \
-            xvfb xauth xdotool x11-utils fonts-dejavu-core fonts-liberation
+            xvfb xauth xdotool x11-utils fonts-dejavu-core fonts-liberation \
+            libfreetype-dev zlib1g-dev xfonts-base xfonts-utils console-setup-linux
 # Checking and packaging what gets installed; avra assembles the HEX files in a test.
 PACKAGES += desktop-file-utils appstream shared-mime-info dpkg-dev avra librsvg2-bin
 BUILD    ?= build

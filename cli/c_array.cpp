@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 
 #include "byte_layout.h"
@@ -134,40 +133,6 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-// "65 0x41 'A'" at p; the character only where one can be seen. Characters
-// beyond ASCII are written in UTF-8, which compilers accept in comments. At
-// most 14 bytes.
-char* PutGlyphTitle(char* p, int code) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  p = std::to_chars(p, p + 3, code).ptr;
-  *p++ = ' ';
-  *p++ = '0';
-  *p++ = 'x';
-  *p++ = kDigits[(code >> 4) & 15];
-  *p++ = kDigits[code & 15];
-  // Windows-1251 has three characters above ASCII that show nothing: the
-  // undefined 0x98, the no-break space and the soft hyphen.
-  const bool visible =
-      code < 0x80 ? code > 0x20 && code < 0x7F : code != 0x98 && code != 0xA0 && code != 0xAD;
-  if (!visible) return p;
-  *p++ = ' ';
-  *p++ = '\'';
-  // Every character of the code page lies below U+10000: three bytes at most.
-  const char32_t c = Cp1251ToUnicode(static_cast<uint8_t>(code));
-  if (c < 0x80) {
-    *p++ = static_cast<char>(c);
-  } else if (c < 0x800) {
-    *p++ = static_cast<char>(0xC0 | (c >> 6));
-    *p++ = static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    *p++ = static_cast<char>(0xE0 | (c >> 12));
-    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    *p++ = static_cast<char>(0x80 | (c & 0x3F));
-  }
-  *p++ = '\'';
-  return p;
-}
-
 // Words for the layout, so the reader of the header need not know the
 // letters; two comment lines.
 std::string LayoutInWords(const Workspace& ws) {
@@ -246,7 +211,7 @@ std::string WriteCArray(const Workspace& ws, const std::string& name, bool heade
   for (int g = 0; g < ws.KS; ++g) {
     GlyphBytesTo(ws.GlyphSet[g], ws.X, ws.Y, ws.Layout, bytes);
     put("  /* ");
-    p = PutGlyphTitle(p, g);
+    put(CodeTitle(g));
     put(" */\n");
     for (int k = 0; k < n; ++k) {
       if (k % kBytesPerLine == 0) *p++ = ' ';

@@ -16,6 +16,8 @@ struct NumberRange {
 constexpr NumberRange kSideRange{kMinSide, kMaxDots};
 constexpr NumberRange kCountRange{kMinGlyphCount, kMaxGlyphs};
 constexpr NumberRange kPixelRange{1, kMaxFontPixels};
+// Strikes of bitmap fonts; the ones that fit the matrix are far smaller.
+constexpr NumberRange kStrikeRange{1, 255};
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -38,9 +40,10 @@ enum class ValueOption {
   Preview,
   VerticalAlign,
   HorizontalAlign,
-  Spacing
+  Spacing,
+  Format
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Spacing) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Format) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -61,6 +64,7 @@ constexpr OptionName kValueOptions[] = {
     {"--valign", ValueOption::VerticalAlign},
     {"--halign", ValueOption::HorizontalAlign},
     {"--spacing", ValueOption::Spacing},
+    {"--format", ValueOption::Format},
 };
 
 // The one option without a value.
@@ -94,21 +98,35 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   const bool fromFile = !raw.inputs.empty();
   if (fromFile && has(ValueOption::Font)) return "give either an input file or --font, not both";
   if (!fromFile && !has(ValueOption::Font))
-    return "no input: give an input file (.sam, .heh, .heb) or --font FAMILY --size PIXELS";
+    return "no input: give an input file (.sam, .heh, .heb, or a font: .bdf, .pcf, .otb, .psf) "
+           "or --font FAMILY --size PIXELS";
 
+  const std::optional<FileKind> inputKind =
+      fromFile ? FileKindOf(raw.inputs[0]) : std::optional<FileKind>();
+  const bool fontInput = inputKind && IsFontKind(*inputKind);
   for (ValueOption option : {ValueOption::Size, ValueOption::X, ValueOption::Y, ValueOption::Ks,
                              ValueOption::VerticalAlign, ValueOption::HorizontalAlign})
-    if (has(option) && !has(ValueOption::Font))
-      return raw.SpelledOf(option) + " goes with --font only";
+    if (has(option) && !has(ValueOption::Font) && !(fontInput && option == ValueOption::Size))
+      return raw.SpelledOf(option) + (option == ValueOption::Size
+                                          ? " goes with --font or a font input only"
+                                          : " goes with --font only");
   if (raw.fit && !has(ValueOption::Font)) return "--fit goes with --font only";
   if (has(ValueOption::Spacing) && !has(ValueOption::Preview))
     return raw.SpelledOf(ValueOption::Spacing) + " goes with --preview only";
 
   if (fromFile) {
     request.input = raw.inputs[0];
-    const std::optional<FileKind> kind = FileKindOf(request.input);
-    if (!kind || (*kind != FileKind::Sam && *kind != FileKind::Heh && *kind != FileKind::Heb))
-      return request.input + ": unknown input extension (expected .sam, .heh or .heb)";
+    if (!inputKind || *inputKind == FileKind::CHeader || *inputKind == FileKind::CSource)
+      return request.input +
+             ": unknown input extension (expected .sam, .heh, .heb, .bdf, .pcf, .pcf.gz, .otb, "
+             ".psf or .psf.gz)";
+    if (has(ValueOption::Size)) {
+      const std::string& text = *raw.Of(ValueOption::Size);
+      request.strikePixels = ParseInRange(text, kStrikeRange);
+      if (!request.strikePixels)
+        return raw.SpelledOf(ValueOption::Size) + ": " + Quoted(text) + " is not a number from " +
+               std::to_string(kStrikeRange.low) + " to " + std::to_string(kStrikeRange.high);
+    }
   } else {
     FontRequest font;
     font.family = *raw.Of(ValueOption::Font);
@@ -163,8 +181,9 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   for (size_t i = 0; i < raw.outputs.size(); ++i) {
     const std::string& output = raw.outputs[i];
     if (output.empty()) return raw.outputSpellings[i] + ": empty file name";
-    if (!FileKindOf(output))
-      return output + ": unknown output extension (expected .sam, .heh, .heb, .h or .c)";
+    const std::optional<FileKind> kind = FileKindOf(output);
+    if (!kind || (IsFontKind(*kind) && *kind != FileKind::Bdf))
+      return output + ": unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)";
     // The second write would silently replace the first.
     if (std::find(raw.outputs.begin(), raw.outputs.begin() + static_cast<long>(i), output) !=
         raw.outputs.begin() + static_cast<long>(i))
@@ -180,6 +199,15 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     if (!IsCIdentifier(name)) return "--name: " + Quoted(name) + " is not a valid C identifier";
     request.arrayName = name;
   }
+  if (has(ValueOption::Format)) {
+    const std::string& text = *raw.Of(ValueOption::Format);
+    if (text != "gfx") return "--format: " + Quoted(text) + " is not a format (gfx)";
+    if (std::none_of(request.outputs.begin(), request.outputs.end(), [](const std::string& o) {
+          return FileKindOf(o) == FileKind::CHeader;
+        }))
+      return "--format gfx needs a .h output";
+    request.gfx = true;
+  }
   request.preview = raw.Of(ValueOption::Preview);
   if (has(ValueOption::Spacing)) {
     const std::string& text = *raw.Of(ValueOption::Spacing);
@@ -194,14 +222,25 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
 
 }  // namespace
 
+bool IsFontKind(FileKind kind) {
+  return kind == FileKind::Bdf || kind == FileKind::Pcf || kind == FileKind::Otb ||
+         kind == FileKind::Psf;
+}
+
 std::optional<FileKind> FileKindOf(std::string_view path) {
   const size_t slash = path.find_last_of('/');
-  const std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string base(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  std::transform(base.begin(), base.end(), base.begin(),
+                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  if (base.ends_with(".pcf.gz")) return FileKind::Pcf;
+  if (base.ends_with(".psf.gz")) return FileKind::Psf;
   const size_t dot = base.find_last_of('.');
   if (dot == std::string_view::npos) return std::nullopt;
-  std::string extension(base.substr(dot + 1));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  const std::string extension = base.substr(dot + 1);
+  if (extension == "bdf") return FileKind::Bdf;
+  if (extension == "pcf") return FileKind::Pcf;
+  if (extension == "otb") return FileKind::Otb;
+  if (extension == "psf") return FileKind::Psf;
   if (extension == "sam") return FileKind::Sam;
   if (extension == "heh") return FileKind::Heh;
   if (extension == "heb") return FileKind::Heb;
@@ -285,14 +324,21 @@ const char* HelpText() {
   return R"(Usage: rastrion-convert INPUT -o OUTPUT [-o OUTPUT...] [options]
        rastrion-convert --font FAMILY --size PIXELS [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
+       rastrion-convert FONT [--size PIXELS] -o OUTPUT [options]
        rastrion-convert INPUT --preview TEXT [--spacing N]
 
 Converts a Rastrion glyph set between its file formats, writing byte for byte
-what the editor writes, or fills a new set from an installed font exactly as
-the editor's new set with a system font does.
+what the editor writes, fills a new set from an installed font exactly as
+the editor's new set with a system font does, or imports a bitmap font file.
 
 Input, one of:
   INPUT                 a set file (.sam) or a HEX file (.heh, .heb)
+  FONT                  a bitmap font: BDF (.bdf), PCF (.pcf, .pcf.gz),
+                          OpenType bitmap (.otb) or PSF (.psf, .psf.gz); its
+                          cell becomes X by Y (at most 16x16), 256 glyphs, code
+                          c the font's glyph of Windows-1251 character c
+  --size PIXELS           with FONT: the strike of a font with several sizes
+                          (default: the largest that fits 16x16)
   --font FAMILY         render the installed font FAMILY into a new set, with
   --size PIXELS           its size in pixels, 1..40 (P points are P*4/3 pixels)
   --x X                   matrix width in dots, 3..16 (default 5)
@@ -313,6 +359,7 @@ Output:
                           .heh, .heb  HEX file (.DB lines)
                           .h, .c      C array of the HEX file's bytes (.h with
                                       an include guard)
+                          .bdf        BDF 2.1 font, Unicode encodings
                         an existing file is replaced only when the new one is
                         complete; give -o again for more outputs of the same
                         set, written in the order given (on a failure those
@@ -324,7 +371,10 @@ Output:
                         default: the input HEX file's layout, else VLS
   --name NAME           name of the C array (default: the output file's name
                         made a C identifier); the sizes are NAME_WIDTH,
-                        NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH
+                        NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH; also
+                        the name of a GFX font and the family of a BDF font
+  --format gfx          write the .h as an Adafruit GFX font (GFXfont NAME,
+                        NAMEBitmaps, NAMEGlyphs) instead of the C array
   --preview TEXT        print TEXT (UTF-8; Cyrillic as Windows-1251 codes)
                         drawn with the set in "#" and "."; -o is then optional
   --spacing N           empty columns between glyphs of --preview, 0..2
@@ -342,6 +392,9 @@ Examples:
   rastrion-convert --font "DejaVu Sans" --size 12 --x 8 --y 12 --ks 256 -o dejavu.sam
   rastrion-convert --font "DejaVu Sans" --fit --y 12 --valign baseline --halign center -o d.h
   rastrion-convert font.sam --preview "Hello, Мир" --spacing 2
+  rastrion-convert /usr/share/fonts/X11/misc/6x13.pcf.gz -o 6x13.heh
+  rastrion-convert terminus.otb --size 16 -o terminus.h --format gfx
+  rastrion-convert font.sam -o font.bdf
 
 Exit status: 0 done; 1 a file could not be read, was refused or could not be
 written, or the font (or the converter's font module) is not installed; 2 the

@@ -18,9 +18,13 @@ constexpr int kExitUsage = 2;
 // is drawn into.
 constexpr int kMaxFontPixels = 40;
 
-enum class FileKind { Sam, Heh, Heb, CHeader, CSource };
+enum class FileKind { Sam, Heh, Heb, CHeader, CSource, Bdf, Pcf, Otb, Psf };
 
-// The kind told by the file name's extension, in any letter case.
+// Bitmap fonts: read as a new set; of them only BDF is also written.
+bool IsFontKind(FileKind kind);
+
+// The kind told by the file name's extension, in any letter case; ".pcf.gz"
+// and ".psf.gz" are a PCF and a PSF.
 std::optional<FileKind> FileKindOf(std::string_view path);
 
 struct FontRequest {
@@ -45,6 +49,8 @@ struct ConvertRequest {
   std::optional<std::string> arrayName;
   std::optional<std::string> preview;  // UTF-8, as typed
   int previewSpacing = 1;
+  std::optional<int> strikePixels;  // the strike of a font input
+  bool gfx = false;                 // a .h output as an Adafruit GFX font
 };
 
 enum class CommandAction { Convert, Help, Version };

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <string>
 
+#include "bdf_file.h"
 #include "c_array.h"
 #include "command_line.h"
 #include "error_line.h"
 #include "file_io.h"
+#include "font_import.h"
 #include "font_module.h"
+#include "gfx_font.h"
 #include "hex_file.h"
 #include "preview.h"
 #include "set_file.h"
@@ -16,10 +19,19 @@
 namespace {
 
 // The error, or nothing when the set was loaded.
-std::optional<std::string> LoadSet(const std::string& path, Workspace& ws) {
+std::optional<std::string> LoadSet(const std::string& path, Workspace& ws,
+                                   std::optional<int> strikePixels = std::nullopt) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
   const FileKind kind = *FileKindOf(path);
+  if (IsFontKind(kind)) {
+    const FontImport font = ImportFontBytes(file.bytes, path, strikePixels);
+    if (!font.accepted) return font.message;
+    ApplyFontImport(ws, font);
+    if (const std::string notes = FontImportNotes(font); !notes.empty())
+      std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), notes.c_str());
+    return std::nullopt;
+  }
   // No one to ask: a file of another matrix size is what the user named.
   const ReadResult result =
       kind == FileKind::Sam
@@ -39,18 +51,25 @@ std::string OutputBytes(Workspace& ws, const ConvertRequest& request, const std:
     case FileKind::Heb:
       ws.Layout.hexKind = HexKind::heb;
       return WriteHexFile(ws);
+    case FileKind::Bdf:
+      return WriteBdfFile(ws, request.arrayName.value_or(CIdentifierOfFileName(output)));
     case FileKind::CHeader:
     case FileKind::CSource:
+    case FileKind::Pcf:
+    case FileKind::Otb:
+    case FileKind::Psf:
       break;
   }
   const std::string name = request.arrayName.value_or(CIdentifierOfFileName(output));
+  if (request.gfx && *FileKindOf(output) == FileKind::CHeader) return WriteGfxFont(ws, name);
   return WriteCArray(ws, name, *FileKindOf(output) == FileKind::CHeader);
 }
 
 int Run(const ConvertRequest& request) {
   Workspace ws;
   const std::optional<std::string> loadError =
-      request.font ? RenderSetThroughModule(*request.font, ws) : LoadSet(request.input, ws);
+      request.font ? RenderSetThroughModule(*request.font, ws)
+                   : LoadSet(request.input, ws, request.strikePixels);
   if (loadError) return Fail(kExitFileError, *loadError);
 
   if (request.layout) {

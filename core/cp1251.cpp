@@ -110,3 +110,14 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
   for (char c : bytes) AppendUtf8(out, Cp1251ToUnicode(static_cast<uint8_t>(c)));
   return out;
 }
+
+std::string CodeTitle(int code) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string title = std::to_string(code) + " 0x" + kDigits[(code >> 4) & 15] + kDigits[code & 15];
+  // Windows-1251 has three characters above ASCII that show nothing: the
+  // undefined 0x98, the no-break space and the soft hyphen.
+  const bool visible =
+      code < 0x80 ? code > 0x20 && code < 0x7F : code != 0x98 && code != 0xA0 && code != 0xAD;
+  if (visible) title += " '" + Cp1251ToUtf8(std::string(1, static_cast<char>(code))) + "'";
+  return title;
+}

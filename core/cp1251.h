@@ -14,3 +14,8 @@ std::optional<uint8_t> UnicodeToCp1251(char32_t codePoint);
 std::string Utf8ToCp1251(std::string_view utf8);
 // Windows-1251 bytes to UTF-8.
 std::string Cp1251ToUtf8(std::string_view bytes);
+
+// "65 0x41 'A'": a code as the comment lines of generated sources show it;
+// the character only where one can be seen, in UTF-8, which compilers accept
+// in comments.
+std::string CodeTitle(int code);

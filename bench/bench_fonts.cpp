@@ -1,0 +1,100 @@
+// Bitmap fonts on the largest set: importing a 256-glyph 16 x 16 font of
+// each kind, and the BDF and Adafruit GFX exports.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bdf_file.h"
+#include "font_import.h"
+#include "gfx_font.h"
+#include "workspace.h"
+#include "workspace_compare.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Workspace LargestSet() {
+  Workspace ws;
+  FillRandomly(ws.GlyphSet, 2025);
+  ws.X = 16;
+  ws.Y = 16;
+  ws.KS = 256;
+  return ws;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string Psf2Of(const Workspace& ws) {
+  std::string bytes = "\x72\xB5\x4A\x86";
+  for (uint32_t value : {0u, 32u, 0u, 256u, 32u, 16u, 16u})
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+  for (int g = 0; g < 256; ++g)
+    for (int r = 0; r < 16; ++r)
+      for (int b = 0; b < 2; ++b) {
+        int bits = 0;
+        for (int k = 0; k < 8; ++k) bits = bits << 1 | ws.GlyphSet[g][8 * b + k][r];
+        bytes.push_back(static_cast<char>(bits));
+      }
+  return bytes;
+}
+
+enum FontKind { kBdf, kPcf, kPcfGz, kOtb, kPsf };
+constexpr const char* kKindNames[] = {"BDF", "PCF", "PCF.gz", "OTB", "PSF"};
+
+// The font bytes of one kind, made from the BDF export with the X11 tools.
+std::string FontBytes(FontKind kind) {
+  const Workspace ws = LargestSet();
+  if (kind == kPsf) return Psf2Of(ws);
+  const std::string bdf = WriteBdfFile(ws, "Bench");
+  if (kind == kBdf) return bdf;
+  const fs::path dir = fs::temp_directory_path() / "rastrion_bench_fonts";
+  fs::create_directories(dir);
+  std::ofstream(dir / "f.bdf", std::ios::binary) << bdf;
+  const std::string in = (dir / "f.bdf").string();
+  const std::string command =
+      kind == kOtb   ? "fonttosfnt -o " + (dir / "f.otb").string() + " " + in + " 2>/dev/null"
+      : kind == kPcf ? "bdftopcf -o " + (dir / "f.pcf").string() + " " + in
+                     : "bdftopcf " + in + " | gzip > " + (dir / "f.pcf.gz").string();
+  if (std::system(command.c_str()) != 0) return {};
+  return ReadBytes(dir / (kind == kOtb ? "f.otb" : kind == kPcf ? "f.pcf" : "f.pcf.gz"));
+}
+
+void BM_ImportFont(benchmark::State& state) {
+  const auto kind = static_cast<FontKind>(state.range(0));
+  const std::string bytes = FontBytes(kind);
+  state.SetLabel(kKindNames[kind]);
+  if (bytes.empty()) {
+    state.SkipWithError("the font could not be made");
+    return;
+  }
+  Workspace ws;
+  for (auto _ : state) {
+    const FontImport import = ImportFontBytes(bytes, "bench");
+    if (!import.accepted || import.X != 16) state.SkipWithError(import.message.c_str());
+    ApplyFontImport(ws, import);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_WriteBdfFile(benchmark::State& state) {
+  const Workspace ws = LargestSet();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws, "Bench"));
+}
+
+void BM_WriteGfxFont(benchmark::State& state) {
+  const Workspace ws = LargestSet();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteGfxFont(ws, "bench"));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kPsf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteBdfFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteGfxFont)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,21 @@
+#pragma once
+// The set as an Adafruit GFX font header: NAMEBitmaps, NAMEGlyphs and the
+// GFXfont NAME, all PROGMEM, for Adafruit_GFX::setFont(). Every glyph is
+// X wide and Y high, its dots row by row from the top, the first dot in the
+// high bit, packed without a break between rows and padded to a whole byte
+// at the end of the glyph. A 5 x 7 glyph takes 35 bits, so 5 bytes:
+//
+//   GFXglyph  {bitmapOffset, width, height, xAdvance, xOffset, yOffset}
+//   glyph g   {g * 5,        5,     7,      5,        0,       -6}
+//
+// yOffset 1 - Y puts the bottom row on the cursor's line; first 0, last
+// KS - 1, yAdvance Y + 1. The types come from the library's gfxfont.h,
+// included before this header; PROGMEM is defined empty where the platform
+// has none, so the header also builds on a host.
+#include <string>
+
+#include "workspace.h"
+
+// Glyphs 0..KS-1, a comment line before each with its code and character.
+// ASSUMPTION: name is a C identifier. LF line ends.
+std::string WriteGfxFont(const Workspace& ws, const std::string& name);

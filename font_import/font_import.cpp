@@ -1,0 +1,331 @@
+#include "font_import.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_BDF_H
+#include FT_FONT_FORMATS_H
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "cp1251.h"
+#include "font_charset.h"
+#include "gunzip.h"
+#include "psf_file.h"
+
+namespace {
+
+// Far above any bitmap font of 16 x 16 dots, far below what hurts.
+constexpr size_t kMaxFontBytes = 64u << 20;
+
+struct StrikeSizes {
+  std::vector<int> all;
+  std::vector<int> fitting;
+};
+
+FontImport Refused(std::string_view fileName, std::string_view reason,
+                   const StrikeSizes& sizes = {}) {
+  FontImport result;
+  result.message = std::string(fileName) + ": " + std::string(reason);
+  result.strikeSizes = sizes.all;
+  result.fittingStrikeSizes = sizes.fitting;
+  return result;
+}
+
+std::string SizeList(const std::vector<int>& sizes) {
+  std::string list;
+  for (int size : sizes) list += (list.empty() ? "" : ", ") + std::to_string(size);
+  return list;
+}
+
+struct FreeTypeLibrary {
+  FT_Library library = nullptr;
+  FreeTypeLibrary() {
+    if (FT_Init_FreeType(&library) != 0) library = nullptr;
+  }
+  ~FreeTypeLibrary() {
+    if (library) FT_Done_FreeType(library);
+  }
+  FreeTypeLibrary(const FreeTypeLibrary&) = delete;
+  FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
+};
+
+struct FaceHandle {
+  FT_Face face = nullptr;
+  ~FaceHandle() {
+    if (face) FT_Done_Face(face);
+  }
+};
+
+struct BoundingBox {
+  int width = 0;
+  int height = 0;
+  int xOffset = 0;
+  int yOffset = 0;
+};
+
+// FONTBOUNDINGBOX of a BDF text. FreeType widens its own box to every glyph,
+// so the font's stated cell is only found here.
+std::optional<BoundingBox> BdfBoundingBox(std::string_view text) {
+  constexpr std::string_view kKey = "FONTBOUNDINGBOX";
+  size_t at = 0;
+  while ((at = text.find(kKey, at)) != std::string_view::npos) {
+    const bool lineStart = at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r';
+    at += kKey.size();
+    if (!lineStart) continue;
+    int values[4];
+    const char* p = text.data() + at;
+    const char* end = text.data() + std::min(text.size(), text.find('\n', at));
+    for (int& value : values) {
+      while (p < end && (*p == ' ' || *p == '\t')) ++p;
+      const auto [next, error] = std::from_chars(p, end, value);
+      if (error != std::errc()) return std::nullopt;
+      p = next;
+    }
+    return BoundingBox{values[0], values[1], values[2], values[3]};
+  }
+  return std::nullopt;
+}
+
+struct Strike {
+  int index = 0;
+  int pixels = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Chooses the strike, or says why none: the one asked for, else the
+// largest that fits; when none fits, the smallest too large names the
+// size, since that is the nearest miss.
+std::variant<Strike, std::string> ChooseStrike(const std::vector<Strike>& strikes,
+                                               std::optional<int> pixels,
+                                               const std::vector<int>& sizes) {
+  if (pixels) {
+    for (const Strike& strike : strikes)
+      if (strike.pixels == *pixels) {
+        const std::string refusal = CellRefusal(strike.width, strike.height);
+        if (!refusal.empty()) return refusal;
+        return strike;
+      }
+    return "нет размера " + std::to_string(*pixels) + " пикселей (есть: " + SizeList(sizes) + ")";
+  }
+  const Strike* best = nullptr;
+  const Strike* nearestTooLarge = nullptr;
+  for (const Strike& strike : strikes) {
+    if (CellRefusal(strike.width, strike.height).empty()) {
+      if (!best || strike.pixels > best->pixels) best = &strike;
+    } else if (strike.width > kMaxDots || strike.height > kMaxDots) {
+      if (!nearestTooLarge || strike.pixels < nearestTooLarge->pixels) nearestTooLarge = &strike;
+    }
+  }
+  if (best) return *best;
+  const Strike& named = nearestTooLarge ? *nearestTooLarge : strikes.back();
+  return CellRefusal(named.width, named.height);
+}
+
+// Whether dot (x, y) of a rendered bitmap is lit, in the modes FreeType gives
+// bitmap fonts; grey levels count from the half up.
+bool DotOf(const FT_Bitmap& bitmap, const unsigned char* row, int x) {
+  switch (bitmap.pixel_mode) {
+    case FT_PIXEL_MODE_MONO:
+      return row[x / 8] >> (7 - x % 8) & 1;
+    case FT_PIXEL_MODE_GRAY2:
+      return (row[x / 4] >> (6 - 2 * (x % 4)) & 3) >= 2;
+    case FT_PIXEL_MODE_GRAY4:
+      return (row[x / 2] >> (4 - 4 * (x % 2)) & 15) >= 8;
+    case FT_PIXEL_MODE_GRAY:
+      return row[x] * 2 >= bitmap.num_grays;
+    case FT_PIXEL_MODE_BGRA:
+      return row[4 * x + 3] >= 128;
+    default:
+      return false;
+  }
+}
+
+void CopyBitmap(const FT_Bitmap& bitmap, FontGlyph& glyph) {
+  // A BDF glyph may give its size and no rows: FreeType then has no buffer.
+  if (!bitmap.buffer) return;
+  glyph.width = static_cast<int>(bitmap.width);
+  glyph.height = static_cast<int>(bitmap.rows);
+  glyph.dots.assign(static_cast<size_t>(glyph.width) * glyph.height, 0);
+  const int stride = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+  for (int y = 0; y < glyph.height; ++y) {
+    // A negative pitch stores the rows bottom up.
+    const unsigned char* row =
+        bitmap.buffer + static_cast<size_t>(bitmap.pitch < 0 ? glyph.height - 1 - y : y) * stride;
+    for (int x = 0; x < glyph.width; ++x)
+      glyph.dots[static_cast<size_t>(y) * glyph.width + x] = DotOf(bitmap, row, x) ? 1 : 0;
+  }
+}
+
+FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileName,
+                                 std::optional<int> strikePixels) {
+  FreeTypeLibrary freeType;
+  if (!freeType.library) return Refused(fileName, "не удалось запустить FreeType");
+  FaceHandle handle;
+  if (FT_New_Memory_Face(freeType.library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                         static_cast<FT_Long>(bytes.size()), 0, &handle.face) != 0)
+    return Refused(fileName, "не шрифт BDF, PCF, OTB или PSF");
+  FT_Face face = handle.face;
+  if (face->num_fixed_sizes <= 0 || !face->available_sizes)
+    return Refused(fileName, "не растровый шрифт: в нём нет точечных размеров");
+
+  const bool isBdf = std::strcmp(FT_Get_Font_Format(face), "BDF") == 0;
+  FontCharset charset = FontCharset::Unicode;
+  const char* encoding = nullptr;
+  const char* registry = nullptr;
+  if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) == 0 && registry) {
+    const std::optional<FontCharset> known = FontCharsetOf(registry, encoding ? encoding : "");
+    if (!known)
+      return Refused(fileName, "кодировка «" + std::string(registry) + "-" +
+                                   (encoding ? encoding : "") + "» не поддерживается");
+    charset = *known;
+    if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
+  } else if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
+    return Refused(fileName, "в шрифте нет таблицы Unicode");
+  }
+  if (!face->charmap) return Refused(fileName, "в шрифте нет таблицы кодов");
+
+  // A plain value and a flag: GCC 12 takes an optional's fields for unset here.
+  const std::optional<BoundingBox> statedBox = isBdf ? BdfBoundingBox(bytes) : std::nullopt;
+  const bool hasBox = statedBox.has_value();
+  const BoundingBox box = statedBox.value_or(BoundingBox{});
+  std::vector<Strike> strikes;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    const FT_Bitmap_Size& size = face->available_sizes[i];
+    Strike strike{i, static_cast<int>((size.y_ppem + 32) >> 6), size.width, size.height};
+    if (strike.pixels <= 0) strike.pixels = size.height;
+    if (hasBox) {
+      strike.width = box.width, strike.height = box.height;
+    } else if (FT_Select_Size(face, i) == 0 && face->size->metrics.max_advance > 0) {
+      // The strike's own width is the average of the font's advances, which
+      // converters fill in loosely; the widest advance is the cell.
+      strike.width = static_cast<int>((face->size->metrics.max_advance + 32) >> 6);
+    }
+    strikes.push_back(strike);
+  }
+  std::sort(strikes.begin(), strikes.end(),
+            [](const Strike& a, const Strike& b) { return a.pixels < b.pixels; });
+  StrikeSizes sizes;
+  for (const Strike& strike : strikes) {
+    if (sizes.all.empty() || sizes.all.back() != strike.pixels) sizes.all.push_back(strike.pixels);
+    if (CellRefusal(strike.width, strike.height).empty() &&
+        (sizes.fitting.empty() || sizes.fitting.back() != strike.pixels))
+      sizes.fitting.push_back(strike.pixels);
+  }
+
+  const auto chosen = ChooseStrike(strikes, strikePixels, sizes.all);
+  if (const std::string* reason = std::get_if<std::string>(&chosen))
+    return Refused(fileName, *reason, sizes);
+  const Strike strike = std::get<Strike>(chosen);
+  if (FT_Select_Size(face, strike.index) != 0)
+    return Refused(fileName, "размер " + std::to_string(strike.pixels) + " не выбирается", sizes);
+
+  // Where the cell's top-left corner lies, measured from the glyph origin.
+  const int cellLeft = hasBox ? box.xOffset : 0;
+  const int cellTop = hasBox ? box.yOffset + box.height
+                             : static_cast<int>((face->size->metrics.ascender + 32) >> 6);
+
+  BitmapFont font;
+  font.cellWidth = strike.width;
+  font.cellHeight = strike.height;
+  // Only glyphs some code of the set can take are rendered: a Unicode font
+  // may hold thousands.
+  std::unordered_map<FT_UInt, size_t> entryOfGlyph;
+  std::vector<FT_UInt> glyphIndices;
+  FT_UInt glyphIndex = 0;
+  for (FT_ULong code = FT_Get_First_Char(face, &glyphIndex); glyphIndex != 0;
+       code = FT_Get_Next_Char(face, code, &glyphIndex)) {
+    const std::optional<char32_t> character = FontCodeToUnicode(charset, code);
+    if (!character || !UnicodeToCp1251(*character)) continue;
+    auto [entry, added] = entryOfGlyph.try_emplace(glyphIndex, font.glyphs.size());
+    if (added) {
+      font.glyphs.emplace_back();
+      glyphIndices.push_back(glyphIndex);
+    }
+    font.glyphs[entry->second].characters.push_back(*character);
+  }
+  for (size_t i = 0; i < font.glyphs.size(); ++i) {
+    FontGlyph& glyph = font.glyphs[i];
+    // A glyph that cannot be loaded leaves its codes empty, like a missing one.
+    if (FT_Load_Glyph(face, glyphIndices[i], FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+      glyph.characters.clear();
+      continue;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    CopyBitmap(slot->bitmap, glyph);
+    glyph.column = slot->bitmap_left - cellLeft;
+    glyph.row = cellTop - slot->bitmap_top;
+  }
+
+  FontImport result = PlaceFont(font);
+  if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
+  result.strikeSizes = sizes.all;
+  result.fittingStrikeSizes = sizes.fitting;
+  result.strikeSize = strike.pixels;
+  return result;
+}
+
+FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
+                     std::optional<int> strikePixels) {
+  const PsfReadResult psf = ReadPsfFont(bytes);
+  if (!psf.ok) return Refused(fileName, psf.error);
+  // ReadPsfFont has refused every cell that does not fit.
+  const StrikeSizes sizes{{psf.font.cellHeight}, {psf.font.cellHeight}};
+  if (strikePixels && *strikePixels != psf.font.cellHeight)
+    return Refused(fileName,
+                   "нет размера " + std::to_string(*strikePixels) +
+                       " пикселей (есть: " + SizeList(sizes.all) + ")",
+                   sizes);
+  FontImport result = PlaceFont(psf.font);
+  if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
+  result.strikeSizes = sizes.all;
+  result.fittingStrikeSizes = sizes.fitting;
+  result.strikeSize = psf.font.cellHeight;
+  return result;
+}
+
+}  // namespace
+
+FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
+                           std::optional<int> strikePixels) {
+  if (bytes.empty()) return Refused(fileName, "файл пуст");
+  if (bytes.size() > kMaxFontBytes) return Refused(fileName, "файл слишком велик для шрифта");
+  if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels);
+  if (LooksLikeGzip(bytes)) {
+    // The start tells a PSF; a PCF is not unpacked twice for that.
+    const std::optional<std::string> start = Gunzip(bytes, 4, GunzipLimit::Stop);
+    if (!start) return Refused(fileName, "повреждённый архив gzip");
+    if (LooksLikePsf(*start)) {
+      const std::optional<std::string> unpacked = Gunzip(bytes, kMaxFontBytes, GunzipLimit::Refuse);
+      if (!unpacked) return Refused(fileName, "повреждённый архив gzip");
+      return ImportPsf(*unpacked, fileName, strikePixels);
+    }
+    // FreeType unpacks a PCF itself; anything else inside is its to judge.
+  }
+  return ImportThroughFreeType(bytes, fileName, strikePixels);
+}
+
+FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels) {
+  if (path.empty()) return Refused("", "не задано имя файла для чтения");
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file)
+    return Refused(path, std::string("не удалось прочитать файл: ") + std::strerror(errno));
+  std::string bytes;
+  char buffer[65536];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= kMaxFontBytes)
+    bytes.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed)
+    return Refused(path, std::string("не удалось прочитать файл: ") + std::strerror(error));
+  return ImportFontBytes(bytes, path, strikePixels);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Bitmap fonts into a set: BDF, PCF (also gzip-compressed) and OpenType
+// bitmap fonts through FreeType, PSF 1 and 2 (also gzip-compressed) through
+// the core reader. What the bytes are decides the reader, not the name.
+//
+// Nothing here touches a Workspace: the caller looks at the result (asks for
+// another strike, shows the notes) and applies it with ApplyFontImport.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bitmap_font.h"
+
+// fileName only names the file in the refusal message. strikePixels picks
+// the strike of a font with several sizes by its pixel size; without it the
+// largest whose cell fits 16 x 16 is taken. FontImport::strikeSizes lists
+// every size the font has, also when it is refused for its size.
+FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
+                           std::optional<int> strikePixels = std::nullopt);
+
+// The same for a file; a file that cannot be read is refused with the
+// system's reason.
+FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels = std::nullopt);

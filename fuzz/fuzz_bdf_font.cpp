@@ -1,0 +1,70 @@
+// Fuzzes the font import as the editor and the converter call it, with
+// BDF as the main door (FreeType takes PCF, OTB and gzip through the same
+// one). A refused font must leave the Workspace as it was; an accepted one
+// changes only X, Y, KS and the dots, and its BDF export reads back the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "bdf_file.h"
+#include "font_import.h"
+#include "workspace.h"
+#include "workspace_compare.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
+  std::fprintf(stderr, "fuzz_bdf_font: %s %s\n", what, detail.c_str());
+  std::abort();
+}
+
+const Workspace& KnownWorkspace() {
+  static const Workspace ws = [] {
+    Workspace w;
+    FillRandomly(w.GlyphSet, 999);
+    w.KS = 40;
+    w.Y = 11;
+    w.StoreArmed = true;
+    w.LoadFileName = "before.sam";
+    return w;
+  }();
+  return ws;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  static Workspace ws;
+  ws = KnownWorkspace();
+
+  const FontImport import = ImportFontBytes(bytes, "fuzz.bdf");
+  if (!import.accepted) {
+    if (import.message.rfind("fuzz.bdf: ", 0) != 0)
+      Fail("refusal does not name the file:", import.message);
+    if (!(ws == KnownWorkspace()))
+      Fail("refused font changed", WorkspaceDifference(ws, KnownWorkspace()));
+    return 0;
+  }
+  if (import.droppedDots < 0 || import.missingCodes < 0 || import.missingCodes > kMaxGlyphs)
+    Fail("counts out of range");
+  ApplyFontImport(ws, import);
+  if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
+  Workspace expected = KnownWorkspace();
+  expected.X = ws.X;
+  expected.Y = ws.Y;
+  expected.KS = ws.KS;
+  expected.GlyphSet = ws.GlyphSet;
+  if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
+
+  // 0x98 stands for no character, so a BDF cannot carry it.
+  Workspace carried = ws;
+  carried.GlyphSet[0x98] = {};
+  const FontImport again = ImportFontBytes(WriteBdfFile(ws, "fuzz"), "again.bdf");
+  if (!again.accepted) Fail("exported BDF refused:", again.message);
+  if (again.X != ws.X || again.Y != ws.Y || again.glyphs != carried.GlyphSet ||
+      again.droppedDots != 0)
+    Fail("exported BDF reads back different");
+  return 0;
+}

@@ -1,0 +1,66 @@
+// Fuzzes the PSF reader and the placement of its font into a set. A refused
+// font must leave the Workspace exactly as it was; an accepted one may change
+// only X, Y, KS and the dots, and must make a valid set.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "bitmap_font.h"
+#include "psf_file.h"
+#include "workspace.h"
+#include "workspace_compare.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
+  std::fprintf(stderr, "fuzz_psf_file: %s %s\n", what, detail.c_str());
+  std::abort();
+}
+
+const Workspace& KnownWorkspace() {
+  static const Workspace ws = [] {
+    Workspace w;
+    FillRandomly(w.GlyphSet, 4321);
+    w.KS = 77;
+    w.X = 9;
+    w.CurrentGlyph = 5;
+    w.ModeName = "9x7_77_VLS.heh";
+    return w;
+  }();
+  return ws;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  static Workspace ws;
+  ws = KnownWorkspace();
+
+  const PsfReadResult psf = ReadPsfFont(bytes);
+  if (!psf.ok) {
+    if (psf.error.empty()) Fail("refused without a reason");
+    return 0;
+  }
+  for (const FontGlyph& glyph : psf.font.glyphs)
+    if (glyph.dots.size() != static_cast<size_t>(glyph.width) * glyph.height)
+      Fail("glyph dots do not match its size");
+  const FontImport import = PlaceFont(psf.font);
+  if (!import.accepted) {
+    if (import.message.empty()) Fail("placement refused without a reason");
+    if (!(ws == KnownWorkspace()))
+      Fail("refused font changed", WorkspaceDifference(ws, KnownWorkspace()));
+    return 0;
+  }
+  ApplyFontImport(ws, import);
+  if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
+  Workspace expected = KnownWorkspace();
+  expected.X = ws.X;
+  expected.Y = ws.Y;
+  expected.KS = ws.KS;
+  expected.GlyphSet = ws.GlyphSet;
+  if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
+  if (ws.KS != kMaxGlyphs) Fail("glyph count is not 256");
+  return 0;
+}

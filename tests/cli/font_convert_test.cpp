@@ -1,0 +1,126 @@
+// Bitmap fonts through the real converter: a font file in, BDF and Adafruit
+// GFX out, and the command-line errors of both.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bdf_file.h"
+#include "cli_support.h"
+#include "gfx_font.h"
+#include "set_file.h"
+
+namespace {
+
+// What a set looks like after a trip through a font: 256 codes, nothing at
+// 0x98 (no character) or beyond the old count.
+Workspace AfterFontTrip(const Workspace& ws) {
+  Workspace back = ws;
+  back.KS = 256;
+  for (int g = 0; g < 256; ++g)
+    if (g >= ws.KS || g == 0x98) back.GlyphSet[g] = {};
+  return back;
+}
+
+TEST(ConvertFonts, SetsComeBackThroughBdf) {
+  const std::string dir = FreshTestDirectory();
+  unsigned seed = 5;
+  for (auto [x, y, ks] : {std::tuple{5, 7, 256}, {16, 16, 256}, {3, 12, 100}, {9, 4, 4}}) {
+    const std::string label = std::to_string(x) + "x" + std::to_string(y);
+    SCOPED_TRACE(label);
+    const Workspace ws = RandomSet(x, y, ks, seed++);
+    WriteBytes(dir + "/set.sam", WriteSetFile(ws));
+    const ProcessResult out =
+        RunConverter({dir + "/set.sam", "-o", dir + "/set.bdf", "--name", "Probe"});
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(ReadBytes(dir + "/set.bdf"), WriteBdfFile(ws, "Probe"));
+
+    const ProcessResult in = RunConverter({dir + "/set.bdf", "-o", dir + "/back.sam"});
+    ASSERT_EQ(in.status, 0) << in.err;
+    EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(AfterFontTrip(ws)));
+    // The codes the set did not reach, and 0x98, are reported as missing.
+    const int missing = 256 - ks - (ks <= 0x98 ? 1 : 0);
+    EXPECT_EQ(in.err, missing == 0 ? std::string()
+                                   : "rastrion-convert: " + dir + "/set.bdf: кодов без символа: " +
+                                         std::to_string(missing) + "\n");
+  }
+}
+
+TEST(ConvertFonts, GfxHeaderIsTheCoreWritersAndPlainHeadersStayCArrays) {
+  const std::string dir = FreshTestDirectory();
+  const Workspace ws = RandomSet(6, 9, 256, 77);
+  WriteBytes(dir + "/set.sam", WriteSetFile(ws));
+  const ProcessResult gfx =
+      RunConverter({dir + "/set.sam", "-o", dir + "/my font.h", "--format", "gfx"});
+  ASSERT_EQ(gfx.status, 0) << gfx.err;
+  EXPECT_EQ(ReadBytes(dir + "/my font.h"), WriteGfxFont(ws, "my_font"));
+  const ProcessResult plain = RunConverter({dir + "/set.sam", "-o", dir + "/plain.h"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_NE(ReadBytes(dir + "/plain.h").find("const unsigned char plain[]"), std::string::npos);
+}
+
+TEST(ConvertFonts, RealFontsConvertAndSizeIsChecked) {
+  const std::string dir = FreshTestDirectory();
+  const ProcessResult pcf =
+      RunConverter({"/usr/share/fonts/X11/misc/5x7.pcf.gz", "-o", dir + "/5x7.sam", "--size", "7"});
+  ASSERT_EQ(pcf.status, 0) << pcf.err;
+  EXPECT_EQ(ReadBytes(dir + "/5x7.sam").substr(0, 11), "256\r\n5\r\n7\r\n");
+
+  const ProcessResult psf =
+      RunConverter({"/usr/share/consolefonts/Uni2-Terminus16.psf.gz", "--preview", "Ж"});
+  ASSERT_EQ(psf.status, 0) << psf.err;
+  EXPECT_EQ(psf.out,
+            "........\n........\n#..#..#.\n#..#..#.\n#..#..#.\n.#.#.#..\n..###...\n.#.#.#..\n"
+            "#..#..#.\n#..#..#.\n#..#..#.\n#..#..#.\n........\n........\n........\n........\n");
+}
+
+TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/set.sam", WriteSetFile(RandomSet(5, 7, 4, 3)));
+  WriteBytes(dir + "/text.bdf", "not a font\n");
+  const std::string big = dir + "/big.psf";
+  std::string psf = "\x72\xB5\x4A\x86";
+  for (uint32_t value : {0u, 32u, 0u, 1u, 96u, 32u, 24u})
+    for (int i = 0; i < 4; ++i) psf.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+  psf.append(96, '\0');
+  WriteBytes(big, psf);
+  struct Row {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  } rows[] = {
+      {{dir + "/set.sam", "--size", "7", "-o", dir + "/out.heh"},
+       2,
+       "--size goes with --font or a font input only"},
+      {{dir + "/text.bdf", "--size", "0", "-o", dir + "/out.heh"},
+       2,
+       "--size: '0' is not a number from 1 to 255"},
+      {{dir + "/set.sam", "-o", dir + "/out.c", "--format", "gfx"},
+       2,
+       "--format gfx needs a .h output"},
+      {{dir + "/set.sam", "-o", dir + "/out.h", "--format", "u8g2"},
+       2,
+       "--format: 'u8g2' is not a format (gfx)"},
+      {{dir + "/set.sam", "-o", dir + "/out.pcf"},
+       2,
+       dir + "/out.pcf: unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)"},
+      {{dir + "/text.bdf", "-o", dir + "/out.heh"},
+       1,
+       dir + "/text.bdf: не шрифт BDF, PCF, OTB или PSF"},
+      {{big, "-o", dir + "/out.heh"}, 1, big + ": шрифт 24x32: больше 16x16"},
+  };
+  for (const Row& row : rows) {
+    const ProcessResult result = RunConverter(row.args);
+    EXPECT_EQ(result.status, row.status) << row.message;
+    EXPECT_EQ(result.err, "rastrion-convert: " + row.message + "\n");
+  }
+  EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"big.psf", "set.sam", "text.bdf"}));
+}
+
+TEST(ConvertFonts, HelpNamesTheFontFormats) {
+  const ProcessResult help = RunConverter({"--help"});
+  for (const char* text : {".pcf.gz", ".psf.gz", ".otb", "--format gfx", ".bdf        BDF 2.1"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+}  // namespace

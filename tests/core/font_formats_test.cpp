@@ -1,0 +1,379 @@
+// The bitmap-font pieces of core: code tables, the PSF reader, placement of
+// a font into a set, and the BDF and GFX writers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bdf_file.h"
+#include "bitmap_font.h"
+#include "cp1251.h"
+#include "font_charset.h"
+#include "gfx_font.h"
+#include "glyph_picture.h"
+#include "psf_file.h"
+
+namespace {
+
+// ---- code tables ------------------------------------------------------------
+
+struct CodeRow {
+  const char* name;
+  FontCharset charset;
+  uint32_t code;
+  char32_t character;
+};
+
+TEST(FontCharset, CodesStandForTheirCharacters) {
+  const CodeRow rows[] = {
+      {"KOI8-R Ж", FontCharset::Koi8R, 0xF6, U'Ж'},
+      {"KOI8-R ж", FontCharset::Koi8R, 0xD6, U'ж'},
+      {"KOI8-R ю", FontCharset::Koi8R, 0xC0, U'ю'},
+      {"KOI8-R Ъ", FontCharset::Koi8R, 0xFF, U'Ъ'},
+      {"KOI8-R ё", FontCharset::Koi8R, 0xA3, U'ё'},
+      {"KOI8-R Ё", FontCharset::Koi8R, 0xB3, U'Ё'},
+      {"KOI8-R ─", FontCharset::Koi8R, 0x80, U'─'},
+      {"KOI8-R A", FontCharset::Koi8R, 0x41, U'A'},
+      {"8859-5 Ж", FontCharset::Iso8859_5, 0xB6, U'Ж'},
+      {"8859-5 я", FontCharset::Iso8859_5, 0xEF, U'я'},
+      {"8859-5 Ё", FontCharset::Iso8859_5, 0xA1, U'Ё'},
+      {"8859-5 soft hyphen", FontCharset::Iso8859_5, 0xAD, 0xAD},
+      {"8859-5 №", FontCharset::Iso8859_5, 0xF0, U'№'},
+      {"8859-5 §", FontCharset::Iso8859_5, 0xFD, U'§'},
+      {"8859-5 џ", FontCharset::Iso8859_5, 0xFF, U'џ'},
+      {"8859-5 ё", FontCharset::Iso8859_5, 0xF1, U'ё'},
+      {"8859-1 é", FontCharset::Latin1, 0xE9, U'é'},
+      {"cp1251 Ж", FontCharset::Cp1251, 0xC6, U'Ж'},
+      {"Unicode Ж", FontCharset::Unicode, 0x416, U'Ж'},
+  };
+  for (const CodeRow& row : rows)
+    EXPECT_EQ(FontCodeToUnicode(row.charset, row.code), std::optional<char32_t>(row.character))
+        << row.name;
+}
+
+TEST(FontCharset, CodesWithoutACharacterGiveNone) {
+  EXPECT_EQ(FontCodeToUnicode(FontCharset::Cp1251, 0x98), std::nullopt);
+  EXPECT_EQ(FontCodeToUnicode(FontCharset::Koi8R, 0x100), std::nullopt);
+  EXPECT_EQ(FontCodeToUnicode(FontCharset::Unicode, 0xD800), std::nullopt);
+  EXPECT_EQ(FontCodeToUnicode(FontCharset::Unicode, 0x110000), std::nullopt);
+}
+
+TEST(FontCharset, EachCyrillicTableCoversTheWholeRussianAlphabetOnce) {
+  for (FontCharset charset : {FontCharset::Koi8R, FontCharset::Iso8859_5}) {
+    std::vector<int> seen(0x60, 0);
+    for (uint32_t code = 0; code < 256; ++code) {
+      const char32_t c = *FontCodeToUnicode(charset, code);
+      if (c >= 0x410 && c < 0x450) ++seen[c - 0x410];
+      if (c == U'Ё' || c == U'ё') ++seen[0x40 + (c == U'ё')];
+    }
+    for (int i = 0; i < 0x42; ++i) EXPECT_EQ(seen[i], 1) << static_cast<int>(charset) << " " << i;
+  }
+}
+
+TEST(FontCharset, RegistriesAreKnownInAnyCase) {
+  EXPECT_EQ(FontCharsetOf("ISO10646", "1"), FontCharset::Unicode);
+  EXPECT_EQ(FontCharsetOf("koi8", "r"), FontCharset::Koi8R);
+  EXPECT_EQ(FontCharsetOf("ISO8859", "5"), FontCharset::Iso8859_5);
+  EXPECT_EQ(FontCharsetOf("ISO8859", "1"), FontCharset::Latin1);
+  EXPECT_EQ(FontCharsetOf("microsoft", "cp1251"), FontCharset::Cp1251);
+  EXPECT_EQ(FontCharsetOf("ISO8859", "2"), std::nullopt);
+  EXPECT_EQ(FontCharsetOf("KOI8", "U"), std::nullopt);
+}
+
+// ---- placement --------------------------------------------------------------
+
+FontGlyph GlyphOf(std::vector<char32_t> characters, int column, int row,
+                  std::initializer_list<std::string_view> picture) {
+  FontGlyph glyph;
+  glyph.characters = std::move(characters);
+  glyph.column = column;
+  glyph.row = row;
+  glyph.height = static_cast<int>(picture.size());
+  glyph.width = static_cast<int>(picture.begin()->size());
+  for (std::string_view line : picture)
+    for (char c : line) glyph.dots.push_back(c == '#' ? 1 : 0);
+  return glyph;
+}
+
+TEST(PlaceFont, GlyphsLandWhereTheFontPutsThemAndOverhangIsCounted) {
+  BitmapFont font;
+  font.cellWidth = 4;
+  font.cellHeight = 5;
+  font.glyphs.push_back(GlyphOf({U'A'}, 0, 0, {".##.", "#..#", "####", "#..#", "#..#"}));
+  // A descender below the cell and a glyph a column wider on both sides.
+  font.glyphs.push_back(GlyphOf({U'g'}, 1, 2, {"##", "##", ".#", "##"}));
+  font.glyphs.push_back(GlyphOf({U'Ж', U'ж'}, -1, 1, {"#.#.#.", ".###..", "#.#.##"}));
+  const FontImport result = PlaceFont(font);
+  ASSERT_TRUE(result.accepted) << result.message;
+  EXPECT_EQ(result.X, 4);
+  EXPECT_EQ(result.Y, 5);
+  EXPECT_EQ(PictureOfDots(result.glyphs['A'], 4, 5), ".##.\n#..#\n####\n#..#\n#..#");
+  EXPECT_EQ(PictureOfDots(result.glyphs['g'], 4, 5), "....\n....\n.##.\n.##.\n..#.");
+  const std::string zhe = "....\n.#.#\n###.\n.#.#\n....";
+  EXPECT_EQ(PictureOfDots(result.glyphs[0xC6], 4, 5), zhe);
+  EXPECT_EQ(PictureOfDots(result.glyphs[0xE6], 4, 5), zhe);
+  // g loses its last row (2 dots); Ж its left column (2) and right (1),
+  // counted once although it went to two codes.
+  EXPECT_EQ(result.droppedDots, 5);
+  // 255 codes stand for a character (not 0x98); four of them were given.
+  EXPECT_EQ(result.missingCodes, 255 - 4);
+  EXPECT_EQ(FontImportNotes(result), "обрезано точек: 5, кодов без символа: 251");
+}
+
+TEST(PlaceFont, TheFirstGlyphOfACharacterWinsAndIndexFontsGoByPosition) {
+  BitmapFont font;
+  font.cellWidth = 3;
+  font.cellHeight = 3;
+  font.glyphs.push_back(GlyphOf({U'B'}, 0, 0, {"#..", "...", "..."}));
+  font.glyphs.push_back(GlyphOf({U'B'}, 0, 0, {"..#", "...", "..."}));
+  FontImport result = PlaceFont(font);
+  EXPECT_EQ(PictureOfDots(result.glyphs['B'], 3, 3), "#..\n...\n...");
+
+  font.byIndex = true;
+  result = PlaceFont(font);
+  EXPECT_EQ(PictureOfDots(result.glyphs[1], 3, 3), "..#\n...\n...");
+  EXPECT_EQ(result.missingCodes, 254);
+}
+
+TEST(PlaceFont, CellsOutsideTheMatrixAreRefusedWithTheirSize) {
+  struct Row {
+    int width, height;
+    const char* message;
+  } rows[] = {{24, 32, "шрифт 24x32: больше 16x16"},
+              {17, 8, "шрифт 17x8: больше 16x16"},
+              {2, 8, "шрифт 2x8: меньше 3x3"},
+              {8, 0, "шрифт 8x0: меньше 3x3"}};
+  for (const Row& row : rows) {
+    BitmapFont font;
+    font.cellWidth = row.width;
+    font.cellHeight = row.height;
+    const FontImport result = PlaceFont(font);
+    EXPECT_FALSE(result.accepted);
+    EXPECT_EQ(result.message, row.message);
+  }
+}
+
+TEST(PlaceFont, ApplyingTakesSizesCountAndDotsOnly) {
+  BitmapFont font;
+  font.cellWidth = 3;
+  font.cellHeight = 4;
+  font.glyphs.push_back(GlyphOf({U'x'}, 0, 0, {"#.#", ".#.", "#.#", "..."}));
+  const FontImport result = PlaceFont(font);
+  Workspace ws;
+  ws.KS = 10;
+  ws.CurrentGlyph = 3;
+  ws.GlyphSet[200][15][15] = 1;
+  Workspace expected = ws;
+  ApplyFontImport(ws, result);
+  expected.X = 3;
+  expected.Y = 4;
+  expected.KS = 256;
+  expected.GlyphSet = result.glyphs;
+  EXPECT_TRUE(ws == expected);
+  EXPECT_EQ(ws.GlyphSet[200][15][15], 0);
+}
+
+// ---- PSF --------------------------------------------------------------------
+
+void Put32(std::string& bytes, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+void Put16(std::string& bytes, uint32_t value) {
+  bytes.push_back(static_cast<char>(value & 0xFF));
+  bytes.push_back(static_cast<char>(value >> 8 & 0xFF));
+}
+
+// PSF 1 of 512 glyphs, 8 x 6: glyph i has row 0 = i's low byte, row 5 = 1
+// for i >= 256. Its table gives glyph 300 both Ж and ж and a sequence
+// (which stands for no single code), glyph 65 'A', glyph 10 nothing.
+std::string Psf1Of512() {
+  std::string bytes = {0x36, 0x04, 0x03, 0x06};
+  for (int i = 0; i < 512; ++i) {
+    bytes.push_back(static_cast<char>(i & 0xFF));
+    bytes.append(4, '\0');
+    bytes.push_back(i >= 256 ? 1 : 0);
+  }
+  for (int i = 0; i < 512; ++i) {
+    if (i == 300) {
+      Put16(bytes, 0x0416);
+      Put16(bytes, 0x0436);
+      Put16(bytes, 0xFFFE);
+      Put16(bytes, 0x0415);
+      Put16(bytes, 0x0308);
+    } else if (i == 65) {
+      Put16(bytes, 'A');
+    } else if (i != 10) {
+      Put16(bytes, 0xE000 + i);  // private use: no code of the set
+    }
+    Put16(bytes, 0xFFFF);
+  }
+  return bytes;
+}
+
+// PSF 2 of w x h, n glyphs, every row of glyph i all lit when i is odd,
+// optionally with a UTF-8 table of entries per glyph.
+std::string Psf2Of(uint32_t width, uint32_t height, uint32_t count,
+                   const std::vector<std::string>& table = {}) {
+  const uint32_t rowBytes = (width + 7) / 8;
+  std::string bytes = {'\x72', '\xB5', '\x4A', '\x86'};
+  Put32(bytes, 0);
+  Put32(bytes, 32);
+  Put32(bytes, table.empty() ? 0 : 1);
+  Put32(bytes, count);
+  Put32(bytes, rowBytes * height);
+  Put32(bytes, height);
+  Put32(bytes, width);
+  for (uint32_t i = 0; i < count; ++i)
+    for (uint32_t r = 0; r < height; ++r)
+      for (uint32_t b = 0; b < rowBytes; ++b) {
+        const int bits = b + 1 < rowBytes ? 8 : static_cast<int>(width - 8 * b);
+        bytes.push_back(static_cast<char>(i % 2 ? (0xFF << (8 - bits)) & 0xFF : 0));
+      }
+  for (const std::string& entry : table) bytes += entry + '\xFF';
+  return bytes;
+}
+
+TEST(PsfFile, Psf1With512GlyphsAndATableOfSeveralCodesPerGlyph) {
+  const PsfReadResult psf = ReadPsfFont(Psf1Of512());
+  ASSERT_TRUE(psf.ok) << psf.error;
+  EXPECT_EQ(psf.font.glyphs.size(), 512u);
+  EXPECT_FALSE(psf.font.byIndex);
+  EXPECT_EQ(psf.font.glyphs[300].characters, (std::vector<char32_t>{0x0416, 0x0436}));
+  const FontImport set = PlaceFont(psf.font);
+  ASSERT_TRUE(set.accepted);
+  EXPECT_EQ(set.X, 8);
+  EXPECT_EQ(set.Y, 6);
+  // 300 = 0x12C: row 0 holds 0x2C, and the bottom row's last dot marks the upper half.
+  const std::string zhe = "..#.##..\n........\n........\n........\n........\n.......#";
+  EXPECT_EQ(PictureOfDots(set.glyphs[0xC6], 8, 6), zhe);
+  EXPECT_EQ(PictureOfDots(set.glyphs[0xE6], 8, 6), zhe);
+  EXPECT_EQ(PictureOfDots(set.glyphs['A'], 8, 6),
+            ".#.....#\n........\n........\n........\n........\n........");
+  EXPECT_EQ(set.missingCodes, 255 - 3);
+}
+
+TEST(PsfFile, Psf2WithoutATableGoesByIndexAndKeepsWideRows) {
+  const PsfReadResult psf = ReadPsfFont(Psf2Of(10, 4, 3));
+  ASSERT_TRUE(psf.ok) << psf.error;
+  EXPECT_TRUE(psf.font.byIndex);
+  const FontImport set = PlaceFont(psf.font);
+  EXPECT_EQ(PictureOfDots(set.glyphs[1], 10, 4), "##########\n##########\n##########\n##########");
+  EXPECT_EQ(PictureOfDots(set.glyphs[2], 10, 4), "..........\n..........\n..........\n..........");
+  EXPECT_EQ(set.missingCodes, 253);
+}
+
+TEST(PsfFile, Psf2TableIsUtf8AndSequencesGiveNoCode) {
+  const PsfReadResult psf = ReadPsfFont(Psf2Of(8, 8, 2, {"A\xD0\x96", "\xFE\xD0\x95\xCC\x88"}));
+  ASSERT_TRUE(psf.ok) << psf.error;
+  EXPECT_EQ(psf.font.glyphs[0].characters, (std::vector<char32_t>{U'A', U'Ж'}));
+  EXPECT_TRUE(psf.font.glyphs[1].characters.empty());
+}
+
+// A header of 65537 glyphs of 8 x 3 and the bytes of all of them.
+std::string TooManyGlyphs() {
+  std::string bytes = Psf2Of(8, 3, 1);
+  bytes[16] = 0x01, bytes[17] = 0x00, bytes[18] = 0x01;
+  bytes.resize(32 + 3 * 65537, '\0');
+  return bytes;
+}
+
+TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
+  std::string truncatedTable = Psf2Of(8, 8, 2, {"A"});  // the second glyph's list is missing
+  std::string cut = Psf2Of(8, 8, 4);
+  cut.resize(cut.size() - 1);
+  std::string badHeader = Psf2Of(8, 8, 1);
+  badHeader[8] = 8;  // header size 8
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } rows[] = {
+      {"24x32", Psf2Of(24, 32, 1), "шрифт 24x32: больше 16x16"},
+      {"2x8", Psf2Of(2, 8, 1), "шрифт 2x8: меньше 3x3"},
+      {"PSF1 cell 2", std::string{0x36, 0x04, 0x00, 0x02}, "шрифт 8x2: меньше 3x3"},
+      {"no glyphs", Psf2Of(8, 8, 0), "в шрифте нет глифов"},
+      {"too many glyphs", TooManyGlyphs(), "слишком много глифов: 65537"},
+      {"cut glyphs", cut, "файл обрывается: нужно 4 глифов"},
+      {"cut table", truncatedTable, "таблица Unicode, глиф 1: файл обрывается"},
+      {"bad UTF-8", Psf2Of(8, 8, 1, {"\xC0"}), "таблица Unicode, глиф 0: неверный UTF-8"},
+      {"header size", badHeader, "неверный размер заголовка PSF: 8"},
+      {"short header", std::string("\x72\xB5\x4A\x86\0\0", 6), "заголовок PSF обрывается"},
+      {"not PSF", "STARTFONT 2.1\n", "не шрифт PSF"},
+  };
+  for (const auto& row : rows) {
+    const PsfReadResult psf = ReadPsfFont(row.bytes);
+    EXPECT_FALSE(psf.ok) << row.name;
+    EXPECT_EQ(psf.error, row.message) << row.name;
+  }
+}
+
+// ---- writers ----------------------------------------------------------------
+
+Workspace SmallSet() {
+  Workspace ws;
+  ws.X = 10;
+  ws.Y = 3;
+  ws.KS = 0x99;
+  ws.GlyphSet['A'] = DotsFromPicture({"#........#", ".#......#.", "##########"});
+  ws.GlyphSet[0x98] = DotsFromPicture({"##########", "##########", "##########"});
+  return ws;
+}
+
+TEST(BdfFile, HeaderAndGlyphsAreTheCellAtUnicodeCodes) {
+  const std::string bdf = WriteBdfFile(SmallSet(), "My-Font");
+  EXPECT_EQ(bdf.substr(0, bdf.find("STARTCHAR")),
+            "STARTFONT 2.1\n"
+            "FONT -Rastrion-My_Font-Medium-R-Normal--3-30-72-72-C-100-ISO10646-1\n"
+            "SIZE 3 72 72\n"
+            "FONTBOUNDINGBOX 10 3 0 0\n"
+            "STARTPROPERTIES 8\n"
+            "FAMILY_NAME \"My_Font\"\n"
+            "PIXEL_SIZE 3\n"
+            "POINT_SIZE 30\n"
+            "SPACING \"C\"\n"
+            "FONT_ASCENT 3\n"
+            "FONT_DESCENT 0\n"
+            "CHARSET_REGISTRY \"ISO10646\"\n"
+            "CHARSET_ENCODING \"1\"\n"
+            "ENDPROPERTIES\n"
+            "CHARS 152\n");
+  EXPECT_NE(bdf.find("STARTCHAR U+0041\nENCODING 65\nSWIDTH 3333 0\nDWIDTH 10 0\nBBX 10 3 0 0\n"
+                     "BITMAP\n8040\n4080\nFFC0\nENDCHAR\n"),
+            std::string::npos);
+  // 0x97 is the em dash; 0x98 stands for nothing and is left out.
+  EXPECT_NE(bdf.find("ENCODING 8212\n"), std::string::npos);
+  EXPECT_EQ(bdf.find("FFFD"), std::string::npos);
+  EXPECT_TRUE(bdf.ends_with("ENDCHAR\nENDFONT\n"));
+}
+
+TEST(GfxFont, BitsArePackedAcrossRowsAndPaddedPerGlyph) {
+  Workspace ws;
+  ws.X = 5;
+  ws.Y = 7;
+  ws.KS = 4;
+  ws.GlyphSet[1] = DotsFromPicture({"#....", ".#...", "..#..", "...#.", "....#", "#####", "#...#"});
+  const std::string header = WriteGfxFont(ws, "tiny");
+  // The worked table of gfx_font.h: 35 bits, 5 bytes a glyph, yOffset -6.
+  EXPECT_NE(header.find("  // 1 0x01\n  0x82, 0x08, 0x20, 0xFE, 0x20,\n"), std::string::npos)
+      << header;
+  EXPECT_NE(header.find("const GFXglyph tinyGlyphs[] PROGMEM = {\n"
+                        "  {0, 5, 7, 5, 0, -6}, // 0 0x00\n"
+                        "  {5, 5, 7, 5, 0, -6}, // 1 0x01\n"
+                        "  {10, 5, 7, 5, 0, -6}, // 2 0x02\n"
+                        "  {15, 5, 7, 5, 0, -6}  // 3 0x03\n};\n"),
+            std::string::npos)
+      << header;
+  EXPECT_NE(header.find("const GFXfont tiny PROGMEM = {(uint8_t *)tinyBitmaps, (GFXglyph "
+                        "*)tinyGlyphs, 0, 3, 8};\n"),
+            std::string::npos);
+  EXPECT_NE(header.find("#ifndef PROGMEM\n#define PROGMEM\n#endif\n"), std::string::npos);
+}
+
+TEST(CodeTitle, ShowsVisibleCharactersOnly) {
+  EXPECT_EQ(CodeTitle(65), "65 0x41 'A'");
+  EXPECT_EQ(CodeTitle(0xC6), "198 0xC6 'Ж'");
+  EXPECT_EQ(CodeTitle(0x20), "32 0x20");
+  EXPECT_EQ(CodeTitle(0x98), "152 0x98");
+}
+
+}  // namespace

@@ -1,0 +1,460 @@
+// Bitmap fonts into sets: hand-made fixtures of every reader, the fonts of
+// the Debian packages, and the exports read back by FreeType, bdftopcf,
+// fonttosfnt and a C compiler.
+#include "font_import.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bdf_file.h"
+#include "cp1251.h"
+#include "gfx_font.h"
+#include "glyph_picture.h"
+#include "workspace_compare.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kX11Fonts = "/usr/share/fonts/X11/misc/";
+const std::string kConsoleFonts = "/usr/share/consolefonts/";
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << path;
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string TestDirectory() {
+  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+  fs::path dir = fs::path(testing::TempDir()) / "font_import" /
+                 (std::string(info->test_suite_name()) + "." + info->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+int RunCommand(const std::string& command) { return std::system(command.c_str()); }
+
+std::string Gzip(const std::string& bytes) {
+  z_stream stream{};
+  EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&stream, bytes.size()) + 32, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+// A set that can survive a trip through a font: nothing at 0x98 (no
+// character) and beyond KS, which a font cannot carry.
+Workspace FontableSet(int x, int y, int ks, unsigned seed) {
+  Workspace ws;
+  ws.X = x;
+  ws.Y = y;
+  ws.KS = ks;
+  FillRandomly(ws.GlyphSet, seed);
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r)
+        if (g >= ks || g == 0x98 || c >= x || r >= y) ws.GlyphSet[g][c][r] = 0;
+  return ws;
+}
+
+void ExpectSameSet(const FontImport& imported, const Workspace& ws, const std::string& what) {
+  ASSERT_TRUE(imported.accepted) << what << ": " << imported.message;
+  EXPECT_EQ(imported.X, ws.X) << what;
+  EXPECT_EQ(imported.Y, ws.Y) << what;
+  EXPECT_EQ(imported.droppedDots, 0) << what;
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    ASSERT_EQ(PictureOfDots(imported.glyphs[g], 16, 16), PictureOfDots(ws.GlyphSet[g], 16, 16))
+        << what << ", glyph " << g;
+}
+
+// PSF 2 of the set by index, the way the console tools write one without a table.
+std::string Psf2OfSet(const Workspace& ws) {
+  std::string bytes = "\x72\xB5\x4A\x86";
+  const int rowBytes = (ws.X + 7) / 8;
+  for (uint32_t value : {0u, 32u, 0u, 256u, static_cast<uint32_t>(rowBytes * ws.Y),
+                         static_cast<uint32_t>(ws.Y), static_cast<uint32_t>(ws.X)})
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+  for (int g = 0; g < 256; ++g)
+    for (int r = 0; r < ws.Y; ++r)
+      for (int b = 0; b < rowBytes; ++b) {
+        int bits = 0;
+        for (int k = 0; k < 8; ++k)
+          bits = bits << 1 | (8 * b + k < ws.X ? ws.GlyphSet[g][8 * b + k][r] : 0);
+        bytes.push_back(static_cast<char>(bits));
+      }
+  return bytes;
+}
+
+// A BDF of one glyph 'A' of w x h, pixel size h: rows 0 and every odd one lit.
+std::string OneGlyphBdf(int w, int h, const std::string& registry = "ISO10646",
+                        const std::string& encoding = "1", int code = 65) {
+  std::string bdf = "STARTFONT 2.1\nFONT -Test-Cell" + std::to_string(w) + "x" + std::to_string(h) +
+                    "-Medium-R-Normal--" + std::to_string(h) + "-" + std::to_string(h * 10) +
+                    "-72-72-C-" + std::to_string(w * 10) + "-" + registry + "-" + encoding +
+                    "\nSIZE " + std::to_string(h) + " 72 72\nFONTBOUNDINGBOX " + std::to_string(w) +
+                    " " + std::to_string(h) + " 0 0\nSTARTPROPERTIES 4\nFONT_ASCENT " +
+                    std::to_string(h) + "\nFONT_DESCENT 0\nCHARSET_REGISTRY \"" + registry +
+                    "\"\nCHARSET_ENCODING \"" + encoding + "\"\nENDPROPERTIES\nCHARS 1\n";
+  bdf += "STARTCHAR A\nENCODING " + std::to_string(code) + "\nSWIDTH 500 0\nDWIDTH " +
+         std::to_string(w) + " 0\nBBX " + std::to_string(w) + " " + std::to_string(h) +
+         " 0 0\nBITMAP\n";
+  const int rowBytes = (w + 7) / 8;
+  // Ink in the top and bottom rows: OpenType converters measure a strike by it.
+  for (int r = 0; r < h; ++r) bdf += std::string(rowBytes * 2, r % 2 || r == 0 ? 'F' : '0') + "\n";
+  return bdf + "ENDCHAR\nENDFONT\n";
+}
+
+// ---- hand-made fixtures -----------------------------------------------------
+
+TEST(FontImport, BdfGlyphsSitOnTheBaselineAndOverhangIsDropped) {
+  const FontImport font = ImportFontFile(std::string(RASTRION_TEST_DATA) + "/offsets.bdf");
+  ASSERT_TRUE(font.accepted) << font.message;
+  EXPECT_EQ(font.X, 5);
+  EXPECT_EQ(font.Y, 8);
+  EXPECT_EQ(font.strikeSizes, std::vector<int>{8});
+  EXPECT_EQ(PictureOfDots(font.glyphs['A'], 5, 8),
+            ".###.\n#...#\n#...#\n#####\n#...#\n#...#\n.....\n.....");
+  // y offset -2: two rows below the baseline.
+  EXPECT_EQ(PictureOfDots(font.glyphs['g'], 5, 8),
+            ".....\n.....\n.###.\n#..#.\n#..#.\n.###.\n...#.\n.##..");
+  // x offset -1 and 7 wide: a column lost on either side.
+  EXPECT_EQ(PictureOfDots(font.glyphs['W'], 5, 8),
+            ".....\n.....\n.....\n..#..\n.#.#.\n#...#\n.....\n.....");
+  EXPECT_EQ(PictureOfDots(font.glyphs[0xC6], 5, 8),
+            ".....\n#.#.#\n.###.\n..#..\n.###.\n#.#.#\n.....\n.....");
+  EXPECT_EQ(font.droppedDots, 6);
+  EXPECT_EQ(font.missingCodes, 251);
+}
+
+TEST(FontImport, EightBitRegistriesMapThroughTheirTables) {
+  struct Row {
+    const char* registry;
+    const char* encoding;
+    int fontCode;
+    int setCode;
+  } rows[] = {{"KOI8", "R", 0xF6, 0xC6},
+              {"ISO8859", "5", 0xB6, 0xC6},
+              {"ISO8859", "1", 0xE9, 'e'},  // é has no code in Windows-1251
+              {"microsoft", "cp1251", 0xC6, 0xC6}};
+  for (const Row& row : rows) {
+    const FontImport font =
+        ImportFontBytes(OneGlyphBdf(3, 4, row.registry, row.encoding, row.fontCode), "x.bdf");
+    ASSERT_TRUE(font.accepted) << row.registry << ": " << font.message;
+    if (row.setCode == 'e') {
+      EXPECT_EQ(font.missingCodes, 255) << row.registry;
+      continue;
+    }
+    EXPECT_EQ(PictureOfDots(font.glyphs[row.setCode], 3, 4), "###\n###\n...\n###") << row.registry;
+    EXPECT_EQ(font.missingCodes, 254) << row.registry;
+  }
+}
+
+TEST(FontImport, AGlyphWithoutBitmapRowsIsEmpty) {
+  // Its BBX promises rows that never come; FreeType hands over no buffer.
+  std::string bdf = OneGlyphBdf(4, 5);
+  bdf.erase(bdf.find("BITMAP\n"), bdf.find("ENDCHAR") - bdf.find("BITMAP\n"));
+  const FontImport font = ImportFontBytes(bdf, "rows.bdf");
+  ASSERT_TRUE(font.accepted) << font.message;
+  EXPECT_EQ(PictureOfDots(font.glyphs['A'], 4, 5), "....\n....\n....\n....\n....");
+}
+
+TEST(FontImport, RefusalsNameTheFileAndTheReason) {
+  const std::string dir = TestDirectory();
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<int> size;
+    std::string message;
+  } rows[] = {
+      {"big.bdf", OneGlyphBdf(24, 32), {}, "big.bdf: шрифт 24x32: больше 16x16"},
+      {"small.bdf", OneGlyphBdf(2, 8), {}, "small.bdf: шрифт 2x8: меньше 3x3"},
+      {"latin2.bdf",
+       OneGlyphBdf(5, 7, "ISO8859", "2"),
+       {},
+       "latin2.bdf: кодировка «ISO8859-2» не поддерживается"},
+      {"text.bdf", "hello\n", {}, "text.bdf: не шрифт BDF, PCF, OTB или PSF"},
+      {"empty.psf", "", {}, "empty.psf: файл пуст"},
+      {"bad.psf.gz",
+       std::string("\x1F\x8B\x08\x00garbage", 11),
+       {},
+       "bad.psf.gz: повреждённый архив gzip"},
+      {"size.bdf", OneGlyphBdf(5, 7), 9, "size.bdf: нет размера 9 пикселей (есть: 7)"},
+      {"size.psf.gz", Gzip(Psf2OfSet(FontableSet(8, 8, 256, 1))), 9,
+       "size.psf.gz: нет размера 9 пикселей (есть: 8)"},
+  };
+  for (const auto& row : rows) {
+    const std::string path = dir + "/" + row.name;
+    WriteBytes(path, row.bytes);
+    EXPECT_EQ(ImportFontBytes(row.bytes, row.name, row.size).message, row.message) << row.name;
+    const FontImport fromFile = ImportFontFile(path, row.size);
+    EXPECT_FALSE(fromFile.accepted) << row.name;
+    EXPECT_EQ(fromFile.message, path + row.message.substr(row.message.find(':'))) << row.name;
+  }
+  const FontImport outline = ImportFontFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  EXPECT_EQ(outline.message,
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf: не растровый "
+            "шрифт: в нём нет точечных размеров");
+  const FontImport missing = ImportFontFile(dir + "/none.bdf");
+  EXPECT_EQ(missing.message,
+            dir + "/none.bdf: не удалось прочитать файл: No such file or directory");
+}
+
+// ---- round trips ------------------------------------------------------------
+
+struct SetSize {
+  int x, y, ks;
+};
+constexpr SetSize kSizes[] = {{5, 7, 256}, {3, 3, 4}, {8, 16, 200}, {16, 16, 256}, {11, 5, 153}};
+
+TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
+  const std::string dir = TestDirectory();
+  unsigned seed = 1;
+  for (const SetSize& size : kSizes) {
+    const Workspace ws = FontableSet(size.x, size.y, size.ks, seed++);
+    const std::string name = std::to_string(size.x) + "x" + std::to_string(size.y);
+    const std::string bdf = WriteBdfFile(ws, name);
+    ExpectSameSet(ImportFontBytes(bdf, name + ".bdf"), ws, name + ".bdf");
+
+    const std::string bdfPath = dir + "/" + name + ".bdf";
+    const std::string pcfPath = dir + "/" + name + ".pcf";
+    WriteBytes(bdfPath, bdf);
+    ASSERT_EQ(RunCommand(std::string(RASTRION_BDFTOPCF) + " -o " + pcfPath + " " + bdfPath), 0)
+        << name;
+    const std::string pcf = ReadBytes(pcfPath);
+    ExpectSameSet(ImportFontBytes(pcf, name + ".pcf"), ws, name + ".pcf");
+    ExpectSameSet(ImportFontBytes(Gzip(pcf), name + ".pcf.gz"), ws, name + ".pcf.gz");
+
+    // PSF goes by index, so every code comes back, 0x98 too.
+    Workspace full = ws;
+    full.KS = 256;
+    ExpectSameSet(ImportFontBytes(Gzip(Psf2OfSet(full)), name + ".psf.gz"), full, name + ".psf.gz");
+  }
+}
+
+TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
+  const std::string dir = TestDirectory();
+  // Code 0 of an OpenType font is its .notdef glyph, which no code maps to.
+  Workspace small = FontableSet(5, 7, 256, 7);
+  small.GlyphSet[0] = {};
+  Workspace large = FontableSet(9, 12, 256, 8);
+  large.GlyphSet[0] = {};
+  WriteBytes(dir + "/a.bdf", WriteBdfFile(small, "Strikes"));
+  WriteBytes(dir + "/b.bdf", WriteBdfFile(large, "Strikes"));
+  WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
+  const std::string otb = dir + "/strikes.otb";
+  ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
+                       dir + "/b.bdf " + dir + "/c.bdf 2>/dev/null"),
+            0);
+
+  const FontImport chosen = ImportFontFile(otb);
+  EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 24}));
+  EXPECT_EQ(chosen.fittingStrikeSizes, (std::vector<int>{7, 12}));
+  EXPECT_EQ(chosen.strikeSize, 12);
+  ExpectSameSet(chosen, large, "default strike");
+  ExpectSameSet(ImportFontFile(otb, 7), small, "--size 7");
+  const FontImport tooLarge = ImportFontFile(otb, 24);
+  EXPECT_EQ(tooLarge.message, otb + ": шрифт 20x24: больше 16x16");
+  // A refusal still lists the sizes, so that the user can be asked again.
+  EXPECT_EQ(tooLarge.fittingStrikeSizes, (std::vector<int>{7, 12}));
+  EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 24)");
+}
+
+// ---- real fonts -------------------------------------------------------------
+
+bool HasInk(const DotMatrix& dots) {
+  for (const auto& column : dots)
+    for (uint8_t dot : column)
+      if (dot) return true;
+  return false;
+}
+
+struct RealFont {
+  std::string path;
+  int x, y;
+  const char* zhe;  // the picture of Ж, or nullptr to compare with the row before
+};
+
+TEST(FontImport, FontsOfTheDebianPackagesImportWithTheirLetters) {
+  const RealFont fonts[] = {
+      {kX11Fonts + "5x7.pcf.gz", 5, 7,
+       "#.#.#\n"
+       "#.#.#\n"
+       ".###.\n"
+       ".###.\n"
+       "#.#.#\n"
+       "#.#.#\n"
+       "....."},
+      {kX11Fonts + "6x13.pcf.gz", 6, 13,
+       "......\n"
+       "......\n"
+       "#.#.#.\n"
+       "#.#.#.\n"
+       "#.#.#.\n"
+       ".###..\n"
+       "..#...\n"
+       ".###..\n"
+       "#.#.#.\n"
+       "#.#.#.\n"
+       "#.#.#.\n"
+       "......\n"
+       "......"},
+      // The same design in KOI8-R: its Cyrillic must land on the same codes.
+      {kX11Fonts + "6x13-KOI8-R.pcf.gz", 6, 13, nullptr},
+      {kConsoleFonts + "Uni2-Terminus16.psf.gz", 8, 16,
+       "........\n"
+       "........\n"
+       "#..#..#.\n"
+       "#..#..#.\n"
+       "#..#..#.\n"
+       ".#.#.#..\n"
+       "..###...\n"
+       ".#.#.#..\n"
+       "#..#..#.\n"
+       "#..#..#.\n"
+       "#..#..#.\n"
+       "#..#..#.\n"
+       "........\n"
+       "........\n"
+       "........\n"
+       "........"},
+  };
+  const FontImport* previous = nullptr;
+  FontImport imports[std::size(fonts)];
+  for (size_t i = 0; i < std::size(fonts); ++i) {
+    const RealFont& row = fonts[i];
+    imports[i] = ImportFontFile(row.path);
+    const FontImport& font = imports[i];
+    ASSERT_TRUE(font.accepted) << row.path << ": " << font.message;
+    EXPECT_EQ(font.X, row.x) << row.path;
+    EXPECT_EQ(font.Y, row.y) << row.path;
+    EXPECT_EQ(font.droppedDots, 0) << row.path;
+    const std::string letters = Utf8ToCp1251(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+        "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяЁё");
+    for (char c : letters)
+      EXPECT_TRUE(HasInk(font.glyphs[static_cast<uint8_t>(c)]))
+          << row.path << ": code " << static_cast<int>(static_cast<uint8_t>(c));
+    EXPECT_FALSE(HasInk(font.glyphs[' '])) << row.path;
+    if (row.zhe) {
+      EXPECT_EQ(PictureOfDots(font.glyphs[0xC6], row.x, row.y), row.zhe) << row.path;
+    } else {
+      for (int code = 0xC0; code < 0x100; ++code)
+        EXPECT_EQ(PictureOfDots(font.glyphs[code], row.x, row.y),
+                  PictureOfDots(previous->glyphs[code], row.x, row.y))
+            << row.path << ": code " << code;
+    }
+    previous = &font;
+  }
+}
+
+// ---- Adafruit GFX on the host -----------------------------------------------
+
+// GFXglyph and GFXfont as Adafruit's gfxfont.h defines them, and drawChar's
+// reading of them: bits run on across rows from bitmapOffset, high bit
+// first; a glyph is drawn at the cursor plus its offsets, the cursor's y
+// being the baseline; the cursor moves on by xAdvance.
+constexpr const char* kRenderer = R"(#include <stdint.h>
+#include <stdio.h>
+typedef struct {
+  uint16_t bitmapOffset;
+  uint8_t width, height;
+  uint8_t xAdvance;
+  int8_t xOffset, yOffset;
+} GFXglyph;
+typedef struct {
+  uint8_t *bitmap;
+  GFXglyph *glyph;
+  uint16_t first, last;
+  uint8_t yAdvance;
+} GFXfont;
+#include "font.h"
+
+static char canvas[32][16 * 16 + 1];
+
+static void drawChar(int x, int y, unsigned char c, const GFXfont *font) {
+  const GFXglyph *glyph = &font->glyph[c - font->first];
+  const uint8_t *bitmap = font->bitmap;
+  uint16_t offset = glyph->bitmapOffset;
+  uint8_t bits = 0, bit = 0;
+  for (int yy = 0; yy < glyph->height; yy++)
+    for (int xx = 0; xx < glyph->width; xx++) {
+      if (!(bit++ & 7)) bits = bitmap[offset++];
+      if (bits & 0x80) canvas[y + glyph->yOffset + yy][x + glyph->xOffset + xx] = '#';
+      bits <<= 1;
+    }
+}
+
+int main(void) {
+  static const unsigned char text[] = TEXT;
+  const GFXfont *font = &FONT;
+  int x = 0;
+  const int baseline = font->yAdvance - 2;
+  for (int r = 0; r < 32; r++)
+    for (int c = 0; c < 16 * 16; c++) canvas[r][c] = '.';
+  for (const unsigned char *p = text; *p; p++) {
+    drawChar(x, baseline, *p, font);
+    x += font->glyph[*p - font->first].xAdvance;
+  }
+  for (int r = 0; r < font->yAdvance - 1; r++) printf("%.*s\n", x, canvas[r]);
+  return 0;
+}
+)";
+
+TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
+  const std::string dir = TestDirectory();
+  for (const SetSize& size : {SetSize{5, 7, 256}, SetSize{16, 16, 256}, SetSize{3, 9, 200}}) {
+    const Workspace ws = FontableSet(size.x, size.y, size.ks, 40 + size.x);
+    WriteBytes(dir + "/font.h", WriteGfxFont(ws, "testFont"));
+    WriteBytes(dir + "/render.c", kRenderer);
+    const std::string text = Utf8ToCp1251("AЖz~1\x7F");
+    std::string textLiteral = "\"";
+    for (char c : text) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<uint8_t>(c));
+      textLiteral += escaped;
+    }
+    textLiteral += "\"";
+    const std::string compile =
+        std::string(RASTRION_HOST_CC) +
+        " -std=c99 -Wall -Wextra -Werror -DFONT=testFont '-DTEXT=" + textLiteral + "' -o " + dir +
+        "/render " + dir + "/render.c";
+    ASSERT_EQ(RunCommand(compile), 0) << compile;
+    // Arduino sketches are C++: the header must build there as well.
+    const std::string compileCxx = std::string(RASTRION_HOST_CXX) +
+                                   " -x c++ -std=c++11 -Wall -Wextra -Werror -fsyntax-only "
+                                   "-DFONT=testFont '-DTEXT=" +
+                                   textLiteral + "' " + dir + "/render.c";
+    ASSERT_EQ(RunCommand(compileCxx), 0) << compileCxx;
+    ASSERT_EQ(RunCommand(dir + "/render > " + dir + "/out.txt"), 0);
+
+    std::string expected;
+    for (int r = 0; r < ws.Y; ++r) {
+      for (char c : text)
+        for (int column = 0; column < ws.X; ++column)
+          expected += ws.GlyphSet[static_cast<uint8_t>(c)][column][r] ? '#' : '.';
+      expected += "\n";
+    }
+    EXPECT_EQ(ReadBytes(dir + "/out.txt"), expected) << size.x << "x" << size.y;
+  }
+}
+
+}  // namespace
