@@ -202,9 +202,8 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   if (has(ValueOption::Format)) {
     const std::string& text = *raw.Of(ValueOption::Format);
     if (text != "gfx") return "--format: " + Quoted(text) + " is not a format (gfx)";
-    if (std::none_of(request.outputs.begin(), request.outputs.end(), [](const std::string& o) {
-          return FileKindOf(o) == FileKind::CHeader;
-        }))
+    if (std::none_of(request.outputs.begin(), request.outputs.end(),
+                     [](const std::string& o) { return FileKindOf(o) == FileKind::CHeader; }))
       return "--format gfx needs a .h output";
     request.gfx = true;
   }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "bdf_file.h"
+#include "bitmap_module.h"
 #include "c_array.h"
 #include "command_line.h"
 #include "error_line.h"
 #include "file_io.h"
-#include "font_import.h"
 #include "font_module.h"
 #include "gfx_font.h"
 #include "hex_file.h"
@@ -25,11 +25,11 @@ std::optional<std::string> LoadSet(const std::string& path, Workspace& ws,
   if (!file.ok) return file.error;
   const FileKind kind = *FileKindOf(path);
   if (IsFontKind(kind)) {
-    const FontImport font = ImportFontBytes(file.bytes, path, strikePixels);
-    if (!font.accepted) return font.message;
-    ApplyFontImport(ws, font);
-    if (const std::string notes = FontImportNotes(font); !notes.empty())
-      std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), notes.c_str());
+    const BitmapModuleResult font = ImportFontThroughModule(file.bytes, path, strikePixels);
+    if (!font.import.accepted) return font.import.message;
+    ApplyFontImport(ws, font.import);
+    if (!font.notes.empty())
+      std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), font.notes.c_str());
     return std::nullopt;
   }
   // No one to ask: a file of another matrix size is what the user named.

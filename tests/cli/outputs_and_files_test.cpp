@@ -197,6 +197,8 @@ TEST(ConvertProgram, LinksNoToolkitLibrary) {
   ASSERT_EQ(ldd.status, 0) << ldd.err;
   EXPECT_NE(ldd.out.find("libc.so"), std::string::npos) << ldd.out;
   EXPECT_EQ(ldd.out.find("Qt"), std::string::npos) << ldd.out;
+  // FreeType and what it pulls in would double a plain conversion's start.
+  EXPECT_EQ(ldd.out.find("freetype"), std::string::npos) << ldd.out;
 }
 
 // A converter installed without its font module still converts files, and
@@ -224,6 +226,17 @@ TEST(ConvertProgram, WithoutItsFontModuleOnlyTheFontFails) {
       << font.err;
   EXPECT_NE(font.err.find(dir + "/rastrion-convert-font.so"), std::string::npos) << font.err;
   EXPECT_FALSE(FileExists(dir + "/font.heh"));
+
+  const std::string bdf = std::string(RASTRION_TEST_DATA) + "/offsets.bdf";
+  const ProcessResult bitmap = RunShell(ShellQuoted(program) + " " + ShellQuoted(bdf) + " -o " +
+                                        ShellQuoted(dir + "/bitmap.heh"));
+  EXPECT_EQ(bitmap.status, 1);
+  ExpectOneErrorLine(bitmap);
+  EXPECT_NE(bitmap.err.find(bdf + ": the bitmap font module rastrion-convert-bitmap.so is not "
+                                  "installed"),
+            std::string::npos)
+      << bitmap.err;
+  EXPECT_FALSE(FileExists(dir + "/bitmap.heh"));
 }
 
 // Installed, the module lies in the library folder beside the program's.

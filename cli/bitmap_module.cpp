@@ -1,0 +1,16 @@
+// The bitmap font module's entry point.
+#include "bitmap_module.h"
+
+#include "font_import.h"
+
+extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_import(
+    int version, std::string_view bytes, std::string_view fileName, std::optional<int> strikePixels,
+    BitmapModuleResult& result) {
+  if (version != kBitmapModuleVersion) {
+    result.import.message = std::string(fileName) +
+                            ": the bitmap font module belongs to another build of rastrion-convert";
+    return;
+  }
+  result.import = ImportFontBytes(bytes, fileName, strikePixels);
+  if (result.import.accepted) result.notes = FontImportNotes(result.import);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The boundary between the converter and its bitmap font module, which holds
+// FreeType and zlib for BDF, PCF, OTB and gzip-compressed PSF input.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bitmap_font.h"
+
+constexpr char kBitmapModuleFileName[] = "rastrion-convert-bitmap.so";
+
+struct BitmapModuleResult {
+  FontImport import;  // refused with its message, or the set to apply
+  std::string notes;  // dropped dots and missing codes, empty when none
+};
+
+// Bumped whenever BitmapModuleResult or FontImport change shape.
+constexpr int kBitmapModuleVersion = 1;
+
+constexpr char kBitmapModuleEntry[] = "rastrion_bitmap_module_import";
+using BitmapModuleImport = void (*)(int version, std::string_view bytes, std::string_view fileName,
+                                    std::optional<int> strikePixels, BitmapModuleResult& result);
+
+// In the converter: loads the module and imports the font. A missing module
+// is a refusal that says where it was looked for.
+BitmapModuleResult ImportFontThroughModule(std::string_view bytes, const std::string& path,
+                                           std::optional<int> strikePixels);
