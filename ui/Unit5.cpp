@@ -20,7 +20,7 @@ HelpForm::HelpForm()
   pal.setColor(QPalette::Window, ToQColor(kButtonFace));
   setPalette(pal);
 
-  Memo1 = new QPlainTextEdit(this);
+  Memo1 = new PasteSafeTextEdit(this);
   Memo1->setGeometry(8, 8, 745, 809);
   Memo1->setFont(WindowFont());
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -58,6 +59,20 @@ void DigitField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (FilterKey(key)) QLineEdit::keyPressEvent(event);
+}
+
+namespace {
+bool HoldsData(const QMimeData* source) {
+  return source != nullptr && !source->formats().isEmpty();
+}
+}  // namespace
+
+bool PasteSafeTextEdit::canInsertFromMimeData(const QMimeData* source) const {
+  return HoldsData(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void PasteSafeTextEdit::insertFromMimeData(const QMimeData* source) {
+  if (HoldsData(source)) QPlainTextEdit::insertFromMimeData(source);
 }
 
 void KeepAbove(QWidget* window, QWidget* owner) {

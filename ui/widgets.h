@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <functional>
 
 // A raised panel with a centred caption that acts on a click.
@@ -45,6 +46,19 @@ class DigitField : public QLineEdit {
 
  private:
   int m_maxLength;
+};
+
+// A plain text field that ignores a paste of nothing: Qt 6.4 crashes when
+// asked to insert clipboard data without any format, which is what an X
+// clipboard or selection without an owner (as after a fresh login) gives.
+class PasteSafeTextEdit : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 };
 
 // Keeps window above owner on the desktop: a window that must be answered
