@@ -73,7 +73,7 @@ void MainForm::N3Click() {
   ReadResult result =
       ReadSetFile(m_ws, file.bytes, [this] { return m_platform.ConfirmFormatMismatch(); });
   if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
-    m_platform.ShowError(result.message);
+    m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
     return;
   }
 
@@ -148,7 +148,7 @@ void MainForm::HEX2Click() {
   ReadResult result = ReadHexFile(m_ws, file.bytes, *kind);
   if (result.status == ReadStatus::NotHex) return;
   if (!result.loaded()) {
-    m_platform.ShowError(result.message);
+    m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
     return;
   }
 

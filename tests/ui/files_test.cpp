@@ -370,6 +370,13 @@ TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
 
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_FALSE(platform.errors[0].empty());
+  // Every refusal names the file; a reader's refusal as the converter words
+  // it, "path: reason".
+  EXPECT_NE(platform.errors[0].find(path), std::string::npos) << platform.errors[0];
+  const bool readerRefusal = !row.bytes.empty() && !path.ends_with(".txt");
+  if (readerRefusal) {
+    EXPECT_EQ(platform.errors[0].rfind(path + ": ", 0), 0u) << platform.errors[0];
+  }
   EXPECT_EQ(platform.mismatchQuestions, 0);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(ws.LoadFileName, path);
