@@ -114,6 +114,9 @@ struct Workspace {
   bool operator==(const Workspace&) const = default;
 };
 
+// X "x" Y "_" KS, as "5x7_256": the size part of the mode line and of the
+// proposed file names.
+std::string SizeName(const Workspace& ws);
 // X "x" Y "_" KS "_" the three layout letters "." kind, as "5x7_256_VLS.heh".
 std::string ComposeModeName(const Workspace& ws);
 // The three layout letters, as "VLS".

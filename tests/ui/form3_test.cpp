@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-#include "fonts.h"
+#include "style.h"
 #include "test_support.h"
 
 namespace {
@@ -26,10 +26,10 @@ class Form3Test : public AppFixture {
   // Runs Ask with `answer` done from inside its wait. A second timer ends a
   // wait that the answer failed to end, so a fault fails instead of hanging.
   bool AskAnswered(const std::function<void()>& answer, Observed& seen) {
-    QTimer::singleShot(0, form3.get(), [&, answer] {
+    QTimer::singleShot(0, question, [&, answer] {
       seen.called = true;
       seen.mainEnabled = main->isEnabled();
-      seen.formVisible = form3->isVisible();
+      seen.formVisible = question->isVisible();
       answer();
     });
     QTimer guard;
@@ -37,10 +37,10 @@ class Form3Test : public AppFixture {
     bool guardFired = false;
     QObject::connect(&guard, &QTimer::timeout, [&] {
       guardFired = true;
-      form3->Button4Click();
+      question->onCancel();
     });
     guard.start(5000);
-    const bool result = form3->Ask(main.get());
+    const bool result = question->Ask(main);
     EXPECT_FALSE(guardFired) << "the answer did not end the wait"
                              << (seen.called ? " (answered)" : " (never answered)");
     return result;
@@ -48,30 +48,31 @@ class Form3Test : public AppFixture {
 };
 
 TEST_F(Form3Test, LayoutOfTheQuestionWindow) {
-  EXPECT_EQ(form3->windowTitle(), "Form3");
-  EXPECT_FALSE(form3->isVisible());
-  EXPECT_EQ(form3->size(), QSize(274, 119));
-  EXPECT_EQ(form3->minimumSize(), form3->maximumSize());
-  EXPECT_EQ(form3->pos(), QPoint(545, 143));
-  const Qt::WindowFlags flags = form3->windowFlags();
+  EXPECT_EQ(question->windowTitle(), "Form3");
+  EXPECT_FALSE(question->isVisible());
+  EXPECT_EQ(question->size(), QSize(274, 119));
+  EXPECT_EQ(question->minimumSize(), question->maximumSize());
+  EXPECT_EQ(question->pos(), QPoint(545, 143));
+  const Qt::WindowFlags flags = question->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(form3->windowType(), Qt::Tool);
+  EXPECT_EQ(question->windowType(), Qt::Tool);
 
-  EXPECT_EQ(form3->Panel1->geometry(), QRect(0, 0, 273, 118));
-  EXPECT_EQ(form3->Panel1->frameShape(), QFrame::Box);
-  EXPECT_EQ(form3->Panel1->lineWidth(), 1);
+  EXPECT_EQ(question->m_frame->geometry(), QRect(0, 0, 273, 118));
+  EXPECT_EQ(question->m_frame->frameShape(), QFrame::Box);
+  EXPECT_EQ(question->m_frame->lineWidth(), 1);
   struct Placed {
     QWidget* widget;
     QString text;
     QRect geometry;
   };
-  for (const Placed& p : {Placed{form3->Label3, "Формат текущего символа", {24, 8, 198, 16}},
-                          Placed{form3->Label4, "не соответствует загружаемому", {16, 24, 247, 16}},
-                          Placed{form3->Button3, "Продолжить загрузку", {32, 48, 177, 25}},
-                          Placed{form3->Button4, "Отмена", {32, 80, 177, 25}}}) {
-    EXPECT_EQ(p.widget->parentWidget(), form3->Panel1) << p.text.toStdString();
+  for (const Placed& p :
+       {Placed{question->m_questionFirstLine, "Формат текущего символа", {24, 8, 198, 16}},
+        Placed{question->m_questionSecondLine, "не соответствует загружаемому", {16, 24, 247, 16}},
+        Placed{question->m_continueButton, "Продолжить загрузку", {32, 48, 177, 25}},
+        Placed{question->m_cancelButton, "Отмена", {32, 80, 177, 25}}}) {
+    EXPECT_EQ(p.widget->parentWidget(), question->m_frame) << p.text.toStdString();
     EXPECT_EQ(p.widget->geometry(), p.geometry) << p.text.toStdString();
     EXPECT_EQ(p.widget->font(), UiFont(13, true)) << p.text.toStdString();
     const auto* label = qobject_cast<QLabel*>(p.widget);
@@ -83,14 +84,14 @@ TEST_F(Form3Test, LayoutOfTheQuestionWindow) {
 TEST_F(Form3Test, AskReturnsTheAnswerAndEnablesTheMainWindow) {
   struct Case {
     const char* name;
-    std::function<void(FormatQuestionForm&)> answer;
+    std::function<void(FormatQuestion&)> answer;
     bool expected;
   };
   const std::vector<Case> cases = {
-      {"continue", [](FormatQuestionForm& f) { f.Button3->click(); }, true},
-      {"cancel", [](FormatQuestionForm& f) { f.Button4->click(); }, false},
+      {"continue", [](FormatQuestion& f) { f.m_continueButton->click(); }, true},
+      {"cancel", [](FormatQuestion& f) { f.m_cancelButton->click(); }, false},
       {"close box",
-       [](FormatQuestionForm& f) {
+       [](FormatQuestion& f) {
          f.close();
          // The offscreen platform queues the close as a window-system event
          // and does not wake the waiting loop for it: a timer does.
@@ -98,19 +99,19 @@ TEST_F(Form3Test, AskReturnsTheAnswerAndEnablesTheMainWindow) {
        },
        false},
       // A second question after an answered one waits again.
-      {"continue again", [](FormatQuestionForm& f) { f.Button3->click(); }, true},
+      {"continue again", [](FormatQuestion& f) { f.m_continueButton->click(); }, true},
   };
   for (const Case& row : cases) {
     Observed seen;
     SCOPED_TRACE(row.name);
-    const bool answer = AskAnswered([&] { row.answer(*form3); }, seen);
+    const bool answer = AskAnswered([&] { row.answer(*question); }, seen);
     EXPECT_TRUE(seen.called) << row.name;
     EXPECT_FALSE(seen.mainEnabled) << row.name;
     EXPECT_TRUE(seen.formVisible) << row.name;
     EXPECT_EQ(answer, row.expected) << row.name;
     EXPECT_TRUE(main->isEnabled()) << row.name;
-    EXPECT_FALSE(form3->isVisible()) << row.name;
-    EXPECT_FALSE(form3->IsAsking()) << row.name;
+    EXPECT_FALSE(question->isVisible()) << row.name;
+    EXPECT_FALSE(question->IsAsking()) << row.name;
   }
 }
 
@@ -119,8 +120,8 @@ TEST_F(Form3Test, MainWindowIgnoresClicksWhileTheQuestionWaits) {
   Observed seen;
   const bool answer = AskAnswered(
       [&] {
-        ClickSurface(main->Image3, 50, 50);  // would select glyph 17
-        form3->Button4->click();
+        ClickSurface(main->m_table, 50, 50);  // would select glyph 17
+        question->m_cancelButton->click();
       },
       seen);
   EXPECT_FALSE(answer);
@@ -131,7 +132,7 @@ TEST_F(Form3Test, MainWindowIgnoresClicksWhileTheQuestionWaits) {
 // The scripted dialogs, but the real format question window.
 class RealQuestionPlatform : public ScriptedPlatform {
  public:
-  FormatQuestionForm* form = nullptr;
+  FormatQuestion* form = nullptr;
   QWidget* mainWindow = nullptr;
   bool ConfirmFormatMismatch() override {
     ++mismatchQuestions;
@@ -149,13 +150,10 @@ TEST_F(Form3Test, SetLoadPutsTheRealQuestion) {
   for (bool proceed : {false, true}) {
     Workspace localWs;
     RealQuestionPlatform real;
-    MainForm window(localWs, real);
-    window.show();
-    NewSetForm newSet(localWs, real, window);
-    FormatQuestionForm question(localWs);
-    SettingsForm settings(localWs, window);
-    HelpForm help;
-    window.AttachForms(&newSet, &question, &settings, &help);
+    Editor localEditor(localWs, real);
+    Windows localWindows(localEditor);
+    MainWindow& window = *localWindows.main;
+    FormatQuestion& question = *localWindows.question;
     real.form = &question;
     real.mainWindow = &window;
     real.openAnswers.push_back(path);
@@ -163,9 +161,9 @@ TEST_F(Form3Test, SetLoadPutsTheRealQuestion) {
     bool sawQuestion = false;
     QTimer::singleShot(0, &question, [&] {
       sawQuestion = question.isVisible() && !window.isEnabled();
-      (proceed ? question.Button3 : question.Button4)->click();
+      (proceed ? question.m_continueButton : question.m_cancelButton)->click();
     });
-    window.N3Click();
+    window.onLoadSet();
 
     EXPECT_TRUE(sawQuestion) << proceed;
     EXPECT_EQ(real.mismatchQuestions, 1);
@@ -175,7 +173,7 @@ TEST_F(Form3Test, SetLoadPutsTheRealQuestion) {
     EXPECT_EQ(localWs.X, proceed ? 3 : 5);
     EXPECT_EQ(localWs.Y, proceed ? 3 : 7);
     EXPECT_EQ(localWs.KS, proceed ? 4 : 256);
-    EXPECT_EQ(window.Label6->text(), proceed ? "3" : "5");
+    EXPECT_EQ(window.m_widthValue->text(), proceed ? "3" : "5");
     EXPECT_EQ(Dots(localWs.GlyphSet[0], 3, 3), proceed ? ".#.\n###\n.#.\n" : "...\n...\n...\n");
     EXPECT_TRUE(real.errors.empty());
   }

@@ -43,28 +43,29 @@ void PressCtrlV(QWidget* target) {
 class PasteTest : public AppFixture {};
 
 TEST_F(PasteTest, HelpTextKeepsItsTextOnAnEmptyPaste) {
-  form5->ShowForm();
-  const QString before = form5->Memo1->toPlainText();
+  help->ShowWindow();
+  const QString before = help->m_text->toPlainText();
   EmptyClipboard();
-  MiddleClick(form5->Memo1->viewport());
+  MiddleClick(help->m_text->viewport());
   EmptyClipboard();
-  PressCtrlV(form5->Memo1);
-  EXPECT_EQ(form5->Memo1->toPlainText(), before);
+  PressCtrlV(help->m_text);
+  EXPECT_EQ(help->m_text->toPlainText(), before);
 }
 
 TEST_F(PasteTest, HelpTextStillTakesAPastedText) {
-  form5->ShowForm();
+  help->ShowWindow();
   QGuiApplication::clipboard()->setText(QStringLiteral("вставка"));
-  PressCtrlV(form5->Memo1);
-  EXPECT_TRUE(form5->Memo1->toPlainText().contains(QStringLiteral("вставка")));
+  PressCtrlV(help->m_text);
+  EXPECT_TRUE(help->m_text->toPlainText().contains(QStringLiteral("вставка")));
 }
 
 TEST_F(PasteTest, LineFieldsKeepTheirTextOnAnEmptyPaste) {
   AcceptNewSet("5", "7", "256");
-  form2->ShowForm();
+  newSet->ShowDialog();
   const std::pair<const char*, QLineEdit*> fields[] = {
-      {"glyph count", main->Edit1}, {"key sink", main->Edit5},   {"new X", form2->Edit5},
-      {"new Y", form2->Edit6},      {"new count", form2->Edit7},
+      {"glyph count", main->m_glyphCountField}, {"key sink", main->m_keySink},
+      {"new X", newSet->m_widthField},          {"new Y", newSet->m_heightField},
+      {"new count", newSet->m_glyphCountField},
   };
   for (const auto& [name, field] : fields) {
     field->setEnabled(true);

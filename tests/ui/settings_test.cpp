@@ -11,9 +11,9 @@
 
 #include "byte_layout.h"
 #include "file_io.h"
-#include "fonts.h"
 #include "hex_file.h"
 #include "layout_preview.h"
+#include "style.h"
 #include "test_support.h"
 
 namespace {
@@ -89,10 +89,10 @@ class SettingsTest : public AppFixture {
   void EditGlyph(const QString& x, const QString& y, const DotMatrix& dots) {
     AcceptNewSet(x, y, "256");
     ws.EditMatrix = dots;
-    main->RepaintCells();
+    main->m_grid->RepaintCells();
   }
-  const Raster& Preview() const { return std::as_const(*form4->Image2).Picture(); }
-  const Raster& Window() const { return std::as_const(*form4->FormSurface).Picture(); }
+  const Raster& Preview() const { return std::as_const(*settings->m_preview).Picture(); }
+  const Raster& Window() const { return std::as_const(*settings->m_surface).Picture(); }
   QFont PreviewFont() const { return UiFont(11, true); }
 };
 
@@ -100,7 +100,7 @@ class SettingsTest : public AppFixture {
 
 struct PreviewRow {
   const char* name;
-  std::vector<QRadioButton * SettingsForm::*> clicks;
+  std::vector<QRadioButton * LayoutSettings::*> clicks;
   std::vector<std::pair<std::string, std::string>> rows;  // value, cells
 };
 
@@ -109,8 +109,8 @@ class LetterFPreviewTest : public SettingsTest, public ::testing::WithParamInter
 TEST_P(LetterFPreviewTest, RowsShowTheBytesBitsAndValues) {
   const PreviewRow& row = GetParam();
   EditGlyph("5", "7", DotsFrom(kLetterF));
-  main->SettingsClick();
-  for (auto button : row.clicks) (form4.get()->*button)->click();
+  main->onSettings();
+  for (auto button : row.clicks) (settings->*button)->click();
 
   for (size_t k = 0; k < row.rows.size(); ++k) {
     SCOPED_TRACE("row " + std::to_string(k));
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LetterFPreviewTest,
                                                        {"80", "10000000"},
                                                        {"80", "10000000"}}},
                                            PreviewRow{"VLR",
-                                                      {&SettingsForm::RadioButton6},
+                                                      {&LayoutSettings::m_reversedBitsButton},
                                                       {{"1F", "00011111"},
                                                        {"01", "00000001"},
                                                        {"01", "00000001"},
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LetterFPreviewTest,
                                                        {"01", "00000001"},
                                                        {"01", "00000001"}}},
                                            PreviewRow{"VHS",
-                                                      {&SettingsForm::RadioButton3},
+                                                      {&LayoutSettings::m_highFirstButton},
                                                       {{"80", "10000000"},
                                                        {"80", "10000000"},
                                                        {"80", "10000000"},
@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, LetterFPreviewTest,
                                                        {"80", "10000000"},
                                                        {"F8", "11111000"}}},
                                            PreviewRow{"GHR",
-                                                      {&SettingsForm::RadioButton2,
-                                                       &SettingsForm::RadioButton3,
-                                                       &SettingsForm::RadioButton6},
+                                                      {&LayoutSettings::m_horizontalButton,
+                                                       &LayoutSettings::m_highFirstButton,
+                                                       &LayoutSettings::m_reversedBitsButton},
                                                       {{"01", "00000001"},
                                                        {"09", "00001001"},
                                                        {"09", "00001001"},
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, LetterFPreviewTest,
 
 TEST_F(SettingsTest, ZeroBitCellIsWhiteWithAMarkAtTheLowerMiddle) {
   EditGlyph("5", "7", DotsFrom(kLetterF));
-  main->SettingsClick();
+  main->onSettings();
   // Row 1 is 80: cell 1 is a 0 bit. The 9 x 9 picture with its mark at
   // columns 4..5, rows 7..8 is stretched to 10 x 10; destination d takes
   // source floor(9d / 10), so the mark lands on columns 5..6, rows 8..9.
@@ -190,7 +190,7 @@ TEST_F(SettingsTest, ZeroBitCellIsWhiteWithAMarkAtTheLowerMiddle) {
 
 TEST_F(SettingsTest, AddressColumnShowsAll32Rows) {
   EditGlyph("5", "7", DotMatrix{});
-  main->SettingsClick();
+  main->onSettings();
   for (int i = 0; i < kPreviewRows; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(ShowsText(Preview(), kPreviewDecimalLeft, PreviewRowTop(i), QString::number(i),
@@ -209,8 +209,8 @@ TEST_F(SettingsTest, SixteenBySixteenInGFillsAll32Rows) {
   DotMatrix diagonal{};
   for (int i = 0; i < 16; ++i) diagonal[i][i] = 1;
   EditGlyph("16", "16", diagonal);
-  main->SettingsClick();
-  form4->RadioButton2->click();
+  main->onSettings();
+  settings->m_horizontalButton->click();
 
   for (int k = 0; k < kPreviewRows; ++k) {
     SCOPED_TRACE(k);
@@ -228,7 +228,7 @@ TEST_F(SettingsTest, SixteenBySixteenInGFillsAll32Rows) {
 // the one a fresh opening gives for the final switches.
 struct SwitchSequence {
   const char* name;
-  std::vector<QRadioButton * SettingsForm::*> clicks;
+  std::vector<QRadioButton * LayoutSettings::*> clicks;
 };
 
 class SwitchSequenceTest : public SettingsTest,
@@ -238,86 +238,89 @@ TEST_P(SwitchSequenceTest, PreviewEqualsTheOneOfAFreshOpening) {
   EditGlyph("10", "7",
             DotsFrom({"......#...", "......##..", "##########", "##########", "......##..",
                       "......#...", ".........."}));
-  main->SettingsClick();
+  main->onSettings();
   bool changedOnTheWay = false;
   const QImage before = Preview().Image();
   for (auto button : GetParam().clicks) {
-    (form4.get()->*button)->click();
+    (settings->*button)->click();
     changedOnTheWay |= Preview().Image() != before;
   }
   EXPECT_TRUE(changedOnTheWay);
   const QImage after = Preview().Image();
 
-  form4->Button1Click();
-  main->SettingsClick();
+  settings->onClose();
+  main->onSettings();
   EXPECT_EQ(Preview().Image(), after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, SwitchSequenceTest,
     ::testing::Values(
-        SwitchSequence{"HThenL", {&SettingsForm::RadioButton3, &SettingsForm::RadioButton4}},
-        SwitchSequence{"RThenS", {&SettingsForm::RadioButton6, &SettingsForm::RadioButton5}},
-        SwitchSequence{"GThenV", {&SettingsForm::RadioButton2, &SettingsForm::RadioButton1}},
+        SwitchSequence{"HThenL",
+                       {&LayoutSettings::m_highFirstButton, &LayoutSettings::m_lowFirstButton}},
+        SwitchSequence{
+            "RThenS", {&LayoutSettings::m_reversedBitsButton, &LayoutSettings::m_directBitsButton}},
+        SwitchSequence{"GThenV",
+                       {&LayoutSettings::m_horizontalButton, &LayoutSettings::m_verticalButton}},
         SwitchSequence{"HRThenG",
-                       {&SettingsForm::RadioButton3, &SettingsForm::RadioButton6,
-                        &SettingsForm::RadioButton2}}),
+                       {&LayoutSettings::m_highFirstButton, &LayoutSettings::m_reversedBitsButton,
+                        &LayoutSettings::m_horizontalButton}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, SwitchBackRestoresThePreviewExactly) {
   EditGlyph("5", "7", DotsFrom(kLetterF));
-  main->SettingsClick();
+  main->onSettings();
   const QImage start = Preview().Image();
-  form4->RadioButton3->click();
+  settings->m_highFirstButton->click();
   EXPECT_NE(Preview().Image(), start);
-  form4->RadioButton4->click();
+  settings->m_lowFirstButton->click();
   EXPECT_EQ(Preview().Image(), start);
 }
 
 TEST_F(SettingsTest, SelectedButtonClickedAgainRunsNothing) {
   EditGlyph("5", "7", DotsFrom(kLetterF));
-  main->SettingsClick();
+  main->onSettings();
   // Behind the window's back; a handler run by the click would set V again.
   ws.Layout.orientation = Orientation::G;
-  form4->RadioButton1->click();
+  settings->m_verticalButton->click();
   EXPECT_EQ(ws.Layout.orientation, Orientation::G);
-  EXPECT_TRUE(form4->RadioButton1->isChecked());
+  EXPECT_TRUE(settings->m_verticalButton->isChecked());
 }
 
 TEST_F(SettingsTest, UnstoredDotIsInThePreviewAndAShapeOnlyInTheGridCopy) {
   EditGlyph("5", "7", DotMatrix{});
   ws.EditMatrix[0][0] = 1;     // drawn, not stored
   ws.OverlayMatrix[4][1] = 1;  // a shape still being drawn
-  main->RepaintCells();
-  main->SettingsClick();
+  main->m_grid->RepaintCells();
+  main->onSettings();
 
   EXPECT_EQ(CellBits(Preview(), 0), "10000000");
   EXPECT_EQ(CellBits(Preview(), 1), "00000000");
-  const Raster& grid = std::as_const(*main->Image1).Picture();
-  ASSERT_EQ(form4->Image1.Width(), grid.Width());
-  ASSERT_EQ(form4->Image1.Height(), grid.Height());
-  EXPECT_EQ(form4->Image1.Image(), grid.Image());
+  const Raster& grid = std::as_const(*main->m_grid).Picture();
+  ASSERT_EQ(settings->m_gridCopy.Width(), grid.Width());
+  ASSERT_EQ(settings->m_gridCopy.Height(), grid.Height());
+  EXPECT_EQ(settings->m_gridCopy.Image(), grid.Image());
   // Cell (4,1) of the copy on the window surface is black.
-  EXPECT_EQ(Window().Pixel(SettingsForm::kGridLeft + 4 * 20 + 10, SettingsForm::kGridTop + 30),
+  EXPECT_EQ(Window().Pixel(LayoutSettings::kGridLeft + 4 * 20 + 10, LayoutSettings::kGridTop + 30),
             colours::Black);
 }
 
 TEST_F(SettingsTest, GridCopyTakesTheGridsSizeOnEveryActivation) {
   EditGlyph("5", "7", DotMatrix{});
-  main->SettingsClick();
-  EXPECT_EQ(form4->Image1.Width(), 101);
-  EXPECT_EQ(form4->Image1.Height(), 141);
-  form4->Button1Click();
+  main->onSettings();
+  EXPECT_EQ(settings->m_gridCopy.Width(), 101);
+  EXPECT_EQ(settings->m_gridCopy.Height(), 141);
+  settings->onClose();
   AcceptNewSet("12", "9", "256");
-  main->SettingsClick();
-  EXPECT_EQ(form4->Image1.Width(), 241);
-  EXPECT_EQ(form4->Image1.Height(), 181);
+  main->onSettings();
+  EXPECT_EQ(settings->m_gridCopy.Width(), 241);
+  EXPECT_EQ(settings->m_gridCopy.Height(), 181);
   // Right of a 5-dot grid lies window background, not a stale copy.
-  form4->Button1Click();
+  settings->onClose();
   AcceptNewSet("5", "7", "256");
-  main->SettingsClick();
-  EXPECT_EQ(Window().Pixel(SettingsForm::kGridLeft + 150, SettingsForm::kGridTop + 100),
-            SettingsForm::kButtonFace);
+  main->onSettings();
+  EXPECT_EQ(Window().Pixel(LayoutSettings::kGridLeft + 150, LayoutSettings::kGridTop + 100),
+            LayoutSettings::kButtonFace);
 }
 
 // The preview drawn step by step with the raster's own operations, each text
@@ -382,14 +385,14 @@ TEST(LayoutPreviewTest, EqualsTheDirectDrawingInEveryLayout) {
 }
 
 TEST_F(SettingsTest, BeforeAnySetTheGridCopyIsEmptyAndThePreviewShowsTheStartGlyph) {
-  main->SettingsClick();
-  EXPECT_EQ(form4->Image1.Width(), 0);
-  EXPECT_EQ(Window().Pixel(SettingsForm::kGridLeft + 40, SettingsForm::kGridTop + 40),
-            SettingsForm::kButtonFace);
+  main->onSettings();
+  EXPECT_EQ(settings->m_gridCopy.Width(), 0);
+  EXPECT_EQ(Window().Pixel(LayoutSettings::kGridLeft + 40, LayoutSettings::kGridTop + 40),
+            LayoutSettings::kButtonFace);
   EXPECT_EQ(Window().Pixel(30, 100), colours::Red);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(CellBits(Preview(), k), "00000000") << k;
   EXPECT_EQ(CellBits(Preview(), 7), "--------");
-  EXPECT_FALSE(main->Image1->IsDrawn());  // looking does not mark it drawn
+  EXPECT_FALSE(main->m_grid->IsDrawn());  // looking does not mark it drawn
 }
 
 // --- The frame and the labels of the grid copy ------------------------------
@@ -405,8 +408,8 @@ class FrameTest : public SettingsTest, public ::testing::WithParamInterface<Fram
 TEST_P(FrameTest, RedLinesAreTheByteBoundaries) {
   const FrameCase& fc = GetParam();
   EditGlyph("16", "16", DotMatrix{});
-  main->SettingsClick();
-  if (fc.chooseG) form4->RadioButton2->click();
+  main->onSettings();
+  if (fc.chooseG) settings->m_horizontalButton->click();
   const Raster& w = Window();
   const Rgb red = colours::Red;
   for (int y : {72, 234, 395})
@@ -434,19 +437,19 @@ INSTANTIATE_TEST_SUITE_P(Orientations, FrameTest,
 
 TEST_F(SettingsTest, FrameFollowsEachOrientationChange) {
   EditGlyph("16", "16", DotMatrix{});
-  main->SettingsClick();
-  form4->RadioButton2->click();
+  main->onSettings();
+  settings->m_horizontalButton->click();
   EXPECT_EQ(Window().Pixel(30, 100), colours::Black);
-  form4->RadioButton1->click();
+  settings->m_verticalButton->click();
   EXPECT_EQ(Window().Pixel(30, 100), colours::Red);
   EXPECT_EQ(Window().Pixel(100, 72), colours::Black);
 }
 
 TEST_F(SettingsTest, BraceLabelsAndLinesBesideTheGridCopy) {
   EditGlyph("5", "7", DotMatrix{});
-  main->SettingsClick();
+  main->onSettings();
   const Raster& w = Window();
-  const Rgb face = SettingsForm::kButtonFace;
+  const Rgb face = LayoutSettings::kButtonFace;
   const QFont font = WindowFont();
   EXPECT_TRUE(ShowsText(w, 50, 10, QStringLiteral("Матрица символа"), font, face));
   EXPECT_TRUE(ShowsText(w, 1, 150, QStringLiteral("C\\/"), font, face));
@@ -467,81 +470,81 @@ TEST_F(SettingsTest, Panel4TogglesTheKindAndCloseShowsItInTheModeLine) {
     Rgb colour;
     const char* modeLine;
   };
-  for (const Step& step : {Step{1, SettingsForm::kHebGreen, "5x7_256_VLS.heb"},
-                           Step{2, SettingsForm::kButtonFace, "5x7_256_VLS.heh"},
-                           Step{3, SettingsForm::kHebGreen, "5x7_256_VLS.heb"}}) {
+  for (const Step& step : {Step{1, LayoutSettings::kHebGreen, "5x7_256_VLS.heb"},
+                           Step{2, LayoutSettings::kButtonFace, "5x7_256_VLS.heh"},
+                           Step{3, LayoutSettings::kHebGreen, "5x7_256_VLS.heb"}}) {
     SCOPED_TRACE(step.clicks);
-    main->SettingsClick();
+    main->onSettings();
     EXPECT_FALSE(main->isEnabled());
     const QImage preview = Preview().Image();
-    ClickWidget(form4->Panel4);
-    EXPECT_EQ(form4->Panel4Colour(), step.colour);
-    const QColor shown = form4->Panel4->palette().color(QPalette::Window);
+    ClickWidget(settings->m_hexKindButton);
+    EXPECT_EQ(settings->HexKindColour(), step.colour);
+    const QColor shown = settings->m_hexKindButton->palette().color(QPalette::Window);
     EXPECT_EQ(shown, QColor(step.colour.r, step.colour.g, step.colour.b));
     EXPECT_EQ(Preview().Image(), preview);  // the kind changes no byte
-    form4->Button1->click();
-    EXPECT_FALSE(form4->isVisible());
+    settings->m_closeButton->click();
+    EXPECT_FALSE(settings->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->Label18->text().toStdString(), step.modeLine);
+    EXPECT_EQ(main->m_modeLine->text().toStdString(), step.modeLine);
     EXPECT_EQ(ws.ModeName, step.modeLine);
   }
 }
 
 TEST_F(SettingsTest, CloseShowsTheComposedModeName) {
   AcceptNewSet("10", "16", "96");
-  main->SettingsClick();
-  form4->RadioButton2->click();
-  form4->RadioButton3->click();
-  form4->RadioButton6->click();
-  form4->Panel4Click();
-  form4->Button1Click();
-  EXPECT_EQ(main->Label18->text(), QStringLiteral("10x16_96_GHR.heb"));
+  main->onSettings();
+  settings->m_horizontalButton->click();
+  settings->m_highFirstButton->click();
+  settings->m_reversedBitsButton->click();
+  settings->onToggleHexKind();
+  settings->onClose();
+  EXPECT_EQ(main->m_modeLine->text(), QStringLiteral("10x16_96_GHR.heb"));
 }
 
 TEST_F(SettingsTest, CloseBoxEnablesTheMainWindowAndKeepsTheModeLine) {
   EditGlyph("5", "7", DotMatrix{});
-  const QString before = main->Label18->text();
-  main->SettingsClick();
+  const QString before = main->m_modeLine->text();
+  main->onSettings();
   ASSERT_FALSE(main->isEnabled());
-  form4->RadioButton2->click();
-  form4->Panel4Click();
-  form4->close();
-  EXPECT_FALSE(form4->isVisible());
+  settings->m_horizontalButton->click();
+  settings->onToggleHexKind();
+  settings->close();
+  EXPECT_FALSE(settings->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(main->Label18->text(), before);
+  EXPECT_EQ(main->m_modeLine->text(), before);
   EXPECT_EQ(ws.Layout, (LayoutMode{Orientation::G, ByteOrder::L, BitOrder::S, HexKind::heb}));
 }
 
 TEST_F(SettingsTest, OpeningWritesXAndYAndDisablesTheMainWindow) {
   AcceptNewSet("12", "9", "256");
-  main->SettingsClick();
-  EXPECT_TRUE(form4->isVisible());
+  main->onSettings();
+  EXPECT_TRUE(settings->isVisible());
   EXPECT_FALSE(main->isEnabled());
-  EXPECT_EQ(form4->Label3->text(), QStringLiteral("12"));
-  EXPECT_EQ(form4->Label4->text(), QStringLiteral("9"));
-  EXPECT_EQ(form4->windowTitle(), QStringLiteral("Растрион настройки"));
-  EXPECT_EQ(form4->size(), QSize(765, 614));
+  EXPECT_EQ(settings->m_widthValue->text(), QStringLiteral("12"));
+  EXPECT_EQ(settings->m_heightValue->text(), QStringLiteral("9"));
+  EXPECT_EQ(settings->windowTitle(), QStringLiteral("Растрион настройки"));
+  EXPECT_EQ(settings->size(), QSize(765, 614));
 }
 
 TEST_F(SettingsTest, ControlsCarryTheirTextsExactly) {
   const std::pair<QString, QString> texts[] = {
-      {form4->RadioButton1->text(), "Вертикальная ориентация (V)"},
-      {form4->RadioButton2->text(), "Горизонтальная  ориентация (G)"},
-      {form4->RadioButton3->text(), "Первым старший байт (H)"},
-      {form4->RadioButton4->text(), "Первым младший байт(L)"},
-      {form4->RadioButton5->text(), "Прямой (S)"},
-      {form4->RadioButton6->text(), "Обратный (R)"},
-      {form4->Panel4->text(), "HEX+help"},
-      {form4->Button1->text(), "Закрыть"},
-      {form4->Label5->text(), "База шрифтов (HEX)"},
-      {form4->Label6->text(), "Адрес"},
-      {form4->Label7->text(), "DEC  HEX"},
+      {settings->m_verticalButton->text(), "Вертикальная ориентация (V)"},
+      {settings->m_horizontalButton->text(), "Горизонтальная  ориентация (G)"},
+      {settings->m_highFirstButton->text(), "Первым старший байт (H)"},
+      {settings->m_lowFirstButton->text(), "Первым младший байт(L)"},
+      {settings->m_directBitsButton->text(), "Прямой (S)"},
+      {settings->m_reversedBitsButton->text(), "Обратный (R)"},
+      {settings->m_hexKindButton->text(), "HEX+help"},
+      {settings->m_closeButton->text(), "Закрыть"},
+      {settings->m_fontBaseCaption->text(), "База шрифтов (HEX)"},
+      {settings->m_addressCaption->text(), "Адрес"},
+      {settings->m_addressColumnsCaption->text(), "DEC  HEX"},
   };
   for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, expected);
-  EXPECT_TRUE(form4->RadioButton1->isChecked());
-  EXPECT_TRUE(form4->RadioButton4->isChecked());
-  EXPECT_TRUE(form4->RadioButton5->isChecked());
-  EXPECT_EQ(form4->Panel4Colour(), SettingsForm::kButtonFace);
+  EXPECT_TRUE(settings->m_verticalButton->isChecked());
+  EXPECT_TRUE(settings->m_lowFirstButton->isChecked());
+  EXPECT_TRUE(settings->m_directBitsButton->isChecked());
+  EXPECT_EQ(settings->HexKindColour(), LayoutSettings::kButtonFace);
 }
 
 // --- Following a layout set from outside ------------------------------------
@@ -549,11 +552,11 @@ TEST_F(SettingsTest, ControlsCarryTheirTextsExactly) {
 TEST_F(SettingsTest, FollowLayoutShowsTheSwitchesAndRedrawsThePreview) {
   EditGlyph("5", "7", DotsFrom(kLetterF));
   ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-  form4->FollowLayout();
-  EXPECT_TRUE(form4->RadioButton2->isChecked());
-  EXPECT_TRUE(form4->RadioButton3->isChecked());
-  EXPECT_TRUE(form4->RadioButton6->isChecked());
-  EXPECT_EQ(form4->Panel4Colour(), SettingsForm::kHebGreen);
+  settings->FollowLayout();
+  EXPECT_TRUE(settings->m_horizontalButton->isChecked());
+  EXPECT_TRUE(settings->m_highFirstButton->isChecked());
+  EXPECT_TRUE(settings->m_reversedBitsButton->isChecked());
+  EXPECT_EQ(settings->HexKindColour(), LayoutSettings::kHebGreen);
   EXPECT_EQ(CellBits(Preview(), 0), "00000001");
   EXPECT_EQ(CellBits(Preview(), 4), "01111111");
   EXPECT_EQ(CellBits(Preview(), 5), "--------");
@@ -574,17 +577,17 @@ TEST_F(SettingsTest, ImportedLayoutIsFollowed) {
   ASSERT_FALSE(SaveFileSafely(path, WriteHexFile(source)).has_value());
 
   platform.openAnswers.push_back(path);
-  main->HEX2Click();
+  main->onLoadHex();
   ASSERT_TRUE(platform.errors.empty()) << platform.errors.front();
   EXPECT_EQ(ws.Layout, source.Layout);
-  EXPECT_TRUE(form4->RadioButton2->isChecked());
-  EXPECT_TRUE(form4->RadioButton4->isChecked());
-  EXPECT_TRUE(form4->RadioButton6->isChecked());
-  EXPECT_EQ(form4->Panel4Colour(), SettingsForm::kHebGreen);
+  EXPECT_TRUE(settings->m_horizontalButton->isChecked());
+  EXPECT_TRUE(settings->m_lowFirstButton->isChecked());
+  EXPECT_TRUE(settings->m_reversedBitsButton->isChecked());
+  EXPECT_EQ(settings->HexKindColour(), LayoutSettings::kHebGreen);
 
   ws.LoadGlyph(0);
-  main->RepaintCells();
-  main->SettingsClick();
+  main->m_grid->RepaintCells();
+  main->onSettings();
   EXPECT_EQ(CellBits(Preview(), 0), "01111111");  // 7F
   EXPECT_EQ(Window().Pixel(30, 100), colours::Black);
   EXPECT_EQ(Window().Pixel(100, 72), colours::Red);

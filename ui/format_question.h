@@ -10,12 +10,12 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class FormatQuestionForm : public QWidget {
+class FormatQuestion : public QWidget {
   Q_OBJECT
  public:
   // The hand-over with the waiting load is ws.MismatchPending and
   // ws.MismatchAnswer.
-  explicit FormatQuestionForm(Workspace& ws);
+  explicit FormatQuestion(Workspace& ws);
 
   // Shows the window, disables mainWindow and waits in a nested event loop
   // until a button or the close box answers; enables mainWindow again.
@@ -24,14 +24,14 @@ class FormatQuestionForm : public QWidget {
   // A question is waiting for its answer.
   bool IsAsking() const { return m_ws.MismatchPending; }
 
-  void Button3Click();  // "Продолжить загрузку"
-  void Button4Click();  // "Отмена"
+  void onContinue();  // "Продолжить загрузку"
+  void onCancel();    // "Отмена"
 
-  QFrame* Panel1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QPushButton* Button4 = nullptr;
+  QFrame* m_frame = nullptr;
+  QLabel* m_questionFirstLine = nullptr;
+  QLabel* m_questionSecondLine = nullptr;
+  QPushButton* m_continueButton = nullptr;
+  QPushButton* m_cancelButton = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <functional>
 
 // A raised panel with a centred caption that acts on a click.
@@ -68,6 +69,11 @@ void KeepAbove(QWidget* window, QWidget* owner);
 // Raises and activates a shown window. The offscreen platform of the tests
 // has no stacking and warns on every raise, so there it only activates.
 void BringToFront(QWidget* window);
+
+// A push button at its place that Enter never presses: no window here has a
+// default button.
+QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int top, int width,
+                        int height);
 
 // A label at (left, top) that sizes itself to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font);

@@ -1,4 +1,4 @@
-#include "Unit3.h"
+#include "format_question.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "fonts.h"
-#include "widgets.h"
+#include "controls.h"
+#include "style.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ QPushButton* PlacedButton(QWidget* parent, const QString& text, int left, int to
 
 }  // namespace
 
-FormatQuestionForm::FormatQuestionForm(Workspace& ws)
+FormatQuestion::FormatQuestion(Workspace& ws)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_ws(ws) {
@@ -38,19 +38,21 @@ FormatQuestionForm::FormatQuestionForm(Workspace& ws)
   setFixedSize(274, 119);
   move(545, 143);
 
-  Panel1 = new QFrame(this);
-  Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Panel1->setLineWidth(1);
-  Panel1->setGeometry(0, 0, 273, 118);
-  Label3 = PlacedLabel(Panel1, QStringLiteral("Формат текущего символа"), 24, 8, 198, 16);
-  Label4 = PlacedLabel(Panel1, QStringLiteral("не соответствует загружаемому"), 16, 24, 247, 16);
-  Button3 = PlacedButton(Panel1, QStringLiteral("Продолжить загрузку"), 32, 48);
-  Button4 = PlacedButton(Panel1, QStringLiteral("Отмена"), 32, 80);
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  m_frame = new QFrame(this);
+  m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  m_frame->setLineWidth(1);
+  m_frame->setGeometry(0, 0, 273, 118);
+  m_questionFirstLine =
+      PlacedLabel(m_frame, QStringLiteral("Формат текущего символа"), 24, 8, 198, 16);
+  m_questionSecondLine =
+      PlacedLabel(m_frame, QStringLiteral("не соответствует загружаемому"), 16, 24, 247, 16);
+  m_continueButton = PlacedButton(m_frame, QStringLiteral("Продолжить загрузку"), 32, 48);
+  m_cancelButton = PlacedButton(m_frame, QStringLiteral("Отмена"), 32, 80);
+  connect(m_continueButton, &QPushButton::clicked, this, [this] { onContinue(); });
+  connect(m_cancelButton, &QPushButton::clicked, this, [this] { onCancel(); });
 }
 
-bool FormatQuestionForm::Ask(QWidget* mainWindow) {
+bool FormatQuestion::Ask(QWidget* mainWindow) {
   m_ws.MismatchPending = true;
   m_ws.MismatchAnswer = false;
   KeepAbove(this, mainWindow);
@@ -69,11 +71,11 @@ bool FormatQuestionForm::Ask(QWidget* mainWindow) {
   return m_ws.MismatchAnswer;
 }
 
-void FormatQuestionForm::Button3Click() { Answer(true); }
+void FormatQuestion::onContinue() { Answer(true); }
 
-void FormatQuestionForm::Button4Click() { Answer(false); }
+void FormatQuestion::onCancel() { Answer(false); }
 
-void FormatQuestionForm::Answer(bool answer) {
+void FormatQuestion::Answer(bool answer) {
   if (!m_ws.MismatchPending) {
     hide();
     return;
@@ -84,7 +86,7 @@ void FormatQuestionForm::Answer(bool answer) {
   if (m_loop != nullptr) m_loop->quit();
 }
 
-void FormatQuestionForm::closeEvent(QCloseEvent* event) {
+void FormatQuestion::closeEvent(QCloseEvent* event) {
   // The close box presses neither button; the question must still end.
   if (m_ws.MismatchPending) Answer(false);
   event->accept();

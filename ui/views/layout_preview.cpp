@@ -4,7 +4,7 @@
 #include <array>
 
 #include "byte_layout.h"
-#include "fonts.h"
+#include "style.h"
 
 namespace {
 

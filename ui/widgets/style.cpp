@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "style.h"
 
 #include <QWidget>
 

@@ -7,25 +7,25 @@
 #include "surface.h"
 
 class QFrame;
-class QPlainTextEdit;
+class PasteSafeTextEdit;
 
-class HelpForm : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
  public:
-  HelpForm();
+  HelpWindow();
   // Shows the window, or brings it to the front unchanged.
-  void ShowForm();
+  void ShowWindow();
 
   // Where the run of blanks after the first word of the icon line lies in
   // window client pixels while the text is at its top; empty until the memo
   // has laid out its text (it does so when first shown).
   QRect IconLineBlankRun() const;
-  // Puts Panel1 over that run, centred on it.
+  // Puts m_iconPanel over that run, centred on it.
   void PlaceIcon();
 
-  QPlainTextEdit* Memo1 = nullptr;
-  QFrame* Panel1 = nullptr;
-  Surface* Image1 = nullptr;  // the pointer icon
+  PasteSafeTextEdit* m_text = nullptr;
+  QFrame* m_iconPanel = nullptr;
+  Surface* m_pointerIcon = nullptr;  // the pointer icon
 
   static constexpr int kClientWidth = 758;
   static constexpr int kClientHeight = 822;

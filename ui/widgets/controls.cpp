@@ -1,4 +1,4 @@
-#include "widgets.h"
+#include "controls.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -94,4 +94,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const
   label->move(left, top);
   label->adjustSize();
   return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int top, int width,
+                        int height) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(left, top, width, height);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
 }
