@@ -283,7 +283,7 @@ void LayoutSettings::RedrawSurface() {
   DrawByteFrame();
 }
 
-void LayoutSettings::RedrawPreview() { LayoutPreview(m_preview->Picture(), m_ws); }
+void LayoutSettings::RedrawPreview() { m_previewPainter.Draw(m_preview->Picture(), m_ws); }
 
 void LayoutSettings::ShowHexKindColour() {
   QPalette pal = m_hexKindButton->palette();

@@ -12,6 +12,7 @@
 
 #include "controls.h"
 #include "editor.h"
+#include "layout_preview.h"
 #include "raster.h"
 #include "style.h"
 #include "surface.h"
@@ -105,6 +106,7 @@ class LayoutSettings : public QWidget {
   Editor& m_editor;
   Workspace& m_ws;
   QWidget& m_owner;
+  LayoutPreview m_previewPainter;
   std::function<const Raster*()> m_gridPicture;
   QButtonGroup* m_orientationGroup = nullptr;
   QButtonGroup* m_byteOrderGroup = nullptr;

@@ -367,6 +367,7 @@ TEST(LayoutPreviewTest, EqualsTheDirectDrawingInEveryLayout) {
   };
   // Drawn twice in a row, so that a picture kept from the first drawing
   // cannot hide a wrong one.
+  LayoutPreview painter;
   for (int pass = 0; pass < 2; ++pass)
     for (const Glyph& g : glyphs)
       for (Orientation o : {Orientation::V, Orientation::G})
@@ -378,7 +379,7 @@ TEST(LayoutPreviewTest, EqualsTheDirectDrawingInEveryLayout) {
             ws.EditMatrix = g.dots;
             ws.Layout = {o, b, s, HexKind::heh};
             Raster preview(5, 5, colours::Red);  // the preview takes its own size
-            LayoutPreview(preview, ws);
+            painter.Draw(preview, ws);
             ASSERT_EQ(preview.Image(), DirectPreview(ws).Image())
                 << g.name << " " << LayoutLetters(ws.Layout) << " pass " << pass;
           }
