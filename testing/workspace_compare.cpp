@@ -53,7 +53,6 @@ std::string WorkspaceDifference(const Workspace& a, const Workspace& b) {
   note(a.FromSystemFont != b.FromSystemFont, "FromSystemFont");
   note(a.Font != b.Font, "Font");
   note(a.Layout != b.Layout, "Layout");
-  note(a.LayoutBytes != b.LayoutBytes, "LayoutBytes");
   note(a.ModeName != b.ModeName, "ModeName");
   note(a.LoadFileName != b.LoadFileName, "LoadFileName");
   note(a.SaveFileName != b.SaveFileName, "SaveFileName");

@@ -48,7 +48,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-// Everything a refused file must leave alone, Label16 aside.
+// Everything a refused file must leave alone, the shown file name aside.
 struct Snapshot {
   int x = 0, y = 0, ks = 0;
   GlyphStore set;
@@ -60,8 +60,8 @@ struct Snapshot {
   Tool tool = Tool::None;
   QImage grid, browse, table, indicator;
   std::vector<QImage> tools;
-  QString label6, label8, label10, label18, edit1;
-  bool edit1Enabled = false, gridEnabled = false;
+  QString widthText, heightText, countText, modeLineText, countFieldText;
+  bool countFieldEnabled = false, gridEnabled = false;
   std::array<bool, 6> radio{};
 
   bool operator==(const Snapshot&) const = default;
@@ -85,12 +85,12 @@ Snapshot Take(const Workspace& ws, const MainWindow& m, const LayoutSettings& se
   s.table = std::as_const(*m.m_table).Picture().Image();
   s.indicator = std::as_const(*m.m_copyIndicator).Picture().Image();
   for (const Surface* icon : m.m_palette->toolIcons) s.tools.push_back(icon->Picture().Image());
-  s.label6 = m.m_widthValue->text();
-  s.label8 = m.m_heightValue->text();
-  s.label10 = m.m_glyphCountValue->text();
-  s.label18 = m.m_modeLine->text();
-  s.edit1 = m.m_glyphCountField->text();
-  s.edit1Enabled = m.m_glyphCountField->isEnabled();
+  s.widthText = m.m_widthValue->text();
+  s.heightText = m.m_heightValue->text();
+  s.countText = m.m_glyphCountValue->text();
+  s.modeLineText = m.m_modeLine->text();
+  s.countFieldText = m.m_glyphCountField->text();
+  s.countFieldEnabled = m.m_glyphCountField->isEnabled();
   s.gridEnabled = m.m_grid->isEnabled();
   s.radio = {settings.m_verticalButton->isChecked(),   settings.m_horizontalButton->isChecked(),
              settings.m_highFirstButton->isChecked(),  settings.m_lowFirstButton->isChecked(),
@@ -294,9 +294,9 @@ TEST_F(FilesTest, DeclinedLoadResetsTheViewsButKeepsTheSet) {
   EXPECT_EQ(after.x, 6);
   EXPECT_EQ(after.y, 9);
   EXPECT_EQ(after.ks, 50);
-  EXPECT_EQ(after.label6, "6");
-  EXPECT_EQ(after.label8, "9");
-  EXPECT_EQ(after.label10, "50");
+  EXPECT_EQ(after.widthText, "6");
+  EXPECT_EQ(after.heightText, "9");
+  EXPECT_EQ(after.countText, "50");
   EXPECT_EQ(after.layout, before.layout);
   // The unsaved dot stays in the grid; the table is redrawn, glyph 17 no
   // longer green.
@@ -391,7 +391,7 @@ TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
   EXPECT_EQ(after.set, before.set);
   EXPECT_EQ(after.grid, before.grid);
   EXPECT_EQ(after.table, before.table);
-  EXPECT_EQ(after.label10, "50");
+  EXPECT_EQ(after.countText, "50");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest, ::testing::ValuesIn(RefusedCases()),
@@ -694,7 +694,7 @@ TEST_F(FilesTest, GridShowsTheEditedDotsAfterALoad) {
   }
 }
 
-TEST_F(FilesTest, Label15ShowsTheLettersOfTheLastImport) {
+TEST_F(FilesTest, LastFileCaptionShowsTheLettersOfTheLastImport) {
   main->onShowHexLetters();
   EXPECT_EQ(platform.messages, std::vector<std::string>{"    "});
 }

@@ -246,8 +246,8 @@ struct EnterCase {
   QString text;
   bool accepted;
   int ks;                // KS afterwards
-  QString fieldAfter;    // Edit1 afterwards
-  QString label10After;  // Label10 afterwards
+  QString fieldAfter;    // the count field afterwards
+  QString countTextAfter;  // the count label afterwards
 
   friend void PrintTo(const EnterCase& row, std::ostream* os) { *os << row.name; }
 };
@@ -263,7 +263,7 @@ TEST_P(GlyphCountEnterTest, AcceptsFourTo256) {
 
   EXPECT_EQ(ws.KS, row.ks);
   EXPECT_EQ(main->m_glyphCountField->text(), row.fieldAfter);
-  EXPECT_EQ(main->m_glyphCountValue->text(), row.label10After);
+  EXPECT_EQ(main->m_glyphCountValue->text(), row.countTextAfter);
   EXPECT_GE(
       main->m_glyphCountValue->width(),
       main->m_glyphCountValue->fontMetrics().horizontalAdvance(main->m_glyphCountValue->text()));

@@ -413,7 +413,7 @@ TEST_F(ToolsTest, PointerIconPicture) {
 
 struct ShiftCase {
   const char* name;
-  int arrow;  // 0..3: Image8 (down), Image9 (up), Image10 (left), Image11 (right)
+  int arrow;  // 0..3: down, up, left, right
   std::vector<std::string> before, after;
 };
 

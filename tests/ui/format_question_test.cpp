@@ -21,7 +21,7 @@ struct Observed {
   bool formVisible = false;
 };
 
-class Form3Test : public AppFixture {
+class FormatQuestionTest : public AppFixture {
  protected:
   // Runs Ask with `answer` done from inside its wait. A second timer ends a
   // wait that the answer failed to end, so a fault fails instead of hanging.
@@ -47,7 +47,7 @@ class Form3Test : public AppFixture {
   }
 };
 
-TEST_F(Form3Test, LayoutOfTheQuestionWindow) {
+TEST_F(FormatQuestionTest, LayoutOfTheQuestionWindow) {
   EXPECT_EQ(question->windowTitle(), "Form3");
   EXPECT_FALSE(question->isVisible());
   EXPECT_EQ(question->size(), QSize(274, 119));
@@ -81,7 +81,7 @@ TEST_F(Form3Test, LayoutOfTheQuestionWindow) {
   }
 }
 
-TEST_F(Form3Test, AskReturnsTheAnswerAndEnablesTheMainWindow) {
+TEST_F(FormatQuestionTest, AskReturnsTheAnswerAndEnablesTheMainWindow) {
   struct Case {
     const char* name;
     std::function<void(FormatQuestion&)> answer;
@@ -115,7 +115,7 @@ TEST_F(Form3Test, AskReturnsTheAnswerAndEnablesTheMainWindow) {
   }
 }
 
-TEST_F(Form3Test, MainWindowIgnoresClicksWhileTheQuestionWaits) {
+TEST_F(FormatQuestionTest, MainWindowIgnoresClicksWhileTheQuestionWaits) {
   AcceptNewSet("5", "7", "256");
   Observed seen;
   const bool answer = AskAnswered(
@@ -140,7 +140,7 @@ class RealQuestionPlatform : public ScriptedPlatform {
   }
 };
 
-TEST_F(Form3Test, SetLoadPutsTheRealQuestion) {
+TEST_F(FormatQuestionTest, SetLoadPutsTheRealQuestion) {
   QTemporaryDir dir;
   // A 3 x 3 set of four glyphs, the first a cross.
   const std::string path = QDir(dir.path()).filePath("cross.sam").toStdString();

@@ -464,7 +464,7 @@ TEST_F(SettingsTest, BraceLabelsAndLinesBesideTheGridCopy) {
 
 // --- The HEX kind and the mode line -----------------------------------------
 
-TEST_F(SettingsTest, Panel4TogglesTheKindAndCloseShowsItInTheModeLine) {
+TEST_F(SettingsTest, KindButtonTogglesTheKindAndCloseShowsItInTheModeLine) {
   EditGlyph("5", "7", DotMatrix{});
   struct Step {
     int clicks;
