@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_kind.h"
 #include "workspace.h"
 
 // Exit statuses: scripts tell a wrong command line from a bad file.
@@ -15,11 +16,6 @@ constexpr int kExitUsage = 2;
 // Font sizes in pixels: a larger character does not fit the raster that it
 // is drawn into.
 constexpr int kMaxFontPixels = 40;
-
-enum class FileKind { Sam, Heh, Heb, CHeader, CSource };
-
-// The kind told by the file name's extension, in any letter case.
-std::optional<FileKind> FileKindOf(std::string_view path);
 
 struct FontRequest {
   std::string family;

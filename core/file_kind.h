@@ -1,0 +1,11 @@
+#pragma once
+// The kind of a file as its name's extension tells it, for the editor and
+// the converter alike.
+#include <optional>
+#include <string_view>
+
+enum class FileKind { Sam, Heh, Heb, CHeader, CSource };
+
+// The kind told by the extension after the last dot of the name, in any
+// letter case; nullopt for any other extension or none.
+std::optional<FileKind> FileKindOf(std::string_view path);
