@@ -46,7 +46,7 @@ struct CommandsBench {
   }
 };
 
-void BM_ApplyMatrixSize(benchmark::State& state) {
+void BM_ReloadAtSize(benchmark::State& state) {
   BenchApp();
   CommandsBench bench;
   for (auto _ : state) {
@@ -54,9 +54,9 @@ void BM_ApplyMatrixSize(benchmark::State& state) {
     benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
   }
 }
-BENCHMARK(BM_ApplyMatrixSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReloadAtSize)->Unit(benchmark::kMicrosecond);
 
-void BM_ApplyGlyphCount(benchmark::State& state) {
+void BM_EnterGlyphCount(benchmark::State& state) {
   BenchApp();
   CommandsBench bench;
   for (auto _ : state) {
@@ -64,7 +64,7 @@ void BM_ApplyGlyphCount(benchmark::State& state) {
     benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
   }
 }
-BENCHMARK(BM_ApplyGlyphCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterGlyphCount)->Unit(benchmark::kMicrosecond);
 
 // "Загрузить набор" and "Загрузить HEX" of the largest set from a file
 // written beforehand: reading, parsing and every redraw.

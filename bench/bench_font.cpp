@@ -46,21 +46,21 @@ FontBenchWindow& Window() {
 
 // The very first rendering in the process: the face is opened and every
 // glyph rasterised. Registered first so that nothing has warmed the cache.
-void BM_RenderFontIntoSet_FirstRun(benchmark::State& state) {
+void BM_FillFromFont_FirstRun(benchmark::State& state) {
   FontBenchWindow& w = Window();
   for (auto _ : state) w.editor->FillFromFont();
   benchmark::DoNotOptimize(w.ws.GlyphSet);
 }
-BENCHMARK(BM_RenderFontIntoSet_FirstRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFromFont_FirstRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every later rendering, as on each change of KS: glyphs come from the cache.
-void BM_RenderFontIntoSet_Cached(benchmark::State& state) {
+void BM_FillFromFont_Cached(benchmark::State& state) {
   FontBenchWindow& w = Window();
   w.editor->FillFromFont();
   for (auto _ : state) w.editor->FillFromFont();
   benchmark::DoNotOptimize(w.ws.GlyphSet);
 }
-BENCHMARK(BM_RenderFontIntoSet_Cached)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFromFont_Cached)->Unit(benchmark::kMillisecond);
 
 // The characters alone, without the counter and the table.
 void BM_RenderFontIntoGlyphSet_NoWindow(benchmark::State& state) {
