@@ -230,7 +230,9 @@ void MainWindow::Refresh(const Change& change) {
   if (change.copyIndicatorOn)
     ShowCopyIndicator(*change.copyIndicatorOn ? colours::Red : colours::White);
   if (change.focusKeySink) m_keySink->setFocus();
-  update();
+  // The surfaces schedule their own repaints; the window as a whole only
+  // when the table or the browse window changed.
+  if (change.browse || change.table || change.thumbnails || change.selection) update();
 }
 
 void MainWindow::ShowFontProgress(int code) {

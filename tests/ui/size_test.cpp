@@ -245,8 +245,8 @@ struct EnterCase {
   const char* name;
   QString text;
   bool accepted;
-  int ks;                // KS afterwards
-  QString fieldAfter;    // the count field afterwards
+  int ks;                  // KS afterwards
+  QString fieldAfter;      // the count field afterwards
   QString countTextAfter;  // the count label afterwards
 
   friend void PrintTo(const EnterCase& row, std::ostream* os) { *os << row.name; }
