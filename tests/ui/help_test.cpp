@@ -14,7 +14,7 @@ namespace {
 
 class HelpTest : public AppFixture {
  protected:
-  QStringList MemoLines() const {
+  QStringList TextLines() const {
     QStringList lines;
     for (QTextBlock b = help->m_text->document()->begin(); b.isValid(); b = b.next())
       lines << b.text();
@@ -23,7 +23,7 @@ class HelpTest : public AppFixture {
 };
 
 TEST_F(HelpTest, FiftyOneLinesWithBlankLinesAt24_26_38) {
-  const QStringList lines = MemoLines();
+  const QStringList lines = TextLines();
   ASSERT_EQ(lines.size(), 51);
   for (int n = 1; n <= 51; ++n) {
     const bool blank = n == 24 || n == 26 || n == 38;
@@ -41,14 +41,14 @@ TEST_F(HelpTest, QuotedLinesStandExactly) {
       {46, "Прямой - левый старший бит."},
       {47, "Обратный - левый младший бит."},
   };
-  const QStringList lines = MemoLines();
+  const QStringList lines = TextLines();
   ASSERT_EQ(lines.size(), 51);
   for (const auto& [n, text] : quoted) EXPECT_EQ(lines[n - 1], QString::fromUtf8(text)) << n;
   EXPECT_EQ(lines[24].mid(5, 15), QString(15, ' '));
 }
 
 TEST_F(HelpTest, SectionHeadingsAndTheTrueLimits) {
-  const QStringList lines = MemoLines();
+  const QStringList lines = TextLines();
   ASSERT_EQ(lines.size(), 51);
   const std::pair<int, const char*> headings[] = {
       {3, "1. Новый набор-"}, {12, "2. Загрузить набор-"},    {14, "3. Сохранить набор-"},
@@ -58,8 +58,8 @@ TEST_F(HelpTest, SectionHeadingsAndTheTrueLimits) {
   EXPECT_TRUE(lines[0].contains(QStringLiteral("\"Растрион\"")));
   // The limits the matrix-size panels really keep.
   EXPECT_TRUE(lines[32].contains(QStringLiteral("от 3 до 16"))) << lines[32].toStdString();
-  EXPECT_FALSE(MemoLines().join('\n').contains(QStringLiteral("от 4 до 16")));
-  EXPECT_FALSE(MemoLines().join('\n').contains(QStringLiteral("VLS")));
+  EXPECT_FALSE(TextLines().join('\n').contains(QStringLiteral("от 4 до 16")));
+  EXPECT_FALSE(TextLines().join('\n').contains(QStringLiteral("VLS")));
 }
 
 TEST_F(HelpTest, IconLiesOverTheBlankRunOfLine25) {
@@ -123,7 +123,7 @@ TEST_F(HelpTest, EditsAreKeptAfterHideAndShow) {
   main->onHelp();
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->m_text->toPlainText().endsWith(QStringLiteral("\nзаметка")));
-  EXPECT_EQ(MemoLines().size(), 52);
+  EXPECT_EQ(TextLines().size(), 52);
 }
 
 TEST_F(HelpTest, ShownAgainUnchangedAndTheMainWindowStaysEnabled) {

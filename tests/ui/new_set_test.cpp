@@ -131,7 +131,7 @@ TEST_F(NewSetWindow, FocusMovesInTheOrderOfTheFields) {
                                           newSet->m_acceptWithFontButton, newSet->m_cancelButton}));
 }
 
-TEST_F(NewSetWindow, ShowFormDisablesMainWindowAndSelectsX) {
+TEST_F(NewSetWindow, ShowDialogDisablesMainWindowAndSelectsX) {
   main->onNewSet();
   EXPECT_TRUE(newSet->isVisible());
   EXPECT_FALSE(main->isEnabled());

@@ -136,7 +136,7 @@ TEST_F(TableTest, CellsOutsideTheSetAreGreyAndTurnGreenWhenSelected) {
   EXPECT_EQ(Table().Pixel(CellLeft(3) + 5, CellTop(3) + 5), colours::Green);
 }
 
-TEST_F(TableTest, RepaintTableShowsNoHighlightAndEndsACopy) {
+TEST_F(TableTest, ThumbnailRefreshShowsNoHighlightAndEndsACopy) {
   MakeSet("5", "7", "256");
   ClickCell(77, Qt::RightButton);
   ASSERT_TRUE(ws.CopyMode);
@@ -151,7 +151,7 @@ TEST_F(TableTest, RepaintTableShowsNoHighlightAndEndsACopy) {
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
 }
 
-TEST_F(TableTest, RepaintTableLeavesFirstAndLastLinesOfACell) {
+TEST_F(TableTest, ThumbnailRefreshLeavesFirstAndLastLinesOfACell) {
   MakeSet("5", "7", "4");
   ws.GlyphSet[200] = DotsFrom(kLetterA);
   editor->RefreshThumbnails();
