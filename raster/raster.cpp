@@ -495,8 +495,8 @@ Raster::Raster(Raster&&) noexcept = default;
 Raster& Raster::operator=(Raster&&) noexcept = default;
 Raster::~Raster() = default;
 
-RasterCaches& Raster::Caches() {
-  if (!m_caches) m_caches = std::make_unique<RasterCaches>();
+RasterCaches& Raster::MakeCaches() {
+  m_caches = std::make_unique<RasterCaches>();
   return *m_caches;
 }
 

@@ -131,7 +131,8 @@ class Raster {
 
  private:
   qsizetype Stride() const { return m_image.bytesPerLine() / qsizetype{sizeof(QRgb)}; }
-  RasterCaches& Caches();
+  RasterCaches& Caches() { return m_caches ? *m_caches : MakeCaches(); }
+  RasterCaches& MakeCaches();
 
   QImage m_image;  // Format_RGB32
   // Text stamps and stretch maps of this raster's own calls; made on first use.
