@@ -338,7 +338,7 @@ Change Editor::StepHeight(int step) {
 }
 
 Change Editor::FillFromFontNow() {
-  RenderFontIntoGlyphSet(m_ws, [this](int code) { emit fontProgress(code); });
+  RenderFontIntoGlyphSet(m_ws, fontProgress);
   Change change;
   RepaintThumbnails(m_ws, change);
   return change;

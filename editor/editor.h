@@ -35,6 +35,9 @@ class Editor : public QObject {
   // Runs before and after every command; empty by default.
   std::function<void()> beforeCommand;
   std::function<void(const Change&)> afterCommand;
+  // Runs just before each code 0..255 of the font fill; a direct call, as
+  // it runs 256 times in a row.
+  std::function<void(int code)> fontProgress;
 
   // --- The edited glyph -------------------------------------------------
   // A press on cell (column, row) with the point tool; shownBlack is what
@@ -98,8 +101,6 @@ class Editor : public QObject {
 
  signals:
   void changed(const Change& change);
-  // A character of the font fill is done; code 0..255.
-  void fontProgress(int code);
 
  private:
   Change Run(const std::function<Change()>& command);

@@ -36,13 +36,13 @@ MainWindow::MainWindow(Editor& editor)
   ShowCopyIndicator(colours::White);
 
   connect(&m_editor, &Editor::changed, this, &MainWindow::Refresh);
-  connect(&m_editor, &Editor::fontProgress, this, &MainWindow::ShowFontProgress);
+  m_editor.fontProgress = [this](int code) { ShowFontProgress(code); };
 
   setFixedSize(894, 487 + menuBar()->sizeHint().height());
   move(297, 121);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { m_editor.fontProgress = {}; }
 
 void MainWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
@@ -232,7 +232,7 @@ void MainWindow::Refresh(const Change& change) {
   if (change.focusKeySink) m_keySink->setFocus();
   // The surfaces schedule their own repaints; the window as a whole only
   // when the table or the browse window changed.
-  if (change.browse || change.table || change.thumbnails || change.selection) update();
+  if (change.browse || change.table || change.selection) update();
 }
 
 void MainWindow::ShowFontProgress(int code) {
