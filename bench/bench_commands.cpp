@@ -5,15 +5,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
 #include "bench_app.h"
 #include "file_io.h"
 #include "hex_file.h"
 #include "set_file.h"
+#include "windows.h"
 
 namespace {
 
@@ -31,44 +27,44 @@ class OpenPathPlatform : public SilentPlatform {
 struct CommandsBench {
   Workspace ws;
   OpenPathPlatform platform;
-  MainForm main{ws, platform};
-  NewSetForm form2{ws, platform, main};
-  FormatQuestionForm form3{ws};
-  SettingsForm form4{ws, main};
-  HelpForm form5;
+  Editor editor{ws, platform};
+  MainWindow main{editor};
+  NewSetDialog newSet{editor, main};
+  FormatQuestion question{ws};
+  LayoutSettings settings{editor, main, {}};
+  HelpWindow help;
 
   CommandsBench() {
-    main.AttachForms(&form2, &form3, &form4, &form5);
     ws.X = 16;
     ws.Y = 16;
     ws.KS = 256;
     for (int n = 0; n < kMaxGlyphs; ++n)
       for (int c = 0; c < kMaxDots; ++c)
         for (int r = 0; r < kMaxDots; ++r) ws.GlyphSet[n][c][r] = (c * r + n) % 3 == 0 ? 1 : 0;
-    main.ApplyGlyphCount(256, "256");
+    editor.EnterGlyphCount("256");
     main.EnableEditingControls();
   }
 };
 
-void BM_ApplyMatrixSize(benchmark::State& state) {
+void BM_ReloadAtSize(benchmark::State& state) {
   BenchApp();
   CommandsBench bench;
   for (auto _ : state) {
-    bench.main.ApplyMatrixSize();
-    benchmark::DoNotOptimize(bench.main.Image3->Picture().Image().constBits());
+    bench.editor.ReloadAtSize();
+    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
   }
 }
-BENCHMARK(BM_ApplyMatrixSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReloadAtSize)->Unit(benchmark::kMicrosecond);
 
-void BM_ApplyGlyphCount(benchmark::State& state) {
+void BM_EnterGlyphCount(benchmark::State& state) {
   BenchApp();
   CommandsBench bench;
   for (auto _ : state) {
-    bench.main.ApplyGlyphCount(256, "256");
-    benchmark::DoNotOptimize(bench.main.Image3->Picture().Image().constBits());
+    bench.editor.EnterGlyphCount("256");
+    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
   }
 }
-BENCHMARK(BM_ApplyGlyphCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterGlyphCount)->Unit(benchmark::kMicrosecond);
 
 // "Загрузить набор" and "Загрузить HEX" of the largest set from a file
 // written beforehand: reading, parsing and every redraw.
@@ -85,10 +81,10 @@ void BM_LoadLargestSet(benchmark::State& state) {
   }
   for (auto _ : state) {
     if (hex)
-      bench.main.HEX2Click();
+      bench.main.onLoadHex();
     else
-      bench.main.N3Click();
-    benchmark::DoNotOptimize(bench.main.Image3->Picture().Image().constBits());
+      bench.main.onLoadSet();
+    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
   }
   if (bench.platform.errors != 0 || bench.ws.KS != 256) state.SkipWithError("the load failed");
   state.SetLabel(hex ? "HEX import" : "set load");

@@ -5,10 +5,9 @@
 #include <QLabel>
 #include <memory>
 
-#include "Unit1.h"
-#include "Unit2.h"
 #include "bench_app.h"
 #include "font_render.h"
+#include "windows.h"
 
 namespace {
 
@@ -23,17 +22,19 @@ ChosenFont SixteenPixelFont() {
 struct FontBenchWindow {
   Workspace ws;
   SilentPlatform platform;
-  std::unique_ptr<MainForm> main;
+  std::unique_ptr<Editor> editor;
+  std::unique_ptr<MainWindow> main;
 
   FontBenchWindow() {
     BenchApp();
     ws.Font = SixteenPixelFont();
     ws.X = 8;
     ws.Y = 8;
-    main = std::make_unique<MainForm>(ws, platform);
+    editor = std::make_unique<Editor>(ws, platform);
+    main = std::make_unique<MainWindow>(*editor);
     main->show();
     main->EnableEditingControls();
-    main->DrawTable();
+    main->m_table->Draw();
     QApplication::processEvents();
   }
 };
@@ -45,21 +46,21 @@ FontBenchWindow& Window() {
 
 // The very first rendering in the process: the face is opened and every
 // glyph rasterised. Registered first so that nothing has warmed the cache.
-void BM_RenderFontIntoSet_FirstRun(benchmark::State& state) {
+void BM_FillFromFont_FirstRun(benchmark::State& state) {
   FontBenchWindow& w = Window();
-  for (auto _ : state) RenderFontIntoSet(*w.main);
+  for (auto _ : state) w.editor->FillFromFont();
   benchmark::DoNotOptimize(w.ws.GlyphSet);
 }
-BENCHMARK(BM_RenderFontIntoSet_FirstRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFromFont_FirstRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every later rendering, as on each change of KS: glyphs come from the cache.
-void BM_RenderFontIntoSet_Cached(benchmark::State& state) {
+void BM_FillFromFont_Cached(benchmark::State& state) {
   FontBenchWindow& w = Window();
-  RenderFontIntoSet(*w.main);
-  for (auto _ : state) RenderFontIntoSet(*w.main);
+  w.editor->FillFromFont();
+  for (auto _ : state) w.editor->FillFromFont();
   benchmark::DoNotOptimize(w.ws.GlyphSet);
 }
-BENCHMARK(BM_RenderFontIntoSet_Cached)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFromFont_Cached)->Unit(benchmark::kMillisecond);
 
 // The characters alone, without the counter and the table.
 void BM_RenderFontIntoGlyphSet_NoWindow(benchmark::State& state) {

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "Unit1.h"
 #include "bench_app.h"
+#include "windows.h"
 
 namespace {
 
@@ -12,16 +12,17 @@ void BM_GridDrawAndRepaintCells16(benchmark::State& state) {
   BenchApp();
   Workspace ws;
   SilentPlatform platform;
-  MainForm main(ws, platform);
+  Editor editor(ws, platform);
+  MainWindow main(editor);
   ws.X = 16;
   ws.Y = 16;
   std::mt19937 random(7);
   for (auto& column : ws.EditMatrix)
     for (auto& dot : column) dot = random() % 2;
   for (auto _ : state) {
-    main.DrawGrid();
-    main.RepaintCells();
-    benchmark::DoNotOptimize(main.Image1->Picture().Image().constBits());
+    main.m_grid->Draw();
+    main.m_grid->RepaintCells();
+    benchmark::DoNotOptimize(main.m_grid->Picture().Image().constBits());
   }
 }
 BENCHMARK(BM_GridDrawAndRepaintCells16)->Unit(benchmark::kMicrosecond);

@@ -21,9 +21,10 @@ void BM_LayoutPreview16x16(benchmark::State& state) {
   BenchApp();
   const Workspace ws = LargestGlyph(state.range(0) == 0 ? Orientation::V : Orientation::G);
   Raster preview(kPreviewWidth, kPreviewHeight);
-  LayoutPreview(preview, ws);  // the unchanging parts are drawn once
+  LayoutPreview painter;
+  painter.Draw(preview, ws);  // the byte values are drawn once
   for (auto _ : state) {
-    LayoutPreview(preview, ws);
+    painter.Draw(preview, ws);
     benchmark::DoNotOptimize(preview.Image().constBits());
   }
 }

@@ -2,8 +2,8 @@
 // drawing tools.
 #include <benchmark/benchmark.h>
 
-#include "Unit1.h"
 #include "bench_app.h"
+#include "windows.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ namespace {
 struct ViewsBench {
   Workspace ws;
   SilentPlatform platform;
-  MainForm main{ws, platform};
+  Editor editor{ws, platform};
+  MainWindow main{editor};
 
   ViewsBench(int x, int y) {
     ws.X = x;
@@ -20,12 +21,12 @@ struct ViewsBench {
     for (int n = 0; n < kMaxGlyphs; ++n)
       for (int c = 0; c < kMaxDots; ++c)
         for (int r = 0; r < kMaxDots; ++r) ws.GlyphSet[n][c][r] = (c + r + n) % 3 == 0 ? 1 : 0;
-    main.DrawGrid();
-    main.DrawBrowse();
-    main.DrawTable();
-    main.RepaintTable();
-    main.ClearShapeRaster();
-    main.SelectTool(Tool::Point);
+    main.m_grid->Draw();
+    main.m_browse->Draw();
+    main.m_table->Draw();
+    main.m_table->RepaintThumbnails();
+    editor.ClearShapeRaster();
+    main.onChooseTool(Tool::Point);
     main.EnableEditingControls();
   }
 };
@@ -34,8 +35,8 @@ void BM_ViewsRepaintTable(benchmark::State& state) {
   BenchApp();
   ViewsBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
-    bench.main.RepaintTable();
-    benchmark::DoNotOptimize(bench.main.Image3->Picture().Image().constBits());
+    bench.main.m_table->RepaintThumbnails();
+    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
   }
 }
 BENCHMARK(BM_ViewsRepaintTable)->Args({5, 7})->Args({16, 16})->Unit(benchmark::kMicrosecond);
@@ -48,7 +49,7 @@ void BM_ViewsSelectGlyph(benchmark::State& state) {
   bench.ws.BrowseRow = 4;
   int a = 0;
   for (auto _ : state) {
-    bench.main.SelectGlyph(a);
+    bench.main.SelectGlyphEntry(a);
     a ^= 1;
     benchmark::DoNotOptimize(bench.ws.EditMatrix);
   }
@@ -62,7 +63,7 @@ void BM_ViewsTableClick(benchmark::State& state) {
   ViewsBench bench(16, 16);
   int n = 0;
   for (auto _ : state) {
-    bench.main.Image3MouseDown(Qt::LeftButton, 20 * (n % 16 + 1) + 5, 20 * (n / 16 + 1) + 5);
+    bench.main.onTablePress(Qt::LeftButton, 20 * (n % 16 + 1) + 5, 20 * (n / 16 + 1) + 5);
     n = (n + 37) % 256;
     benchmark::DoNotOptimize(bench.ws.EditMatrix);
   }
@@ -73,14 +74,14 @@ BENCHMARK(BM_ViewsTableClick)->Unit(benchmark::kMicrosecond);
 void BM_ViewsRubberBandEllipse(benchmark::State& state) {
   BenchApp();
   ViewsBench bench(16, 16);
-  bench.main.SelectTool(Tool::Ellipse);
-  bench.main.Image1MouseMove(10, 10);
-  bench.main.Image1Click();
+  bench.main.onChooseTool(Tool::Ellipse);
+  bench.main.onGridMove(10, 10);
+  bench.main.onGridClick();
   int step = 0;
   for (auto _ : state) {
     // Between two far corners, so every step traces a large ellipse anew.
     const int pixel = step % 2 == 0 ? 315 : 305;
-    bench.main.Image1MouseMove(pixel, pixel - 10 * (step % 2));
+    bench.main.onGridMove(pixel, pixel - 10 * (step % 2));
     ++step;
     benchmark::DoNotOptimize(bench.ws.OverlayMatrix);
   }

@@ -221,33 +221,6 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
 
 }  // namespace
 
-bool IsFontKind(FileKind kind) {
-  return kind == FileKind::Bdf || kind == FileKind::Pcf || kind == FileKind::Otb ||
-         kind == FileKind::Psf;
-}
-
-std::optional<FileKind> FileKindOf(std::string_view path) {
-  const size_t slash = path.find_last_of('/');
-  std::string base(slash == std::string_view::npos ? path : path.substr(slash + 1));
-  std::transform(base.begin(), base.end(), base.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  if (base.ends_with(".pcf.gz")) return FileKind::Pcf;
-  if (base.ends_with(".psf.gz")) return FileKind::Psf;
-  const size_t dot = base.find_last_of('.');
-  if (dot == std::string_view::npos) return std::nullopt;
-  const std::string extension = base.substr(dot + 1);
-  if (extension == "bdf") return FileKind::Bdf;
-  if (extension == "pcf") return FileKind::Pcf;
-  if (extension == "otb") return FileKind::Otb;
-  if (extension == "psf") return FileKind::Psf;
-  if (extension == "sam") return FileKind::Sam;
-  if (extension == "heh") return FileKind::Heh;
-  if (extension == "heb") return FileKind::Heb;
-  if (extension == "h") return FileKind::CHeader;
-  if (extension == "c") return FileKind::CSource;
-  return std::nullopt;
-}
-
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine result;
   RawValues raw;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fill_options.h"
+#include "file_kind.h"
 #include "workspace.h"
 
 // Exit statuses: scripts tell a wrong command line from a bad file.
@@ -17,15 +18,6 @@ constexpr int kExitUsage = 2;
 // Font sizes in pixels: a larger character does not fit the raster that it
 // is drawn into.
 constexpr int kMaxFontPixels = 40;
-
-enum class FileKind { Sam, Heh, Heb, CHeader, CSource, Bdf, Pcf, Otb, Psf };
-
-// Bitmap fonts: read as a new set; of them only BDF is also written.
-bool IsFontKind(FileKind kind);
-
-// The kind told by the file name's extension, in any letter case; ".pcf.gz"
-// and ".psf.gz" are a PCF and a PSF.
-std::optional<FileKind> FileKindOf(std::string_view path);
 
 struct FontRequest {
   std::string family;

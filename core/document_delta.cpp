@@ -102,7 +102,6 @@ void ApplyTexts(Workspace& ws, const DocumentTexts& from, const DocumentTexts& t
   Take(ws.ModeName, from.ModeName, to.ModeName);
   Take(ws.Font, from.Font, to.Font);
   Take(ws.HexFileLetters, from.HexFileLetters, to.HexFileLetters);
-  Take(ws.LayoutBytes, from.LayoutBytes, to.LayoutBytes);
 }
 
 // Heap bytes of a string, nothing when it lives inside the object.
@@ -135,9 +134,7 @@ DocumentScalars ScalarsOf(const Workspace& ws) {
           ws.HighlightGlyph};
 }
 
-DocumentTexts TextsOf(const Workspace& ws) {
-  return {ws.ModeName, ws.Font, ws.HexFileLetters, ws.LayoutBytes};
-}
+DocumentTexts TextsOf(const Workspace& ws) { return {ws.ModeName, ws.Font, ws.HexFileLetters}; }
 
 DocumentSnapshot DocumentSnapshot::Of(const Workspace& ws) {
   return {ws.GlyphSet, ws.EditMatrix, ScalarsOf(ws), TextsOf(ws)};

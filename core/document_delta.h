@@ -56,7 +56,6 @@ struct DocumentTexts {
   std::string ModeName;
   ChosenFont Font;
   std::array<std::string, 3> HexFileLetters;
-  std::array<int, 64> LayoutBytes{};
 
   bool operator==(const DocumentTexts&) const = default;
 };

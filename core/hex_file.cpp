@@ -201,8 +201,7 @@ std::string ByteToBinary(int value) {
 int HexDigitValue(char c) { return kHexDigitValues[static_cast<uint8_t>(c)]; }
 
 std::string LabelLine(const Workspace& ws) {
-  return "s" + std::to_string(ws.X) + "x" + std::to_string(ws.Y) + "_" + std::to_string(ws.KS) +
-         "_" + LayoutLetters(ws.Layout) + ":";
+  return "s" + SizeName(ws) + "_" + LayoutLetters(ws.Layout) + ":";
 }
 
 std::optional<HexKind> HexKindOfFileName(std::string_view fileName) {

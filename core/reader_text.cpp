@@ -13,6 +13,14 @@ std::optional<int> ParseDecimal(std::string_view text) {
   return value;
 }
 
+std::optional<int> ParseSignedDecimal(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  const std::optional<int> value = ParseDecimal(text);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
+}
+
 std::string ShownFileText(std::string_view raw) {
   constexpr size_t kMaxShown = 20;
   std::string shown;

@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces shared by the file readers: strict decimal numbers and the
-// wording of their Russian messages. Not part of any file format.
+// Small pieces shared by the file readers and the editor's fields: strict
+// decimal numbers and the wording of their Russian messages.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +8,8 @@
 // Digits only, at least one: no sign, no blank. Values above a billion come
 // back as a billion, which every range check refuses.
 std::optional<int> ParseDecimal(std::string_view text);
+// The same after an optional '+' or '-', as a field may hold after a paste.
+std::optional<int> ParseSignedDecimal(std::string_view text);
 
 // Text from a file made safe for a message: decoded from Windows-1251,
 // control characters shown as '?', cut after 20 characters ("…" then).

@@ -48,7 +48,10 @@ std::optional<LayoutMode> LayoutOfLetters(std::string_view letters) {
   return LayoutMode{*orientation, *byteOrder, *bitOrder, HexKind::heh};
 }
 
+std::string SizeName(const Workspace& ws) {
+  return std::to_string(ws.X) + "x" + std::to_string(ws.Y) + "_" + std::to_string(ws.KS);
+}
+
 std::string ComposeModeName(const Workspace& ws) {
-  return std::to_string(ws.X) + "x" + std::to_string(ws.Y) + "_" + std::to_string(ws.KS) + "_" +
-         LayoutLetters(ws.Layout) + "." + HexKindText(ws.Layout.hexKind);
+  return SizeName(ws) + "_" + LayoutLetters(ws.Layout) + "." + HexKindText(ws.Layout.hexKind);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The one editing state of the program. Every window reads and changes the
-// same Workspace; nothing else passes between windows. Plain data only, so
+// The one editing state of the program. The editor's commands change it and
+// every window reads it; nothing else passes between windows. Plain data only, so
 // the file formats and the byte layout run without any window.
 
 #include <array>
@@ -62,41 +62,42 @@ struct ChosenFont {
 };
 
 struct Workspace {
-  // Glyph set and dimensions.
-  int X = 5;
-  int Y = 7;
-  int KS = 256;
+  // --- The set: what the files hold ---------------------------------------
+  int X = 5;     // dots across
+  int Y = 7;     // dots down
+  int KS = 256;  // glyphs in the set ("KS" as the mode line names it)
   GlyphStore GlyphSet{};
+  LayoutMode Layout;                         // byte layout and HEX kind
+  std::string ModeName = "5x7_256_VLS.heh";  // the mode line
 
-  // Editing state.
-  DotMatrix EditMatrix{};
-  DotMatrix OverlayMatrix{};
-  int CurrentGlyph = 0;
-  bool StoreArmed = false;
-  bool CopyMode = false;
-  int BrowseRow = 0;
-  int HighlightRow = 0;
+  // --- Editing state: the glyph on the grid ---------------------------------
+  DotMatrix EditMatrix{};     // the edited dots, stored by "Сохранить"
+  DotMatrix OverlayMatrix{};  // the shape being traced, not yet merged
+  int CurrentGlyph = 0;       // where a store writes
+  bool StoreArmed = false;    // a glyph has been selected since the set began
+  bool CopyMode = false;      // the grid holds a copy source
+
+  // --- View marks: what the table and the browse window show ----------------
+  int BrowseRow = 0;     // the table row the browse window lists
+  int HighlightRow = 0;  // the row and glyph marked green
   int HighlightGlyph = 0;
 
-  // Drawing tools.
+  // --- The drawing tool ------------------------------------------------------
   Tool ActiveTool = Tool::None;
   ShapeStage Stage = ShapeStage::Idle;
-  Cell HoverCell;
-  Cell AnchorCell;
+  Cell HoverCell;   // the cell under the pointer
+  Cell AnchorCell;  // where the shape started
 
-  // Set origin.
-  bool FromSystemFont = false;
-  ChosenFont Font;  // the font chosen last in the new-set window
+  // --- Where the set came from -----------------------------------------------
+  bool FromSystemFont = false;  // a change of KS renders the font again
+  ChosenFont Font;              // the font chosen last in the new-set window
 
-  // Byte layout.
-  LayoutMode Layout;
-  std::array<int, 64> LayoutBytes{};
-  std::string ModeName = "5x7_256_VLS.heh";
-
-  // Files. Paths are UTF-8.
+  // --- Files (paths are UTF-8) -----------------------------------------------
   std::string LoadFileName;
   std::string SaveFileName;
   std::array<std::string, 3> HexFileLetters;  // empty until the first HEX import
+
+  // --- Hand-over of the format question with the waiting set load -----------
   bool MismatchPending = false;
   bool MismatchAnswer = false;
 
@@ -114,6 +115,9 @@ struct Workspace {
   bool operator==(const Workspace&) const = default;
 };
 
+// X "x" Y "_" KS, as "5x7_256": the size part of the mode line and of the
+// proposed file names.
+std::string SizeName(const Workspace& ws);
 // X "x" Y "_" KS "_" the three layout letters "." kind, as "5x7_256_VLS.heh".
 std::string ComposeModeName(const Workspace& ws);
 // The three layout letters, as "VLS".

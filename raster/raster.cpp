@@ -330,8 +330,7 @@ struct FontStamps {
   std::unordered_map<QString, TextStamp> byText;
 };
 
-const TextStamp& StampOf(const QString& text, const QFont& font) {
-  static std::vector<FontStamps> cache;
+const TextStamp& StampOf(std::vector<FontStamps>& cache, const QString& text, const QFont& font) {
   constexpr size_t kMaxFonts = 16, kMaxTexts = 4096;  // bound memory for ever-new texts
   auto fonts =
       std::find_if(cache.begin(), cache.end(), [&](const FontStamps& f) { return f.font == font; });
@@ -376,21 +375,6 @@ const TextStamp& StampOf(const QString& text, const QFont& font) {
 }
 
 }  // namespace
-
-void Raster::TextOut(int x, int y, const QString& text, const QFont& font, Rgb ink, Rgb brush) {
-  if (m_image.isNull()) return;
-  const TextStamp& stamp = StampOf(text, font);
-  auto clamped = [](int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-  };
-  FillRect(x, y, clamped(int64_t{x} + stamp.width), clamped(int64_t{y} + stamp.height), brush);
-  const QRgb colour = ToQRgb(ink);
-  QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
-  for (const Point& p : stamp.ink) {
-    const int64_t px = int64_t{x} + p.x, py = int64_t{y} + p.y;
-    if (px >= 0 && py >= 0 && px < Width() && py < Height()) pixels[py * Stride() + px] = colour;
-  }
-}
 
 namespace {
 
@@ -464,15 +448,17 @@ AxisMap BuildAxis(int sourceStart, int sourceEnd, int sourceExtent, int destSize
 
 // The views copy the same few rectangle sizes over and over (a thumbnail
 // into 256 cells), so the last maps of each axis are kept.
-using AxisCache = std::array<AxisMap, 4>;
+struct AxisCache {
+  std::array<AxisMap, 4> recent;
+  size_t next = 0;  // the slot replaced next
+};
 
-const AxisMap& AxisFor(AxisCache& recent, int sourceStart, int sourceEnd, int sourceExtent,
+const AxisMap& AxisFor(AxisCache& cache, int sourceStart, int sourceEnd, int sourceExtent,
                        int destSize) {
-  static size_t next = 0;
-  for (const AxisMap& map : recent)
+  for (const AxisMap& map : cache.recent)
     if (map.Matches(sourceStart, sourceEnd, sourceExtent, destSize)) return map;
-  AxisMap& slot = recent[next];
-  next = (next + 1) % recent.size();
+  AxisMap& slot = cache.recent[cache.next];
+  cache.next = (cache.next + 1) % cache.recent.size();
   slot = BuildAxis(sourceStart, sourceEnd, sourceExtent, destSize);
   return slot;
 }
@@ -489,6 +475,46 @@ std::pair<const AxisEntry*, const AxisEntry*> OnSurface(const AxisMap& map, int6
 
 }  // namespace
 
+// What a raster keeps between its own calls. It depends on no pixel, so a
+// copy of the raster starts without it, and it goes with its raster.
+struct RasterCaches {
+  std::vector<FontStamps> stamps;
+  AxisCache columns, rows;
+};
+
+Raster::Raster() = default;
+
+Raster::Raster(const Raster& other) : m_image(other.m_image) {}
+
+Raster& Raster::operator=(const Raster& other) {
+  m_image = other.m_image;
+  return *this;
+}
+
+Raster::Raster(Raster&&) noexcept = default;
+Raster& Raster::operator=(Raster&&) noexcept = default;
+Raster::~Raster() = default;
+
+RasterCaches& Raster::MakeCaches() {
+  m_caches = std::make_unique<RasterCaches>();
+  return *m_caches;
+}
+
+void Raster::TextOut(int x, int y, const QString& text, const QFont& font, Rgb ink, Rgb brush) {
+  if (m_image.isNull()) return;
+  const TextStamp& stamp = StampOf(Caches().stamps, text, font);
+  auto clamped = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+  };
+  FillRect(x, y, clamped(int64_t{x} + stamp.width), clamped(int64_t{y} + stamp.height), brush);
+  const QRgb colour = ToQRgb(ink);
+  QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
+  for (const Point& p : stamp.ink) {
+    const int64_t px = int64_t{x} + p.x, py = int64_t{y} + p.y;
+    if (px >= 0 && py >= 0 && px < Width() && py < Height()) pixels[py * Stride() + px] = colour;
+  }
+}
+
 void Raster::StretchCopy(const Raster& src, int sl, int st, int sr, int sb, int dl, int dt, int dr,
                          int db) {
   const int64_t destWidth = int64_t{dr} - dl, destHeight = int64_t{db} - dt;
@@ -496,10 +522,11 @@ void Raster::StretchCopy(const Raster& src, int sl, int st, int sr, int sb, int 
   // A shallow copy: should src be this raster, writing detaches m_image and
   // the copy keeps the original pixels to read from.
   const QImage source = src.m_image;
-  static AxisCache columnCache, rowCache;
+  RasterCaches& caches = Caches();
   const AxisMap& columnMap =
-      AxisFor(columnCache, sl, sr, source.width(), static_cast<int>(destWidth));
-  const AxisMap& rowMap = AxisFor(rowCache, st, sb, source.height(), static_cast<int>(destHeight));
+      AxisFor(caches.columns, sl, sr, source.width(), static_cast<int>(destWidth));
+  const AxisMap& rowMap =
+      AxisFor(caches.rows, st, sb, source.height(), static_cast<int>(destHeight));
   const auto [columns, columnsEnd] = OnSurface(columnMap, dl, Width());
   const auto [rows, rowsEnd] = OnSurface(rowMap, dt, Height());
   if (columns == columnsEnd || rows == rowsEnd) return;

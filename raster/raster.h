@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -67,10 +68,17 @@ struct EllipseShape {
 // without the corners, of which the inner 2x2 are inside.
 EllipseShape EllipsePixels(int l, int t, int r, int b);
 
+struct RasterCaches;
+
 class Raster {
  public:
-  Raster() = default;
+  Raster();
   Raster(int width, int height, Rgb fill = colours::White);
+  Raster(const Raster& other);
+  Raster& operator=(const Raster& other);
+  Raster(Raster&&) noexcept;
+  Raster& operator=(Raster&&) noexcept;
+  ~Raster();
   // Copies share the pixels until one of them is drawn on (QImage sharing).
 
   int Width() const { return m_image.width(); }
@@ -123,5 +131,10 @@ class Raster {
 
  private:
   qsizetype Stride() const { return m_image.bytesPerLine() / qsizetype{sizeof(QRgb)}; }
+  RasterCaches& Caches() { return m_caches ? *m_caches : MakeCaches(); }
+  RasterCaches& MakeCaches();
+
   QImage m_image;  // Format_RGB32
+  // Text stamps and stretch maps of this raster's own calls; made on first use.
+  std::unique_ptr<RasterCaches> m_caches;
 };

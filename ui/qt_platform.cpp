@@ -8,9 +8,9 @@
 #include <QFontDialog>
 #include <QMessageBox>
 
-#include "Unit3.h"
 #include "file_io.h"
 #include "font_render.h"
+#include "format_question.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ QString DialogNameOfPath(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-void QtPlatform::SetWindows(QWidget* mainWindow, FormatQuestionForm* form3) {
+void QtPlatform::SetWindows(QWidget* mainWindow, FormatQuestion* question) {
   m_main = mainWindow;
-  m_form3 = form3;
+  m_question = question;
 }
 
 QString QtNameFilter(const std::string& filter) {
@@ -125,4 +125,4 @@ bool QtPlatform::ConfirmReplace(const std::string& path) {
   return box.exec() == QMessageBox::Yes;
 }
 
-bool QtPlatform::ConfirmFormatMismatch() { return m_form3 && m_form3->Ask(m_main); }
+bool QtPlatform::ConfirmFormatMismatch() { return m_question && m_question->Ask(m_main); }

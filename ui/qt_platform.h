@@ -8,12 +8,12 @@
 #include "platform.h"
 
 class QWidget;
-class FormatQuestionForm;
+class FormatQuestion;
 
 class QtPlatform : public Platform {
  public:
-  // The dialogs are centred on mainWindow; the format question is form3.
-  void SetWindows(QWidget* mainWindow, FormatQuestionForm* form3);
+  // The dialogs are centred on mainWindow; the format question is question.
+  void SetWindows(QWidget* mainWindow, FormatQuestion* question);
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
@@ -26,7 +26,7 @@ class QtPlatform : public Platform {
 
  private:
   QWidget* m_main = nullptr;
-  FormatQuestionForm* m_form3 = nullptr;
+  FormatQuestion* m_question = nullptr;
 };
 
 // Paths are bytes, Qt's strings text: a name that is not UTF-8 comes out of

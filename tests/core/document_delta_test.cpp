@@ -67,7 +67,6 @@ const std::vector<MemberRow>& MemberRows() {
        [](Workspace& ws) {
          ws.HexFileLetters = {"V", "L", "S"};
        }},
-      {"LayoutBytes", true, [](Workspace& ws) { ws.LayoutBytes[63] = 1; }},
       {"OverlayMatrix", false, [](Workspace& ws) { ws.OverlayMatrix[2][2] = 1; }},
       {"ActiveTool", false, [](Workspace& ws) { ws.ActiveTool = Tool::Ellipse; }},
       {"Stage", false, [](Workspace& ws) { ws.Stage = ShapeStage::Tracking; }},

@@ -63,7 +63,6 @@ Workspace BusyWorkspace() {
   ws.ActiveTool = Tool::Line;
   ws.FromSystemFont = true;
   ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-  ws.LayoutBytes[3] = 99;
   ws.ModeName = "11x13_100_GHR.heb";
   ws.LoadFileName = "/tmp/a.heh";
   ws.HexFileLetters = {"G", "H", "R"};

@@ -52,7 +52,6 @@ Workspace BusyWorkspace() {
   ws.ActiveTool = Tool::Ellipse;
   ws.FromSystemFont = true;
   ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-  ws.LayoutBytes[3] = 99;
   ws.ModeName = "5x7_200_GHR.heb";
   ws.LoadFileName = "/tmp/a.sam";
   ws.HexFileLetters = {"G", "H", "R"};

@@ -2,7 +2,7 @@
 // and thumbnails.
 #include <QFontMetrics>
 
-#include "fonts.h"
+#include "style.h"
 #include "test_support.h"
 
 namespace {
@@ -13,9 +13,9 @@ class BrowseTest : public AppFixture {
  protected:
   void MakeSet(const QString& ks) {
     AcceptNewSet("5", "7", ks);
-    ASSERT_TRUE(main->Image2->isEnabled());
+    ASSERT_TRUE(main->m_browse->isEnabled());
   }
-  const Raster& Browse() const { return main->Image2->Picture(); }
+  const Raster& Browse() const { return main->m_browse->Picture(); }
   // Whether the browse window shows text at (x, y) exactly as the raster
   // writes it on the given brush; compares the cell the text covers.
   std::string Written(int x, int y, const QString& text, Rgb brush = colours::White) const {
@@ -34,7 +34,7 @@ class BrowseTest : public AppFixture {
 
 TEST_F(BrowseTest, Row4ListsGlyphs64To79) {
   MakeSet("256");
-  ClickSurface(main->Image3, 20 * 2 + 5, 20 * 5 + 5);  // glyph 0x41
+  ClickSurface(main->m_table, 20 * 2 + 5, 20 * 5 + 5);  // glyph 0x41
   ASSERT_EQ(ws.BrowseRow, 4);
   for (int k = 0; k < 16; ++k) {
     const int n = 64 + k;
@@ -54,7 +54,7 @@ TEST_F(BrowseTest, Row4ListsGlyphs64To79) {
 
 TEST_F(BrowseTest, Row12StartsWithCyrillicA) {
   MakeSet("256");
-  main->Image3MouseDown(Qt::LeftButton, 30, 20 * 13 + 5);
+  main->onTablePress(Qt::LeftButton, 30, 20 * 13 + 5);
   ASSERT_EQ(ws.BrowseRow, 12);
   EXPECT_EQ(ws.CurrentGlyph, 192);
   EXPECT_EQ(Written(37, EntryTop(0) + 1, "C0"), "same");
@@ -66,7 +66,7 @@ TEST_F(BrowseTest, Row12StartsWithCyrillicA) {
 
 TEST_F(BrowseTest, LinesAndEmptyCharacterCellOfAControlCode) {
   MakeSet("256");
-  main->Image3MouseDown(Qt::LeftButton, 30, 30);  // row 0: codes 0..15
+  main->onTablePress(Qt::LeftButton, 30, 30);  // row 0: codes 0..15
   for (int x : {0, 30, 70, 91, 112})
     for (int y = 0; y < 340; ++y) ASSERT_EQ(Browse().Pixel(x, y), colours::Black) << x << "," << y;
   for (int j = 0; j <= 17; ++j)
@@ -81,7 +81,7 @@ TEST_F(BrowseTest, LinesAndEmptyCharacterCellOfAControlCode) {
 TEST_F(BrowseTest, ThumbnailIsEnlargedOnePixelEachWay) {
   MakeSet("256");
   ws.GlyphSet[0x43] = DotsFrom({".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."});
-  main->Image3MouseDown(Qt::LeftButton, 30, 20 * 5 + 5);
+  main->onTablePress(Qt::LeftButton, 30, 20 * 5 + 5);
   // 18 x 18 of the thumbnail (without its first row and column) onto
   // 19 x 19: the first row and column appear twice.
   EXPECT_EQ(Picture(Browse(), 93, EntryTop(3) + 1, 19, 19),
@@ -108,7 +108,7 @@ TEST_F(BrowseTest, ThumbnailIsEnlargedOnePixelEachWay) {
 
 TEST_F(BrowseTest, GlyphsOutsideTheSetHaveGreyThumbnailsButWhiteNumbers) {
   MakeSet("70");
-  main->Image3MouseDown(Qt::LeftButton, 30, 20 * 5 + 5);  // glyph 64
+  main->onTablePress(Qt::LeftButton, 30, 20 * 5 + 5);  // glyph 64
   for (int k = 0; k < 16; ++k) {
     EXPECT_EQ(Browse().Pixel(94, EntryTop(k) + 2), k >= 6 ? colours::Grey : colours::White)
         << "thumbnail " << k;
@@ -121,20 +121,20 @@ TEST_F(BrowseTest, GlyphsOutsideTheSetHaveGreyThumbnailsButWhiteNumbers) {
 
 TEST_F(BrowseTest, UnmarkingUsesTheEntryColours) {
   MakeSet("70");
-  main->Image3MouseDown(Qt::LeftButton, 20 * 7 + 5, 20 * 5 + 5);  // glyph 70, entry 6
+  main->onTablePress(Qt::LeftButton, 20 * 7 + 5, 20 * 5 + 5);  // glyph 70, entry 6
   EXPECT_EQ(NumberCell(6), colours::Green);
-  main->Image2MouseDown(Qt::LeftButton, 10, EntryTop(1) + 5);  // glyph 65
+  main->onBrowsePress(Qt::LeftButton, 10, EntryTop(1) + 5);  // glyph 65
   EXPECT_EQ(ws.CurrentGlyph, 65);
   EXPECT_EQ(NumberCell(6), colours::Grey);
   EXPECT_EQ(NumberCell(1), colours::Green);
   EXPECT_EQ(Written(2, EntryTop(6) + 2, "70", colours::Grey), "same");
 
-  main->Image2MouseDown(Qt::LeftButton, 10, EntryTop(15) + 5);  // glyph 79
-  main->Image2MouseDown(Qt::LeftButton, 10, EntryTop(0) + 5);   // glyph 64
+  main->onBrowsePress(Qt::LeftButton, 10, EntryTop(15) + 5);  // glyph 79
+  main->onBrowsePress(Qt::LeftButton, 10, EntryTop(0) + 5);   // glyph 64
   EXPECT_EQ(NumberCell(15), colours::Grey);
   MakeSet("256");
-  main->Image3MouseDown(Qt::LeftButton, 20 * 16 + 5, 20 * 5 + 5);  // glyph 79
-  main->Image2MouseDown(Qt::LeftButton, 10, EntryTop(0) + 5);
+  main->onTablePress(Qt::LeftButton, 20 * 16 + 5, 20 * 5 + 5);  // glyph 79
+  main->onBrowsePress(Qt::LeftButton, 10, EntryTop(0) + 5);
   EXPECT_EQ(NumberCell(15), colours::White);
   EXPECT_EQ(Written(2, EntryTop(15) + 2, "79"), "same");
   EXPECT_EQ(Browse().Pixel(5, 320), colours::Black);
@@ -151,9 +151,9 @@ class BrowseClickTest : public BrowseTest, public ::testing::WithParamInterface<
 TEST_P(BrowseClickTest, EntryUnderThePointerIsSelected) {
   const BrowseClick& c = GetParam();
   MakeSet("256");
-  main->Image3MouseDown(Qt::LeftButton, 30, 20 * 3 + 5);  // row 2, glyph 32
+  main->onTablePress(Qt::LeftButton, 30, 20 * 3 + 5);  // row 2, glyph 32
   ws.StoreArmed = false;
-  ClickSurface(main->Image2, 50, c.y);
+  ClickSurface(main->m_browse, 50, c.y);
   if (c.entry < 0) {
     EXPECT_EQ(ws.CurrentGlyph, 32);
     EXPECT_FALSE(ws.StoreArmed);
@@ -174,26 +174,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BrowseTest, RightClickNeverStartsACopy) {
   MakeSet("256");
   ws.GlyphSet[3] = DotsFrom({"#", ".#"});
-  ClickSurface(main->Image2, 50, EntryTop(3) + 5, Qt::RightButton);
+  ClickSurface(main->m_browse, 50, EntryTop(3) + 5, Qt::RightButton);
   EXPECT_EQ(ws.CurrentGlyph, 3);
   EXPECT_FALSE(ws.CopyMode);
-  EXPECT_EQ(main->Image6->Picture().Pixel(8, 8), colours::White);
+  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
   EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), Dots(DotsFrom({"#", ".#"}), 5, 7));
 }
 
 TEST_F(BrowseTest, BrowseEntryIsACopyTarget) {
   MakeSet("256");
   ws.GlyphSet[17] = DotsFrom({"##", "##"});
-  main->Image3MouseDown(Qt::RightButton, 20 * 2 + 5, 20 * 2 + 5);  // glyph 17
+  main->onTablePress(Qt::RightButton, 20 * 2 + 5, 20 * 2 + 5);  // glyph 17
   ASSERT_TRUE(ws.CopyMode);
-  main->Image2MouseDown(Qt::LeftButton, 50, EntryTop(9) + 5);  // glyph 25
-  main->Button3Click();
+  main->onBrowsePress(Qt::LeftButton, 50, EntryTop(9) + 5);  // glyph 25
+  main->onStoreGlyph();
   EXPECT_EQ(Dots(ws.GlyphSet[25], 5, 7), Dots(DotsFrom({"##", "##"}), 5, 7));
 }
 
 TEST_F(BrowseTest, DisabledWindowIgnoresClicks) {
-  main->DrawBrowse();
-  main->Image2MouseDown(Qt::LeftButton, 50, 100);
+  main->m_browse->Draw();
+  main->onBrowsePress(Qt::LeftButton, 50, 100);
   EXPECT_EQ(ws.CurrentGlyph, 0);
   EXPECT_FALSE(ws.StoreArmed);
 }

@@ -68,7 +68,7 @@ TEST_F(EditorSaveFaults, AFileSizeLimitShowsTheReasonAndKeepsTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 20 * 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  main->N4Click();
+  main->onSaveSet();
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -77,6 +77,32 @@ TEST_F(EditorSaveFaults, AFileSizeLimitShowsTheReasonAndKeepsTheOldFile) {
   std::ifstream file(path);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  fs::remove_all(dir);
+}
+
+// A chosen name without the extension gets it appended; when that names an
+// existing file whose name is not UTF-8, the editor still asks before
+// replacing it.
+TEST_F(EditorSaveFaults, AnAppendedExtensionOnAnOddNameStillAsksBeforeReplacing) {
+  AcceptNewSet("5", "7", "256");
+  const fs::path dir =
+      fs::path(testing::TempDir()) / ("rastrion_odd_append_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string chosen = (dir /
+                              "\xff\xfe\xc0"
+                              "bad")
+                                 .string();
+  std::ofstream(chosen + ".sam") << "old";
+  platform.saveAnswers.push_back(chosen);
+  platform.replaceAnswers.push_back(false);
+
+  main->onSaveSet();
+
+  ASSERT_EQ(platform.replaceQuestions.size(), 1u);
+  EXPECT_EQ(platform.replaceQuestions[0], chosen + ".sam");
+  std::ifstream file(chosen + ".sam");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "old");
   fs::remove_all(dir);
 }
 

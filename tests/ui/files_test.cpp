@@ -48,7 +48,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-// Everything a refused file must leave alone, Label16 aside.
+// Everything a refused file must leave alone, the shown file name aside.
 struct Snapshot {
   int x = 0, y = 0, ks = 0;
   GlyphStore set;
@@ -60,14 +60,14 @@ struct Snapshot {
   Tool tool = Tool::None;
   QImage grid, browse, table, indicator;
   std::vector<QImage> tools;
-  QString label6, label8, label10, label18, edit1;
-  bool edit1Enabled = false, gridEnabled = false;
+  QString widthText, heightText, countText, modeLineText, countFieldText;
+  bool countFieldEnabled = false, gridEnabled = false;
   std::array<bool, 6> radio{};
 
   bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(const Workspace& ws, const MainForm& m, const SettingsForm& settings) {
+Snapshot Take(const Workspace& ws, const MainWindow& m, const LayoutSettings& settings) {
   Snapshot s;
   s.x = ws.X;
   s.y = ws.Y;
@@ -80,27 +80,27 @@ Snapshot Take(const Workspace& ws, const MainForm& m, const SettingsForm& settin
   s.modeName = ws.ModeName;
   s.fromSystemFont = ws.FromSystemFont;
   s.tool = ws.ActiveTool;
-  s.grid = std::as_const(*m.Image1).Picture().Image();
-  s.browse = std::as_const(*m.Image2).Picture().Image();
-  s.table = std::as_const(*m.Image3).Picture().Image();
-  s.indicator = std::as_const(*m.Image6).Picture().Image();
-  for (const Surface* icon : m.ToolIcons) s.tools.push_back(icon->Picture().Image());
-  s.label6 = m.Label6->text();
-  s.label8 = m.Label8->text();
-  s.label10 = m.Label10->text();
-  s.label18 = m.Label18->text();
-  s.edit1 = m.Edit1->text();
-  s.edit1Enabled = m.Edit1->isEnabled();
-  s.gridEnabled = m.Image1->isEnabled();
-  s.radio = {settings.RadioButton1->isChecked(), settings.RadioButton2->isChecked(),
-             settings.RadioButton3->isChecked(), settings.RadioButton4->isChecked(),
-             settings.RadioButton5->isChecked(), settings.RadioButton6->isChecked()};
+  s.grid = std::as_const(*m.m_grid).Picture().Image();
+  s.browse = std::as_const(*m.m_browse).Picture().Image();
+  s.table = std::as_const(*m.m_table).Picture().Image();
+  s.indicator = std::as_const(*m.m_copyIndicator).Picture().Image();
+  for (const Surface* icon : m.m_palette->toolIcons) s.tools.push_back(icon->Picture().Image());
+  s.widthText = m.m_widthValue->text();
+  s.heightText = m.m_heightValue->text();
+  s.countText = m.m_glyphCountValue->text();
+  s.modeLineText = m.m_modeLine->text();
+  s.countFieldText = m.m_glyphCountField->text();
+  s.countFieldEnabled = m.m_glyphCountField->isEnabled();
+  s.gridEnabled = m.m_grid->isEnabled();
+  s.radio = {settings.m_verticalButton->isChecked(),   settings.m_horizontalButton->isChecked(),
+             settings.m_highFirstButton->isChecked(),  settings.m_lowFirstButton->isChecked(),
+             settings.m_directBitsButton->isChecked(), settings.m_reversedBitsButton->isChecked()};
   return s;
 }
 
 // The cells of the editor grid as the user sees them: '#' black, '.' white.
-std::string GridCells(const MainForm& m, int x, int y) {
-  const Raster& grid = std::as_const(*m.Image1).Picture();
+std::string GridCells(const MainWindow& m, int x, int y) {
+  const Raster& grid = std::as_const(*m.m_grid).Picture();
   std::string out;
   for (int r = 0; r < y; ++r) {
     for (int c = 0; c < x; ++c) {
@@ -113,8 +113,8 @@ std::string GridCells(const MainForm& m, int x, int y) {
 }
 
 // The background of glyph n's table cell, away from its dots.
-Rgb TableCellBackground(const MainForm& m, int n) {
-  return std::as_const(*m.Image3).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
+Rgb TableCellBackground(const MainWindow& m, int n) {
+  return std::as_const(*m.m_table).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
 }
 
 std::string Joined(const std::vector<std::string>& rows) {
@@ -144,11 +144,11 @@ class FilesTest : public AppFixture {
     ws.GlyphSet[3] = DotsFrom({"#....#", ".#..#.", "..##.."});
     ws.GlyphSet[17] = DotsFrom({"######", "#....#"});
     ws.GlyphSet[200][15][15] = 1;
-    main->RepaintTable();
-    ClickSurface(main->Image3, 20 * 2 + 10, 20 * 2 + 10);  // glyph 17
-    main->Image1MouseDown(Qt::LeftButton, 25, 105);        // unsaved dot (1, 5)
+    editor->RefreshThumbnails();
+    ClickSurface(main->m_table, 20 * 2 + 10, 20 * 2 + 10);  // glyph 17
+    main->onGridPress(Qt::LeftButton, 25, 105);             // unsaved dot (1, 5)
     ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-    form4->FollowLayout();
+    settings->FollowLayout();
     ws.HexFileLetters = {"G", "L", "S"};
   }
 
@@ -183,25 +183,25 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
   platform.openAnswers.push_back(path);
   platform.mismatchAnswers = row.answers;
 
-  main->N3Click();
+  main->onLoadSet();
 
   EXPECT_EQ(platform.openFilters, std::vector<std::string>{".sam|*.sam"});
   EXPECT_EQ(platform.mismatchQuestions, row.asked ? 1 : 0);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.LoadFileName, path);
-  EXPECT_EQ(main->Label16->text().toStdString(), path);
+  EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
   EXPECT_FALSE(ws.FromSystemFont);
   // Loaded or declined alike: the editing controls work and the mode line
   // names the sizes in force.
-  EXPECT_TRUE(main->Image1->isEnabled());
-  EXPECT_TRUE(main->Image3->isEnabled());
-  EXPECT_TRUE(main->Button3->isEnabled());
-  EXPECT_TRUE(main->ToolIcons[0]->isEnabled());
+  EXPECT_TRUE(main->m_grid->isEnabled());
+  EXPECT_TRUE(main->m_table->isEnabled());
+  EXPECT_TRUE(main->m_storeButton->isEnabled());
+  EXPECT_TRUE(main->m_palette->toolIcons[0]->isEnabled());
   EXPECT_EQ(ws.ActiveTool, Tool::Point);
   EXPECT_EQ(ws.ModeName, ComposeModeName(ws));
-  EXPECT_EQ(main->Label18->text().toStdString(), ws.ModeName);
-  EXPECT_EQ(std::as_const(*main->Image1).Picture().Width(), ws.X * 20 + 1);
-  EXPECT_EQ(std::as_const(*main->Image1).Picture().Height(), ws.Y * 20 + 1);
+  EXPECT_EQ(main->m_modeLine->text().toStdString(), ws.ModeName);
+  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Width(), ws.X * 20 + 1);
+  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Height(), ws.Y * 20 + 1);
 
   if (row.loaded) {
     EXPECT_EQ(ws.X, row.fileX);
@@ -211,14 +211,14 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
     EXPECT_EQ(ws.GlyphSet[100][0][0], 0);
     const QString x = QString::number(row.fileX), y = QString::number(row.fileY),
                   ks = QString::number(row.fileKS);
-    EXPECT_EQ(main->Label6->text(), x);
-    EXPECT_EQ(main->Label8->text(), y);
-    EXPECT_EQ(main->Label10->text(), ks);
-    EXPECT_EQ(main->Edit1->text(), ks);
-    EXPECT_TRUE(main->Edit1->isEnabled());
-    EXPECT_EQ(form2->Edit5->text(), x);
-    EXPECT_EQ(form2->Edit6->text(), y);
-    EXPECT_EQ(form2->Edit7->text(), ks);
+    EXPECT_EQ(main->m_widthValue->text(), x);
+    EXPECT_EQ(main->m_heightValue->text(), y);
+    EXPECT_EQ(main->m_glyphCountValue->text(), ks);
+    EXPECT_EQ(main->m_glyphCountField->text(), ks);
+    EXPECT_TRUE(main->m_glyphCountField->isEnabled());
+    EXPECT_EQ(newSet->m_widthField->text(), x);
+    EXPECT_EQ(newSet->m_heightField->text(), y);
+    EXPECT_EQ(newSet->m_glyphCountField->text(), ks);
     EXPECT_EQ(ws.ModeName, std::to_string(row.fileX) + "x" + std::to_string(row.fileY) + "_" +
                                std::to_string(row.fileKS) + "_VLS.heh");
     EXPECT_EQ(TableCellBackground(*main, row.fileKS - 1), colours::White);
@@ -228,32 +228,32 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
     EXPECT_EQ(ws.Y, 7);
     EXPECT_EQ(ws.KS, 256);
     EXPECT_EQ(ws.GlyphSet, before);
-    EXPECT_EQ(main->Label6->text(), "5");
-    EXPECT_EQ(main->Label8->text(), "7");
-    EXPECT_EQ(main->Label10->text(), "256");
+    EXPECT_EQ(main->m_widthValue->text(), "5");
+    EXPECT_EQ(main->m_heightValue->text(), "7");
+    EXPECT_EQ(main->m_glyphCountValue->text(), "256");
     EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
     // Only a completed load makes the glyph count editable.
-    EXPECT_FALSE(main->Edit1->isEnabled());
+    EXPECT_FALSE(main->m_glyphCountField->isEnabled());
   }
   // After the load the grid is drawn empty at the size in force.
   EXPECT_EQ(GridCells(*main, ws.X, ws.Y), Dots(DotMatrix{}, ws.X, ws.Y));
 
   // The pictures are those of the full sequence of redraws: the reset of
   // the views, the redraw for a loaded set, the table's thumbnails.
-  const Snapshot shown = Take(ws, *main, *form4);
-  main->ClearShapeRaster();
-  main->DrawGrid();
-  main->DrawBrowse();
-  main->DrawTable();
-  main->SelectTool(Tool::Point);
-  main->RepaintCells();
+  const Snapshot shown = Take(ws, *main, *settings);
+  editor->ClearShapeRaster();
+  main->m_grid->Draw();
+  main->m_browse->Draw();
+  main->m_table->Draw();
+  main->onChooseTool(Tool::Point);
+  main->m_grid->RepaintCells();
   if (row.loaded) {
-    main->DrawGrid();
-    main->DrawBrowse();
-    main->DrawTable();
+    main->m_grid->Draw();
+    main->m_browse->Draw();
+    main->m_table->Draw();
   }
-  main->RepaintTable();
-  EXPECT_TRUE(Take(ws, *main, *form4) == shown);
+  editor->RefreshThumbnails();
+  EXPECT_TRUE(Take(ws, *main, *settings) == shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,36 +267,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FilesTest, CancelledOpenDialogStillTurnsFromSystemFontOff) {
   ws.FromSystemFont = true;
   ws.LoadFileName = "old.sam";
-  main->Label16->setText("old.sam");
+  main->m_lastFileName->setText("old.sam");
   const GlyphStore before = ws.GlyphSet;
   platform.openAnswers.push_back(std::nullopt);
 
-  main->N3Click();
+  main->onLoadSet();
 
   EXPECT_FALSE(ws.FromSystemFont);
   EXPECT_EQ(ws.LoadFileName, "");
   EXPECT_EQ(ws.GlyphSet, before);
-  EXPECT_FALSE(main->Image1->isEnabled());
+  EXPECT_FALSE(main->m_grid->isEnabled());
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(platform.mismatchQuestions, 0);
 }
 
 TEST_F(FilesTest, DeclinedLoadResetsTheViewsButKeepsTheSet) {
   MakeWorkInProgress();
-  const Snapshot before = Take(ws, *main, *form4);
+  const Snapshot before = Take(ws, *main, *settings);
   platform.openAnswers.push_back(WriteFile("other.sam", SamFile(4, 5, 7, {kLetterA})));
   platform.mismatchAnswers.push_back(false);
 
-  main->N3Click();
+  main->onLoadSet();
 
-  const Snapshot after = Take(ws, *main, *form4);
+  const Snapshot after = Take(ws, *main, *settings);
   EXPECT_EQ(after.set, before.set);
   EXPECT_EQ(after.x, 6);
   EXPECT_EQ(after.y, 9);
   EXPECT_EQ(after.ks, 50);
-  EXPECT_EQ(after.label6, "6");
-  EXPECT_EQ(after.label8, "9");
-  EXPECT_EQ(after.label10, "50");
+  EXPECT_EQ(after.widthText, "6");
+  EXPECT_EQ(after.heightText, "9");
+  EXPECT_EQ(after.countText, "50");
   EXPECT_EQ(after.layout, before.layout);
   // The unsaved dot stays in the grid; the table is redrawn, glyph 17 no
   // longer green.
@@ -358,23 +358,30 @@ class RefusedFileTest : public FilesTest, public ::testing::WithParamInterface<R
 TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
   const RefusedCase& row = GetParam();
   MakeWorkInProgress();
-  const Snapshot before = Take(ws, *main, *form4);
+  const Snapshot before = Take(ws, *main, *settings);
   const std::string path =
       row.bytes.empty() ? PathOf(row.fileName) : WriteFile(row.fileName, row.bytes);
   platform.openAnswers.push_back(path);
 
   if (row.command == Command::SetLoad)
-    main->N3Click();
+    main->onLoadSet();
   else
-    main->HEX2Click();
+    main->onLoadHex();
 
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_FALSE(platform.errors[0].empty());
+  // Every refusal names the file; a reader's refusal as the converter words
+  // it, "path: reason".
+  EXPECT_NE(platform.errors[0].find(path), std::string::npos) << platform.errors[0];
+  const bool readerRefusal = !row.bytes.empty() && !path.ends_with(".txt");
+  if (readerRefusal) {
+    EXPECT_EQ(platform.errors[0].rfind(path + ": ", 0), 0u) << platform.errors[0];
+  }
   EXPECT_EQ(platform.mismatchQuestions, 0);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(ws.LoadFileName, path);
-  EXPECT_EQ(main->Label16->text().toStdString(), path);
-  Snapshot after = Take(ws, *main, *form4);
+  EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
+  Snapshot after = Take(ws, *main, *settings);
   if (row.command == Command::SetLoad) {
     // The command itself drops a font origin, whatever the file.
     EXPECT_FALSE(after.fromSystemFont);
@@ -384,7 +391,7 @@ TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
   EXPECT_EQ(after.set, before.set);
   EXPECT_EQ(after.grid, before.grid);
   EXPECT_EQ(after.table, before.table);
-  EXPECT_EQ(after.label10, "50");
+  EXPECT_EQ(after.countText, "50");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest, ::testing::ValuesIn(RefusedCases()),
@@ -392,28 +399,28 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest, ::testing::ValuesIn(RefusedCase
 
 TEST_F(FilesTest, HexFileWithoutLabelLineEndsSilently) {
   MakeWorkInProgress();
-  const Snapshot before = Take(ws, *main, *form4);
+  const Snapshot before = Take(ws, *main, *settings);
   const std::string hex = HexOf(5, 7, 4, LayoutMode{});
   for (const std::string& label : {std::string("x5x7_4_VLS:"), std::string("")}) {
     const std::string path = WriteFile("nolabel.heh", ReplaceLine(hex, 7, label));
     platform.openAnswers.push_back(path);
 
-    main->HEX2Click();
+    main->onLoadHex();
 
     EXPECT_TRUE(platform.errors.empty()) << label;
     EXPECT_TRUE(platform.messages.empty()) << label;
-    EXPECT_EQ(main->Label16->text().toStdString(), path);
-    EXPECT_TRUE(Take(ws, *main, *form4) == before) << label;
+    EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
+    EXPECT_TRUE(Take(ws, *main, *settings) == before) << label;
   }
 }
 
 TEST_F(FilesTest, CancelledHexOpenDialogEmptiesTheLoadName) {
   ws.LoadFileName = "old.heh";
   platform.openAnswers.push_back(std::nullopt);
-  main->HEX2Click();
+  main->onLoadHex();
   EXPECT_EQ(platform.openFilters, std::vector<std::string>{".heh;*heb|*.heh;*heb"});
   EXPECT_EQ(ws.LoadFileName, "");
-  EXPECT_FALSE(main->Image1->isEnabled());
+  EXPECT_FALSE(main->m_grid->isEnabled());
 }
 
 // --- "Сохранить набор" and "Сохранить HEX" ----------------------------------
@@ -440,9 +447,9 @@ TEST_P(SaveNameTest, AppendsTheExtensionUnlessTheNameEndsInIt) {
   platform.saveAnswers.push_back(PathOf(row.chosen));
 
   if (row.hex)
-    main->HEX1Click();
+    main->onSaveHex();
   else
-    main->N4Click();
+    main->onSaveSet();
 
   ASSERT_EQ(platform.saveRequests.size(), 1u);
   const auto& request = platform.saveRequests[0];
@@ -483,9 +490,9 @@ TEST_F(FilesTest, CancelledSaveDialogsWriteNothing) {
     ws.SaveFileName = "old";
     platform.saveAnswers.push_back(std::nullopt);
     if (hex)
-      main->HEX1Click();
+      main->onSaveHex();
     else
-      main->N4Click();
+      main->onSaveSet();
     EXPECT_EQ(ws.SaveFileName, "") << hex;
   }
   EXPECT_EQ(FilesInDir(), 0);
@@ -497,9 +504,9 @@ TEST_F(FilesTest, FailedSavesShowTheReason) {
   for (bool hex : {false, true}) {
     platform.saveAnswers.push_back(PathOf("no/such/dir/out"));
     if (hex)
-      main->HEX1Click();
+      main->onSaveHex();
     else
-      main->N4Click();
+      main->onSaveSet();
   }
   ASSERT_EQ(platform.errors.size(), 2u);
   EXPECT_NE(platform.errors[0].find("no/such/dir/out.sam"), std::string::npos)
@@ -513,7 +520,7 @@ TEST_F(FilesTest, SaveReplacesAnExistingFileWhole) {
   AcceptNewSet("5", "7", "4");
   const std::string path = WriteFile("old.sam", std::string(5000, 'x'));
   platform.saveAnswers.push_back(path);
-  main->N4Click();
+  main->onSaveSet();
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ReadBytes(path), WriteSetFile(ws));
 }
@@ -529,7 +536,7 @@ TEST_F(FilesTest, AppendedExtensionNeverReplacesAFileUnasked) {
     for (bool replace : {false, true}) {
       platform.saveAnswers.push_back(chosen);
       platform.replaceAnswers.push_back(replace);
-      hex ? main->HEX1Click() : main->N4Click();
+      hex ? main->onSaveHex() : main->onSaveSet();
       EXPECT_EQ(platform.replaceQuestions.back(), target);
       EXPECT_EQ(ReadBytes(target), replace ? (hex ? WriteHexFile(ws) : WriteSetFile(ws)) : old)
           << target << (replace ? " replaced" : " kept");
@@ -537,7 +544,7 @@ TEST_F(FilesTest, AppendedExtensionNeverReplacesAFileUnasked) {
   }
   // A name chosen with its extension was asked about by the dialog itself.
   platform.saveAnswers.push_back(PathOf("font.sam"));
-  main->N4Click();
+  main->onSaveSet();
   EXPECT_EQ(platform.replaceQuestions.size(), 4u);
   EXPECT_TRUE(platform.errors.empty());
 }
@@ -561,10 +568,13 @@ class HexRoundTripTest : public FilesTest, public ::testing::WithParamInterface<
  protected:
   // The switches set by clicking the settings window's controls.
   void ChooseInSettings(const LayoutMode& mode) {
-    (mode.orientation == Orientation::V ? form4->RadioButton1 : form4->RadioButton2)->click();
-    (mode.byteOrder == ByteOrder::H ? form4->RadioButton3 : form4->RadioButton4)->click();
-    (mode.bitOrder == BitOrder::S ? form4->RadioButton5 : form4->RadioButton6)->click();
-    if (mode.hexKind != ws.Layout.hexKind) form4->Panel4Click();
+    (mode.orientation == Orientation::V ? settings->m_verticalButton : settings->m_horizontalButton)
+        ->click();
+    (mode.byteOrder == ByteOrder::H ? settings->m_highFirstButton : settings->m_lowFirstButton)
+        ->click();
+    (mode.bitOrder == BitOrder::S ? settings->m_directBitsButton : settings->m_reversedBitsButton)
+        ->click();
+    if (mode.hexKind != ws.Layout.hexKind) settings->onToggleHexKind();
   }
 };
 
@@ -582,7 +592,7 @@ TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
   const GlyphStore exported = ws.GlyphSet;
   const std::string first = PathOf("out");
   platform.saveAnswers.push_back(first);
-  main->HEX1Click();
+  main->onSaveHex();
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
   const std::string firstPath = first + "." + HexKindText(mode.hexKind);
 
@@ -592,7 +602,7 @@ TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
   ws.GlyphSet[1][2][3] = 1;
   platform.openAnswers.push_back(firstPath);
 
-  main->HEX2Click();
+  main->onLoadHex();
 
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
   EXPECT_EQ(ws.X, 10);
@@ -602,39 +612,39 @@ TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
     ASSERT_EQ(Dots(ws.GlyphSet[g], 16, 16), Dots(g < 37 ? exported[g] : DotMatrix{}, 16, 16))
         << "glyph " << g;
   EXPECT_EQ(ws.Layout, mode);
-  EXPECT_EQ(form4->RadioButton1->isChecked(), mode.orientation == Orientation::V);
-  EXPECT_EQ(form4->RadioButton2->isChecked(), mode.orientation == Orientation::G);
-  EXPECT_EQ(form4->RadioButton3->isChecked(), mode.byteOrder == ByteOrder::H);
-  EXPECT_EQ(form4->RadioButton4->isChecked(), mode.byteOrder == ByteOrder::L);
-  EXPECT_EQ(form4->RadioButton5->isChecked(), mode.bitOrder == BitOrder::S);
-  EXPECT_EQ(form4->RadioButton6->isChecked(), mode.bitOrder == BitOrder::R);
-  EXPECT_EQ(form4->Panel4Colour(),
-            mode.hexKind == HexKind::heb ? SettingsForm::kHebGreen : SettingsForm::kButtonFace);
-  EXPECT_EQ(main->Label6->text(), "10");
-  EXPECT_EQ(main->Label8->text(), "12");
-  EXPECT_EQ(main->Label10->text(), "37");
-  EXPECT_EQ(main->Edit1->text(), "37");
-  EXPECT_EQ(form2->Edit5->text(), "10");
-  EXPECT_EQ(form2->Edit6->text(), "12");
-  EXPECT_EQ(form2->Edit7->text(), "37");
-  EXPECT_EQ(main->Label16->text().toStdString(), firstPath);
+  EXPECT_EQ(settings->m_verticalButton->isChecked(), mode.orientation == Orientation::V);
+  EXPECT_EQ(settings->m_horizontalButton->isChecked(), mode.orientation == Orientation::G);
+  EXPECT_EQ(settings->m_highFirstButton->isChecked(), mode.byteOrder == ByteOrder::H);
+  EXPECT_EQ(settings->m_lowFirstButton->isChecked(), mode.byteOrder == ByteOrder::L);
+  EXPECT_EQ(settings->m_directBitsButton->isChecked(), mode.bitOrder == BitOrder::S);
+  EXPECT_EQ(settings->m_reversedBitsButton->isChecked(), mode.bitOrder == BitOrder::R);
+  EXPECT_EQ(settings->HexKindColour(),
+            mode.hexKind == HexKind::heb ? LayoutSettings::kHebGreen : LayoutSettings::kButtonFace);
+  EXPECT_EQ(main->m_widthValue->text(), "10");
+  EXPECT_EQ(main->m_heightValue->text(), "12");
+  EXPECT_EQ(main->m_glyphCountValue->text(), "37");
+  EXPECT_EQ(main->m_glyphCountField->text(), "37");
+  EXPECT_EQ(newSet->m_widthField->text(), "10");
+  EXPECT_EQ(newSet->m_heightField->text(), "12");
+  EXPECT_EQ(newSet->m_glyphCountField->text(), "37");
+  EXPECT_EQ(main->m_lastFileName->text().toStdString(), firstPath);
   EXPECT_EQ(ws.ModeName, "10x12_37_" + LayoutLetters(mode) + "." + HexKindText(mode.hexKind));
-  EXPECT_EQ(main->Label18->text().toStdString(), ws.ModeName);
+  EXPECT_EQ(main->m_modeLine->text().toStdString(), ws.ModeName);
   EXPECT_EQ(ws.ActiveTool, Tool::Point);
-  EXPECT_EQ(std::as_const(*main->Image1).Picture().Width(), 201);
-  EXPECT_EQ(std::as_const(*main->Image1).Picture().Height(), 241);
+  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Width(), 201);
+  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Height(), 241);
   EXPECT_EQ(TableCellBackground(*main, 36), colours::White);
   EXPECT_EQ(TableCellBackground(*main, 37), colours::Grey);
 
   platform.messages.clear();
-  main->Label15Click();
+  main->onShowHexLetters();
   const std::string letters = LayoutLetters(mode);
   EXPECT_EQ(platform.messages, std::vector<std::string>{std::string{letters[0]} + "  " +
                                                         letters[1] + "  " + letters[2]});
 
   // A second export writes the very same file.
   platform.saveAnswers.push_back(PathOf("again"));
-  main->HEX1Click();
+  main->onSaveHex();
   EXPECT_EQ(ReadBytes(PathOf("again") + "." + HexKindText(mode.hexKind)), ReadBytes(firstPath));
 }
 
@@ -644,10 +654,10 @@ INSTANTIATE_TEST_SUITE_P(Files, HexRoundTripTest, ::testing::ValuesIn(AllLayouts
 TEST_F(FilesTest, HexImportKeepsFromSystemFontAndEnablesGlyphCount) {
   ws.FromSystemFont = true;
   platform.openAnswers.push_back(WriteFile("a.heh", HexOf(5, 7, 4, LayoutMode{})));
-  main->HEX2Click();
+  main->onLoadHex();
   EXPECT_TRUE(ws.FromSystemFont);
-  EXPECT_TRUE(main->Edit1->isEnabled());
-  EXPECT_TRUE(main->Image1->isEnabled());
+  EXPECT_TRUE(main->m_glyphCountField->isEnabled());
+  EXPECT_TRUE(main->m_grid->isEnabled());
   EXPECT_EQ(Dots(ws.GlyphSet[0], 5, 7), Joined(kLetterA));
   EXPECT_EQ(ws.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
 }
@@ -657,7 +667,7 @@ TEST_F(FilesTest, UpperCaseHexEndingIsReadAsItsKind) {
     LayoutMode mode{Orientation::G, ByteOrder::L, BitOrder::R, kind};
     const std::string name = std::string("UP.") + (kind == HexKind::heh ? "HEH" : "HEB");
     platform.openAnswers.push_back(WriteFile(name, HexOf(8, 9, 5, mode)));
-    main->HEX2Click();
+    main->onLoadHex();
     EXPECT_TRUE(platform.errors.empty()) << name;
     EXPECT_EQ(ws.Layout, mode) << name;
     EXPECT_EQ(Dots(ws.GlyphSet[0], 8, 9), Dots(DotsFrom(kLetterA), 8, 9)) << name;
@@ -673,19 +683,19 @@ TEST_F(FilesTest, GridShowsTheEditedDotsAfterALoad) {
   for (const std::string& path : {sam, heh}) {
     platform.openAnswers.push_back(path);
     if (path == sam)
-      main->N3Click();
+      main->onLoadSet();
     else
-      main->HEX2Click();
+      main->onLoadHex();
     ASSERT_TRUE(platform.errors.empty()) << path;
     ASSERT_EQ(ws.EditMatrix[1][5], 1) << path;
-    EXPECT_EQ(main->Image1->Picture().Pixel(30, 110), colours::Black) << path;
-    EXPECT_EQ(main->Image1->Picture().Pixel(10, 10), colours::Black) << path;  // glyph 17
-    EXPECT_EQ(main->Image1->Picture().Pixel(70, 150), colours::White) << path;
+    EXPECT_EQ(main->m_grid->Picture().Pixel(30, 110), colours::Black) << path;
+    EXPECT_EQ(main->m_grid->Picture().Pixel(10, 10), colours::Black) << path;  // glyph 17
+    EXPECT_EQ(main->m_grid->Picture().Pixel(70, 150), colours::White) << path;
   }
 }
 
-TEST_F(FilesTest, Label15ShowsTheLettersOfTheLastImport) {
-  main->Label15Click();
+TEST_F(FilesTest, LastFileCaptionShowsTheLettersOfTheLastImport) {
+  main->onShowHexLetters();
   EXPECT_EQ(platform.messages, std::vector<std::string>{"    "});
 }
 

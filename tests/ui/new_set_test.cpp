@@ -73,14 +73,14 @@ using NewSetWindow = AppFixture;
 // --- The window as laid out -------------------------------------------------
 
 TEST_F(NewSetWindow, BorderlessAtItsPlaceAndHiddenAtStart) {
-  EXPECT_FALSE(form2->isVisible());
-  EXPECT_TRUE(form2->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_TRUE(form2->isWindow());
-  EXPECT_EQ(form2->size(), QSize(455, 120));
-  EXPECT_EQ(form2->pos(), QPoint(531, 130));
-  EXPECT_EQ(form2->Panel1->geometry(), QRect(0, 0, 455, 121));
-  EXPECT_EQ(form2->Panel1->frameShape(), QFrame::Box);
-  EXPECT_EQ(form2->Panel1->lineWidth(), 1);
+  EXPECT_FALSE(newSet->isVisible());
+  EXPECT_TRUE(newSet->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(newSet->isWindow());
+  EXPECT_EQ(newSet->size(), QSize(455, 120));
+  EXPECT_EQ(newSet->pos(), QPoint(531, 130));
+  EXPECT_EQ(newSet->m_frame->geometry(), QRect(0, 0, 455, 121));
+  EXPECT_EQ(newSet->m_frame->frameShape(), QFrame::Box);
+  EXPECT_EQ(newSet->m_frame->lineWidth(), 1);
 }
 
 TEST_F(NewSetWindow, ControlsTextsPlacesAndFonts) {
@@ -96,20 +96,23 @@ TEST_F(NewSetWindow, ControlsTextsPlacesAndFonts) {
     return qobject_cast<QLineEdit*>(w)->text();
   };
   for (const Row& row : {
-           Row{form2->Label6, "Задайте размер битовой матрицы", {16, 8, 257, 16}, 13},
-           Row{form2->Label7, "X -", {296, 8, 29, 24}, 19},
-           Row{form2->Edit5, "5", {336, 8, 25, 24}, 13},
-           Row{form2->Label8, "Y -", {362, 8, 27, 24}, 19},
-           Row{form2->Edit6, "7", {404, 8, 25, 24}, 13},
-           Row{form2->Label9, "Количество символов в таблице", {24, 40, 244, 16}, 13},
-           Row{form2->Edit7, "256", {296, 40, 33, 24}, 13},
-           Row{form2->Button1, "Принять", {344, 40, 97, 25}, 13},
-           Row{form2->Button2, "Принять с загрузкой стандартного шрифта", {112, 88, 337, 25}, 13},
-           Row{form2->Button3, "Омена", {24, 88, 57, 25}, 13},
+           Row{newSet->m_sizeCaption, "Задайте размер битовой матрицы", {16, 8, 257, 16}, 13},
+           Row{newSet->m_widthCaption, "X -", {296, 8, 29, 24}, 19},
+           Row{newSet->m_widthField, "5", {336, 8, 25, 24}, 13},
+           Row{newSet->m_heightCaption, "Y -", {362, 8, 27, 24}, 19},
+           Row{newSet->m_heightField, "7", {404, 8, 25, 24}, 13},
+           Row{newSet->m_countCaption, "Количество символов в таблице", {24, 40, 244, 16}, 13},
+           Row{newSet->m_glyphCountField, "256", {296, 40, 33, 24}, 13},
+           Row{newSet->m_acceptButton, "Принять", {344, 40, 97, 25}, 13},
+           Row{newSet->m_acceptWithFontButton,
+               "Принять с загрузкой стандартного шрифта",
+               {112, 88, 337, 25},
+               13},
+           Row{newSet->m_cancelButton, "Омена", {24, 88, 57, 25}, 13},
        }) {
     SCOPED_TRACE(row.text.toStdString());
     EXPECT_EQ(textOf(row.control), row.text);
-    EXPECT_EQ(row.control->parentWidget(), form2->Panel1);
+    EXPECT_EQ(row.control->parentWidget(), newSet->m_frame);
     EXPECT_EQ(row.control->geometry(), row.place);
     EXPECT_EQ(row.control->font().pixelSize(), row.pixelHeight);
     EXPECT_TRUE(row.control->font().bold());
@@ -118,36 +121,41 @@ TEST_F(NewSetWindow, ControlsTextsPlacesAndFonts) {
 
 TEST_F(NewSetWindow, FocusMovesInTheOrderOfTheFields) {
   std::vector<QWidget*> order;
-  QWidget* w = form2->Edit5;
+  QWidget* w = newSet->m_widthField;
   do {
     if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
     w = w->nextInFocusChain();
-  } while (w != form2->Edit5 && order.size() < 20);
-  EXPECT_EQ(order, (std::vector<QWidget*>{form2->Edit5, form2->Edit6, form2->Edit7, form2->Button1,
-                                          form2->Button2, form2->Button3}));
+  } while (w != newSet->m_widthField && order.size() < 20);
+  EXPECT_EQ(order, (std::vector<QWidget*>{newSet->m_widthField, newSet->m_heightField,
+                                          newSet->m_glyphCountField, newSet->m_acceptButton,
+                                          newSet->m_acceptWithFontButton, newSet->m_cancelButton}));
 }
 
-TEST_F(NewSetWindow, ShowFormDisablesMainWindowAndSelectsX) {
-  main->N1Click();
-  EXPECT_TRUE(form2->isVisible());
+TEST_F(NewSetWindow, ShowDialogDisablesMainWindowAndSelectsX) {
+  main->onNewSet();
+  EXPECT_TRUE(newSet->isVisible());
   EXPECT_FALSE(main->isEnabled());
-  EXPECT_EQ(form2->Edit5->selectedText(), "5");
+  EXPECT_EQ(newSet->m_widthField->selectedText(), "5");
   // The first digit typed replaces the selected text.
-  Type(form2->Edit5, '8');
-  EXPECT_EQ(form2->Edit5->text(), "8");
+  Type(newSet->m_widthField, '8');
+  EXPECT_EQ(newSet->m_widthField->text(), "8");
 }
 
 TEST_F(NewSetWindow, EnterInAFieldDoesNothing) {
-  for (QPushButton* b : {form2->Button1, form2->Button2, form2->Button3}) {
+  for (QPushButton* b :
+       {newSet->m_acceptButton, newSet->m_acceptWithFontButton, newSet->m_cancelButton}) {
     EXPECT_FALSE(b->autoDefault());
     EXPECT_FALSE(b->isDefault());
   }
-  main->N1Click();
-  for (DigitField* field : {form2->Edit5, form2->Edit6, form2->Edit7}) Type(field, '\r');
-  EXPECT_TRUE(form2->isVisible());
+  main->onNewSet();
+  for (DigitField* field : {newSet->m_widthField, newSet->m_heightField, newSet->m_glyphCountField})
+    Type(field, '\r');
+  EXPECT_TRUE(newSet->isVisible());
   EXPECT_FALSE(main->isEnabled());
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(form2->Edit5->text() + form2->Edit6->text() + form2->Edit7->text(), "57256");
+  EXPECT_EQ(newSet->m_widthField->text() + newSet->m_heightField->text() +
+                newSet->m_glyphCountField->text(),
+            "57256");
 }
 
 // --- Key filter ------------------------------------------------------------
@@ -161,18 +169,20 @@ TEST_F(NewSetWindow, FieldsTakeOnlyDigitsAndBackspaceUpToTheirLength) {
     QString keys;
     QString expected;
   };
-  main->N1Click();
+  main->onNewSet();
   for (const Row& row : {
-           Row{"two digits take no third", form2->Edit5, "57", false, "1", "57"},
-           Row{"selection cleared, the digit starts the field", form2->Edit5, "57", true, "1", "1"},
-           Row{"selection cleared even for a letter", form2->Edit6, "57", true, "a", ""},
-           Row{"letters, signs and blanks never enter", form2->Edit6, "", false, "a-+ 9x", "9"},
-           Row{"Backspace works in a full field", form2->Edit5, "57", false, "\b", "5"},
-           Row{"Backspace then a digit", form2->Edit6, "16", false, "\b3", "13"},
-           Row{"count takes three digits", form2->Edit7, "", false, "1234", "123"},
-           Row{"three digits take no fourth", form2->Edit7, "256", false, "1", "256"},
-           Row{"selected count", form2->Edit7, "256", true, "7", "7"},
-           Row{"leading zeros are digits", form2->Edit7, "", false, "004", "004"},
+           Row{"two digits take no third", newSet->m_widthField, "57", false, "1", "57"},
+           Row{"selection cleared, the digit starts the field", newSet->m_widthField, "57", true,
+               "1", "1"},
+           Row{"selection cleared even for a letter", newSet->m_heightField, "57", true, "a", ""},
+           Row{"letters, signs and blanks never enter", newSet->m_heightField, "", false, "a-+ 9x",
+               "9"},
+           Row{"Backspace works in a full field", newSet->m_widthField, "57", false, "\b", "5"},
+           Row{"Backspace then a digit", newSet->m_heightField, "16", false, "\b3", "13"},
+           Row{"count takes three digits", newSet->m_glyphCountField, "", false, "1234", "123"},
+           Row{"three digits take no fourth", newSet->m_glyphCountField, "256", false, "1", "256"},
+           Row{"selected count", newSet->m_glyphCountField, "256", true, "7", "7"},
+           Row{"leading zeros are digits", newSet->m_glyphCountField, "", false, "004", "004"},
        }) {
     SCOPED_TRACE(row.name);
     row.field->setText(row.start);
@@ -209,25 +219,25 @@ TEST_F(NewSetWindow, RefusedFieldsShowTheirMessageInOrderAndEmptyOutOfRange) {
     for (bool withFont : {false, true}) {
       platform.messages.clear();
       ws.GlyphSet[9][1][1] = 1;
-      main->N1Click();
-      form2->Edit5->setText(row.x);
-      form2->Edit6->setText(row.y);
-      form2->Edit7->setText(row.ks);
+      main->onNewSet();
+      newSet->m_widthField->setText(row.x);
+      newSet->m_heightField->setText(row.y);
+      newSet->m_glyphCountField->setText(row.ks);
       if (withFont)
-        form2->Button2Click();
+        newSet->onAcceptWithFont();
       else
-        form2->Button1Click();
+        newSet->onAccept();
       EXPECT_EQ(platform.messages, std::vector<std::string>{row.message});
-      EXPECT_EQ(form2->Edit5->text(), row.xAfter);
-      EXPECT_EQ(form2->Edit6->text(), row.yAfter);
-      EXPECT_EQ(form2->Edit7->text(), row.ksAfter);
-      EXPECT_TRUE(form2->isVisible());
+      EXPECT_EQ(newSet->m_widthField->text(), row.xAfter);
+      EXPECT_EQ(newSet->m_heightField->text(), row.yAfter);
+      EXPECT_EQ(newSet->m_glyphCountField->text(), row.ksAfter);
+      EXPECT_TRUE(newSet->isVisible());
       EXPECT_FALSE(main->isEnabled());
       EXPECT_EQ(ws.X, 5);
       EXPECT_EQ(ws.Y, 7);
       EXPECT_EQ(ws.KS, 256);
       EXPECT_EQ(ws.GlyphSet[9][1][1], 1);
-      EXPECT_FALSE(main->Edit1->isEnabled());
+      EXPECT_FALSE(main->m_glyphCountField->isEnabled());
     }
   }
   EXPECT_TRUE(platform.fontRequests.empty());  // refused input opens no font dialog
@@ -246,7 +256,7 @@ TEST_F(NewSetWindow, LimitsAreAccepted) {
     EXPECT_EQ(ws.X, row.X);
     EXPECT_EQ(ws.Y, row.Y);
     EXPECT_EQ(ws.KS, row.KS);
-    EXPECT_FALSE(form2->isVisible());
+    EXPECT_FALSE(newSet->isVisible());
     EXPECT_TRUE(main->isEnabled());
   }
 }
@@ -256,12 +266,12 @@ TEST_F(NewSetWindow, LimitsAreAccepted) {
 TEST_F(NewSetWindow, CountTypedWithZerosIsShownAsTyped) {
   AcceptNewSet("5", "7", "004");
   EXPECT_EQ(ws.KS, 4);
-  EXPECT_EQ(main->Label10->text(), "004");
-  EXPECT_EQ(main->Label6->text(), "5");
-  EXPECT_EQ(main->Label8->text(), "7");
-  EXPECT_EQ(main->Edit1->text(), "004");
-  EXPECT_TRUE(main->Edit1->isEnabled());
-  EXPECT_EQ(main->Label18->text(), "5x7_4_VLS.heh");
+  EXPECT_EQ(main->m_glyphCountValue->text(), "004");
+  EXPECT_EQ(main->m_widthValue->text(), "5");
+  EXPECT_EQ(main->m_heightValue->text(), "7");
+  EXPECT_EQ(main->m_glyphCountField->text(), "004");
+  EXPECT_TRUE(main->m_glyphCountField->isEnabled());
+  EXPECT_EQ(main->m_modeLine->text(), "5x7_4_VLS.heh");
 }
 
 TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
@@ -280,12 +290,12 @@ TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
   EXPECT_EQ(ws.OverlayMatrix, DotMatrix{});
   EXPECT_FALSE(ws.FromSystemFont);
   EXPECT_EQ(ws.ModeName, "10x7_100_VLS.heh");
-  EXPECT_EQ(main->Label18->text(), "10x7_100_VLS.heh");
-  EXPECT_EQ(main->Image1->Picture().Width(), 201);
-  EXPECT_EQ(main->Image1->Picture().Height(), 141);
-  EXPECT_EQ(main->Image1->size(), QSize(201, 141));
-  EXPECT_EQ(Picture(main->Image1->Picture(), 181, 121, 19, 19), kWhiteCell);
-  const Raster& table = main->Image3->Picture();
+  EXPECT_EQ(main->m_modeLine->text(), "10x7_100_VLS.heh");
+  EXPECT_EQ(main->m_grid->Picture().Width(), 201);
+  EXPECT_EQ(main->m_grid->Picture().Height(), 141);
+  EXPECT_EQ(main->m_grid->size(), QSize(201, 141));
+  EXPECT_EQ(Picture(main->m_grid->Picture(), 181, 121, 19, 19), kWhiteCell);
+  const Raster& table = main->m_table->Picture();
   ASSERT_EQ(table.Width(), 341);
   for (int n = 0; n < 256; ++n) EXPECT_EQ(TableCell(table, n), kWhiteCell) << "glyph " << n;
   // Selection, copy and layout stay as they were.
@@ -296,59 +306,62 @@ TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
   EXPECT_EQ(ws.Layout, LayoutMode{});
   EXPECT_EQ(ws.ActiveTool, Tool::Point);
   EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
-  EXPECT_FALSE(form2->isVisible());
+  EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
   for (QWidget* w : std::initializer_list<QWidget*>{
-           main->Image1, main->Image2, main->Image3, main->Button2, main->Button3, main->Button4,
-           main->Image8, main->Image9, main->Image10, main->Image11, main->Edit1})
+           main->m_grid, main->m_browse, main->m_table, main->m_clearButton, main->m_storeButton,
+           main->m_invertButton, main->m_palette->shiftDownButton, main->m_palette->shiftUpButton,
+           main->m_palette->shiftLeftButton, main->m_palette->shiftRightButton,
+           main->m_glyphCountField})
     EXPECT_TRUE(w->isEnabled());
-  for (Surface* icon : main->ToolIcons) EXPECT_TRUE(icon->isEnabled());
+  for (Surface* icon : main->m_palette->toolIcons) EXPECT_TRUE(icon->isEnabled());
 }
 
 TEST_F(NewSetWindow, StatusLineShowsTheLayoutOfTheSettings) {
   ws.Layout.hexKind = HexKind::heb;
   AcceptNewSet("5", "7", "256");
-  EXPECT_EQ(main->Label18->text(), "5x7_256_VLS.heb");
+  EXPECT_EQ(main->m_modeLine->text(), "5x7_256_VLS.heb");
   ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heh};
   AcceptNewSet("12", "16", "96");
-  EXPECT_EQ(main->Label18->text(), "12x16_96_GHR.heh");
+  EXPECT_EQ(main->m_modeLine->text(), "12x16_96_GHR.heh");
 }
 
 // --- "Омена" -----------------------------------------------------------------
 
 TEST_F(NewSetWindow, CancelAtStartEnablesTheEditorWithTheStartSet) {
-  main->N1Click();
-  form2->Edit5->setText("9");
-  form2->Button3Click();
-  EXPECT_FALSE(form2->isVisible());
+  main->onNewSet();
+  newSet->m_widthField->setText("9");
+  newSet->onCancel();
+  EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
   for (QWidget* w : std::initializer_list<QWidget*>{
-           main->Image1, main->Image2, main->Image3, main->Button2, main->Button3, main->Button4,
-           main->Image8, main->Image9, main->Image10, main->Image11})
+           main->m_grid, main->m_browse, main->m_table, main->m_clearButton, main->m_storeButton,
+           main->m_invertButton, main->m_palette->shiftDownButton, main->m_palette->shiftUpButton,
+           main->m_palette->shiftLeftButton, main->m_palette->shiftRightButton})
     EXPECT_TRUE(w->isEnabled());
-  for (Surface* icon : main->ToolIcons) EXPECT_TRUE(icon->isEnabled());
-  EXPECT_FALSE(main->Edit1->isEnabled());
+  for (Surface* icon : main->m_palette->toolIcons) EXPECT_TRUE(icon->isEnabled());
+  EXPECT_FALSE(main->m_glyphCountField->isEnabled());
   EXPECT_EQ(ws.X, 5);
   EXPECT_EQ(ws.Y, 7);
   EXPECT_EQ(ws.KS, 256);
   EXPECT_TRUE(AllDots(ws.GlyphSet, 0));
   EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
-  EXPECT_EQ(main->Label6->text(), "5");
+  EXPECT_EQ(main->m_widthValue->text(), "5");
   EXPECT_EQ(ws.ActiveTool, Tool::None);
-  EXPECT_EQ(form2->Edit5->text(), "9");  // the fields keep what was typed
+  EXPECT_EQ(newSet->m_widthField->text(), "9");  // the fields keep what was typed
   EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(NewSetWindow, CancelAfterASetChangesNoData) {
   ChosenFont font = SixteenPixelFont();
   platform.fontAnswers.push_back(font);
-  main->N1Click();
-  form2->Button2Click();
+  main->onNewSet();
+  newSet->onAcceptWithFont();
   const GlyphStore before = ws.GlyphSet;
   ws.EditMatrix[2][2] = 1;
-  main->N1Click();
-  form2->SetFields(9, 9, 9);
-  form2->Button3Click();
+  main->onNewSet();
+  newSet->ShowSizes(9, 9, 9);
+  newSet->onCancel();
   EXPECT_EQ(ws.GlyphSet, before);
   EXPECT_EQ(ws.EditMatrix[2][2], 1);
   EXPECT_TRUE(ws.FromSystemFont);
@@ -358,17 +371,18 @@ TEST_F(NewSetWindow, CancelAfterASetChangesNoData) {
 }
 
 TEST_F(NewSetWindow, ClosedByTheDesktopActsAsCancel) {
-  main->N1Click();
-  form2->close();
-  EXPECT_FALSE(form2->isVisible());
+  main->onNewSet();
+  newSet->close();
+  EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_TRUE(main->Image3->isEnabled());
-  EXPECT_FALSE(main->Edit1->isEnabled());
+  EXPECT_TRUE(main->m_table->isEnabled());
+  EXPECT_FALSE(main->m_glyphCountField->isEnabled());
 }
 
 TEST_F(NewSetWindow, SetFieldsWritesDecimal) {
-  form2->SetFields(12, 3, 64);
-  EXPECT_EQ(form2->Edit5->text() + "," + form2->Edit6->text() + "," + form2->Edit7->text(),
+  newSet->ShowSizes(12, 3, 64);
+  EXPECT_EQ(newSet->m_widthField->text() + "," + newSet->m_heightField->text() + "," +
+                newSet->m_glyphCountField->text(),
             "12,3,64");
 }
 
@@ -377,15 +391,15 @@ TEST_F(NewSetWindow, SetFieldsWritesDecimal) {
 TEST_F(NewSetWindow, FontDialogCancelKeepsTheWindowOpenAndChangesNothing) {
   platform.fontAnswers.push_back(std::nullopt);
   ws.GlyphSet[65][0][0] = 1;
-  main->N1Click();
-  form2->SetFields(8, 8, 100);
-  form2->Button2Click();
+  main->onNewSet();
+  newSet->ShowSizes(8, 8, 100);
+  newSet->onAcceptWithFont();
   ASSERT_EQ(platform.fontRequests.size(), 1u);
   ChosenFont initial;
   initial.face = "Liberation Sans";
   initial.pointSize = 8;
   EXPECT_EQ(platform.fontRequests[0], initial);
-  EXPECT_TRUE(form2->isVisible());
+  EXPECT_TRUE(newSet->isVisible());
   EXPECT_FALSE(main->isEnabled());
   EXPECT_FALSE(ws.FromSystemFont);
   EXPECT_EQ(ws.X, 5);
@@ -401,15 +415,15 @@ TEST_F(NewSetWindow, FontFillsAllGlyphsAndTheTable) {
   platform.fontAnswers.push_back(font);
   FillSet(ws, 1);
   ws.CopyMode = true;
-  main->N1Click();
-  form2->SetFields(5, 5, 100);
-  form2->Button2Click();
+  main->onNewSet();
+  newSet->ShowSizes(5, 5, 100);
+  newSet->onAcceptWithFont();
 
   EXPECT_TRUE(ws.FromSystemFont);
   EXPECT_EQ(ws.Font, font);
-  EXPECT_EQ(main->Label18->text(), "5x5_100_VLS.heh");
-  EXPECT_EQ(main->Label14->text(), "255");
-  EXPECT_FALSE(form2->isVisible());
+  EXPECT_EQ(main->m_modeLine->text(), "5x5_100_VLS.heh");
+  EXPECT_EQ(main->m_fontCounter->text(), "255");
+  EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
   EXPECT_FALSE(ws.CopyMode);  // the table was drawn again
 
@@ -422,7 +436,7 @@ TEST_F(NewSetWindow, FontFillsAllGlyphsAndTheTable) {
   EXPECT_EQ(ws.GlyphSet, expected.GlyphSet);  // dots beyond 5 by 5 keep their 1s
   EXPECT_EQ(ws.EditMatrix, DotMatrix{});
 
-  const Raster& table = main->Image3->Picture();
+  const Raster& table = main->m_table->Picture();
   EXPECT_NE(TableCell(table, 'A'), kWhiteCell);
   EXPECT_EQ(table.Pixel(20 * (200 % 16 + 1) + 2, 20 * (200 / 16 + 1) + 2), colours::Grey);
   EXPECT_EQ(table.Pixel(20 * (32 % 16 + 1) + 2, 20 * (32 / 16 + 1) + 2), colours::White);
@@ -433,10 +447,10 @@ TEST_F(NewSetWindow, FontDialogStartsWithTheFontChosenLast) {
   font.bold = true;
   platform.fontAnswers.push_back(font);
   platform.fontAnswers.push_back(std::nullopt);
-  main->N1Click();
-  form2->Button2Click();
-  main->N1Click();
-  form2->Button2Click();
+  main->onNewSet();
+  newSet->onAcceptWithFont();
+  main->onNewSet();
+  newSet->onAcceptWithFont();
   ASSERT_EQ(platform.fontRequests.size(), 2u);
   EXPECT_EQ(platform.fontRequests[1], font);
 }
@@ -459,15 +473,15 @@ TEST_F(NewSetWindow, CounterIsPaintedAtOnceFromFirstToLastCode) {
   ASSERT_TRUE(main->windowHandle()->isExposed());
   QApplication::processEvents();
   PaintRecorder recorder;
-  main->Label14->installEventFilter(&recorder);
-  RenderFontIntoSet(*main);
-  main->Label14->removeEventFilter(&recorder);
+  main->m_fontCounter->installEventFilter(&recorder);
+  editor->FillFromFont();
+  main->m_fontCounter->removeEventFilter(&recorder);
   ASSERT_FALSE(recorder.painted.empty());
   EXPECT_EQ(recorder.painted.front(), "0");
   EXPECT_EQ(recorder.painted.back(), "255");
   for (size_t i = 1; i < recorder.painted.size(); ++i)
     EXPECT_LT(recorder.painted[i - 1].toInt(), recorder.painted[i].toInt());
-  EXPECT_EQ(main->Label14->text(), "255");
+  EXPECT_EQ(main->m_fontCounter->text(), "255");
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ void TypeText(QWidget* widget, const QString& text) {
 }
 
 // The cells of the editor grid as the user sees them: '#' black, '.' white.
-std::string GridCells(const MainForm& m) {
-  const Raster& grid = std::as_const(*m.Image1).Picture();
+std::string GridCells(const MainWindow& m) {
+  const Raster& grid = std::as_const(*m.m_grid).Picture();
   std::string out;
   for (int r = 0; r < (grid.Height() - 1) / 20; ++r) {
     for (int c = 0; c < (grid.Width() - 1) / 20; ++c) {
@@ -49,29 +49,29 @@ std::string Rows(const std::vector<std::string>& rows) {
 }
 
 // The background of glyph n's table cell, away from its dots.
-Rgb TableCellBackground(const MainForm& m, int n) {
-  return std::as_const(*m.Image3).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
+Rgb TableCellBackground(const MainWindow& m, int n) {
+  return std::as_const(*m.m_table).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
 }
 
 class SizeTest : public AppFixture {
  protected:
   // A left click on glyph n's table cell.
   void SelectInTable(int n, Qt::MouseButton button = Qt::LeftButton) {
-    ClickSurface(main->Image3, 20 * (n % 16 + 1) + 10, 20 * (n / 16 + 1) + 10, button);
+    ClickSurface(main->m_table, 20 * (n % 16 + 1) + 10, 20 * (n / 16 + 1) + 10, button);
   }
   // Left clicks on the grid cells marked '#'.
   void DrawCells(const std::vector<std::string>& rows) {
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c)
         if (rows[r][c] == '#')
-          ClickSurface(main->Image1, 20 * static_cast<int>(c) + 10, 20 * static_cast<int>(r) + 10);
+          ClickSurface(main->m_grid, 20 * static_cast<int>(c) + 10, 20 * static_cast<int>(r) + 10);
   }
-  void PressEnter() { TypeKey(main->Edit1, Qt::Key_Return, "\r"); }
+  void PressEnter() { TypeKey(main->m_glyphCountField, Qt::Key_Return, "\r"); }
   // "Сохранить набор" into the temporary directory; the file's bytes.
   std::string SavedSet() {
     const std::string path = m_dir.filePath("count.sam").toStdString();
     platform.saveAnswers.push_back(path);
-    main->N4Click();
+    main->onSaveSet();
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -86,7 +86,7 @@ class SizeTest : public AppFixture {
 struct LimitCase {
   const char* name;
   int x, y;
-  PanelButton* MainForm::*panel;
+  PanelButton* MainWindow::*panel;
 
   friend void PrintTo(const LimitCase& row, std::ostream* os) { *os << row.name; }
 };
@@ -98,61 +98,63 @@ TEST_P(SizeLimitTest, PanelAtItsLimitDoesNothing) {
   AcceptNewSet(QString::number(row.x), QString::number(row.y), "256");
   SelectInTable(5);
   DrawCells({"#", ".#"});  // unsaved: any redraw would drop them
-  const QImage grid = std::as_const(*main->Image1).Picture().Image();
-  const QImage table = std::as_const(*main->Image3).Picture().Image();
+  const QImage grid = std::as_const(*main->m_grid).Picture().Image();
+  const QImage table = std::as_const(*main->m_table).Picture().Image();
   const DotMatrix edit = ws.EditMatrix;
 
-  ClickWidget(main.get()->*row.panel);
+  ClickWidget(main->*row.panel);
 
   EXPECT_EQ(ws.X, row.x);
   EXPECT_EQ(ws.Y, row.y);
-  EXPECT_EQ(main->Label6->text(), QString::number(row.x));
-  EXPECT_EQ(main->Label8->text(), QString::number(row.y));
+  EXPECT_EQ(main->m_widthValue->text(), QString::number(row.x));
+  EXPECT_EQ(main->m_heightValue->text(), QString::number(row.y));
   EXPECT_EQ(ws.EditMatrix, edit);
-  EXPECT_EQ(std::as_const(*main->Image1).Picture().Image(), grid);
-  EXPECT_EQ(std::as_const(*main->Image3).Picture().Image(), table);
+  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Image(), grid);
+  EXPECT_EQ(std::as_const(*main->m_table).Picture().Image(), table);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(platform.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Size, SizeLimitTest,
-                         ::testing::Values(LimitCase{"WidthUpAt16", 16, 5, &MainForm::Panel2},
-                                           LimitCase{"WidthDownAt3", 3, 5, &MainForm::Panel3},
-                                           LimitCase{"HeightUpAt16", 5, 16, &MainForm::Panel4},
-                                           LimitCase{"HeightDownAt3", 5, 3, &MainForm::Panel5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Size, SizeLimitTest,
+    ::testing::Values(LimitCase{"WidthUpAt16", 16, 5, &MainWindow::m_widerButton},
+                      LimitCase{"WidthDownAt3", 3, 5, &MainWindow::m_narrowerButton},
+                      LimitCase{"HeightUpAt16", 5, 16, &MainWindow::m_tallerButton},
+                      LimitCase{"HeightDownAt3", 5, 3, &MainWindow::m_shorterButton}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SizeTest, PanelsWorkBeforeAnySetAndDrawTheEmptyGrid) {
   struct Step {
-    PanelButton* MainForm::*panel;
+    PanelButton* MainWindow::*panel;
     int x, y;
   };
-  for (const Step& step : {Step{&MainForm::Panel2, 6, 7}, Step{&MainForm::Panel5, 6, 6},
-                           Step{&MainForm::Panel3, 5, 6}, Step{&MainForm::Panel4, 5, 7}}) {
-    ClickWidget(main.get()->*step.panel);
+  for (const Step& step :
+       {Step{&MainWindow::m_widerButton, 6, 7}, Step{&MainWindow::m_shorterButton, 6, 6},
+        Step{&MainWindow::m_narrowerButton, 5, 6}, Step{&MainWindow::m_tallerButton, 5, 7}}) {
+    ClickWidget(main->*step.panel);
     EXPECT_EQ(ws.X, step.x);
     EXPECT_EQ(ws.Y, step.y);
-    EXPECT_EQ(main->Label6->text(), QString::number(step.x));
-    EXPECT_EQ(main->Label8->text(), QString::number(step.y));
-    for (QLabel* label : {main->Label6, main->Label8})
+    EXPECT_EQ(main->m_widthValue->text(), QString::number(step.x));
+    EXPECT_EQ(main->m_heightValue->text(), QString::number(step.y));
+    for (QLabel* label : {main->m_widthValue, main->m_heightValue})
       EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-    const Raster& grid = std::as_const(*main->Image1).Picture();
+    const Raster& grid = std::as_const(*main->m_grid).Picture();
     EXPECT_EQ(grid.Width(), step.x * 20 + 1);
     EXPECT_EQ(grid.Height(), step.y * 20 + 1);
     EXPECT_EQ(GridCells(*main), Dots(DotMatrix{}, step.x, step.y));
-    EXPECT_FALSE(main->Image3->IsDrawn()) << "the table stays empty until a set exists";
+    EXPECT_FALSE(main->m_table->IsDrawn()) << "the table stays empty until a set exists";
   }
   // Up to the limit and one click beyond it; two-digit values show whole.
   for (int x = 6; x <= 17; ++x) {
-    ClickWidget(main->Panel2);
+    ClickWidget(main->m_widerButton);
     EXPECT_EQ(ws.X, std::min(x, 16));
-    EXPECT_EQ(main->Label6->text(), QString::number(ws.X));
-    EXPECT_GE(main->Label6->width(),
-              main->Label6->fontMetrics().horizontalAdvance(main->Label6->text()));
+    EXPECT_EQ(main->m_widthValue->text(), QString::number(ws.X));
+    EXPECT_GE(main->m_widthValue->width(),
+              main->m_widthValue->fontMetrics().horizontalAdvance(main->m_widthValue->text()));
   }
   // The grid still ignores the mouse until a set exists.
-  EXPECT_FALSE(main->Image1->isEnabled());
-  EXPECT_FALSE(main->Edit1->isEnabled());
+  EXPECT_FALSE(main->m_grid->isEnabled());
+  EXPECT_FALSE(main->m_glyphCountField->isEnabled());
   EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
 }
 
@@ -160,16 +162,16 @@ TEST_F(SizeTest, StoredDotsBeyondANarrowerMatrixComeBack) {
   AcceptNewSet("5", "7", "256");
   SelectInTable(33);
   DrawCells({"#...#", "....#", "....#"});
-  main->Button3->click();
+  main->m_storeButton->click();
 
-  ClickWidget(main->Panel3);  // X-
-  EXPECT_EQ(main->Label6->text(), "4");
+  ClickWidget(main->m_narrowerButton);  // X-
+  EXPECT_EQ(main->m_widthValue->text(), "4");
   EXPECT_EQ(GridCells(*main), Rows({"#...", "....", "....", "....", "....", "....", "...."}));
   EXPECT_EQ(Dots(ws.GlyphSet[33], 5, 3), Rows({"#...#", "....#", "....#"}));
-  main->Button2->click();  // cleared in the grid only, not stored
+  main->m_clearButton->click();  // cleared in the grid only, not stored
 
-  ClickWidget(main->Panel2);  // X+
-  EXPECT_EQ(main->Label6->text(), "5");
+  ClickWidget(main->m_widerButton);  // X+
+  EXPECT_EQ(main->m_widthValue->text(), "5");
   EXPECT_EQ(GridCells(*main),
             Rows({"#...#", "....#", "....#", ".....", ".....", ".....", "....."}));
   EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), GridCells(*main));
@@ -179,12 +181,12 @@ TEST_F(SizeTest, UnsavedDotsAreLostOnANewHeight) {
   AcceptNewSet("5", "7", "256");
   SelectInTable(2);
   DrawCells({"##"});
-  main->Button3->click();
+  main->m_storeButton->click();
   DrawCells({"", "", "..#", "", "", "", "....#"});  // not stored
 
-  ClickWidget(main->Panel4);  // Y+
+  ClickWidget(main->m_tallerButton);  // Y+
 
-  EXPECT_EQ(main->Label8->text(), "8");
+  EXPECT_EQ(main->m_heightValue->text(), "8");
   EXPECT_EQ(GridCells(*main),
             Rows({"##...", ".....", ".....", ".....", ".....", ".....", ".....", "....."}));
   EXPECT_EQ(Dots(ws.EditMatrix, 5, 8), GridCells(*main));
@@ -200,15 +202,15 @@ TEST_F(SizeTest, NewWidthEndsAPendingCopyAndShowsTheTarget) {
   ASSERT_TRUE(ws.CopyMode);
   ASSERT_EQ(Dots(ws.EditMatrix, 5, 1), Rows({"#####"}));
 
-  ClickWidget(main->Panel2);  // X+
+  ClickWidget(main->m_widerButton);  // X+
 
   EXPECT_FALSE(ws.CopyMode);
   EXPECT_EQ(ws.CurrentGlyph, 11);
-  EXPECT_EQ(std::as_const(*main->Image6).Picture().Pixel(8, 8), colours::Red);
+  EXPECT_EQ(std::as_const(*main->m_copyIndicator).Picture().Pixel(8, 8), colours::Red);
   EXPECT_EQ(GridCells(*main),
             Rows({"......", "......", "......", "......", "......", "......", "#....."}));
   // With the copy ended, storing writes the target's own dots back.
-  main->Button3->click();
+  main->m_storeButton->click();
   EXPECT_EQ(Dots(ws.GlyphSet[11], 6, 7), GridCells(*main));
   EXPECT_EQ(Dots(ws.GlyphSet[10], 5, 1), Rows({"#####"}));
 }
@@ -227,15 +229,15 @@ TEST_F(SizeTest, KeyFilterOfTheGlyphCountField) {
        {Case{"four digits", false, "1234", "123"}, Case{"digit over selection", true, "7", "7"},
         Case{"letter over selection", true, "a", ""},
         Case{"letters and signs", false, "a-+ 5", "5"}}) {
-    main->Edit1->setText(row.selectAll ? "256" : "");
-    if (row.selectAll) main->Edit1->selectAll();
-    TypeText(main->Edit1, row.typed);
-    EXPECT_EQ(main->Edit1->text(), row.expected) << row.name;
+    main->m_glyphCountField->setText(row.selectAll ? "256" : "");
+    if (row.selectAll) main->m_glyphCountField->selectAll();
+    TypeText(main->m_glyphCountField, row.typed);
+    EXPECT_EQ(main->m_glyphCountField->text(), row.expected) << row.name;
   }
-  main->Edit1->setText("123");
-  main->Edit1->end(false);
-  TypeKey(main->Edit1, Qt::Key_Backspace, "\b");
-  EXPECT_EQ(main->Edit1->text(), "12");
+  main->m_glyphCountField->setText("123");
+  main->m_glyphCountField->end(false);
+  TypeKey(main->m_glyphCountField, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(main->m_glyphCountField->text(), "12");
   EXPECT_EQ(ws.KS, 20);
 }
 
@@ -243,9 +245,9 @@ struct EnterCase {
   const char* name;
   QString text;
   bool accepted;
-  int ks;                // KS afterwards
-  QString fieldAfter;    // Edit1 afterwards
-  QString label10After;  // Label10 afterwards
+  int ks;                  // KS afterwards
+  QString fieldAfter;      // the count field afterwards
+  QString countTextAfter;  // the count label afterwards
 
   friend void PrintTo(const EnterCase& row, std::ostream* os) { *os << row.name; }
 };
@@ -255,15 +257,16 @@ class GlyphCountEnterTest : public SizeTest, public ::testing::WithParamInterfac
 TEST_P(GlyphCountEnterTest, AcceptsFourTo256) {
   const EnterCase& row = GetParam();
   AcceptNewSet("5", "7", "20");
-  main->Edit1->setText(row.text);
+  main->m_glyphCountField->setText(row.text);
 
   PressEnter();
 
   EXPECT_EQ(ws.KS, row.ks);
-  EXPECT_EQ(main->Edit1->text(), row.fieldAfter);
-  EXPECT_EQ(main->Label10->text(), row.label10After);
-  EXPECT_GE(main->Label10->width(),
-            main->Label10->fontMetrics().horizontalAdvance(main->Label10->text()));
+  EXPECT_EQ(main->m_glyphCountField->text(), row.fieldAfter);
+  EXPECT_EQ(main->m_glyphCountValue->text(), row.countTextAfter);
+  EXPECT_GE(
+      main->m_glyphCountValue->width(),
+      main->m_glyphCountValue->fontMetrics().horizontalAdvance(main->m_glyphCountValue->text()));
   EXPECT_EQ(platform.messages,
             row.accepted ? std::vector<std::string>{} : std::vector<std::string>{kCountMessage});
   EXPECT_TRUE(platform.errors.empty());
@@ -293,13 +296,13 @@ TEST_F(SizeTest, PastedTextThatIsNoNumberIsAnErrorAndChangesNothing) {
   AcceptNewSet("5", "7", "20");
   for (const QString text : {"1a", "+", " 12", "٣٣"}) {
     platform.errors.clear();
-    main->Edit1->setText(text);
+    main->m_glyphCountField->setText(text);
     PressEnter();
     ASSERT_EQ(platform.errors.size(), 1u) << text.toStdString();
     EXPECT_NE(platform.errors[0].find(text.toStdString()), std::string::npos);
-    EXPECT_EQ(main->Edit1->text(), text);
+    EXPECT_EQ(main->m_glyphCountField->text(), text);
     EXPECT_EQ(ws.KS, 20);
-    EXPECT_EQ(main->Label10->text(), "20");
+    EXPECT_EQ(main->m_glyphCountValue->text(), "20");
   }
   EXPECT_TRUE(platform.messages.empty());
 }
@@ -307,7 +310,7 @@ TEST_F(SizeTest, PastedTextThatIsNoNumberIsAnErrorAndChangesNothing) {
 TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
   AcceptNewSet("5", "7", "256");
   ws.GlyphSet[150] = DotsFrom({"#...#", ".#.#.", "..#.."});
-  main->Edit1->setText("100");
+  main->m_glyphCountField->setText("100");
   PressEnter();
   for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::Grey) << n;
   for (int n : {0, 99}) EXPECT_EQ(TableCellBackground(*main, n), colours::White) << n;
@@ -315,7 +318,7 @@ TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
   EXPECT_EQ(small.substr(0, 4), "100\r");
   EXPECT_EQ(small.size(), std::string("100\r\n5\r\n7\r\n").size() + 100u * 7 * 7);
 
-  main->Edit1->setText("256");
+  main->m_glyphCountField->setText("256");
   PressEnter();
   for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::White) << n;
   EXPECT_EQ(Dots(ws.GlyphSet[150], 5, 3), Rows({"#...#", ".#.#.", "..#.."}));
@@ -327,13 +330,13 @@ TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
 TEST_F(SizeTest, NewCountKeepsTheGridButEndsShapesAndCopy) {
   AcceptNewSet("5", "7", "256");
   SelectInTable(7, Qt::RightButton);
-  DrawCells({"#", ".#"});                    // unsaved
-  ClickSurface(main->ToolIcons[2], 10, 10);  // rectangle tool
+  DrawCells({"#", ".#"});                               // unsaved
+  ClickSurface(main->m_palette->toolIcons[2], 10, 10);  // rectangle tool
   ws.OverlayMatrix[4][6] = 1;
-  main->RepaintCells();
+  main->m_grid->RepaintCells();
   ASSERT_TRUE(ws.CopyMode);
 
-  main->Edit1->setText("60");
+  main->m_glyphCountField->setText("60");
   PressEnter();
 
   EXPECT_EQ(ws.KS, 60);
@@ -343,8 +346,8 @@ TEST_F(SizeTest, NewCountKeepsTheGridButEndsShapesAndCopy) {
   EXPECT_EQ(ws.CurrentGlyph, 7);
   EXPECT_EQ(GridCells(*main),
             Rows({"#....", ".#...", ".....", ".....", ".....", ".....", "....."}));
-  EXPECT_EQ(std::as_const(*main->ToolIcons[0]).Picture().Pixel(0, 0), colours::Red);
-  EXPECT_EQ(std::as_const(*main->ToolIcons[2]).Picture().Pixel(0, 0), colours::Black);
+  EXPECT_EQ(std::as_const(*main->m_palette->toolIcons[0]).Picture().Pixel(0, 0), colours::Red);
+  EXPECT_EQ(std::as_const(*main->m_palette->toolIcons[2]).Picture().Pixel(0, 0), colours::Black);
 }
 
 TEST_F(SizeTest, NewCountRendersTheFontAgainOnlyForAFontSet) {
@@ -354,7 +357,7 @@ TEST_F(SizeTest, NewCountRendersTheFontAgainOnlyForAFontSet) {
     ws.Font.pixelSize = 12;
     ws.FromSystemFont = fromFont;
     ws.GlyphSet['H'] = DotMatrix{};
-    main->Edit1->setText("128");
+    main->m_glyphCountField->setText("128");
     PressEnter();
     EXPECT_EQ(ws.KS, 128);
     EXPECT_EQ(ws.GlyphSet['H'] != DotMatrix{}, fromFont) << fromFont;

@@ -1,7 +1,7 @@
 // The symbol table: thumbnails, the selection of a glyph and the copy flow.
 #include <QLabel>
 
-#include "fonts.h"
+#include "style.h"
 #include "test_support.h"
 
 namespace {
@@ -17,13 +17,13 @@ class TableTest : public AppFixture {
  protected:
   void MakeSet(const QString& x, const QString& y, const QString& ks) {
     AcceptNewSet(x, y, ks);
-    ASSERT_TRUE(main->Image3->isEnabled());
+    ASSERT_TRUE(main->m_table->isEnabled());
   }
   // A click on the middle of glyph n's cell, as real mouse events.
   void ClickCell(int n, Qt::MouseButton button = Qt::LeftButton) {
-    ClickSurface(main->Image3, CellLeft(n) + 10, CellTop(n) + 10, button);
+    ClickSurface(main->m_table, CellLeft(n) + 10, CellTop(n) + 10, button);
   }
-  const Raster& Table() const { return main->Image3->Picture(); }
+  const Raster& Table() const { return main->m_table->Picture(); }
   // The 19 x 19 interior of glyph n's cell.
   std::string CellPicture(int n) const {
     return Picture(Table(), CellLeft(n) + 1, CellTop(n) + 1, 19, 19);
@@ -39,13 +39,13 @@ class TableTest : public AppFixture {
 TEST_F(TableTest, SelectingGlyph41ShowsItEverywhere) {
   MakeSet("5", "7", "256");
   ws.GlyphSet[0x41] = DotsFrom(kLetterA);
-  main->RepaintTable();
+  editor->RefreshThumbnails();
 
   ClickCell(0x41);
 
   EXPECT_EQ(ws.CurrentGlyph, 65);
-  EXPECT_EQ(main->Label2->text(), "65");
-  EXPECT_EQ(main->Label4->text(), "41");
+  EXPECT_EQ(main->m_glyphNumberValue->text(), "65");
+  EXPECT_EQ(main->m_glyphCodeValue->text(), "41");
   EXPECT_EQ(ws.BrowseRow, 4);
   EXPECT_TRUE(ws.StoreArmed);
   EXPECT_FALSE(ws.CopyMode);
@@ -73,7 +73,7 @@ TEST_F(TableTest, SelectingGlyph41ShowsItEverywhere) {
             "GGGGGGGGGGGGGGGGGG.\n"
             "...................\n");
   // Entry 1 of the browse window is the marked one.
-  const Raster& browse = main->Image2->Picture();
+  const Raster& browse = main->m_browse->Picture();
   for (int k = 0; k < 16; ++k)
     EXPECT_EQ(browse.Pixel(27, 20 * (k + 1) + 17), k == 1 ? colours::Green : colours::White)
         << "entry " << k;
@@ -92,7 +92,7 @@ TEST_P(TableClickTest, ClickSelectsGlyphOrNothing) {
   MakeSet("5", "7", "256");
   ws.BrowseRow = 7;
   ws.CurrentGlyph = 123;
-  main->Image3MouseDown(Qt::LeftButton, c.x, c.y);
+  main->onTablePress(Qt::LeftButton, c.x, c.y);
   if (c.glyph < 0) {
     EXPECT_EQ(ws.CurrentGlyph, 123);
     EXPECT_EQ(ws.BrowseRow, 7);
@@ -123,38 +123,38 @@ TEST_F(TableTest, CellsOutsideTheSetAreGreyAndTurnGreenWhenSelected) {
   MakeSet("5", "7", "100");
   // A new set made without a font leaves every cell white.
   EXPECT_EQ(Table().Pixel(CellLeft(200) + 5, CellTop(200) + 5), colours::White);
-  main->RepaintTable();
+  editor->RefreshThumbnails();
   for (int n = 0; n < 256; ++n)
     ASSERT_EQ(Table().Pixel(CellLeft(n) + 5, CellTop(n) + 5),
               n >= 100 ? colours::Grey : colours::White)
         << "glyph " << n;
 
-  main->Image3MouseDown(Qt::LeftButton, CellLeft(120) + 3, CellTop(120) + 3);
+  main->onTablePress(Qt::LeftButton, CellLeft(120) + 3, CellTop(120) + 3);
   EXPECT_EQ(Table().Pixel(CellLeft(120) + 5, CellTop(120) + 5), colours::Green);
   ClickCell(3);
   EXPECT_EQ(Table().Pixel(CellLeft(120) + 5, CellTop(120) + 5), colours::Grey);
   EXPECT_EQ(Table().Pixel(CellLeft(3) + 5, CellTop(3) + 5), colours::Green);
 }
 
-TEST_F(TableTest, RepaintTableShowsNoHighlightAndEndsACopy) {
+TEST_F(TableTest, ThumbnailRefreshShowsNoHighlightAndEndsACopy) {
   MakeSet("5", "7", "256");
   ClickCell(77, Qt::RightButton);
   ASSERT_TRUE(ws.CopyMode);
   ASSERT_GT(CountColour(Table(), colours::Green), 0);
 
-  main->RepaintTable();
+  editor->RefreshThumbnails();
 
   EXPECT_EQ(CountColour(Table(), colours::Green), 0);
   EXPECT_FALSE(ws.CopyMode);
   EXPECT_EQ(ws.CurrentGlyph, 77);
   // The indicator is left as it was.
-  EXPECT_EQ(main->Image6->Picture().Pixel(8, 8), colours::Red);
+  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
 }
 
-TEST_F(TableTest, RepaintTableLeavesFirstAndLastLinesOfACell) {
+TEST_F(TableTest, ThumbnailRefreshLeavesFirstAndLastLinesOfACell) {
   MakeSet("5", "7", "4");
   ws.GlyphSet[200] = DotsFrom(kLetterA);
-  main->RepaintTable();
+  editor->RefreshThumbnails();
   // 17 x 17 from (2,2) of the interior; the rest stays white from the
   // empty table. The letter is squeezed, but every dot row survives.
   EXPECT_EQ(CellPicture(200),
@@ -180,9 +180,9 @@ TEST_F(TableTest, RepaintTableLeavesFirstAndLastLinesOfACell) {
 }
 
 TEST_F(TableTest, DrawTableDrawsFrameLinesAndHeaders) {
-  main->DrawTable();
-  EXPECT_EQ(main->Image3->width(), 341);
-  EXPECT_EQ(main->Image3->height(), 341);
+  main->m_table->Draw();
+  EXPECT_EQ(main->m_table->width(), 341);
+  EXPECT_EQ(main->m_table->height(), 341);
   ASSERT_EQ(Table().Width(), 341);
   ASSERT_EQ(Table().Height(), 341);
   // Lines outside the header row and column, where no text lies on them.
@@ -225,14 +225,14 @@ TEST_P(ThumbnailTest, AllDotsLitFillTheCentredArea) {
   ws.X = c.x;
   ws.Y = c.y;
   for (auto& column : ws.GlyphSet[9]) column.fill(1);
-  main->DrawThumbnail(9, colours::Grey);
+  main->m_thumbnail.Draw(9, colours::Grey);
   std::string expected;
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x)
       expected += (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom) ? '#' : 'g';
     expected += '\n';
   }
-  EXPECT_EQ(Picture(main->Image4, 0, 0, 20, 20), expected);
+  EXPECT_EQ(Picture(main->m_thumbnail.raster, 0, 0, 20, 20), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailTest,
@@ -247,8 +247,8 @@ TEST_F(TableTest, ThumbnailKeepsTheBackgroundWhereDotsAreDark) {
   ws.X = 3;
   ws.Y = 3;
   ws.GlyphSet[5] = DotsFrom({"#..", ".#.", "..#"});
-  main->DrawThumbnail(5, colours::Green);
-  EXPECT_EQ(Picture(main->Image4, 6, 6, 8, 8),
+  main->m_thumbnail.Draw(5, colours::Green);
+  EXPECT_EQ(Picture(main->m_thumbnail.raster, 6, 6, 8, 8),
             "GGGGGGGG\n"
             "G##GGGGG\n"
             "G##GGGGG\n"
@@ -263,36 +263,36 @@ TEST_F(TableTest, CopyGoesToTheLastOfThreeTargets) {
   MakeSet("5", "7", "256");
   ws.GlyphSet[0x41] = DotsFrom(kLetterA);
   ws.GlyphSet[0x50] = DotsFrom({"#####", "#####"});
-  main->RepaintTable();
+  editor->RefreshThumbnails();
 
   ClickCell(0x41, Qt::RightButton);
   ASSERT_TRUE(ws.CopyMode);
-  EXPECT_EQ(main->Image6->Picture().Pixel(8, 8), colours::Red);
-  const std::string grid = Picture(main->Image1->Picture(), 0, 0, 101, 141);
+  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
+  const std::string grid = Picture(main->m_grid->Picture(), 0, 0, 101, 141);
   ASSERT_EQ(Dots(ws.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
 
-  ClickCell(0x50);                                        // left click, another row
-  ClickCell(0x52, Qt::RightButton);                       // a right click keeps the copy
-  main->Image2MouseDown(Qt::LeftButton, 50, 20 * 4 + 5);  // browse entry 3: 0x53
+  ClickCell(0x50);                                      // left click, another row
+  ClickCell(0x52, Qt::RightButton);                     // a right click keeps the copy
+  main->onBrowsePress(Qt::LeftButton, 50, 20 * 4 + 5);  // browse entry 3: 0x53
   EXPECT_EQ(ws.CurrentGlyph, 0x53);
   EXPECT_TRUE(ws.CopyMode);
-  EXPECT_EQ(main->Image6->Picture().Pixel(8, 8), colours::Red);
+  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
   EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
-  EXPECT_EQ(Picture(main->Image1->Picture(), 0, 0, 101, 141), grid);
+  EXPECT_EQ(Picture(main->m_grid->Picture(), 0, 0, 101, 141), grid);
   EXPECT_EQ(Table().Pixel(CellLeft(0x53) + 1, CellTop(0x53) + 1), colours::Green);
 
-  main->Button3Click();
+  main->onStoreGlyph();
   EXPECT_FALSE(ws.CopyMode);
-  EXPECT_EQ(main->Image6->Picture().Pixel(8, 8), colours::White);
+  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
   EXPECT_EQ(Dots(ws.GlyphSet[0x53], 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
   EXPECT_EQ(Dots(ws.GlyphSet[0x52], 5, 7), Dots(DotsFrom({}), 5, 7));
   EXPECT_EQ(Dots(ws.GlyphSet[0x50], 5, 7), Dots(DotsFrom({"#####", "#####"}), 5, 7));
 }
 
 TEST_F(TableTest, DisabledTableIgnoresClicks) {
-  main->DrawTable();
-  ASSERT_FALSE(main->Image3->isEnabled());
-  main->Image3MouseDown(Qt::RightButton, 100, 100);
+  main->m_table->Draw();
+  ASSERT_FALSE(main->m_table->isEnabled());
+  main->onTablePress(Qt::RightButton, 100, 100);
   EXPECT_EQ(ws.CurrentGlyph, 0);
   EXPECT_FALSE(ws.StoreArmed);
   EXPECT_FALSE(ws.CopyMode);
@@ -301,11 +301,11 @@ TEST_F(TableTest, DisabledTableIgnoresClicks) {
 TEST_F(TableTest, NineColumnsSwitchThumbnailsToOnePixelDots) {
   MakeSet("8", "8", "256");
   for (auto& column : ws.GlyphSet[1]) column.fill(1);
-  main->RepaintTable();
+  editor->RefreshThumbnails();
   // 2-pixel dots from (2,2) of the thumbnail land from (2,2) of the interior.
   EXPECT_EQ(Table().Pixel(CellLeft(1) + 2, CellTop(1) + 2), colours::White);
   EXPECT_EQ(Table().Pixel(CellLeft(1) + 3, CellTop(1) + 3), colours::Black);
-  main->Panel2Click();  // X+
+  main->onWider();  // X+
   ASSERT_EQ(ws.X, 9);
   // 1-pixel dots from (5,5): nine columns and eight rows, of which the
   // squeeze to 17 pixels merges one of each.

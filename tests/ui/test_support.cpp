@@ -3,86 +3,27 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-std::optional<std::string> ScriptedPlatform::OpenFile(const std::string& filter) {
-  openFilters.push_back(filter);
-  if (openAnswers.empty()) {
-    ADD_FAILURE() << "unexpected open dialog " << filter;
-    return std::nullopt;
-  }
-  auto answer = openAnswers.front();
-  openAnswers.pop_front();
-  return answer;
-}
-
-std::optional<std::string> ScriptedPlatform::SaveFile(const std::string& filter,
-                                                      const std::string& presetName) {
-  saveRequests.push_back({filter, presetName});
-  if (saveAnswers.empty()) {
-    ADD_FAILURE() << "unexpected save dialog " << presetName;
-    return std::nullopt;
-  }
-  auto answer = saveAnswers.front();
-  saveAnswers.pop_front();
-  return answer;
-}
-
-std::optional<ChosenFont> ScriptedPlatform::ChooseFont(const ChosenFont& initial) {
-  fontRequests.push_back(initial);
-  if (fontAnswers.empty()) {
-    ADD_FAILURE() << "unexpected font dialog";
-    return std::nullopt;
-  }
-  auto answer = fontAnswers.front();
-  fontAnswers.pop_front();
-  return answer;
-}
-
-bool ScriptedPlatform::ConfirmFormatMismatch() {
-  ++mismatchQuestions;
-  if (mismatchAnswers.empty()) {
-    ADD_FAILURE() << "unexpected format question";
-    return false;
-  }
-  bool answer = mismatchAnswers.front();
-  mismatchAnswers.pop_front();
-  return answer;
-}
-
-bool ScriptedPlatform::ConfirmReplace(const std::string& path) {
-  replaceQuestions.push_back(path);
-  if (replaceAnswers.empty()) {
-    ADD_FAILURE() << "unexpected replace question " << path;
-    return false;
-  }
-  bool answer = replaceAnswers.front();
-  replaceAnswers.pop_front();
-  return answer;
-}
-
 void AppFixture::SetUp() {
-  main = std::make_unique<MainForm>(ws, platform);
-  main->show();
-  form2 = std::make_unique<NewSetForm>(ws, platform, *main);
-  form3 = std::make_unique<FormatQuestionForm>(ws);
-  form4 = std::make_unique<SettingsForm>(ws, *main);
-  form5 = std::make_unique<HelpForm>();
-  main->AttachForms(form2.get(), form3.get(), form4.get(), form5.get());
+  editor = std::make_unique<Editor>(ws, platform);
+  windows = std::make_unique<Windows>(*editor);
+  main = windows->main.get();
+  newSet = windows->newSet.get();
+  question = windows->question.get();
+  settings = windows->settings.get();
+  help = windows->help.get();
 }
 
 void AppFixture::TearDown() {
-  form5.reset();
-  form4.reset();
-  form3.reset();
-  form2.reset();
-  main.reset();
+  windows.reset();
+  editor.reset();
 }
 
 void AppFixture::AcceptNewSet(const QString& x, const QString& y, const QString& ks) {
-  main->N1Click();
-  form2->Edit5->setText(x);
-  form2->Edit6->setText(y);
-  form2->Edit7->setText(ks);
-  form2->Button1Click();
+  main->onNewSet();
+  newSet->m_widthField->setText(x);
+  newSet->m_heightField->setText(y);
+  newSet->m_glyphCountField->setText(ks);
+  newSet->onAccept();
 }
 
 std::string Picture(const Raster& raster, int left, int top, int width, int height) {

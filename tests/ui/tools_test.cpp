@@ -19,24 +19,24 @@ class ToolsTest : public AppFixture {
     ASSERT_EQ(ws.ActiveTool, Tool::Point);
   }
   // The pointer over the middle of cell (c, r), as the grid reports it.
-  void Hover(int c, int r) { main->Image1MouseMove(20 * c + 10, 20 * r + 10); }
+  void Hover(int c, int r) { main->onGridMove(20 * c + 10, 20 * r + 10); }
   // A shape from the anchor to the hover cell, left tracking.
   void Trace(Tool tool, Cell anchor, Cell hover) {
-    main->SelectTool(tool);
+    main->onChooseTool(tool);
     Hover(anchor.column, anchor.row);
-    main->Image1Click();
+    main->onGridClick();
     Hover(hover.column, hover.row);
   }
   void Key(Qt::Key key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(main->Edit5, &press);
+    QApplication::sendEvent(main->m_keySink, &press);
   }
   // What the grid shows: '#' for a black cell, '.' for a white one.
   std::string Grid() const {
     std::string out;
     for (int r = 0; r < ws.Y; ++r) {
       for (int c = 0; c < ws.X; ++c) {
-        const Rgb p = main->Image1->Picture().Pixel(20 * c + 10, 20 * r + 10);
+        const Rgb p = main->m_grid->Picture().Pixel(20 * c + 10, 20 * r + 10);
         out += p == colours::Black ? '#' : p == colours::White ? '.' : '?';
       }
       out += '\n';
@@ -69,7 +69,7 @@ TEST_P(ShapeTest, TracedShapeHasExactlyItsDots) {
   EXPECT_EQ(Overlay(), Lines(c.dots));
   EXPECT_EQ(Grid(), Lines(c.dots));
   EXPECT_EQ(Glyph(), Dots(DotMatrix{}, 8, 8));
-  main->Image1Click();
+  main->onGridClick();
   EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
   Hover(7, 7);  // frozen: the pointer no longer moves the shape
   EXPECT_EQ(Overlay(), Lines(c.dots));
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ToolsTest, ShapeFollowsThePointerAndStaysWhenItLeavesTheGrid) {
   ws.EditMatrix = DotsFrom({"", "", "", "", "", "", "", ".......#"});
-  main->RepaintCells();
+  main->m_grid->RepaintCells();
   Trace(Tool::FilledRectangle, {0, 0}, {1, 1});
   const std::vector<std::string> square = {"##......", "##......", "........", "........",
                                            "........", "........", "........", "........"};
@@ -165,15 +165,15 @@ TEST_F(ToolsTest, ShapeFollowsThePointerAndStaysWhenItLeavesTheGrid) {
   Hover(2, 0);  // the cells the shape leaves turn white again
   EXPECT_EQ(Overlay(), Lines(bar));
   EXPECT_EQ(Grid(), withGlyph(bar));
-  main->Image1MouseMove(20 * 8 + 5, 30);  // right of the grid
-  main->Image1MouseMove(30, -5);          // above it
+  main->onGridMove(20 * 8 + 5, 30);       // right of the grid
+  main->onGridMove(30, -5);               // above it
   EXPECT_EQ(ws.HoverCell, (Cell{1, 0}));  // the column was still taken
   EXPECT_EQ(Overlay(), Lines(bar));
   Hover(0, 2);
   EXPECT_EQ(Overlay(), Lines(post));
   EXPECT_EQ(Grid(), withGlyph(post));
   // A grid drawn empty behind the tool's back is repainted whole.
-  main->DrawGrid();
+  main->m_grid->Draw();
   Hover(0, 1);
   EXPECT_EQ(Grid(), withGlyph({"#.......", "#.......", "........", "........", "........",
                                "........", "........", "........"}));
@@ -209,51 +209,51 @@ TEST_F(ToolsTest, ArrowIconsPointTheirWay) {
   EXPECT_GE(widest, 15);
   EXPECT_GT(width(widest), 2 * width(8));
   EXPECT_GT(width(8), 0);
-  EXPECT_EQ(main->Image8->Picture().Image(), down.Image());
-  EXPECT_EQ(main->Image9->Picture().Image(), up.Image());
-  EXPECT_EQ(main->Image10->Picture().Image(), left.Image());
-  EXPECT_EQ(main->Image11->Picture().Image(), right.Image());
+  EXPECT_EQ(main->m_palette->shiftDownButton->Picture().Image(), down.Image());
+  EXPECT_EQ(main->m_palette->shiftUpButton->Picture().Image(), up.Image());
+  EXPECT_EQ(main->m_palette->shiftLeftButton->Picture().Image(), left.Image());
+  EXPECT_EQ(main->m_palette->shiftRightButton->Picture().Image(), right.Image());
 }
 
 TEST_F(ToolsTest, RealMouseEventsDrawARectangle) {
-  main->SelectTool(Tool::Rectangle);
+  main->onChooseTool(Tool::Rectangle);
   auto move = [&](int x, int y) {
     QPointF local(x + 0.5, y + 0.5);
-    QMouseEvent event(QEvent::MouseMove, local, main->Image1->mapToGlobal(local), Qt::NoButton,
+    QMouseEvent event(QEvent::MouseMove, local, main->m_grid->mapToGlobal(local), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main->Image1, &event);
+    QApplication::sendEvent(main->m_grid, &event);
   };
-  EXPECT_EQ(main->Image1->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
   move(25, 25);
-  ClickSurface(main->Image1, 25, 25);
+  ClickSurface(main->m_grid, 25, 25);
   EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
-  EXPECT_EQ(main->Image1->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::PointingHandCursor);
   move(70, 50);
-  ClickSurface(main->Image1, 70, 50);
+  ClickSurface(main->m_grid, 70, 50);
   EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
   EXPECT_EQ(Grid(), Lines({"........", ".###....", ".###....", "........", "........", "........",
                            "........", "........"}));
   // The grid's own dot clicks are off: nothing was toggled.
   EXPECT_EQ(Glyph(), Dots(DotMatrix{}, 8, 8));
-  main->SelectTool(Tool::Point);
-  EXPECT_EQ(main->Image1->cursor().shape(), Qt::PointingHandCursor);
+  main->onChooseTool(Tool::Point);
+  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(ToolsTest, PointToolIgnoresClicksAndMoves) {
   Hover(3, 3);
-  main->Image1Click();
+  main->onGridClick();
   Hover(5, 5);
   EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
   EXPECT_EQ(ws.HoverCell, (Cell{5, 5}));
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
-  EXPECT_EQ(main->Image1->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ToolsTest, EnterMergesAndEscErases) {
   ws.EditMatrix = DotsFrom({"#......#"});
-  main->RepaintCells();
+  main->m_grid->RepaintCells();
   Trace(Tool::Line, {0, 0}, {7, 0});
-  main->Image1Click();
+  main->onGridClick();
   ASSERT_EQ(Overlay(), Lines({"########", "........", "........", "........", "........",
                               "........", "........", "........"}));
   Key(Qt::Key_Return, "\r");
@@ -279,12 +279,12 @@ TEST_F(ToolsTest, EnterMergesAndEscErases) {
 
 TEST_F(ToolsTest, AnyKeyFreezesTheShape) {
   Trace(Tool::Line, {1, 1}, {3, 1});
-  main->Edit5KeyPress('x');
+  main->onShapeKey('x');
   EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
   Hover(6, 6);
   EXPECT_EQ(Overlay(), Lines({"........", ".###....", "........", "........", "........",
                               "........", "........", "........"}));
-  EXPECT_EQ(main->Edit5->text().size(), 0);
+  EXPECT_EQ(main->m_keySink->text().size(), 0);
 }
 
 TEST_F(ToolsTest, TabMovesOnWithoutFreezingTheShape) {
@@ -296,33 +296,33 @@ TEST_F(ToolsTest, TabMovesOnWithoutFreezingTheShape) {
 }
 
 TEST_F(ToolsTest, KeySinkGetsTheFocusWhenAShapeIsTraced) {
-  QApplication::setActiveWindow(main.get());
-  main->Button2->setFocus();
+  QApplication::setActiveWindow(main);
+  main->m_clearButton->setFocus();
   Trace(Tool::Line, {1, 1}, {3, 3});
-  EXPECT_TRUE(main->Edit5->hasFocus());
+  EXPECT_TRUE(main->m_keySink->hasFocus());
   // Placed below the client area: never seen.
-  EXPECT_GE(main->Edit5->y(), 487);
+  EXPECT_GE(main->m_keySink->y(), 487);
 }
 
 TEST_F(ToolsTest, FrozenShapeSurvivesAnotherGlyph) {
   ws.GlyphSet[40] = DotsFrom({"#.......", ".#......"});
   Trace(Tool::Rectangle, {4, 4}, {6, 6});
-  main->Image1Click();
+  main->onGridClick();
   const std::string shape = Overlay();
-  main->Image3MouseDown(Qt::LeftButton, 20 * 9 + 5, 20 * 3 + 5);  // glyph 40
+  main->onTablePress(Qt::LeftButton, 20 * 9 + 5, 20 * 3 + 5);  // glyph 40
   ASSERT_EQ(ws.CurrentGlyph, 40);
   EXPECT_EQ(Overlay(), shape);
   EXPECT_EQ(Grid(), Lines({"#.......", ".#......", "........", "........", "....###.", "....#.#.",
                            "....###.", "........"}));
-  main->Edit5KeyPress(13);
+  main->onShapeKey(13);
   EXPECT_EQ(Glyph(), Lines({"#.......", ".#......", "........", "........", "....###.", "....#.#.",
                             "....###.", "........"}));
 }
 
 TEST_F(ToolsTest, ChoosingAToolDiscardsTheShape) {
   Trace(Tool::Rectangle, {1, 1}, {3, 3});
-  main->Image1Click();
-  ClickSurface(main->ToolIcons[1], 10, 10);  // the line icon
+  main->onGridClick();
+  ClickSurface(main->m_palette->toolIcons[1], 10, 10);  // the line icon
   EXPECT_EQ(ws.ActiveTool, Tool::Line);
   EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
@@ -331,7 +331,7 @@ TEST_F(ToolsTest, ChoosingAToolDiscardsTheShape) {
 
 TEST_F(ToolsTest, SelectedToolHasTheRedFrame) {
   auto ring = [&](int icon) {
-    const Raster& p = main->ToolIcons[icon]->Picture();
+    const Raster& p = main->m_palette->toolIcons[icon]->Picture();
     std::string out;
     for (int i = 0; i < 32; ++i)
       out += Picture(p, i, 0, 1, 2) + Picture(p, i, 30, 1, 2) + Picture(p, 0, i, 2, 1) +
@@ -342,31 +342,34 @@ TEST_F(ToolsTest, SelectedToolHasTheRedFrame) {
   const Tool tools[] = {Tool::Point,           Tool::Line,    Tool::Rectangle,
                         Tool::FilledRectangle, Tool::Ellipse, Tool::FilledEllipse};
   for (int chosen = 0; chosen < 6; ++chosen) {
-    ClickSurface(main->ToolIcons[chosen], 16, 16);
+    ClickSurface(main->m_palette->toolIcons[chosen], 16, 16);
     ASSERT_EQ(ws.ActiveTool, tools[chosen]);
-    EXPECT_EQ(main->ToolIcon(tools[chosen]), main->ToolIcons[chosen]);
+    EXPECT_EQ(main->m_palette->Icon(tools[chosen]), main->m_palette->toolIcons[chosen]);
     for (int icon = 0; icon < 6; ++icon)
       EXPECT_EQ(ring(icon), icon == chosen ? 'R' : '#') << chosen << " " << icon;
   }
 }
 
 TEST_F(ToolsTest, PaletteAndArrowsArePlacedAndDisabledAtStart) {
-  MainForm fresh(ws, platform);
+  Editor freshEditor(ws, platform);
+  MainWindow fresh(freshEditor);
   const int tops[] = {208, 248, 288, 328, 368, 408};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(fresh.ToolIcons[i]->geometry(), QRect(8, tops[i], 32, i == 0 ? 33 : 32)) << i;
-    EXPECT_FALSE(fresh.ToolIcons[i]->isEnabled());
+    EXPECT_EQ(fresh.m_palette->toolIcons[i]->geometry(), QRect(8, tops[i], 32, i == 0 ? 33 : 32))
+        << i;
+    EXPECT_FALSE(fresh.m_palette->toolIcons[i]->isEnabled());
   }
-  Surface* arrows[] = {fresh.Image8, fresh.Image9, fresh.Image10, fresh.Image11};
+  Surface* arrows[] = {fresh.m_palette->shiftDownButton, fresh.m_palette->shiftUpButton,
+                       fresh.m_palette->shiftLeftButton, fresh.m_palette->shiftRightButton};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(arrows[i]->geometry(), QRect(160 + 48 * i, 120, 32, 32)) << i;
     EXPECT_FALSE(arrows[i]->isEnabled());
   }
   ws.ActiveTool = Tool::Point;
-  ClickSurface(fresh.ToolIcons[2], 10, 10);
+  ClickSurface(fresh.m_palette->toolIcons[2], 10, 10);
   EXPECT_EQ(ws.ActiveTool, Tool::Point);
   ws.EditMatrix = DotsFrom({"#"});
-  ClickSurface(fresh.Image11, 10, 10);
+  ClickSurface(fresh.m_palette->shiftRightButton, 10, 10);
   EXPECT_EQ(ws.EditMatrix, DotsFrom({"#"}));
 }
 
@@ -410,14 +413,15 @@ TEST_F(ToolsTest, PointerIconPicture) {
 
 struct ShiftCase {
   const char* name;
-  int arrow;  // 0..3: Image8 (down), Image9 (up), Image10 (left), Image11 (right)
+  int arrow;  // 0..3: down, up, left, right
   std::vector<std::string> before, after;
 };
 
 class ShiftTest : public ToolsTest, public ::testing::WithParamInterface<ShiftCase> {
  protected:
   Surface* Arrow(int i) const {
-    Surface* arrows[] = {main->Image8, main->Image9, main->Image10, main->Image11};
+    Surface* arrows[] = {main->m_palette->shiftDownButton, main->m_palette->shiftUpButton,
+                         main->m_palette->shiftLeftButton, main->m_palette->shiftRightButton};
     return arrows[i];
   }
 };
@@ -438,10 +442,10 @@ TEST_P(ShiftTest, ThePointToolShiftsTheGlyph) {
   const ShiftCase& c = GetParam();
   ws.X = 4;
   ws.Y = 3;
-  main->DrawGrid();
+  main->m_grid->Draw();
   ws.EditMatrix = DotsFrom(c.before);
   ws.EditMatrix[10][10] = 1;  // outside the X by Y area: never moved
-  main->RepaintCells();
+  main->m_grid->RepaintCells();
   ClickSurface(Arrow(c.arrow), 16, 16);
   EXPECT_EQ(Glyph(), Lines(c.after));
   EXPECT_EQ(Grid(), Lines(c.after));
@@ -452,12 +456,12 @@ TEST_P(ShiftTest, AShapeToolShiftsTheOverlayOnly) {
   const ShiftCase& c = GetParam();
   ws.X = 4;
   ws.Y = 3;
-  main->DrawGrid();
-  main->SelectTool(Tool::Line);
+  main->m_grid->Draw();
+  main->onChooseTool(Tool::Line);
   // The glyph's own edge dots do not block the overlay.
   ws.EditMatrix = DotsFrom({"####", "#..#", "####"});
   ws.OverlayMatrix = DotsFrom(c.before);
-  main->ShiftMatrix(static_cast<ShiftDirection>(c.arrow));
+  main->onShift(static_cast<ShiftDirection>(c.arrow));
   EXPECT_EQ(Overlay(), Lines(c.after));
   EXPECT_EQ(Glyph(), Lines({"####", "#..#", "####"}));
 }
@@ -467,10 +471,10 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ShiftTest, ::testing::ValuesIn(kShifts),
 
 TEST_F(ToolsTest, ShiftedShapeIsMergedAtItsNewPlace) {
   Trace(Tool::Line, {0, 0}, {2, 0});
-  main->Image1Click();
-  ClickSurface(main->Image8, 16, 16);
-  ClickSurface(main->Image11, 16, 16);
-  main->Edit5KeyPress(13);
+  main->onGridClick();
+  ClickSurface(main->m_palette->shiftDownButton, 16, 16);
+  ClickSurface(main->m_palette->shiftRightButton, 16, 16);
+  main->onShapeKey(13);
   EXPECT_EQ(Glyph(), Lines({"........", ".###....", "........", "........", "........", "........",
                             "........", "........"}));
 }
@@ -480,10 +484,10 @@ TEST_F(ToolsTest, IdleStageAnchorsWithoutDrawing) {
   ws.ActiveTool = Tool::None;
   ws.Stage = ShapeStage::Idle;
   Hover(2, 2);
-  main->Image1Click();
+  main->onGridClick();
   EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
   EXPECT_EQ(ws.AnchorCell, (Cell{2, 2}));
-  EXPECT_EQ(main->Image1->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
   Hover(3, 2);  // without a tool only the start dot can show
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
   Hover(2, 2);
@@ -502,11 +506,11 @@ TEST_F(ToolsTest, FailedTraceSaysQwertyAndKeepsTheStage) {
 }
 
 TEST_F(ToolsTest, ClearShapeRasterStopsShortOfTheLastColumnAndRow) {
-  main->Image12.FillRect(0, 0, 16, 16, colours::Black);
+  editor->shapeRaster().FillRect(0, 0, 16, 16, colours::Black);
   ws.X = 4;
   ws.Y = 3;
-  main->ClearShapeRaster();
-  EXPECT_EQ(Picture(main->Image12, 0, 0, 5, 4),
+  editor->ClearShapeRaster();
+  EXPECT_EQ(Picture(editor->shapeRaster(), 0, 0, 5, 4),
             "...##\n"
             "...##\n"
             "#####\n"

@@ -52,28 +52,28 @@ class WorkflowTest : public AppFixture {
   }
 
   void NewSetThroughTheWindow(const QString& x, const QString& y, const QString& ks) {
-    main->N1->trigger();
-    ASSERT_TRUE(form2->isVisible());
+    main->m_newSetAction->trigger();
+    ASSERT_TRUE(newSet->isVisible());
     ASSERT_FALSE(main->isEnabled());
-    form2->Edit5->setText(x);
-    form2->Edit6->setText(y);
-    form2->Edit7->setText(ks);
-    form2->Button1->click();
-    ASSERT_FALSE(form2->isVisible());
+    newSet->m_widthField->setText(x);
+    newSet->m_heightField->setText(y);
+    newSet->m_glyphCountField->setText(ks);
+    newSet->m_acceptButton->click();
+    ASSERT_FALSE(newSet->isVisible());
     ASSERT_TRUE(main->isEnabled());
   }
 
   void LayoutThroughTheWindow(QRadioButton* orientation, QRadioButton* byteOrder,
                               QRadioButton* bitOrder, bool toggleKind) {
-    main->SettingsAction->trigger();
-    ASSERT_TRUE(form4->isVisible());
+    main->m_settingsAction->trigger();
+    ASSERT_TRUE(settings->isVisible());
     ASSERT_FALSE(main->isEnabled());
     orientation->click();
     byteOrder->click();
     bitOrder->click();
-    if (toggleKind) ClickWidget(form4->Panel4);
-    form4->Button1->click();
-    ASSERT_FALSE(form4->isVisible());
+    if (toggleKind) ClickWidget(settings->m_hexKindButton);
+    settings->m_closeButton->click();
+    ASSERT_FALSE(settings->isVisible());
     ASSERT_TRUE(main->isEnabled());
   }
 
@@ -87,22 +87,22 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
   NewSetThroughTheWindow("10", "12", "100");
 
   // Glyph 0x41, row 4 and column 1 of the table.
-  ClickSurface(main->Image3, 50, 110);
+  ClickSurface(main->m_table, 50, 110);
   ASSERT_EQ(ws.CurrentGlyph, 0x41);
-  EXPECT_EQ(main->Label4->text(), "41");
+  EXPECT_EQ(main->m_glyphCodeValue->text(), "41");
 
   // A rectangle from cell (1, 1) to (5, 7), merged with Enter, and one dot
   // set with the pointer tool.
-  ClickSurface(main->ToolIcons[2], 10, 10);
+  ClickSurface(main->m_palette->toolIcons[2], 10, 10);
   ASSERT_EQ(ws.ActiveTool, Tool::Rectangle);
-  MoveOver(main->Image1, At(1), At(1));
-  ClickSurface(main->Image1, At(1), At(1));
-  MoveOver(main->Image1, At(5), At(7));
-  ClickSurface(main->Image1, At(5), At(7));
-  PressKey(main->Edit5, Qt::Key_Return, "\r");
-  ClickSurface(main->ToolIcons[0], 10, 10);
-  ClickSurface(main->Image1, At(9), At(11));
-  main->Button3->click();
+  MoveOver(main->m_grid, At(1), At(1));
+  ClickSurface(main->m_grid, At(1), At(1));
+  MoveOver(main->m_grid, At(5), At(7));
+  ClickSurface(main->m_grid, At(5), At(7));
+  PressKey(main->m_keySink, Qt::Key_Return, "\r");
+  ClickSurface(main->m_palette->toolIcons[0], 10, 10);
+  ClickSurface(main->m_grid, At(9), At(11));
+  main->m_storeButton->click();
 
   const std::string drawn =
       "..........\n"
@@ -119,14 +119,15 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
       ".........#\n";
   ASSERT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
 
-  LayoutThroughTheWindow(form4->RadioButton2, form4->RadioButton3, form4->RadioButton6, true);
+  LayoutThroughTheWindow(settings->m_horizontalButton, settings->m_highFirstButton,
+                         settings->m_reversedBitsButton, true);
   EXPECT_EQ(ws.Layout, (LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb}));
-  EXPECT_EQ(main->Label18->text(), "10x12_100_GHR.heb");
+  EXPECT_EQ(main->m_modeLine->text(), "10x12_100_GHR.heb");
 
   platform.saveAnswers.push_back(PathOf("work"));
-  main->HEX1->trigger();
+  main->m_saveHexAction->trigger();
   platform.saveAnswers.push_back(PathOf("work"));
-  main->N4->trigger();
+  main->m_saveSetAction->trigger();
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
   const std::string hex = ReadBytes(PathOf("work.heb"));
   const std::string set = ReadBytes(PathOf("work.sam"));
@@ -137,43 +138,44 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
 
   // A different set and the start-up layout, then the HEX file back.
   NewSetThroughTheWindow("5", "7", "256");
-  LayoutThroughTheWindow(form4->RadioButton1, form4->RadioButton4, form4->RadioButton5, true);
+  LayoutThroughTheWindow(settings->m_verticalButton, settings->m_lowFirstButton,
+                         settings->m_directBitsButton, true);
   ASSERT_EQ(ws.Layout, LayoutMode{});
   platform.openAnswers.push_back(PathOf("work.heb"));
-  main->HEX2->trigger();
+  main->m_loadHexAction->trigger();
 
   EXPECT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
   EXPECT_EQ(ws.KS, 100);
-  EXPECT_EQ(main->Label18->text(), "10x12_100_GHR.heb");
-  EXPECT_TRUE(form4->RadioButton2->isChecked());
-  EXPECT_TRUE(form4->RadioButton3->isChecked());
-  EXPECT_TRUE(form4->RadioButton6->isChecked());
+  EXPECT_EQ(main->m_modeLine->text(), "10x12_100_GHR.heb");
+  EXPECT_TRUE(settings->m_horizontalButton->isChecked());
+  EXPECT_TRUE(settings->m_highFirstButton->isChecked());
+  EXPECT_TRUE(settings->m_reversedBitsButton->isChecked());
   platform.saveAnswers.push_back(PathOf("again.heb"));
-  main->HEX1->trigger();
+  main->m_saveHexAction->trigger();
   EXPECT_EQ(ReadBytes(PathOf("again.heb")), hex);
 
   // And the set file, into a set of another size: the question answered yes.
   NewSetThroughTheWindow("5", "7", "256");
   platform.openAnswers.push_back(PathOf("work.sam"));
   platform.mismatchAnswers.push_back(true);
-  main->N3->trigger();
+  main->m_loadSetAction->trigger();
 
   EXPECT_EQ(platform.mismatchQuestions, 1);
   EXPECT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
-  EXPECT_EQ(main->Label6->text(), "10");
-  EXPECT_EQ(main->Label8->text(), "12");
-  EXPECT_EQ(main->Label10->text(), "100");
-  EXPECT_EQ(main->Label16->text().toStdString(), PathOf("work.sam"));
+  EXPECT_EQ(main->m_widthValue->text(), "10");
+  EXPECT_EQ(main->m_heightValue->text(), "12");
+  EXPECT_EQ(main->m_glyphCountValue->text(), "100");
+  EXPECT_EQ(main->m_lastFileName->text().toStdString(), PathOf("work.sam"));
   platform.saveAnswers.push_back(PathOf("again.sam"));
-  main->N4->trigger();
+  main->m_saveSetAction->trigger();
   EXPECT_EQ(ReadBytes(PathOf("again.sam")), set);
   // The set file carries no layout: the export still writes the same HEX.
   platform.saveAnswers.push_back(PathOf("third"));
-  main->HEX1->trigger();
+  main->m_saveHexAction->trigger();
   EXPECT_EQ(ReadBytes(PathOf("third.heb")), hex);
 
   // The glyph is selected and edited again after the load.
-  ClickSurface(main->Image3, 50, 110);
+  ClickSurface(main->m_table, 50, 110);
   EXPECT_EQ(Dots(ws.EditMatrix, 10, 12), drawn);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.messages.empty());

@@ -1,0 +1,58 @@
+#pragma once
+// What a command changed, so that each view repaints only what it shows of
+// that and in its own fixed order.
+
+#include <optional>
+#include <string>
+
+#include "workspace.h"
+
+struct Change {
+  // The information panel and the glyph-count field: the texts to show, as
+  // typed where the command took them from a field. Unset ones stay.
+  std::optional<std::string> widthText, heightText, countText, countFieldText;
+  bool clearCountField = false;
+  bool enableCountField = false;
+  // The new-set window's fields take X, Y and KS.
+  bool newSetFields = false;
+  // A field of the new-set window to clear: 0 X, 1 Y, 2 count.
+  std::optional<int> clearNewSetField;
+  bool closeNewSet = false;
+  bool modeLine = false;
+
+  // The grid's lines are drawn again at X by Y; every cell, or one, repaints.
+  bool grid = false;
+  bool cells = false;
+  std::optional<Cell> oneCell;
+  bool handCursor = false;
+  // The pointer's shape tracing wants the keys (Enter, Esc).
+  bool focusKeySink = false;
+
+  bool browse = false;      // the browse window is drawn again
+  bool table = false;       // the table is drawn again, empty
+  bool thumbnails = false;  // every thumbnail of the table repaints
+  // Glyph stored: its thumbnail in the table and the browse window.
+  std::optional<int> storedGlyph;
+
+  // A glyph selected in the browse window or the table.
+  struct Selection {
+    int previous = 0;             // the highlight before
+    bool unmarkPrevious = false;  // it was in the browse window's row
+    int entry = 0;                // 0..15 in the browse window
+    bool loadsGrid = false;       // the grid shows the selected glyph
+  };
+  std::optional<Selection> selection;
+
+  bool toolFrames = false;              // the palette marks ActiveTool
+  std::optional<bool> copyIndicatorOn;  // red while copying, else white
+  bool enableEditing = false;           // grid, table, browse, buttons, tools
+  bool enableMainWindow = false;
+  bool loadFileName = false;    // LoadFileName is shown
+  bool layoutSwitches = false;  // the settings window follows ws.Layout
+  bool layoutPreview = false;   // its preview follows ws.Layout
+  bool layoutFrame = false;     // its byte frame takes the orientation's colours
+  bool hexKind = false;         // its kind panel follows ws.Layout
+
+  // Folds a later change into this one.
+  Change& operator|=(const Change& later);
+};

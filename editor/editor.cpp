@@ -1,0 +1,634 @@
+#include "editor.h"
+
+#include <sys/stat.h>
+
+#include "file_io.h"
+#include "font_render.h"
+#include "hex_file.h"
+#include "reader_text.h"
+#include "set_file.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Asked of the bytes: a name that is not UTF-8 would not survive a QString.
+// A link counts, even a dangling one: replacing it is still a replacement.
+bool NameExists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The save dialog asked about the name as chosen; with the extension
+// appended it may name another file that already exists.
+bool MayWrite(Platform& platform, const std::string& path, bool appended) {
+  return !appended || !NameExists(path) || platform.ConfirmReplace(path);
+}
+
+// The chosen font before any choice: the substitute of "MS Sans Serif",
+// 8 points, regular.
+ChosenFont InitialFont() {
+  ChosenFont font;
+  font.face = "Liberation Sans";
+  font.pointSize = 8;
+  font.pixelSize = 0;
+  return font;
+}
+
+// The table's thumbnails are repainted; that ends a copy, though the
+// indicator stays as it is.
+void RepaintThumbnails(Workspace& ws, Change& change) {
+  ws.CopyMode = false;
+  change.thumbnails = true;
+}
+
+}  // namespace
+
+Change& Change::operator|=(const Change& later) {
+  auto take = [](auto& mine, const auto& theirs) {
+    if (theirs) mine = theirs;
+  };
+  take(widthText, later.widthText);
+  take(heightText, later.heightText);
+  take(countText, later.countText);
+  take(countFieldText, later.countFieldText);
+  take(clearNewSetField, later.clearNewSetField);
+  take(oneCell, later.oneCell);
+  take(storedGlyph, later.storedGlyph);
+  take(selection, later.selection);
+  take(copyIndicatorOn, later.copyIndicatorOn);
+  for (auto [mine, theirs] : {std::pair{&clearCountField, later.clearCountField},
+                              {&enableCountField, later.enableCountField},
+                              {&newSetFields, later.newSetFields},
+                              {&closeNewSet, later.closeNewSet},
+                              {&modeLine, later.modeLine},
+                              {&grid, later.grid},
+                              {&cells, later.cells},
+                              {&handCursor, later.handCursor},
+                              {&focusKeySink, later.focusKeySink},
+                              {&browse, later.browse},
+                              {&table, later.table},
+                              {&thumbnails, later.thumbnails},
+                              {&toolFrames, later.toolFrames},
+                              {&enableEditing, later.enableEditing},
+                              {&enableMainWindow, later.enableMainWindow},
+                              {&loadFileName, later.loadFileName},
+                              {&layoutSwitches, later.layoutSwitches},
+                              {&layoutPreview, later.layoutPreview},
+                              {&layoutFrame, later.layoutFrame},
+                              {&hexKind, later.hexKind}})
+    *mine = *mine || theirs;
+  return *this;
+}
+
+Editor::Editor(Workspace& ws, Platform& platform) : m_ws(ws), m_platform(platform) {
+  m_ws.ModeName = "5x7_256_VLS.heh";
+  m_ws.X = 5;
+  m_ws.Y = 7;
+  m_ws.KS = 256;
+  m_ws.BrowseRow = 0;
+  m_ws.ClearGlyphSet();
+  m_ws.EditMatrix = DotMatrix{};
+  m_ws.OverlayMatrix = DotMatrix{};
+}
+
+Change Editor::Run(const std::function<Change()>& command) {
+  if (beforeCommand) beforeCommand();
+  const Change change = command();
+  if (afterCommand) afterCommand(change);
+  emit changed(change);
+  return change;
+}
+
+void Editor::Publish(const Change& part) { emit changed(part); }
+
+// --- The edited glyph -----------------------------------------------------
+
+Change Editor::PressDot(int column, int row, bool shownBlack) {
+  return Run([&] {
+    Change change;
+    if (m_ws.ActiveTool != Tool::Point || column < 0 || row < 0 || column >= m_ws.X ||
+        row >= m_ws.Y)
+      return change;
+    m_ws.SetDot(column, row, shownBlack ? 0 : 1);
+    change.oneCell = Cell{column, row};
+    return change;
+  });
+}
+
+Change Editor::StartCopyMode() {
+  return Run([&] {
+    Change change;
+    if (m_ws.ActiveTool != Tool::Point) return change;
+    m_ws.CopyMode = true;
+    change.copyIndicatorOn = true;
+    return change;
+  });
+}
+
+Change Editor::ClearGlyph() {
+  return Run([&] {
+    ClearDots(m_ws.EditMatrix, m_ws.X, m_ws.Y);
+    Change change;
+    change.cells = true;
+    return change;
+  });
+}
+
+Change Editor::InvertGlyph() {
+  return Run([&] {
+    InvertDots(m_ws.EditMatrix, m_ws.X, m_ws.Y);
+    Change change;
+    change.cells = true;
+    return change;
+  });
+}
+
+Change Editor::StoreGlyph() {
+  return Run([&] {
+    Change change;
+    if (!m_ws.StoreArmed) return change;
+    m_ws.CopyMode = false;
+    m_ws.StoreGlyph();
+    change.copyIndicatorOn = false;
+    change.storedGlyph = m_ws.CurrentGlyph;
+    return change;
+  });
+}
+
+// --- Tools and shapes -------------------------------------------------------
+
+Change Editor::ChooseToolNow(Tool tool) {
+  m_ws.ActiveTool = tool;
+  m_ws.Stage = ShapeStage::Fixed;
+  m_ws.OverlayMatrix = DotMatrix{};
+  Change change;
+  change.toolFrames = true;
+  change.cells = true;
+  return change;
+}
+
+Change Editor::ChooseTool(Tool tool) {
+  return Run([&] { return ChooseToolNow(tool); });
+}
+
+Change Editor::Shift(ShiftDirection direction) {
+  return Run([&] {
+    DotMatrix& m = m_ws.ActiveTool == Tool::Point ? m_ws.EditMatrix : m_ws.OverlayMatrix;
+    Change change;
+    change.cells = ShiftDots(m, m_ws.X, m_ws.Y, direction);
+    return change;
+  });
+}
+
+Change Editor::TraceNow() {
+  Change change;
+  if (!TraceShape(m_ws.ActiveTool, m_ws.AnchorCell, m_ws.HoverCell, m_ws.X, m_ws.Y, m_shapeRaster,
+                  m_ws.OverlayMatrix)) {
+    m_platform.ShowMessage("qwerty");
+    return change;
+  }
+  change.cells = true;
+  change.focusKeySink = true;
+  return change;
+}
+
+Change Editor::MovePointer(int column, int row) {
+  return Run([&] {
+    if (column < 0 || column > m_ws.X - 1) return Change{};
+    m_ws.HoverCell.column = column;
+    if (row < 0 || row > m_ws.Y - 1) return Change{};
+    m_ws.HoverCell.row = row;
+    if (m_ws.ActiveTool == Tool::Point || m_ws.Stage == ShapeStage::Fixed) return Change{};
+    return TraceNow();
+  });
+}
+
+Change Editor::ClickShape() {
+  return Run([&] {
+    Change change;
+    if (m_ws.ActiveTool == Tool::Point) return change;
+    switch (m_ws.Stage) {
+      case ShapeStage::Fixed:
+        change.handCursor = true;
+        m_ws.OverlayMatrix = DotMatrix{};
+        m_shapeRaster.FillRect(0, 0, m_ws.X, m_ws.Y, colours::White);
+        m_ws.AnchorCell = m_ws.HoverCell;
+        if (InShapeRaster(m_ws.HoverCell))
+          m_ws.OverlayMatrix[m_ws.HoverCell.column][m_ws.HoverCell.row] = 1;
+        m_ws.Stage = ShapeStage::Tracking;
+        change.cells = true;
+        break;
+      case ShapeStage::Tracking:
+        m_ws.Stage = ShapeStage::Fixed;
+        break;
+      case ShapeStage::Idle:
+        m_ws.AnchorCell = m_ws.HoverCell;
+        m_ws.Stage = ShapeStage::Tracking;
+        break;
+    }
+    return change;
+  });
+}
+
+Change Editor::PressShapeKey(int character) {
+  return Run([&] {
+    if (character == 27)
+      DiscardOverlay(m_ws.OverlayMatrix, m_ws.X, m_ws.Y);
+    else if (character == 13)
+      MergeOverlay(m_ws.EditMatrix, m_ws.OverlayMatrix, m_ws.X, m_ws.Y);
+    m_ws.Stage = ShapeStage::Fixed;
+    Change change;
+    change.cells = true;
+    return change;
+  });
+}
+
+// --- Glyph selection --------------------------------------------------------
+
+Change Editor::SelectNow(int entry) {
+  Change change;
+  if (entry < 0 || entry > 15 || m_ws.BrowseRow < 0 || m_ws.BrowseRow > 15) return change;
+  const int n = m_ws.BrowseRow * 16 + entry;
+  Change::Selection selection;
+  selection.previous = m_ws.HighlightGlyph;
+  selection.unmarkPrevious = m_ws.HighlightRow == m_ws.BrowseRow;
+  selection.entry = entry;
+  m_ws.CurrentGlyph = n;
+  m_ws.HighlightRow = m_ws.BrowseRow;
+  m_ws.HighlightGlyph = n;
+  // In copy mode the grid holds the copy source and n is only the target.
+  if (!m_ws.CopyMode) {
+    selection.loadsGrid = true;
+    m_ws.LoadGlyph(n);
+    change.cells = true;
+  }
+  change.selection = selection;
+  return change;
+}
+
+Change Editor::SelectEntry(int entry, bool armStore) {
+  return Run([&] {
+    Change change = SelectNow(entry);
+    if (armStore) m_ws.StoreArmed = true;
+    return change;
+  });
+}
+
+Change Editor::SelectTableCell(int column, int row, bool rightButton) {
+  return Run([&] {
+    Change change;
+    if (column < 0 || column > 15 || row < 0 || row > 15) return change;
+    m_ws.BrowseRow = row;
+    change.browse = true;
+    change.grid = !m_ws.CopyMode;
+    change |= SelectNow(column);
+    m_ws.StoreArmed = true;
+    if (rightButton && !m_ws.CopyMode) {
+      change.copyIndicatorOn = true;
+      m_ws.CopyMode = true;
+    }
+    return change;
+  });
+}
+
+// --- Sizes and count --------------------------------------------------------
+
+Change Editor::ResizedNow() {
+  Change change;
+  change.grid = true;
+  RepaintThumbnails(m_ws, change);
+  // Unsaved dots in the grid are dropped: the grid shows the stored glyph.
+  m_ws.LoadGlyph(m_ws.CurrentGlyph);
+  change.cells = true;
+  return change;
+}
+
+void Editor::ClearShapeRaster() {
+  m_shapeRaster.FillRect(0, 0, m_ws.X - 1, m_ws.Y - 1, colours::White);
+}
+
+Change Editor::RefreshThumbnails() {
+  return Run([&] {
+    Change change;
+    RepaintThumbnails(m_ws, change);
+    return change;
+  });
+}
+
+Change Editor::ReloadAtSize() {
+  return Run([&] { return ResizedNow(); });
+}
+
+Change Editor::StepWidth(int step) {
+  return Run([&] {
+    if (m_ws.X + step < kMinSide || m_ws.X + step > kMaxDots) return Change{};
+    m_ws.X += step;
+    Change change = ResizedNow();
+    change.widthText = std::to_string(m_ws.X);
+    return change;
+  });
+}
+
+Change Editor::StepHeight(int step) {
+  return Run([&] {
+    if (m_ws.Y + step < kMinSide || m_ws.Y + step > kMaxDots) return Change{};
+    m_ws.Y += step;
+    Change change = ResizedNow();
+    change.heightText = std::to_string(m_ws.Y);
+    return change;
+  });
+}
+
+Change Editor::FillFromFontNow() {
+  RenderFontIntoGlyphSet(m_ws, fontProgress);
+  Change change;
+  RepaintThumbnails(m_ws, change);
+  return change;
+}
+
+Change Editor::EnterGlyphCount(const std::string& typed) {
+  return Run([&] {
+    Change change;
+    if (const auto refusal = CheckGlyphCount(typed)) {
+      if (refusal->kind == GlyphCountRefusal::NotANumber) {
+        m_platform.ShowError(refusal->message);
+      } else {
+        if (refusal->kind == GlyphCountRefusal::OutOfRange) {
+          Change cleared;
+          cleared.clearCountField = true;
+          Publish(cleared);
+        }
+        m_platform.ShowMessage(refusal->message);
+      }
+      return change;
+    }
+    m_ws.KS = *ParseSignedDecimal(typed);
+    change.countText = typed;
+    ClearShapeRaster();
+    change.grid = change.browse = change.table = true;
+    RepaintThumbnails(m_ws, change);
+    // Shows the EditMatrix on the new grid without reloading it: unsaved dots stay.
+    change |= ChooseToolNow(Tool::Point);
+    if (m_ws.FromSystemFont) change |= FillFromFontNow();
+    return change;
+  });
+}
+
+// --- New set ------------------------------------------------------------------
+
+Change Editor::SetBecameAvailableNow(const std::string& x, const std::string& y,
+                                     const std::string& count) {
+  Change change;
+  change.widthText = x;
+  change.heightText = y;
+  change.countText = count;
+  change.countFieldText = count;
+  change.enableCountField = true;
+  change.enableMainWindow = true;
+  change.enableEditing = true;
+  change.modeLine = true;
+  ClearShapeRaster();
+  change.grid = change.browse = change.table = true;
+  change |= ChooseToolNow(Tool::Point);
+  return change;
+}
+
+Change Editor::NewSet(const std::string& x, const std::string& y, const std::string& count,
+                      bool withFont) {
+  return Run([&] {
+    Change change;
+    if (const auto refusal = CheckNewSetFields(x, y, count)) {
+      if (!refusal->empty) {
+        Change cleared;
+        cleared.clearNewSetField = refusal->field;
+        Publish(cleared);
+      }
+      m_platform.ShowMessage(refusal->message);
+      return change;
+    }
+    if (withFont) {
+      const ChosenFont initial = m_ws.Font.face.empty() ? InitialFont() : m_ws.Font;
+      const std::optional<ChosenFont> chosen = m_platform.ChooseFont(initial);
+      if (!chosen) return change;
+      m_ws.Font = *chosen;
+    } else {
+      m_ws.ClearGlyphSet();
+    }
+    m_ws.FromSystemFont = withFont;
+    m_ws.X = *ParseDecimal(x);
+    m_ws.Y = *ParseDecimal(y);
+    m_ws.KS = *ParseDecimal(count);
+    m_ws.ModeName = ComposeModeName(m_ws);
+    for (DotMatrix& glyph : m_ws.GlyphSet) ClearDots(glyph, m_ws.X, m_ws.Y);
+    m_ws.EditMatrix = DotMatrix{};
+    m_ws.OverlayMatrix = DotMatrix{};
+    change = SetBecameAvailableNow(x, y, count);
+    change.closeNewSet = true;
+    if (m_ws.FromSystemFont) {
+      // The window goes before the fill starts, as the fill takes a while.
+      Change closed;
+      closed.closeNewSet = true;
+      Publish(closed);
+      change |= FillFromFontNow();
+    }
+    return change;
+  });
+}
+
+Change Editor::FillFromFont() {
+  return Run([&] { return FillFromFontNow(); });
+}
+
+Change Editor::CancelNewSet() {
+  return Run([&] {
+    Change change;
+    change.enableMainWindow = true;
+    change.enableEditing = true;
+    change.closeNewSet = true;
+    return change;
+  });
+}
+
+// --- Files --------------------------------------------------------------------
+
+bool Editor::ChooseLoadFile(const std::string& filter, Change& change) {
+  auto path = m_platform.OpenFile(filter);
+  m_ws.LoadFileName = path.value_or(std::string());
+  if (!path) return false;
+  // Shown at once, before any question or message about the file.
+  Change shown;
+  shown.loadFileName = true;
+  Publish(shown);
+  change.loadFileName = true;
+  return true;
+}
+
+Change Editor::LoadedNow(bool followLayout) {
+  Change change;
+  change.layoutSwitches = followLayout;
+  ClearShapeRaster();
+  change |= ChooseToolNow(Tool::Point);
+  change.newSetFields = true;
+  change.widthText = std::to_string(m_ws.X);
+  change.heightText = std::to_string(m_ws.Y);
+  change.countText = change.countFieldText = std::to_string(m_ws.KS);
+  // The grid shows what a store would write: the edited dots stay.
+  change.grid = change.cells = change.browse = change.table = true;
+  change.enableMainWindow = change.enableCountField = change.enableEditing = true;
+  RepaintThumbnails(m_ws, change);
+  m_ws.ModeName = ComposeModeName(m_ws);
+  change.modeLine = true;
+  return change;
+}
+
+Change Editor::LoadSet() {
+  return Run([&] {
+    Change change;
+    // Off even when the dialog is cancelled: a later change of KS must not
+    // render the font over a set the user meant to replace.
+    m_ws.FromSystemFont = false;
+    if (!ChooseLoadFile(".sam|*.sam", change)) return change;
+
+    // The file is read and the question put before any view is reset, so a
+    // refused file leaves the set and its pictures exactly as they were.
+    FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
+    if (!file.ok) {
+      m_platform.ShowError(file.error);
+      return change;
+    }
+    ReadResult result =
+        ReadSetFile(m_ws, file.bytes, [this] { return m_platform.ConfirmFormatMismatch(); });
+    if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
+      m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
+      return change;
+    }
+    if (result.loaded()) {
+      change |= LoadedNow(false);
+      return change;
+    }
+    // Declined: the set stays, its views start over.
+    ClearShapeRaster();
+    change.grid = change.browse = change.table = true;
+    change |= ChooseToolNow(Tool::Point);
+    RepaintThumbnails(m_ws, change);
+    change.enableEditing = true;
+    m_ws.ModeName = ComposeModeName(m_ws);
+    change.modeLine = true;
+    return change;
+  });
+}
+
+Change Editor::LoadHex() {
+  return Run([&] {
+    Change change;
+    if (!ChooseLoadFile(".heh;*heb|*.heh;*heb", change)) return change;
+    // The kind is decided once, from the name, so that gathering the bytes
+    // and placing them can never disagree about it.
+    std::optional<HexKind> kind = HexKindOfFileName(m_ws.LoadFileName);
+    if (!kind) {
+      m_platform.ShowError("Файл " + m_ws.LoadFileName +
+                           ": вид HEX-файла определяется окончанием имени, «heh» или «heb»");
+      return change;
+    }
+    FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
+    if (!file.ok) {
+      m_platform.ShowError(file.error);
+      return change;
+    }
+    ReadResult result = ReadHexFile(m_ws, file.bytes, *kind);
+    if (result.status == ReadStatus::NotHex) return change;
+    if (!result.loaded()) {
+      m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
+      return change;
+    }
+    change |= LoadedNow(true);
+    return change;
+  });
+}
+
+Change Editor::SaveNow(const std::string& extension, const std::string& presetName,
+                       std::string (*write)(const Workspace&)) {
+  auto path = m_platform.SaveFile(extension + "|*" + extension, presetName);
+  if (!path) {
+    m_ws.SaveFileName.clear();
+    return {};
+  }
+  m_ws.SaveFileName = *path;
+  // A set file's name needs only to end in "sam", as the open filter has it.
+  const std::string ending = extension == ".sam" ? "sam" : extension;
+  const bool appended = !EndsWith(m_ws.SaveFileName, ending);
+  if (appended) m_ws.SaveFileName += extension;
+  if (!MayWrite(m_platform, m_ws.SaveFileName, appended)) return {};
+  if (auto error = SaveFileSafely(m_ws.SaveFileName, write(m_ws))) m_platform.ShowError(*error);
+  return {};
+}
+
+Change Editor::SaveSet() {
+  return Run([&] { return SaveNow(".sam", SizeName(m_ws) + "_.sam", WriteSetFile); });
+}
+
+Change Editor::SaveHex() {
+  return Run([&] {
+    const std::string extension = std::string(".") + HexKindText(m_ws.Layout.hexKind);
+    return SaveNow(extension,
+                   SizeName(m_ws) + "_" + LayoutLetters(m_ws.Layout) + "_HEX_" + extension,
+                   WriteHexFile);
+  });
+}
+
+void Editor::ShowHexLetters() {
+  const auto& letters = m_ws.HexFileLetters;
+  m_platform.ShowMessage(letters[0] + "  " + letters[1] + "  " + letters[2]);
+}
+
+// --- Layout -------------------------------------------------------------------
+
+Change Editor::ChooseOrientation(Orientation orientation) {
+  return Run([&] {
+    m_ws.Layout.orientation = orientation;
+    Change change;
+    change.layoutPreview = change.layoutFrame = true;
+    return change;
+  });
+}
+
+Change Editor::ChooseByteOrder(ByteOrder order) {
+  return Run([&] {
+    m_ws.Layout.byteOrder = order;
+    Change change;
+    change.layoutPreview = true;
+    return change;
+  });
+}
+
+Change Editor::ChooseBitOrder(BitOrder order) {
+  return Run([&] {
+    m_ws.Layout.bitOrder = order;
+    Change change;
+    change.layoutPreview = true;
+    return change;
+  });
+}
+
+Change Editor::ToggleHexKind() {
+  return Run([&] {
+    m_ws.Layout.hexKind = m_ws.Layout.hexKind == HexKind::heh ? HexKind::heb : HexKind::heh;
+    Change change;
+    change.hexKind = true;
+    return change;
+  });
+}
+
+Change Editor::CloseLayoutSettings() {
+  return Run([&] {
+    m_ws.ModeName = ComposeModeName(m_ws);
+    Change change;
+    change.modeLine = true;
+    change.enableMainWindow = true;
+    return change;
+  });
+}

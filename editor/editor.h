@@ -1,0 +1,126 @@
+#pragma once
+// The user commands. Every change of the set, the sizes, the edited glyph,
+// the current glyph and the layout is one of these: each changes the
+// Workspace, and reports what changed through the changed signal (and as
+// its result), from which the windows repaint.
+//
+// Every command passes through Run, the one place where a history can keep
+// the document before a command and record a step after it.
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "change.h"
+#include "glyph_ops.h"
+#include "platform.h"
+#include "raster.h"
+#include "workspace.h"
+
+class Editor : public QObject {
+  Q_OBJECT
+ public:
+  // Puts the Workspace into its start state.
+  Editor(Workspace& ws, Platform& platform);
+
+  Workspace& workspace() { return m_ws; }
+  const Workspace& workspace() const { return m_ws; }
+  Platform& platform() { return m_platform; }
+  // The 16 x 16 raster the shape tools draw lines and ellipses on.
+  Raster& shapeRaster() { return m_shapeRaster; }
+  // Whitens the shape raster's by (Y-1) corner, where a new set or
+  // load starts; the last column and row are left as they are.
+  void ClearShapeRaster();
+
+  // Runs before and after every command; empty by default.
+  std::function<void()> beforeCommand;
+  std::function<void(const Change&)> afterCommand;
+  // Runs just before each code 0..255 of the font fill; a direct call, as
+  // it runs 256 times in a row.
+  std::function<void(int code)> fontProgress;
+
+  // --- The edited glyph -------------------------------------------------
+  // A press on cell (column, row) with the point tool; shownBlack is what
+  // the grid shows under the pointer (a grid line clears its cell).
+  Change PressDot(int column, int row, bool shownBlack);
+  Change StartCopyMode();  // the right button on the grid
+  Change ClearGlyph();
+  Change InvertGlyph();
+  Change StoreGlyph();
+
+  // --- Tools and shapes ---------------------------------------------------
+  Change ChooseTool(Tool tool);
+  Change Shift(ShiftDirection direction);
+  // The pointer over the grid at this cell (either may be out of range).
+  Change MovePointer(int column, int row);
+  // A click on the grid with a shape tool: starts, freezes or moves a shape.
+  Change ClickShape();
+  // A key in the shape tools' key sink: 13 merges the shape, 27 drops it.
+  Change PressShapeKey(int character);
+
+  // --- Glyph selection ----------------------------------------------------
+  // Entry 0..15 of the browse window's row; arms the store when asked.
+  Change SelectEntry(int entry, bool armStore);
+  // Table cell (column, row), 0..15 each; the right button starts copying.
+  Change SelectTableCell(int column, int row, bool rightButton);
+
+  // --- Sizes and count ----------------------------------------------------
+  Change StepWidth(int step);
+  Change StepHeight(int step);
+  // The glyph-count field's Enter.
+  Change EnterGlyphCount(const std::string& typed);
+  // The edited glyph reloads at the size in force and every view follows;
+  // what each step of X or Y does after the step.
+  Change ReloadAtSize();
+  // Every thumbnail of the table is shown anew from the set; this ends a
+  // copy (the indicator stays as it is).
+  Change RefreshThumbnails();
+
+  // --- New set ------------------------------------------------------------
+  // The fields as typed; withFont asks for a font and fills the set from it.
+  Change NewSet(const std::string& x, const std::string& y, const std::string& count,
+                bool withFont);
+  Change CancelNewSet();
+  // Renders ws.Font into all 256 glyphs, reporting each code on the way.
+  Change FillFromFont();
+
+  // --- Files --------------------------------------------------------------
+  Change LoadSet();
+  Change SaveSet();
+  Change SaveHex();
+  Change LoadHex();
+  // The layout letters of the last HEX import, as a message.
+  void ShowHexLetters();
+
+  // --- Layout -------------------------------------------------------------
+  Change ChooseOrientation(Orientation orientation);
+  Change ChooseByteOrder(ByteOrder order);
+  Change ChooseBitOrder(BitOrder order);
+  Change ToggleHexKind();
+  Change CloseLayoutSettings();
+
+ signals:
+  void changed(const Change& change);
+
+ private:
+  Change Run(const std::function<Change()>& command);
+  // A part of a command shown before the command goes on (a field cleared
+  // before its message box).
+  void Publish(const Change& part);
+
+  Change ChooseToolNow(Tool tool);
+  Change TraceNow();
+  Change SelectNow(int entry);
+  Change ResizedNow();
+  Change FillFromFontNow();
+  Change SetBecameAvailableNow(const std::string& x, const std::string& y,
+                               const std::string& count);
+  Change LoadedNow(bool followLayout);
+  bool ChooseLoadFile(const std::string& filter, Change& change);
+  Change SaveNow(const std::string& extension, const std::string& presetName,
+                 std::string (*write)(const Workspace&));
+
+  Workspace& m_ws;
+  Platform& m_platform;
+  Raster m_shapeRaster{16, 16};
+};

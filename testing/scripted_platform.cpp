@@ -1,0 +1,59 @@
+#include "scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+std::optional<std::string> ScriptedPlatform::OpenFile(const std::string& filter) {
+  openFilters.push_back(filter);
+  if (openAnswers.empty()) {
+    ADD_FAILURE() << "unexpected open dialog " << filter;
+    return std::nullopt;
+  }
+  auto answer = openAnswers.front();
+  openAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> ScriptedPlatform::SaveFile(const std::string& filter,
+                                                      const std::string& presetName) {
+  saveRequests.push_back({filter, presetName});
+  if (saveAnswers.empty()) {
+    ADD_FAILURE() << "unexpected save dialog " << presetName;
+    return std::nullopt;
+  }
+  auto answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  return answer;
+}
+
+std::optional<ChosenFont> ScriptedPlatform::ChooseFont(const ChosenFont& initial) {
+  fontRequests.push_back(initial);
+  if (fontAnswers.empty()) {
+    ADD_FAILURE() << "unexpected font dialog";
+    return std::nullopt;
+  }
+  auto answer = fontAnswers.front();
+  fontAnswers.pop_front();
+  return answer;
+}
+
+bool ScriptedPlatform::ConfirmFormatMismatch() {
+  ++mismatchQuestions;
+  if (mismatchAnswers.empty()) {
+    ADD_FAILURE() << "unexpected format question";
+    return false;
+  }
+  bool answer = mismatchAnswers.front();
+  mismatchAnswers.pop_front();
+  return answer;
+}
+
+bool ScriptedPlatform::ConfirmReplace(const std::string& path) {
+  replaceQuestions.push_back(path);
+  if (replaceAnswers.empty()) {
+    ADD_FAILURE() << "unexpected replace question " << path;
+    return false;
+  }
+  bool answer = replaceAnswers.front();
+  replaceAnswers.pop_front();
+  return answer;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A Platform for tests: answers queued by the test, every question asked
+// recorded.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+// Answers queued by the test; every question asked is recorded. A question
+// with no queued answer fails the test and answers "cancel".
+class ScriptedPlatform : public Platform {
+ public:
+  std::deque<std::optional<std::string>> openAnswers;
+  std::deque<std::optional<std::string>> saveAnswers;
+  std::deque<std::optional<ChosenFont>> fontAnswers;
+  std::deque<bool> mismatchAnswers;
+  std::deque<bool> replaceAnswers;
+
+  struct SaveRequest {
+    std::string filter, presetName;
+  };
+  std::vector<std::string> openFilters;
+  std::vector<SaveRequest> saveRequests;
+  std::vector<ChosenFont> fontRequests;
+  std::vector<std::string> messages;  // ShowMessage texts
+  std::vector<std::string> errors;    // ShowError texts
+  int mismatchQuestions = 0;
+  std::vector<std::string> replaceQuestions;  // the paths asked about
+
+  std::optional<std::string> OpenFile(const std::string& filter) override;
+  std::optional<std::string> SaveFile(const std::string& filter,
+                                      const std::string& presetName) override;
+  std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  bool ConfirmFormatMismatch() override;
+  bool ConfirmReplace(const std::string& path) override;
+};

@@ -1,0 +1,132 @@
+// A session of commands on the editor alone, without any window: what each
+// command reports, the Workspace it leaves and the bytes it writes.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+
+#include "editor.h"
+#include "file_io.h"
+#include "glyph_picture.h"
+#include "scripted_platform.h"
+
+namespace {
+
+std::string ReadTestData(const std::string& name) {
+  std::ifstream in(std::string(RASTRION_TEST_DATA) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const std::initializer_list<std::string_view> kLetterA = {".###.", "#...#", "#...#", "#####",
+                                                          "#...#", "#...#", "#...#"};
+
+TEST(EditorSessionTest, NewSetDrawStoreCopyResizeAndSave) {
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor(ws, platform);
+  int before = 0, after = 0, emitted = 0;
+  editor.beforeCommand = [&] { ++before; };
+  editor.afterCommand = [&](const Change&) { ++after; };
+  QObject::connect(&editor, &Editor::changed, [&](const Change&) { ++emitted; });
+
+  Change change = editor.NewSet("5", "7", "4", false);
+  EXPECT_TRUE(change.grid && change.browse && change.table && change.cells);
+  EXPECT_TRUE(change.closeNewSet && change.enableEditing && change.modeLine);
+  EXPECT_EQ(change.countText, "4");
+  EXPECT_EQ(ws.ModeName, "5x7_4_VLS.heh");
+  EXPECT_EQ(ws.ActiveTool, Tool::Point);
+
+  // A store before any selection does nothing.
+  change = editor.StoreGlyph();
+  EXPECT_FALSE(change.storedGlyph.has_value());
+
+  change = editor.SelectTableCell(0, 0, false);
+  ASSERT_TRUE(change.selection.has_value());
+  EXPECT_TRUE(change.selection->loadsGrid);
+  const DotMatrix letterA = DotsFromPicture(kLetterA);
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 7; ++r)
+      if (letterA[c][r] == 1) {
+        change = editor.PressDot(c, r, false);
+        ASSERT_EQ(change.oneCell, (Cell{c, r}));
+      }
+  // Outside the matrix no dot is set and nothing repaints.
+  change = editor.PressDot(5, 0, false);
+  EXPECT_FALSE(change.oneCell.has_value());
+  change = editor.StoreGlyph();
+  EXPECT_EQ(change.storedGlyph, 0);
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), PictureOfDots(letterA, 5, 7));
+
+  // The right button on glyph 0 starts a copy of it; glyph 1, chosen next,
+  // is only the target: the grid keeps A.
+  change = editor.SelectTableCell(0, 0, true);
+  EXPECT_EQ(change.copyIndicatorOn, true);
+  EXPECT_TRUE(ws.CopyMode);
+  change = editor.SelectTableCell(1, 0, false);
+  EXPECT_FALSE(change.selection->loadsGrid);
+  EXPECT_FALSE(change.grid);
+  change = editor.StoreGlyph();
+  EXPECT_EQ(change.storedGlyph, 1);
+  EXPECT_EQ(change.copyIndicatorOn, false);
+  EXPECT_FALSE(ws.CopyMode);
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet[1], 5, 7), PictureOfDots(letterA, 5, 7));
+
+  // Glyph 1 emptied again: selected, cleared, stored.
+  editor.SelectTableCell(1, 0, false);
+  EXPECT_TRUE(editor.ClearGlyph().cells);
+  editor.StoreGlyph();
+  EXPECT_EQ(ws.GlyphSet[1], DotMatrix{});
+
+  // A step of X redraws grid and table and reloads the stored glyph.
+  change = editor.StepWidth(+1);
+  EXPECT_EQ(change.widthText, "6");
+  EXPECT_TRUE(change.grid && change.thumbnails && change.cells);
+  EXPECT_EQ(ws.X, 6);
+  EXPECT_TRUE(editor.StepWidth(-1).grid);
+  EXPECT_EQ(ws.X, 5);
+
+  QTemporaryDir dir;
+  const std::string hexPath = QDir(dir.path()).filePath("out.heh").toStdString();
+  const std::string setPath = QDir(dir.path()).filePath("out.sam").toStdString();
+  platform.saveAnswers.push_back(hexPath);
+  platform.saveAnswers.push_back(setPath);
+  editor.SaveHex();
+  editor.SaveSet();
+  ASSERT_EQ(platform.saveRequests.size(), 2u);
+  EXPECT_EQ(platform.saveRequests[0].presetName, "5x7_4_VLS_HEX_.heh");
+  EXPECT_EQ(platform.saveRequests[1].presetName, "5x7_4_.sam");
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(ReadWholeFile(hexPath).bytes, ReadTestData("letter_a_5x7_4_VLS.heh"));
+  EXPECT_EQ(ReadWholeFile(setPath).bytes, ReadTestData("letter_a_5x7_4.sam"));
+
+  // Every command passed the one place a history will hook into.
+  EXPECT_EQ(before, after);
+  EXPECT_EQ(before, emitted);
+  EXPECT_EQ(before, 33);
+}
+
+TEST(EditorSessionTest, RefusedCommandsShowTheirMessageAndChangeNothing) {
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor(ws, platform);
+  std::vector<Change> reports;
+  QObject::connect(&editor, &Editor::changed, [&](const Change& c) { reports.push_back(c); });
+  const Workspace start = ws;
+
+  editor.NewSet("5", "20", "4", false);
+  ASSERT_EQ(reports.size(), 2u);  // the field cleared before the message, then the command
+  EXPECT_EQ(reports[0].clearNewSetField, 1);
+  EXPECT_EQ(platform.messages,
+            std::vector<std::string>{"Значение Y должно быть не более 16 и не менее 3"});
+  editor.EnterGlyphCount("300");
+  EXPECT_TRUE(reports[2].clearCountField);
+  editor.EnterGlyphCount("x");
+  EXPECT_EQ(platform.errors, std::vector<std::string>{"«x» не является целым числом"});
+  EXPECT_TRUE(ws == start);
+}
+
+}  // namespace

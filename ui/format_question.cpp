@@ -1,0 +1,93 @@
+#include "format_question.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls.h"
+#include "style.h"
+
+namespace {
+
+QLabel* PlacedLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                    int height) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(UiFont(13, true));
+  label->setGeometry(left, top, width, height);
+  return label;
+}
+
+QPushButton* PlacedButton(QWidget* parent, const QString& text, int left, int top) {
+  auto* button = new QPushButton(text, parent);
+  button->setFont(UiFont(13, true));
+  button->setGeometry(left, top, 177, 25);
+  return button;
+}
+
+}  // namespace
+
+FormatQuestion::FormatQuestion(Workspace& ws)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ws(ws) {
+  setWindowTitle(QStringLiteral("Form3"));
+  setFont(UiFont(13, true));
+  UseButtonFace(this);
+  setFixedSize(274, 119);
+  move(545, 143);
+
+  m_frame = new QFrame(this);
+  m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  m_frame->setLineWidth(1);
+  m_frame->setGeometry(0, 0, 273, 118);
+  m_questionFirstLine =
+      PlacedLabel(m_frame, QStringLiteral("Формат текущего символа"), 24, 8, 198, 16);
+  m_questionSecondLine =
+      PlacedLabel(m_frame, QStringLiteral("не соответствует загружаемому"), 16, 24, 247, 16);
+  m_continueButton = PlacedButton(m_frame, QStringLiteral("Продолжить загрузку"), 32, 48);
+  m_cancelButton = PlacedButton(m_frame, QStringLiteral("Отмена"), 32, 80);
+  connect(m_continueButton, &QPushButton::clicked, this, [this] { onContinue(); });
+  connect(m_cancelButton, &QPushButton::clicked, this, [this] { onCancel(); });
+}
+
+bool FormatQuestion::Ask(QWidget* mainWindow) {
+  m_ws.MismatchPending = true;
+  m_ws.MismatchAnswer = false;
+  KeepAbove(this, mainWindow);
+  show();
+  BringToFront(this);
+  if (mainWindow != nullptr) mainWindow->setEnabled(false);
+  // The user interface keeps running while the load waits for the answer.
+  QEventLoop loop;
+  m_loop = &loop;
+  if (m_ws.MismatchPending) loop.exec();
+  m_loop = nullptr;
+  // An application quitting ends the loop too; that counts as "Отмена".
+  m_ws.MismatchPending = false;
+  hide();
+  if (mainWindow != nullptr) mainWindow->setEnabled(true);
+  return m_ws.MismatchAnswer;
+}
+
+void FormatQuestion::onContinue() { Answer(true); }
+
+void FormatQuestion::onCancel() { Answer(false); }
+
+void FormatQuestion::Answer(bool answer) {
+  if (!m_ws.MismatchPending) {
+    hide();
+    return;
+  }
+  m_ws.MismatchAnswer = answer;
+  m_ws.MismatchPending = false;
+  hide();
+  if (m_loop != nullptr) m_loop->quit();
+}
+
+void FormatQuestion::closeEvent(QCloseEvent* event) {
+  // The close box presses neither button; the question must still end.
+  if (m_ws.MismatchPending) Answer(false);
+  event->accept();
+}

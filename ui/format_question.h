@@ -1,0 +1,44 @@
+#pragma once
+// The format question of the set load: the file's matrix size differs.
+
+#include <QWidget>
+
+#include "workspace.h"
+
+class QEventLoop;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class FormatQuestion : public QWidget {
+  Q_OBJECT
+ public:
+  // The hand-over with the waiting load is ws.MismatchPending and
+  // ws.MismatchAnswer.
+  explicit FormatQuestion(Workspace& ws);
+
+  // Shows the window, disables mainWindow and waits in a nested event loop
+  // until a button or the close box answers; enables mainWindow again.
+  // true for "Продолжить загрузку"; the close box counts as "Отмена".
+  bool Ask(QWidget* mainWindow);
+  // A question is waiting for its answer.
+  bool IsAsking() const { return m_ws.MismatchPending; }
+
+  void onContinue();  // "Продолжить загрузку"
+  void onCancel();    // "Отмена"
+
+  QFrame* m_frame = nullptr;
+  QLabel* m_questionFirstLine = nullptr;
+  QLabel* m_questionSecondLine = nullptr;
+  QPushButton* m_continueButton = nullptr;
+  QPushButton* m_cancelButton = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Answer(bool answer);
+
+  Workspace& m_ws;
+  QEventLoop* m_loop = nullptr;
+};

@@ -1,0 +1,329 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "grid_geometry.h"
+#include "style.h"
+
+namespace {
+// The classic scroll-bar grey of the desktop the layout was drawn for.
+const QColor kWindowBackground(212, 208, 200);
+
+QString TwoHexDigits(int n) { return QStringLiteral("%1").arg(n, 2, 16, QChar('0')).toUpper(); }
+}  // namespace
+
+MainWindow::MainWindow(Editor& editor)
+    : m_thumbnail(editor.workspace()), m_editor(editor), m_ws(editor.workspace()) {
+  setWindowTitle(QStringLiteral("Растрион"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(WindowFont());
+  BuildMenu();
+  BuildLayout();
+
+  m_modeLine->setText(QString::fromStdString(m_ws.ModeName));
+  for (QWidget* w : std::initializer_list<QWidget*>{m_clearButton, m_storeButton, m_invertButton,
+                                                    m_grid, m_browse, m_table, m_glyphCountField})
+    w->setEnabled(false);
+  Raster& indicator = m_copyIndicator->Picture();
+  indicator.Resize(17, 17);
+  indicator.DrawRect(0, 0, 17, 17, colours::Black, colours::White);
+  ShowCopyIndicator(colours::White);
+
+  connect(&m_editor, &Editor::changed, this, &MainWindow::Refresh);
+  m_editor.fontProgress = [this](int code) { ShowFontProgress(code); };
+
+  setFixedSize(894, 487 + menuBar()->sizeHint().height());
+  move(297, 121);
+}
+
+MainWindow::~MainWindow() { m_editor.fontProgress = {}; }
+
+void MainWindow::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+  m_newSetAction = file->addAction(QStringLiteral("Новый набор"), this, [this] { onNewSet(); });
+  m_loadSetAction =
+      file->addAction(QStringLiteral("Загрузить набор"), this, [this] { onLoadSet(); });
+  m_saveSetAction =
+      file->addAction(QStringLiteral("Сохранить набор"), this, [this] { onSaveSet(); });
+  m_saveHexAction = file->addAction(QStringLiteral("Сохранить HEX"), this, [this] { onSaveHex(); });
+  m_loadHexAction = file->addAction(QStringLiteral("Загрузить HEX"), this, [this] { onLoadHex(); });
+  m_settingsAction = menuBar()->addAction(QStringLiteral("Настройки"));
+  connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
+  m_helpAction = menuBar()->addAction(QStringLiteral("Описание"));
+  connect(m_helpAction, &QAction::triggered, this, [this] { onHelp(); });
+  m_exitAction = menuBar()->addAction(QStringLiteral("Выход"));
+  connect(m_exitAction, &QAction::triggered, this, [this] { onExit(); });
+}
+
+void MainWindow::BuildLayout() {
+  m_client = new QWidget(this);
+  m_client->setFixedSize(894, 487);
+  m_client->setAutoFillBackground(true);
+  QPalette palette = m_client->palette();
+  palette.setColor(QPalette::Window, kWindowBackground);
+  m_client->setPalette(palette);
+  setCentralWidget(m_client);
+
+  m_infoPanel = new QFrame(m_client);
+  m_infoPanel->setGeometry(32, 0, 145, 89);
+  m_infoPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  m_infoPanel->setAutoFillBackground(true);
+  QPalette white = m_infoPanel->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  m_infoPanel->setPalette(white);
+  const QFont info = UiFont(16, true);
+  // Value labels reach to the next caption or the panel's edge, so a new
+  // value needs no new layout: selecting a glyph stays cheap.
+  auto value = [&](const QString& text, int left, int top, int width) {
+    QLabel* label = MakeLabel(m_infoPanel, text, left, top, info);
+    label->setFixedWidth(width);
+    return label;
+  };
+  MakeLabel(m_infoPanel, QStringLiteral("X -"), 5, 1, info);
+  m_widthValue = value(QStringLiteral("5"), 34, 1, 35);
+  MakeLabel(m_infoPanel, QStringLiteral("Y -"), 69, 1, info);
+  m_heightValue = value(QStringLiteral("7"), 98, 1, 46);
+  MakeLabel(m_infoPanel, QStringLiteral("№ -"), 0, 24, info);
+  m_glyphNumberValue = value(QStringLiteral("0"), 32, 24, 32);
+  MakeLabel(m_infoPanel, QStringLiteral("Код -"), 64, 24, info);
+  m_glyphCodeValue = value(QStringLiteral("0"), 112, 24, 32);
+  MakeLabel(m_infoPanel, QStringLiteral("Кол.симв. -"), 0, 48, info);
+  m_glyphCountValue = value(QStringLiteral("256"), 96, 48, 48);
+
+  m_widerButton = new PanelButton(m_client, QStringLiteral("X+"), 200, 8, 25, 25);
+  m_narrowerButton = new PanelButton(m_client, QStringLiteral("X-"), 232, 8, 25, 25);
+  m_tallerButton = new PanelButton(m_client, QStringLiteral("Y+"), 296, 8, 25, 25);
+  m_shorterButton = new PanelButton(m_client, QStringLiteral("Y-"), 328, 8, 25, 25);
+  m_widerButton->onClick = [this] { onWider(); };
+  m_narrowerButton->onClick = [this] { onNarrower(); };
+  m_tallerButton->onClick = [this] { onTaller(); };
+  m_shorterButton->onClick = [this] { onShorter(); };
+
+  m_glyphCountField = new DigitField(m_client, 3, 184, 48, 33, 24);
+  m_glyphCountField->setText(QStringLiteral("256"));
+  m_glyphCountField->onEnter = [this] { onGlyphCountEntered(); };
+
+  m_clearButton = MakeButton(m_client, QStringLiteral("Обнулить"), 240, 56, 97, 25);
+  m_invertButton = MakeButton(m_client, QStringLiteral("Инверсия"), 240, 88, 97, 25);
+  m_storeButton = MakeButton(m_client, QStringLiteral("Сохранить"), 40, 96, 105, 41);
+  connect(m_clearButton, &QPushButton::clicked, this, [this] { onClearGlyph(); });
+  connect(m_storeButton, &QPushButton::clicked, this, [this] { onStoreGlyph(); });
+  connect(m_invertButton, &QPushButton::clicked, this, [this] { onInvertGlyph(); });
+
+  const QFont windowFont = WindowFont();
+  m_gridCaption = MakeLabel(m_client, QStringLiteral("Матрица символа"), 16, 136, windowFont);
+  m_grid = new GlyphGrid(m_client, m_ws, 56, 160);
+  m_grid->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onGridPress(b, x, y); };
+
+  m_copyModeCaption = MakeLabel(m_client, QStringLiteral("Режим копирования"), 448, 8, windowFont);
+  m_copyIndicator = new Surface(m_client, 608, 8, 17, 17);
+  m_fontCounter = new QLabel(m_client);
+  m_fontCounter->setGeometry(739, 8, 45, 17);
+
+  m_browseCaption = MakeLabel(m_client, QStringLiteral("Окно"), 384, 24, windowFont);
+  m_browse = new BrowseList(m_client, m_ws, m_thumbnail, 392, 40);
+  m_tableCaption =
+      MakeLabel(m_client, QStringLiteral("Таблица матричных символов"), 552, 24, windowFont);
+  m_table = new SymbolTable(m_client, m_ws, m_thumbnail, 512, 40);
+
+  m_lastFileCaption =
+      new ClickLabel(m_client, QStringLiteral("Последний загруженный файл "), 392, 392);
+  m_lastFileCaption->onClick = [this] { onShowHexLetters(); };
+  m_lastFileName = new QLabel(m_client);
+  m_lastFileName->setGeometry(392, 416, 497, 16);
+  // A file name is shown as it is, never read as markup.
+  m_lastFileName->setTextFormat(Qt::PlainText);
+  m_modeCaption = MakeLabel(m_client, QStringLiteral("Установлен режим"), 392, 440, windowFont);
+  m_modeLine = MakeLabel(m_client, QString(), 389, 464, windowFont);
+  m_modeLine->setFixedWidth(894 - 389);
+
+  m_paletteOwner = std::make_unique<ToolPalette>(m_client);
+  m_palette = m_paletteOwner.get();
+  m_palette->onChooseTool = [this](Tool tool) { onChooseTool(tool); };
+  m_palette->onShift = [this](ShiftDirection direction) { onShift(direction); };
+
+  // Below the client area: it takes the focus and the keys, but is never
+  // seen, and the Tab key does not reach it.
+  m_keySink = new QLineEdit(m_client);
+  m_keySink->setGeometry(8, 600, 121, 21);
+  m_keySink->setFocusPolicy(Qt::ClickFocus);
+  m_keySink->installEventFilter(this);
+
+  m_grid->onMouseMove = [this](int x, int y) { onGridMove(x, y); };
+  m_grid->onClick = [this] { onGridClick(); };
+  m_table->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onTablePress(b, x, y); };
+  m_browse->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onBrowsePress(b, x, y); };
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_keySink && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int character = -1;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+      character = 13;
+    else if (key->key() == Qt::Key_Escape)
+      character = 27;
+    else if (!key->text().isEmpty())
+      character = key->text().at(0).unicode();
+    // Keys without a character (Shift, arrows) are no key press, and Tab
+    // moves the focus rather than typing.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (character >= 0 && !tab) onShapeKey(character);
+    // The sink's own text is never shown; keep it from growing.
+    m_keySink->clear();
+    return false;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::Refresh(const Change& change) {
+  auto show = [](QLabel* label, const std::optional<std::string>& text) {
+    if (text) label->setText(QString::fromStdString(*text));
+  };
+  show(m_widthValue, change.widthText);
+  show(m_heightValue, change.heightText);
+  show(m_glyphCountValue, change.countText);
+  if (change.countFieldText)
+    m_glyphCountField->setText(QString::fromStdString(*change.countFieldText));
+  if (change.clearCountField) m_glyphCountField->clear();
+  if (change.selection) {
+    m_glyphNumberValue->setText(QString::number(m_ws.CurrentGlyph));
+    m_glyphCodeValue->setText(TwoHexDigits(m_ws.CurrentGlyph));
+  }
+  if (change.loadFileName) m_lastFileName->setText(QString::fromStdString(m_ws.LoadFileName));
+  if (change.enableMainWindow) setEnabled(true);
+  if (change.enableCountField) m_glyphCountField->setEnabled(true);
+  if (change.enableEditing) EnableEditingControls();
+  if (change.modeLine) m_modeLine->setText(QString::fromStdString(m_ws.ModeName));
+  if (change.toolFrames) m_palette->MarkTool(m_ws.ActiveTool);
+
+  if (change.grid) m_grid->Draw();
+  if (change.cells)
+    m_grid->RepaintCells();
+  else if (change.oneCell)
+    m_grid->PaintCell(change.oneCell->column, change.oneCell->row);
+  if (change.handCursor) m_grid->setCursor(Qt::PointingHandCursor);
+
+  if (change.browse) m_browse->Draw();
+  if (change.table) m_table->Draw();
+  if (change.selection) {
+    const Change::Selection& s = *change.selection;
+    if (s.unmarkPrevious) m_browse->Unmark(s.previous);
+    m_table->PaintCell(s.previous, false);
+    m_browse->Mark(s.entry, m_ws.CurrentGlyph);
+    m_table->PaintCell(m_ws.CurrentGlyph, true);
+    if (s.loadsGrid) m_browse->PaintThumbnail(s.entry);
+  }
+  if (change.thumbnails) m_table->RepaintThumbnails();
+  if (change.storedGlyph) {
+    const int n = *change.storedGlyph;
+    m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
+    m_browse->PaintStored(n % 16);
+    m_table->PaintStored(n);
+  }
+  if (change.copyIndicatorOn)
+    ShowCopyIndicator(*change.copyIndicatorOn ? colours::Red : colours::White);
+  if (change.focusKeySink) m_keySink->setFocus();
+  // The surfaces schedule their own repaints; the window as a whole only
+  // when the table or the browse window changed.
+  if (change.browse || change.table || change.selection) update();
+}
+
+void MainWindow::ShowFontProgress(int code) {
+  // Painting the counter at once costs far more than rendering a character
+  // (the window is flushed to the screen each time), and a screen shows no
+  // more than one picture a frame. So the counter takes every code, and is
+  // painted for the first code, whenever a frame's time has passed, and for
+  // the last one.
+  constexpr qint64 kFrameMs = 16;
+  if (code == 0) m_sinceProgressPaint.invalidate();
+  m_fontCounter->setText(QString::number(code));
+  if (code == kMaxGlyphs - 1 || !m_sinceProgressPaint.isValid() ||
+      m_sinceProgressPaint.elapsed() >= kFrameMs) {
+    m_fontCounter->repaint();
+    m_sinceProgressPaint.start();
+  }
+}
+
+void MainWindow::EnableEditingControls() {
+  for (QWidget* w : std::initializer_list<QWidget*>{m_clearButton, m_storeButton, m_invertButton,
+                                                    m_grid, m_browse, m_table})
+    w->setEnabled(true);
+  m_palette->EnableArrows(true);
+  m_palette->EnableTools(true);
+}
+
+void MainWindow::ShowCopyIndicator(Rgb colour) {
+  m_copyIndicator->Picture().FillRect(1, 1, 16, 16, colour);
+}
+
+void MainWindow::onNewSet() { emit newSetRequested(); }
+void MainWindow::onSettings() { emit settingsRequested(); }
+void MainWindow::onHelp() { emit helpRequested(); }
+void MainWindow::onExit() { close(); }
+void MainWindow::onLoadSet() { m_editor.LoadSet(); }
+void MainWindow::onSaveSet() { m_editor.SaveSet(); }
+void MainWindow::onSaveHex() { m_editor.SaveHex(); }
+void MainWindow::onLoadHex() { m_editor.LoadHex(); }
+void MainWindow::onShowHexLetters() { m_editor.ShowHexLetters(); }
+
+void MainWindow::onGridPress(Qt::MouseButton button, int x, int y) {
+  if (!m_grid->isEnabled()) return;
+  if (button == Qt::RightButton) {
+    m_editor.StartCopyMode();
+    return;
+  }
+  if (button != Qt::LeftButton && button != Qt::MiddleButton) return;
+  if (x < 0 || y < 0) return;
+  // A click on a grid line toggles by the line's colour: it clears the cell
+  // whose left or top edge that line is.
+  m_editor.PressDot(x / kCellSize, y / kCellSize, m_grid->ShowsBlackAt(x, y));
+}
+
+void MainWindow::onGridMove(int x, int y) {
+  if (!m_grid->isEnabled()) return;
+  m_editor.MovePointer(FloorDiv(x, kCellSize), FloorDiv(y, kCellSize));
+}
+
+void MainWindow::onGridClick() {
+  if (m_grid->isEnabled()) m_editor.ClickShape();
+}
+
+void MainWindow::onShapeKey(int character) { m_editor.PressShapeKey(character); }
+void MainWindow::onClearGlyph() { m_editor.ClearGlyph(); }
+void MainWindow::onStoreGlyph() { m_editor.StoreGlyph(); }
+void MainWindow::onInvertGlyph() { m_editor.InvertGlyph(); }
+void MainWindow::onChooseTool(Tool tool) { m_editor.ChooseTool(tool); }
+void MainWindow::onShift(ShiftDirection direction) { m_editor.Shift(direction); }
+
+void MainWindow::onTablePress(Qt::MouseButton button, int x, int y) {
+  if (!m_table->isEnabled()) return;
+  // Truncation toward zero: the header row and column act on row and
+  // column 0. The outermost pixels give -1 or 16 and select nothing.
+  m_editor.SelectTableCell((x - kCellSize) / kCellSize, (y - kCellSize) / kCellSize,
+                           button == Qt::RightButton);
+}
+
+void MainWindow::onBrowsePress(Qt::MouseButton, int, int y) {
+  if (!m_browse->isEnabled()) return;
+  // The heading row and the pixels below the last line are no entry.
+  if (y < kCellSize || y >= 17 * kCellSize) return;
+  m_editor.SelectEntry(y / kCellSize - 1, true);
+}
+
+void MainWindow::SelectGlyphEntry(int entry) { m_editor.SelectEntry(entry, false); }
+
+void MainWindow::onWider() { m_editor.StepWidth(+1); }
+void MainWindow::onNarrower() { m_editor.StepWidth(-1); }
+void MainWindow::onTaller() { m_editor.StepHeight(+1); }
+void MainWindow::onShorter() { m_editor.StepHeight(-1); }
+
+void MainWindow::onGlyphCountEntered() {
+  m_editor.EnterGlyphCount(m_glyphCountField->text().toStdString());
+}

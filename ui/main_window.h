@@ -1,0 +1,134 @@
+#pragma once
+// The main window: the information panel, the editor grid, the symbol table,
+// the browse window, the drawing tools and the menu. It turns input into
+// editor commands and repaints from what they report (Refresh); the other
+// windows are shown through its signals, never called from here.
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <memory>
+
+#include "browse_list.h"
+#include "controls.h"
+#include "editor.h"
+#include "glyph_grid.h"
+#include "surface.h"
+#include "symbol_table.h"
+#include "thumbnail.h"
+#include "tool_palette.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The start state: editing controls disabled, the copy indicator white.
+  explicit MainWindow(Editor& editor);
+  ~MainWindow() override;
+
+  Editor& editor() { return m_editor; }
+
+  // Repaints what a command changed, always in this order: panel texts and
+  // enabled states, mode line, tool frames, grid, browse window, table,
+  // copy indicator.
+  void Refresh(const Change& change);
+
+  // --- Menu ---------------------------------------------------------------
+  void onNewSet();
+  void onLoadSet();
+  void onSaveSet();
+  void onSaveHex();
+  void onLoadHex();
+  void onSettings();
+  void onHelp();
+  void onExit();
+
+  // --- Input --------------------------------------------------------------
+  void onGridPress(Qt::MouseButton button, int x, int y);
+  void onGridMove(int x, int y);
+  void onGridClick();
+  void onShapeKey(int character);
+  void onClearGlyph();
+  void onStoreGlyph();
+  void onInvertGlyph();
+  void onChooseTool(Tool tool);
+  void onShift(ShiftDirection direction);
+  void onTablePress(Qt::MouseButton button, int x, int y);
+  void onBrowsePress(Qt::MouseButton button, int x, int y);
+  // Entry 0..15 of the browse window selected without arming the store.
+  void SelectGlyphEntry(int entry);
+  void onWider();
+  void onNarrower();
+  void onTaller();
+  void onShorter();
+  void onGlyphCountEntered();
+  void onShowHexLetters();
+
+  // The grid, browse window, table, "Обнулить", "Сохранить", "Инверсия",
+  // the shift arrows and the tool icons.
+  void EnableEditingControls();
+  // Fills the copy-mode indicator's interior.
+  void ShowCopyIndicator(Rgb colour);
+
+  // --- Controls (client pixels as laid out) -------------------------------
+  QWidget* m_client = nullptr;
+  QFrame* m_infoPanel = nullptr;
+  QLabel* m_widthValue = nullptr;
+  QLabel* m_heightValue = nullptr;
+  QLabel* m_glyphNumberValue = nullptr;  // CurrentGlyph, decimal
+  QLabel* m_glyphCodeValue = nullptr;    // CurrentGlyph, hexadecimal
+  QLabel* m_glyphCountValue = nullptr;
+  PanelButton* m_widerButton = nullptr;
+  PanelButton* m_narrowerButton = nullptr;
+  PanelButton* m_tallerButton = nullptr;
+  PanelButton* m_shorterButton = nullptr;
+  DigitField* m_glyphCountField = nullptr;
+  QPushButton* m_clearButton = nullptr;
+  QPushButton* m_storeButton = nullptr;
+  QPushButton* m_invertButton = nullptr;
+  QLabel* m_gridCaption = nullptr;
+  GlyphGrid* m_grid = nullptr;
+  QLabel* m_copyModeCaption = nullptr;
+  Surface* m_copyIndicator = nullptr;
+  QLabel* m_fontCounter = nullptr;
+  QLabel* m_browseCaption = nullptr;
+  BrowseList* m_browse = nullptr;
+  QLabel* m_tableCaption = nullptr;
+  SymbolTable* m_table = nullptr;
+  ClickLabel* m_lastFileCaption = nullptr;
+  QLabel* m_lastFileName = nullptr;  // LoadFileName, cut at 497 pixels
+  QLabel* m_modeCaption = nullptr;
+  QLabel* m_modeLine = nullptr;  // ModeName
+  // The keyboard sink of the shape tools, below the client area.
+  QLineEdit* m_keySink = nullptr;
+  ToolPalette* m_palette = nullptr;
+  Thumbnail m_thumbnail;
+
+  QAction* m_newSetAction = nullptr;
+  QAction* m_loadSetAction = nullptr;
+  QAction* m_saveSetAction = nullptr;
+  QAction* m_saveHexAction = nullptr;
+  QAction* m_loadHexAction = nullptr;
+  QAction* m_settingsAction = nullptr;
+  QAction* m_helpAction = nullptr;
+  QAction* m_exitAction = nullptr;
+
+ signals:
+  void newSetRequested();
+  void settingsRequested();
+  void helpRequested();
+
+ private:
+  void BuildLayout();
+  void BuildMenu();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void ShowFontProgress(int code);
+
+  Editor& m_editor;
+  Workspace& m_ws;
+  std::unique_ptr<ToolPalette> m_paletteOwner;
+  QElapsedTimer m_sinceProgressPaint;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The new-set window: X, Y and the glyph count, for an empty set or one
+// filled from a font.
+
+#include <QWidget>
+
+#include "controls.h"
+#include "editor.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class NewSetDialog : public QWidget {
+  Q_OBJECT
+ public:
+  // owner is disabled while the dialog is open and kept below it.
+  NewSetDialog(Editor& editor, QWidget& owner);
+
+  // Shows the window without blocking, with the focus in the X field, and
+  // disables the owner.
+  void ShowDialog();
+  // The fields take these values in decimal.
+  void ShowSizes(int x, int y, int ks);
+  void Refresh(const Change& change);
+
+  void onAccept();          // "Принять"
+  void onAcceptWithFont();  // "Принять с загрузкой стандартного шрифта"
+  void onCancel();          // "Омена"
+
+  QFrame* m_frame = nullptr;
+  QLabel* m_sizeCaption = nullptr;
+  QLabel* m_widthCaption = nullptr;
+  QLabel* m_heightCaption = nullptr;
+  QLabel* m_countCaption = nullptr;
+  DigitField* m_widthField = nullptr;
+  DigitField* m_heightField = nullptr;
+  DigitField* m_glyphCountField = nullptr;
+  QPushButton* m_acceptButton = nullptr;
+  QPushButton* m_acceptWithFontButton = nullptr;
+  QPushButton* m_cancelButton = nullptr;
+
+ protected:
+  // A close by the desktop (the window has no close box, but a window
+  // manager may still close it) cancels, so the owner is never left
+  // disabled.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Accept(bool withFont);
+
+  Editor& m_editor;
+  QWidget& m_owner;
+};

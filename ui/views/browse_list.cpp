@@ -1,0 +1,74 @@
+#include "browse_list.h"
+
+#include "cp1251.h"
+#include "grid_geometry.h"
+#include "style.h"
+
+namespace {
+
+QString TwoHexDigits(int n) { return QStringLiteral("%1").arg(n, 2, 16, QChar('0')).toUpper(); }
+
+// Codes without a visible character would reach the text renderer as
+// control characters (a tab, a line break) and lay out unpredictably over
+// the neighbouring columns, so they show as an empty cell.
+QString CharacterOfCode(int n) {
+  const char32_t cp = Cp1251ToUnicode(static_cast<uint8_t>(n));
+  if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD) return QString();
+  return QString::fromUcs4(&cp, 1);
+}
+
+}  // namespace
+
+BrowseList::BrowseList(QWidget* parent, const Workspace& ws, Thumbnail& thumbnail, int left,
+                       int top)
+    : Surface(parent, left, top, 113, 343), m_ws(ws), m_thumbnail(thumbnail) {}
+
+void BrowseList::Draw() {
+  Raster& browse = Picture();
+  browse.FillRect(0, 0, 111, 340, colours::White);
+  for (int x : {0, 30, 70, 91, 112}) browse.Line(x, 0, x, 340, colours::Black);
+  for (int j = 0; j <= 17; ++j) browse.Line(1, kCellSize * j, 113, kCellSize * j, colours::Black);
+  const QFont font = UiFont(13, true);
+  browse.TextOut(1, 1, QStringLiteral("№"), font);
+  browse.TextOut(33, 1, QStringLiteral("HEX"), font);
+  browse.TextOut(74, 1, QStringLiteral("C"), font);
+  browse.TextOut(94, 1, QStringLiteral("M"), font);
+  for (int k = 0; k < 16; ++k) {
+    const int n = m_ws.BrowseRow * 16 + k;
+    const int y = kCellSize * (k + 1) + 1;
+    browse.TextOut(2, y, QStringLiteral("      "), font);
+    browse.TextOut(2, y, QString::number(n), font);
+    browse.TextOut(37, y, TwoHexDigits(n), font);
+    browse.TextOut(74, y, QStringLiteral("    "), font);
+    browse.TextOut(74, y, CharacterOfCode(n), font);
+  }
+  for (int k = 0; k < 16; ++k) PaintThumbnail(k);
+}
+
+void BrowseList::PaintThumbnail(int k) {
+  const int n = m_ws.BrowseRow * 16 + k;
+  if (k < 0 || k > 15 || n < 0 || n >= kMaxGlyphs) return;
+  m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
+  CopyThumbnail(Picture(), m_thumbnail.raster, kThumbnailInner, BrowseThumbnail(k));
+}
+
+void BrowseList::Mark(int k, int n) {
+  const int y0 = kCellSize * (k + 1);
+  Raster& browse = Picture();
+  browse.FillRect(3, y0 + 2, 29, y0 + 19, colours::Green);
+  browse.TextOut(2, y0 + 2, QString::number(n), UiFont(13, true), colours::Black, colours::Green);
+  browse.Line(0, y0, 30, y0, colours::Black);
+}
+
+void BrowseList::Unmark(int g) {
+  const int y0 = kCellSize * (g % 16 + 1);
+  const Rgb brush = m_thumbnail.BackgroundOf(g);
+  Raster& browse = Picture();
+  browse.FillRect(3, y0 + 2, 29, y0 + 19, brush);
+  browse.TextOut(2, y0 + 2, QString::number(g), UiFont(13, true), colours::Black, brush);
+  browse.Line(0, y0, 30, y0, colours::Black);
+}
+
+void BrowseList::PaintStored(int k) {
+  CopyThumbnail(Picture(), m_thumbnail.raster, kThumbnailWhole, StoredBrowseThumbnail(k));
+}

@@ -1,0 +1,45 @@
+#include "glyph_grid.h"
+
+#include "grid_geometry.h"
+
+GlyphGrid::GlyphGrid(QWidget* parent, const Workspace& ws, int left, int top)
+    : Surface(parent, left, top, 65, 81), m_ws(ws) {}
+
+void GlyphGrid::Draw() {
+  const int w = m_ws.X * kCellSize + 1;
+  const int h = m_ws.Y * kCellSize + 1;
+  Raster& grid = Picture();
+  grid.Resize(w, h, colours::White);
+  // The white inside is down already: the outline alone completes the
+  // rectangle of black pen and white brush.
+  grid.FrameRect(0, 0, w, h, colours::Black);
+  for (int k = 0; k < m_ws.X; ++k) grid.Line(kCellSize * k, 1, kCellSize * k, h, colours::Black);
+  for (int k = 0; k < m_ws.Y; ++k) grid.Line(1, kCellSize * k, w, kCellSize * k, colours::Black);
+  FitToPicture();
+}
+
+void GlyphGrid::PaintCell(int c, int r) {
+  const Rgb colour =
+      m_ws.EditMatrix[c][r] == 1 || m_ws.OverlayMatrix[c][r] == 1 ? colours::Black : colours::White;
+  // Cells are always painted whole, so the centre tells what a cell shows;
+  // a cell that shows the right colour already is left alone, which makes a
+  // rubber-band step or a glyph load cost only the cells that change.
+  const Raster& shown = std::as_const(*this).Picture();
+  const int x = kCellSize * c, y = kCellSize * r;
+  const bool wholeCellOnPicture = x + kCellSize <= shown.Width() && y + kCellSize <= shown.Height();
+  if (IsDrawn() && wholeCellOnPicture &&
+      shown.Pixel(x + kCellSize / 2, y + kCellSize / 2) == colour)
+    return;
+  Picture().FillRect(x + 1, y + 1, x + kCellSize, y + kCellSize, colour);
+}
+
+void GlyphGrid::RepaintCells() {
+  for (int c = 0; c < m_ws.X; ++c)
+    for (int r = 0; r < m_ws.Y; ++r) PaintCell(c, r);
+}
+
+bool GlyphGrid::ShowsBlackAt(int x, int y) const {
+  const Raster& shown = Picture();
+  return x >= 0 && y >= 0 && x < shown.Width() && y < shown.Height() &&
+         shown.Pixel(x, y) == colours::Black;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The 20 x 20 picture of one glyph that the symbol table and the browse
+// window copy from; one raster shared by both, drawn just before each copy.
+
+#include "raster.h"
+#include "workspace.h"
+
+class Thumbnail {
+ public:
+  explicit Thumbnail(const Workspace& ws) : m_ws(ws) {}
+  // Glyph n on background: dots of 2 x 2 pixels for a matrix of at most
+  // 8 x 8, else of one pixel, centred.
+  void Draw(int n, Rgb background);
+  // Its background in the table and the browse window: grey past KS.
+  Rgb BackgroundOf(int n) const { return m_ws.IsOutsideSet(n) ? colours::Grey : colours::White; }
+
+  Raster raster{20, 20};
+
+ private:
+  const Workspace& m_ws;
+};
