@@ -28,7 +28,12 @@ class SilentPlatform : public Platform {
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
     return std::nullopt;
   }
+  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>&,
+                                           const std::string&) override {
+    return std::nullopt;
+  }
   std::optional<ChosenFont> ChooseFont(const ChosenFont&) override { return std::nullopt; }
+  std::optional<int> ChooseFontSize(const std::vector<int>&) override { return std::nullopt; }
   void ShowMessage(const std::string&) override {}
   void ShowError(const std::string&) override {}
   bool ConfirmFormatMismatch() override { return false; }

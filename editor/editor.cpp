@@ -2,8 +2,12 @@
 
 #include <sys/stat.h>
 
+#include "bdf_file.h"
+#include "c_array.h"
 #include "file_io.h"
+#include "font_import.h"
 #include "font_render.h"
+#include "gfx_font.h"
 #include "hex_file.h"
 #include "reader_text.h"
 #include "set_file.h"
@@ -577,6 +581,73 @@ Change Editor::SaveHex() {
     return SaveNow(extension,
                    SizeName(m_ws) + "_" + LayoutLetters(m_ws.Layout) + "_HEX_" + extension,
                    WriteHexFile);
+  });
+}
+
+Change Editor::ImportFont() {
+  std::string notes;
+  const Change result = Run([&] {
+    Change change;
+    const QString filter = tr("Растровые шрифты") + "|*.bdf;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz";
+    const std::optional<std::string> path = m_platform.OpenFile(filter.toStdString());
+    if (!path) return change;
+    FontImport font = ImportFontFile(*path);
+    // Asked only of a font that can be taken at all, and only when there is a choice.
+    if (font.accepted && font.fittingStrikeSizes.size() > 1) {
+      const std::optional<int> size = m_platform.ChooseFontSize(font.fittingStrikeSizes);
+      if (!size) return change;
+      if (*size != font.strikeSize) font = ImportFontFile(*path, *size);
+    }
+    if (!font.accepted) {
+      m_platform.ShowError(font.message);
+      return change;
+    }
+    ApplyFontImport(m_ws, font);
+    // As after a set load: a later change of KS must not render the
+    // system font over the imported glyphs.
+    m_ws.FromSystemFont = false;
+    m_ws.LoadFileName = *path;
+    change.loadFileName = true;
+    change |= LoadedNow(false);
+    notes = FontImportNotes(font);
+    return change;
+  });
+  // After the command, so that the set is on the screen while the notes are read.
+  if (!notes.empty()) m_platform.ShowMessage(notes);
+  return result;
+}
+
+Change Editor::ExportFont() {
+  return Run([&] {
+    struct Kind {
+      QString description;
+      std::string extension;
+      std::string (*write)(const Workspace&, const std::string& name);
+    };
+    const Kind kinds[] = {
+        {QStringLiteral("BDF"), ".bdf", WriteBdfFile},
+        {QStringLiteral("Adafruit GFX"), ".h", WriteGfxFont},
+        {tr("Массив C"), ".c",
+         [](const Workspace& ws, const std::string& name) { return WriteCArray(ws, name, false); }},
+    };
+    std::vector<std::string> filters;
+    for (const Kind& kind : kinds)
+      filters.push_back((kind.description + "|*").toStdString() + kind.extension);
+    const std::optional<Platform::SaveChoice> choice =
+        m_platform.SaveFileChoice(filters, SizeName(m_ws) + "_" + kinds[0].extension);
+    if (!choice || choice->filter < 0 || choice->filter >= static_cast<int>(std::size(kinds))) {
+      m_ws.SaveFileName.clear();
+      return Change{};
+    }
+    const Kind& kind = kinds[choice->filter];
+    m_ws.SaveFileName = choice->path;
+    const bool appended = !EndsWith(m_ws.SaveFileName, kind.extension);
+    if (appended) m_ws.SaveFileName += kind.extension;
+    if (!MayWrite(m_platform, m_ws.SaveFileName, appended)) return Change{};
+    // The converter names the font or array after its output file the same way.
+    const std::string bytes = kind.write(m_ws, CIdentifierOfFileName(m_ws.SaveFileName));
+    if (auto error = SaveFileSafely(m_ws.SaveFileName, bytes)) m_platform.ShowError(*error);
+    return Change{};
   });
 }
 

@@ -91,6 +91,12 @@ class Editor : public QObject {
   Change LoadHex();
   // The layout letters of the last HEX import, as a message.
   void ShowHexLetters();
+  // A BDF, PCF, OpenType bitmap or PSF font as the set, shown as a set load
+  // shows one; what was cut or missing is told after it is shown.
+  Change ImportFont();
+  // The set as a BDF font, an Adafruit GFX header or the converter's C
+  // array (in the current layout), as the save dialog's choice says.
+  Change ExportFont();
 
   // --- Layout -------------------------------------------------------------
   Change ChooseOrientation(Orientation orientation);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "workspace.h"
 
@@ -19,7 +20,20 @@ class Platform {
   // returns the name of an existing file.
   virtual std::optional<std::string> SaveFile(const std::string& filter,
                                               const std::string& presetName) = 0;
+  // The save dialog with several kinds of file to choose from, filters in
+  // SaveFile's form, the first one chosen at the start: the name and the
+  // index of the filter in force when the user accepted. nullopt when
+  // cancelled.
+  struct SaveChoice {
+    std::string path;
+    int filter = 0;
+  };
+  virtual std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters,
+                                                   const std::string& presetName) = 0;
   virtual std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) = 0;
+  // Which size of a font that comes in several: pixelSizes ascending, the
+  // largest one proposed. nullopt when cancelled.
+  virtual std::optional<int> ChooseFontSize(const std::vector<int>& pixelSizes) = 0;
   // A plain message box with one OK button.
   virtual void ShowMessage(const std::string& text) = 0;
   // An error message box giving the reason.

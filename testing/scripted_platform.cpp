@@ -25,6 +25,29 @@ std::optional<std::string> ScriptedPlatform::SaveFile(const std::string& filter,
   return answer;
 }
 
+std::optional<Platform::SaveChoice> ScriptedPlatform::SaveFileChoice(
+    const std::vector<std::string>& filters, const std::string& presetName) {
+  saveChoiceRequests.push_back({filters, presetName});
+  if (saveChoiceAnswers.empty()) {
+    ADD_FAILURE() << "unexpected save dialog with choices " << presetName;
+    return std::nullopt;
+  }
+  auto answer = saveChoiceAnswers.front();
+  saveChoiceAnswers.pop_front();
+  return answer;
+}
+
+std::optional<int> ScriptedPlatform::ChooseFontSize(const std::vector<int>& pixelSizes) {
+  fontSizeRequests.push_back(pixelSizes);
+  if (fontSizeAnswers.empty()) {
+    ADD_FAILURE() << "unexpected font size question";
+    return std::nullopt;
+  }
+  auto answer = fontSizeAnswers.front();
+  fontSizeAnswers.pop_front();
+  return answer;
+}
+
 std::optional<ChosenFont> ScriptedPlatform::ChooseFont(const ChosenFont& initial) {
   fontRequests.push_back(initial);
   if (fontAnswers.empty()) {

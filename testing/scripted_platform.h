@@ -15,7 +15,9 @@ class ScriptedPlatform : public Platform {
  public:
   std::deque<std::optional<std::string>> openAnswers;
   std::deque<std::optional<std::string>> saveAnswers;
+  std::deque<std::optional<SaveChoice>> saveChoiceAnswers;
   std::deque<std::optional<ChosenFont>> fontAnswers;
+  std::deque<std::optional<int>> fontSizeAnswers;
   std::deque<bool> mismatchAnswers;
   std::deque<bool> replaceAnswers;
 
@@ -24,16 +26,25 @@ class ScriptedPlatform : public Platform {
   };
   std::vector<std::string> openFilters;
   std::vector<SaveRequest> saveRequests;
+  struct SaveChoiceRequest {
+    std::vector<std::string> filters;
+    std::string presetName;
+  };
+  std::vector<SaveChoiceRequest> saveChoiceRequests;
   std::vector<ChosenFont> fontRequests;
-  std::vector<std::string> messages;  // ShowMessage texts
-  std::vector<std::string> errors;    // ShowError texts
+  std::vector<std::vector<int>> fontSizeRequests;  // the sizes offered
+  std::vector<std::string> messages;               // ShowMessage texts
+  std::vector<std::string> errors;                 // ShowError texts
   int mismatchQuestions = 0;
   std::vector<std::string> replaceQuestions;  // the paths asked about
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
                                       const std::string& presetName) override;
+  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters,
+                                           const std::string& presetName) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
+  std::optional<int> ChooseFontSize(const std::vector<int>& pixelSizes) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   bool ConfirmFormatMismatch() override;

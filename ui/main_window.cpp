@@ -53,6 +53,8 @@ void MainWindow::BuildMenu() {
       file->addAction(QStringLiteral("Сохранить набор"), this, [this] { onSaveSet(); });
   m_saveHexAction = file->addAction(QStringLiteral("Сохранить HEX"), this, [this] { onSaveHex(); });
   m_loadHexAction = file->addAction(QStringLiteral("Загрузить HEX"), this, [this] { onLoadHex(); });
+  m_importFontAction = file->addAction(tr("Импорт шрифта..."), this, [this] { onImportFont(); });
+  m_exportFontAction = file->addAction(tr("Экспорт..."), this, [this] { onExportFont(); });
   m_settingsAction = menuBar()->addAction(QStringLiteral("Настройки"));
   connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
   m_helpAction = menuBar()->addAction(QStringLiteral("Описание"));
@@ -271,6 +273,8 @@ void MainWindow::onLoadSet() { m_editor.LoadSet(); }
 void MainWindow::onSaveSet() { m_editor.SaveSet(); }
 void MainWindow::onSaveHex() { m_editor.SaveHex(); }
 void MainWindow::onLoadHex() { m_editor.LoadHex(); }
+void MainWindow::onImportFont() { m_editor.ImportFont(); }
+void MainWindow::onExportFont() { m_editor.ExportFont(); }
 void MainWindow::onShowHexLetters() { m_editor.ShowHexLetters(); }
 
 void MainWindow::onGridPress(Qt::MouseButton button, int x, int y) {

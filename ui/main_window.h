@@ -42,6 +42,8 @@ class MainWindow : public QMainWindow {
   void onSaveSet();
   void onSaveHex();
   void onLoadHex();
+  void onImportFont();
+  void onExportFont();
   void onSettings();
   void onHelp();
   void onExit();
@@ -112,6 +114,8 @@ class MainWindow : public QMainWindow {
   QAction* m_saveSetAction = nullptr;
   QAction* m_saveHexAction = nullptr;
   QAction* m_loadHexAction = nullptr;
+  QAction* m_importFontAction = nullptr;
+  QAction* m_exportFontAction = nullptr;
   QAction* m_settingsAction = nullptr;
   QAction* m_helpAction = nullptr;
   QAction* m_exitAction = nullptr;

@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "file_io.h"
@@ -92,6 +94,33 @@ std::optional<std::string> QtPlatform::SaveFile(const std::string& filter,
                                                     QtNameFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return PathOfDialogName(path);
+}
+
+std::optional<Platform::SaveChoice> QtPlatform::SaveFileChoice(
+    const std::vector<std::string>& filters, const std::string& presetName) {
+  QStringList names;
+  for (const std::string& filter : filters) names.push_back(QtNameFilter(filter));
+  QString chosen = names.value(0);
+  // Qt's dialog changes the name's extension with the filter, and asks
+  // before it returns the name of an existing file.
+  const QString path = QFileDialog::getSaveFileName(m_main, QString(), DialogNameOfPath(presetName),
+                                                    names.join(QStringLiteral(";;")), &chosen);
+  if (path.isEmpty()) return std::nullopt;
+  return SaveChoice{PathOfDialogName(path),
+                    static_cast<int>(std::max<qsizetype>(0, names.indexOf(chosen)))};
+}
+
+std::optional<int> QtPlatform::ChooseFontSize(const std::vector<int>& pixelSizes) {
+  if (pixelSizes.empty()) return std::nullopt;
+  QStringList items;
+  for (int size : pixelSizes) items.push_back(QString::number(size));
+  bool ok = false;
+  const QString item =
+      QInputDialog::getItem(m_main, QStringLiteral("Rastrion"),
+                            QCoreApplication::translate("QtPlatform", "Размер шрифта в пикселях:"),
+                            items, static_cast<int>(items.size() - 1), false, &ok);
+  if (!ok) return std::nullopt;
+  return pixelSizes[std::max<qsizetype>(0, items.indexOf(item))];
 }
 
 std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {

@@ -1,0 +1,352 @@
+// "Импорт шрифта..." and "Экспорт..." on the editor alone: what a font
+// import leaves and tells, and the bytes each export writes.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "bdf_file.h"
+#include "c_array.h"
+#include "editor.h"
+#include "file_io.h"
+#include "font_import.h"
+#include "gfx_font.h"
+#include "glyph_picture.h"
+#include "scripted_platform.h"
+#include "set_file.h"
+#include "workspace_compare.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOffsetsBdf = std::string(RASTRION_TEST_DATA) + "/offsets.bdf";
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class FontFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir = (fs::path(testing::TempDir()) / "editor_font_files" /
+           (std::string(info->test_suite_name()) + "." + info->name()))
+              .string();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A 5 x 7 set of 4 glyphs with dots in glyph 1, glyph 2 selected, and a
+  // layout other than the start one: all of it must survive a refusal.
+  void MakeSet() {
+    editor.NewSet("5", "7", "4", false);
+    editor.SelectTableCell(1, 0, false);
+    editor.PressDot(2, 3, false);
+    editor.StoreGlyph();
+    editor.SelectTableCell(2, 0, false);
+    editor.ChooseOrientation(Orientation::G);
+    editor.CloseLayoutSettings();
+  }
+
+  std::string dir;
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor{ws, platform};
+};
+
+// PSF 1 of 256 glyphs of 8 x 8 without a table: glyph 'A' drawn, the rest empty.
+std::string Psf1WithLetterA() {
+  const std::string bytes("\x36\x04\x00\x08", 4);
+  std::string glyphs(256 * 8, '\0');
+  const unsigned char a[8] = {0x18, 0x24, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x00};
+  for (int r = 0; r < 8; ++r) glyphs['A' * 8 + r] = static_cast<char>(a[r]);
+  return bytes + glyphs;
+}
+
+// A BDF of one glyph 'A' filling a w x h cell, pixel size h.
+std::string OneGlyphBdf(int w, int h) {
+  const std::string W = std::to_string(w), H = std::to_string(h);
+  std::string bdf = "STARTFONT 2.1\nFONT -Test-Strikes-Medium-R-Normal--" + H + "-" + H +
+                    "0-72-72-C-" + W + "0-ISO10646-1\nSIZE " + H + " 72 72\nFONTBOUNDINGBOX " + W +
+                    " " + H + " 0 0\nSTARTPROPERTIES 4\nFONT_ASCENT " + H +
+                    "\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING "
+                    "\"1\"\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 500 "
+                    "0\nDWIDTH " +
+                    W + " 0\nBBX " + W + " " + H + " 0 0\nBITMAP\n";
+  for (int r = 0; r < h; ++r) bdf += std::string((w + 7) / 8 * 2, 'F') + "\n";
+  return bdf + "ENDCHAR\nENDFONT\n";
+}
+
+TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
+  MakeSet();
+  ws.FromSystemFont = true;
+  // How many messages had been shown when the views were told to repaint.
+  std::vector<size_t> messagesAtRepaint;
+  QObject::connect(&editor, &Editor::changed,
+                   [&](const Change&) { messagesAtRepaint.push_back(platform.messages.size()); });
+  int afterCommands = 0;
+  editor.afterCommand = [&](const Change&) { ++afterCommands; };
+  platform.openAnswers.push_back(kOffsetsBdf);
+
+  const Change change = editor.ImportFont();
+
+  ASSERT_EQ(platform.openFilters.size(), 1u);
+  EXPECT_EQ(platform.openFilters[0], "Растровые шрифты|*.bdf;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz");
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(ws.X, 5);
+  EXPECT_EQ(ws.Y, 8);
+  EXPECT_EQ(ws.KS, 256);
+  EXPECT_FALSE(ws.FromSystemFont);
+  EXPECT_EQ(ws.LoadFileName, kOffsetsBdf);
+  EXPECT_EQ(ws.ModeName, "5x8_256_GLS.heh");
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet['A'], 5, 8),
+            ".###.\n#...#\n#...#\n#####\n#...#\n#...#\n.....\n.....");
+  // The dots of the set before are gone, also outside the font's glyphs.
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet[1], 16, 16), PictureOfDots(DotMatrix{}, 16, 16));
+  // What a set load reports, and the file name.
+  EXPECT_TRUE(change.grid && change.cells && change.browse && change.table && change.thumbnails);
+  EXPECT_TRUE(change.newSetFields && change.modeLine && change.loadFileName);
+  EXPECT_TRUE(change.enableEditing && change.enableMainWindow && change.enableCountField);
+  EXPECT_EQ(change.widthText, "5");
+  EXPECT_EQ(change.heightText, "8");
+  EXPECT_EQ(change.countText, "256");
+  EXPECT_EQ(change.countFieldText, "256");
+  EXPECT_EQ(afterCommands, 1);
+
+  // The fixture cuts dots and lacks most codes; the notes come once the set is shown.
+  const std::string notes = FontImportNotes(ImportFontFile(kOffsetsBdf));
+  ASSERT_NE(notes.find("обрезано точек: "), std::string::npos) << notes;
+  ASSERT_EQ(platform.messages, std::vector<std::string>{notes});
+  EXPECT_EQ(messagesAtRepaint, std::vector<size_t>{0});
+}
+
+TEST_F(FontFiles, APsfWithoutATableGoesByIndexAndACleanImportTellsNothing) {
+  MakeSet();
+  WriteBytes(dir + "/a.psf", Psf1WithLetterA());
+  platform.openAnswers.push_back(dir + "/a.psf");
+
+  editor.ImportFont();
+
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(ws.X, 8);
+  EXPECT_EQ(ws.Y, 8);
+  EXPECT_EQ(ws.KS, 256);
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet['A'], 8, 8),
+            "...##...\n..#..#..\n.#....#.\n.#....#.\n.######.\n.#....#.\n.#....#.\n........");
+}
+
+// Each row leaves the Workspace exactly as it was and names the file.
+TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
+  const std::string big = dir + "/big.bdf";
+  WriteBytes(big,
+             "STARTFONT 2.1\nFONT -Test-Big-Medium-R-Normal--32-320-72-72-C-240-ISO10646-1\n"
+             "SIZE 32 72 72\nFONTBOUNDINGBOX 24 32 0 0\nSTARTPROPERTIES 2\nCHARSET_REGISTRY "
+             "\"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 0\nENDFONT\n");
+  const std::string garbage = dir + "/garbage.psf";
+  WriteBytes(garbage, "not a font at all");
+  const std::string missing = dir + "/missing.bdf";
+  struct Row {
+    std::string path, reason;
+  };
+  const Row rows[] = {
+      {big, big + ": шрифт 24x32: больше 16x16"},
+      {garbage, garbage + ": "},
+      {missing, missing + ": "},
+  };
+  MakeSet();
+  for (const Row& row : rows) {
+    const Workspace before = ws;
+    platform.errors.clear();
+    platform.openAnswers.push_back(row.path);
+    editor.ImportFont();
+    EXPECT_EQ(WorkspaceDifference(ws, before), "") << row.path;
+    ASSERT_EQ(platform.errors.size(), 1u) << row.path;
+    EXPECT_EQ(platform.errors[0].rfind(row.reason, 0), 0u) << platform.errors[0];
+    EXPECT_GT(platform.errors[0].size(), row.path.size() + 2) << "a reason is given";
+    EXPECT_TRUE(platform.messages.empty());
+  }
+  // A cancelled dialog changes nothing either.
+  const Workspace before = ws;
+  platform.openAnswers.push_back(std::nullopt);
+  editor.ImportFont();
+  EXPECT_EQ(WorkspaceDifference(ws, before), "");
+}
+
+TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
+  Workspace small;
+  small.X = 5;
+  small.Y = 7;
+  FillRandomly(small.GlyphSet, 3);
+  Workspace large = small;
+  large.X = 9;
+  large.Y = 12;
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r) {
+        // Code 0 is the font's .notdef and 0x98 stands for no character.
+        if (g == 0 || g == 0x98 || c >= small.X || r >= small.Y) small.GlyphSet[g][c][r] = 0;
+        if (g == 0 || g == 0x98 || c >= large.X || r >= large.Y) large.GlyphSet[g][c][r] = 0;
+      }
+  WriteBytes(dir + "/a.bdf", WriteBdfFile(small, "Strikes"));
+  WriteBytes(dir + "/b.bdf", WriteBdfFile(large, "Strikes"));
+  WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
+  const std::string otb = dir + "/strikes.otb";
+  ASSERT_EQ(std::system((std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
+                         dir + "/b.bdf " + dir + "/c.bdf 2>/dev/null")
+                            .c_str()),
+            0);
+  MakeSet();
+
+  // Cancelled: nothing changes and nothing is told.
+  Workspace before = ws;
+  platform.openAnswers.push_back(otb);
+  platform.fontSizeAnswers.push_back(std::nullopt);
+  editor.ImportFont();
+  ASSERT_EQ(platform.fontSizeRequests.size(), 1u);
+  EXPECT_EQ(platform.fontSizeRequests[0], (std::vector<int>{7, 12}));
+  EXPECT_EQ(WorkspaceDifference(ws, before), "");
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_TRUE(platform.messages.empty());
+
+  // The smaller size chosen.
+  platform.openAnswers.push_back(otb);
+  platform.fontSizeAnswers.push_back(7);
+  editor.ImportFont();
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(ws.X, 5);
+  EXPECT_EQ(ws.Y, 7);
+  EXPECT_EQ(ws.LoadFileName, otb);
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    ASSERT_EQ(PictureOfDots(ws.GlyphSet[g], 16, 16), PictureOfDots(small.GlyphSet[g], 16, 16))
+        << "glyph " << g;
+
+  // The larger one, which is also what is taken without a question.
+  platform.openAnswers.push_back(otb);
+  platform.fontSizeAnswers.push_back(12);
+  editor.ImportFont();
+  EXPECT_EQ(ws.X, 9);
+  EXPECT_EQ(ws.Y, 12);
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    ASSERT_EQ(PictureOfDots(ws.GlyphSet[g], 16, 16), PictureOfDots(large.GlyphSet[g], 16, 16))
+        << "glyph " << g;
+}
+
+TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
+  platform.openAnswers.push_back(kOffsetsBdf);
+  editor.ImportFont();
+  EXPECT_TRUE(platform.fontSizeRequests.empty());
+  EXPECT_EQ(ws.X, 5);
+}
+
+struct ExportRow {
+  const char* name;
+  int filter;
+  const char* extension;
+  std::string (*bytes)(const Workspace&, const std::string& name);
+};
+
+class FontExport : public FontFiles, public ::testing::WithParamInterface<ExportRow> {};
+
+// A name without the extension gets the chosen one's; the bytes are the
+// writer's, named after the file as the converter names them.
+TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
+  MakeSet();
+  ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  const std::string chosen = dir + "/my font";
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, GetParam().filter});
+
+  editor.ExportFont();
+
+  ASSERT_EQ(platform.saveChoiceRequests.size(), 1u);
+  EXPECT_EQ(platform.saveChoiceRequests[0].filters,
+            (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c"}));
+  EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "5x7_4_.bdf");
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_TRUE(platform.replaceQuestions.empty());
+  const std::string path = chosen + GetParam().extension;
+  EXPECT_EQ(ws.SaveFileName, path);
+  EXPECT_EQ(ReadBytes(path), GetParam().bytes(ws, "my_font"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FontExport,
+    ::testing::Values(ExportRow{"Bdf", 0, ".bdf", WriteBdfFile},
+                      ExportRow{"Gfx", 1, ".h", WriteGfxFont},
+                      ExportRow{"CArray", 2, ".c",
+                                [](const Workspace& ws, const std::string& name) {
+                                  return WriteCArray(ws, name, false);
+                                }}),
+    [](const testing::TestParamInfo<ExportRow>& info) { return std::string(info.param.name); });
+
+TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing) {
+  MakeSet();
+  const std::string chosen = dir + "/font";
+  WriteBytes(chosen + ".h", "old");
+
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, 1});
+  platform.replaceAnswers.push_back(false);
+  editor.ExportFont();
+  EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{chosen + ".h"});
+  EXPECT_EQ(ReadBytes(chosen + ".h"), "old");
+
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, 1});
+  platform.replaceAnswers.push_back(true);
+  editor.ExportFont();
+  EXPECT_EQ(ReadBytes(chosen + ".h"), WriteGfxFont(ws, "font"));
+
+  // Named with its extension, the dialog has asked already.
+  platform.replaceQuestions.clear();
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen + ".h", 1});
+  editor.ExportFont();
+  EXPECT_TRUE(platform.replaceQuestions.empty());
+
+  platform.saveChoiceAnswers.push_back(std::nullopt);
+  editor.ExportFont();
+  EXPECT_EQ(ws.SaveFileName, "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_TRUE(platform.errors.empty());
+}
+
+// The largest set's BDF under `ulimit -f 20`: the save fails with the
+// system's reason and the old file stays.
+TEST_F(FontFiles, AFailedExportKeepsTheOldFile) {
+  editor.NewSet("16", "16", "256", false);
+  const std::string path = dir + "/big.bdf";
+  WriteBytes(path, "old");
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{path, 0});
+
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL);
+  IgnoreFileSizeLimitSignal();
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 20 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  editor.ExportFont();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  ASSERT_GT(WriteBdfFile(ws, "big").size(), 20u * 1024);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0], "Не удалось записать файл «" + path + "»: " + std::strerror(EFBIG));
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+}  // namespace

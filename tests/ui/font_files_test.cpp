@@ -1,0 +1,135 @@
+// "Импорт шрифта..." and "Экспорт..." from the main window's menu: where they
+// are, and what the windows show after an import.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "c_array.h"
+#include "set_file.h"
+#include "test_support.h"
+#include "workspace_compare.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTerminus = "/usr/share/consolefonts/Uni2-Terminus16.psf.gz";
+
+// What the windows show of the set, the last file aside.
+struct Shown {
+  QImage grid, browse, table;
+  QString width, height, count, countField, modeLine, newSetWidth, newSetHeight, newSetCount;
+  bool editing = false, countFieldEnabled = false;
+  bool operator==(const Shown&) const = default;
+};
+
+class FontFilesWindow : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    dir = (fs::path(testing::TempDir()) /
+           ("rastrion_font_files_" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
+              .string();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    AppFixture::TearDown();
+  }
+
+  QAction* FileMenuEntry(const QString& text) {
+    for (QAction* a : main->menuBar()->actions()[0]->menu()->actions())
+      if (a->text() == text) return a;
+    ADD_FAILURE() << text.toStdString();
+    return nullptr;
+  }
+
+  Shown Show() {
+    Shown s;
+    s.grid = std::as_const(*main->m_grid).Picture().Image();
+    s.browse = std::as_const(*main->m_browse).Picture().Image();
+    s.table = std::as_const(*main->m_table).Picture().Image();
+    s.width = main->m_widthValue->text();
+    s.height = main->m_heightValue->text();
+    s.count = main->m_glyphCountValue->text();
+    s.countField = main->m_glyphCountField->text();
+    s.modeLine = main->m_modeLine->text();
+    s.newSetWidth = newSet->m_widthField->text();
+    s.newSetHeight = newSet->m_heightField->text();
+    s.newSetCount = newSet->m_glyphCountField->text();
+    s.editing = main->m_grid->isEnabled() && main->m_table->isEnabled();
+    s.countFieldEnabled = main->m_glyphCountField->isEnabled();
+    return s;
+  }
+
+  std::string dir;
+};
+
+TEST_F(FontFilesWindow, TheFileMenuEndsWithImportAndExport) {
+  QStringList entries;
+  for (QAction* a : main->menuBar()->actions()[0]->menu()->actions()) entries << a->text();
+  EXPECT_EQ(entries,
+            (QStringList{"Новый набор", "Загрузить набор", "Сохранить набор", "Сохранить HEX",
+                         "Загрузить HEX", "Импорт шрифта...", "Экспорт..."}));
+}
+
+// The console font through the menu shows as the same dots loaded from a
+// set file show, with the font's name as the last file.
+TEST_F(FontFilesWindow, AnImportedFontShowsAsTheSameSetLoaded) {
+  AcceptNewSet("5", "7", "4");
+  platform.openAnswers.push_back(kTerminus);
+  FileMenuEntry("Импорт шрифта...")->trigger();
+  ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
+  EXPECT_EQ(ws.X, 8);
+  EXPECT_EQ(ws.Y, 16);
+  EXPECT_EQ(main->m_lastFileName->text().toStdString(), kTerminus);
+  EXPECT_EQ(main->m_modeLine->text(), "8x16_256_VLS.heh");
+  const Shown imported = Show();
+  EXPECT_EQ(imported.newSetWidth, "8");
+  EXPECT_EQ(imported.countField, "256");
+  EXPECT_TRUE(imported.editing && imported.countFieldEnabled);
+
+  const std::string sam = dir + "/same.sam";
+  std::ofstream(sam, std::ios::binary) << WriteSetFile(ws);
+  platform.openAnswers.push_back(sam);
+  main->onLoadSet();
+  ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
+  EXPECT_TRUE(Show() == imported);
+}
+
+TEST_F(FontFilesWindow, ARefusedFontLeavesEveryViewAsItWas) {
+  AcceptNewSet("6", "9", "16");
+  main->onTablePress(Qt::LeftButton, 50, 30);
+  main->onGridPress(Qt::LeftButton, 25, 45);
+  main->onStoreGlyph();
+  const std::string big = "/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz";
+  const Workspace before = ws;
+  const Shown shown = Show();
+  const QString lastFile = main->m_lastFileName->text();
+  platform.openAnswers.push_back(big);
+  FileMenuEntry("Импорт шрифта...")->trigger();
+  ASSERT_EQ(platform.errors, std::vector<std::string>{big + ": шрифт 16x32: больше 16x16"});
+  EXPECT_EQ(WorkspaceDifference(ws, before), "");
+  EXPECT_TRUE(Show() == shown);
+  EXPECT_EQ(main->m_lastFileName->text(), lastFile);
+}
+
+TEST_F(FontFilesWindow, ExportThroughTheMenuWritesTheChosenKind) {
+  AcceptNewSet("5", "7", "4");
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/table", 2});
+  FileMenuEntry("Экспорт...")->trigger();
+  ASSERT_TRUE(platform.errors.empty());
+  std::ifstream file(dir + "/table.c", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), WriteCArray(ws, "table", false));
+}
+
+}  // namespace
