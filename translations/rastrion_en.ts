@@ -148,8 +148,8 @@ The settings window shows the selected glyph byte by byte, as it
 lies in memory.
 Vertical orientation - arranged by rows.
 Horizontal orientation - arranged by columns.
-Low first - the top byte of the glyph comes first in memory.
-High first - the bottom byte comes first in memory.
+Low byte first - the top byte of the glyph comes first in memory.
+High byte first - the bottom byte comes first in memory.
 Direct - the left bit is the most significant.
 Reverse - the left bit is the least significant.
 Saving a HEX file. 
@@ -181,7 +181,7 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
     </message>
     <message>
         <source>Адрес</source>
-        <translation>Address</translation>
+        <translation>Addr.</translation>
     </message>
     <message>
         <source>Вертикальная ориентация (V)</source>
@@ -189,7 +189,7 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
     </message>
     <message>
         <source>Горизонтальная  ориентация (G)</source>
-        <translation>Horizontal  orientation (G)</translation>
+        <translation>Horizontal orientation (G)</translation>
     </message>
     <message>
         <source>Первым старший байт (H)</source>
@@ -260,7 +260,7 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
     </message>
     <message>
         <source>Код -</source>
-        <translation>Code -</translation>
+        <translation>Hex -</translation>
     </message>
     <message>
         <source>Кол.симв. -</source>

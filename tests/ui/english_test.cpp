@@ -2,6 +2,7 @@
 // messages, and the translation file itself.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -164,6 +165,29 @@ TEST(TranslationFileTest, EveryTextHasItsEnglishAndNoneIsLeftOver) {
          "the English of the unfinished entries in translations/rastrion_en.ts";
   EXPECT_GT(refreshed.count(QStringLiteral("<message>")), 50);
   EXPECT_FALSE(refreshed.contains(QStringLiteral("<translation></translation>")));
+}
+
+// Qt's own dialogs (file, font, the replace question's buttons) speak the
+// interface's language too, Russian included.
+TEST(QtTranslationTest, QtsOwnTextsFollowTheInterface) {
+  struct Row {
+    Language language;
+    bool cyrillic;
+  };
+  for (const Row& row : {Row{Language::Russian, true}, Row{Language::English, false}}) {
+    const InterfaceTranslation translation(row.language);
+    EXPECT_TRUE(translation.complete());
+    for (const char* text : {"&Yes", "&No", "Cancel"}) {
+      const QString shown = QCoreApplication::translate("QPlatformTheme", text);
+      EXPECT_EQ(HasCyrillic(shown), row.cyrillic) << shown.toStdString();
+    }
+    EXPECT_EQ(HasCyrillic(QCoreApplication::translate("QFileDialog", "File &name:")), row.cyrillic);
+    // The program's own texts: Russian needs no translation, English has one.
+    EXPECT_EQ(HasCyrillic(QCoreApplication::translate("MainWindow", "Новый набор")), row.cyrillic);
+  }
+  ForgetMessageLanguageForTests();
+  EXPECT_EQ(QCoreApplication::translate("MainWindow", "Новый набор"),
+            QStringLiteral("Новый набор"));
 }
 
 }  // namespace
