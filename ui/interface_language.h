@@ -9,8 +9,9 @@
 
 class InterfaceTranslation {
  public:
-  // Installs the translations of `language` until destroyed. Create it
-  // before the windows: a window takes its texts when it is built.
+  // Installs the translations of `language` until destroyed, and sets the
+  // model's messages to it for the rest of the process. Create it before
+  // the windows: a window takes its texts when it is built.
   explicit InterfaceTranslation(Language language);
   ~InterfaceTranslation();
   InterfaceTranslation(const InterfaceTranslation&) = delete;
