@@ -12,9 +12,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <algorithm>
+#include <initializer_list>
 
 #include "glyph_ops.h"
 #include "help_text.h"
@@ -27,6 +30,49 @@ bool HasCyrillic(const QString& text) {
   for (QChar c : text)
     if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
   return false;
+}
+
+// Every text within its control and clear of the controls beside it.
+void ExpectTextsFit(std::initializer_list<QWidget*> all) {
+  int measured = 0;
+  for (QWidget* window : all) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      QString text;
+      int room = w->contentsRect().width();
+      if (auto* label = qobject_cast<QLabel*>(w)) {
+        text = label->text();
+        room -= 2 * label->margin() + label->indent() * (label->indent() > 0);
+      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        text = button->text();
+        // A radio button's circle and gap; a push button's bevel.
+        room -= qobject_cast<QPushButton*>(w) ? 8 : 20;
+      }
+      if (text.isEmpty() || text.contains('\n')) continue;
+      ++measured;
+      const int advance = QFontMetrics(w->font()).horizontalAdvance(text);
+      EXPECT_LE(advance, room) << window->metaObject()->className() << ": \"" << text.toStdString()
+                               << "\"";
+      // Nor may a left-aligned label's text run into the control beside it.
+      auto* label = qobject_cast<QLabel*>(w);
+      if (!label || !(label->alignment() & Qt::AlignLeft) || !w->parentWidget()) continue;
+      const QRect own = w->geometry();
+      const int textEnd = own.left() + w->contentsRect().left() + advance;
+      for (QWidget* sibling :
+           w->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect other = sibling->geometry();
+        // A control that only touches the label's top or bottom row is not in the way.
+        const int sharedRows =
+            std::min(other.bottom(), own.bottom()) - std::max(other.top(), own.top()) + 1;
+        if (sibling == w || !sibling->isVisibleTo(window) || other.left() <= own.left() ||
+            sharedRows < 4)
+          continue;
+        EXPECT_LE(textEnd, other.left())
+            << window->metaObject()->className() << ": \"" << text.toStdString() << "\" runs into "
+            << sibling->metaObject()->className();
+      }
+    }
+  }
+  EXPECT_GT(measured, 30);
 }
 
 class EnglishTest : public AppFixture {
@@ -92,6 +138,18 @@ TEST_F(EnglishTest, NoWindowShowsACyrillicText) {
   QStringList menus;
   for (QAction* action : main->menuBar()->actions()) menus << action->text();
   EXPECT_EQ(menus.join('|'), QStringLiteral("File|Settings|Help|Exit"));
+}
+
+// The English wording was chosen to fit controls sized for the Russian: a
+// text wider than its label or button would be cut off.
+TEST_F(EnglishTest, EveryTextFitsItsControl) {
+  ExpectTextsFit({main, newSet, question, settings, help});
+}
+
+class RussianFitTest : public AppFixture {};
+
+TEST_F(RussianFitTest, EveryTextFitsItsControl) {
+  ExpectTextsFit({main, newSet, question, settings, help});
 }
 
 TEST_F(EnglishTest, TheHelpKeepsItsShapeAndTheIconItsPlace) {
