@@ -7,6 +7,9 @@ PACKAGES := cmake ninja-build g++ clang qt6-base-dev libgtest-dev libbenchmark-d
             libfreetype-dev zlib1g-dev xfonts-base xfonts-utils console-setup-linux
 # Checking and packaging what gets installed; avra assembles the HEX files in a test.
 PACKAGES += desktop-file-utils appstream shared-mime-info dpkg-dev avra librsvg2-bin
+# The English interface (lupdate, lrelease, their CMake package) and Qt's own
+# dialog texts in Russian and English.
+PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 BUILD    ?= build
 ASAN     ?= build-asan
 FUZZ     ?= build-fuzz
@@ -23,7 +26,7 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Our own builds keep the tree free of warnings; a plain cmake build does not fail on one.
 CMAKE_FLAGS += -DRASTRION_WERROR=ON
 
-.PHONY: run test build setup unit asan smoke fuzz bench clean clang-release package
+.PHONY: run test build setup unit asan smoke fuzz bench clean clang-release package translations
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -39,6 +42,14 @@ setup:
 	    exit 1; \
 	  fi; \
 	fi
+
+# Refreshes the English translation from the sources: new texts come in
+# unfinished, with their English still to be written in the .ts; texts gone
+# from the sources leave it. A test fails while any text lacks its English.
+LUPDATE ?= /usr/lib/qt6/bin/lupdate
+translations:
+	$(LUPDATE) -locations none -no-obsolete -source-language ru -target-language en \
+	  -extensions cpp,h ui editor raster app -ts translations/rastrion_en.ts
 
 build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DRASTRION_BENCH=ON

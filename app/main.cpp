@@ -1,8 +1,10 @@
-// Start-up: the title, the editor and its five windows, the event loop.
+// Start-up: the title, the language, the editor and its five windows, the
+// event loop.
 #include <QApplication>
 
 #include "editor.h"
 #include "file_io.h"
+#include "interface_language.h"
 #include "qt_platform.h"
 #include "windows.h"
 #include "workspace.h"
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
   IgnoreFileSizeLimitSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Rastrion"));
+  const InterfaceTranslation translation(InterfaceLanguage(ProcessLocaleEnvironment()));
 
   Workspace ws;
   QtPlatform platform;

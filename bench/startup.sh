@@ -37,4 +37,6 @@ if [ "${2:-}" = --inner ]; then
   echo "peak resident memory: median $(( $(median "${peak[@]}") / 1024 )) MB"
   exit 0
 fi
-QT_QPA_PLATFORM=xcb exec xvfb-run -a -s '-screen 0 1600x1200x24' "$0" "$1" --inner
+# The window is found by its Russian title and menu, whatever the locale; xdotool
+# matches that title only in a UTF-8 locale, and C.UTF-8 is always there.
+RASTRION_LANG=ru LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec xvfb-run -a -s '-screen 0 1600x1200x24' "$0" "$1" --inner

@@ -2,6 +2,7 @@
 #include "bitmap_module.h"
 
 #include "font_import.h"
+#include "language.h"
 
 extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_import(
     int version, std::string_view bytes, std::string_view fileName, std::optional<int> strikePixels,
@@ -11,6 +12,7 @@ extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_im
                             ": the bitmap font module belongs to another build of rastrion-convert";
     return;
   }
+  UseEnvironmentMessageLanguage();
   result.import = ImportFontBytes(bytes, fileName, strikePixels);
   if (result.import.accepted) result.notes = FontImportNotes(result.import);
 }

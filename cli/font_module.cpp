@@ -2,6 +2,7 @@
 #include "font_module.h"
 
 #include "font_set.h"
+#include "language.h"
 
 extern "C" __attribute__((visibility("default"))) void rastrion_font_module_render(
     int version, const FontRequest& request, Workspace& ws, FontModuleResult& result) {
@@ -9,5 +10,6 @@ extern "C" __attribute__((visibility("default"))) void rastrion_font_module_rend
     result.error = "--font: the font module belongs to another build of rastrion-convert";
     return;
   }
+  UseEnvironmentMessageLanguage();
   result.error = RenderSet(request, ws);
 }

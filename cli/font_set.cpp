@@ -7,6 +7,7 @@
 
 #include "error_line.h"
 #include "font_render.h"
+#include "language.h"
 
 static_assert(kMaxFontPixels == kFontRasterSide);
 
@@ -45,8 +46,10 @@ std::optional<std::string> RenderSet(const FontRequest& font, Workspace& ws) {
   // Notes, not errors: the set is made. The default fill has always cut
   // silently, and build logs made with it stay as they were.
   if (font.fill.fitSize)
-    PrintErrorLine("подобран размер в пикселях: " + std::to_string(report.pixelSize));
+    PrintErrorLine(InLanguage("подобран размер в пикселях: ", "pixel size chosen: ") +
+                   std::to_string(report.pixelSize));
   if (font.fill != FillOptions{} && report.droppedDots > 0)
-    PrintErrorLine("обрезано точек: " + std::to_string(report.droppedDots));
+    PrintErrorLine(InLanguage("обрезано точек: ", "dots cut off: ") +
+                   std::to_string(report.droppedDots));
   return std::nullopt;
 }

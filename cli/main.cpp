@@ -12,6 +12,7 @@
 #include "font_module.h"
 #include "gfx_font.h"
 #include "hex_file.h"
+#include "language.h"
 #include "preview.h"
 #include "set_file.h"
 #include "workspace.h"
@@ -104,6 +105,7 @@ int Run(const ConvertRequest& request) {
 
 int main(int argc, char** argv) {
   IgnoreFileSizeLimitSignal();
+  UseEnvironmentMessageLanguage();
   const CommandLine commandLine = ParseCommandLine(argc, argv);
   switch (commandLine.action) {
     case CommandAction::Help:

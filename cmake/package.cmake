@@ -12,13 +12,13 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 character codes, or fills a set from an installed font, and exports the font
 as assembler source in the byte layout a display's firmware expects. The
 command-line converter rastrion-convert does the same in firmware builds.
-The interface is Russian.")
+The interface is Russian, or English in an English locale.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The libraries come from dpkg-shlibdeps; the interface font is found by name
-# at run time, which no tool sees.
+# The libraries come from dpkg-shlibdeps; the interface font and Qt's own
+# translations of its dialogs are found by name at run time, which no tool sees.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 include(CPack)

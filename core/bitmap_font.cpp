@@ -3,13 +3,17 @@
 #include <optional>
 
 #include "cp1251.h"
+#include "language.h"
 
 std::string CellRefusal(int width, int height) {
-  const std::string size = "шрифт " + std::to_string(width) + "x" + std::to_string(height) + ": ";
+  const std::string size =
+      InLanguage("шрифт ", "font ") + std::to_string(width) + "x" + std::to_string(height) + ": ";
   if (width > kMaxDots || height > kMaxDots)
-    return size + "больше " + std::to_string(kMaxDots) + "x" + std::to_string(kMaxDots);
+    return size + InLanguage("больше ", "larger than ") + std::to_string(kMaxDots) + "x" +
+           std::to_string(kMaxDots);
   if (width < kMinSide || height < kMinSide)
-    return size + "меньше " + std::to_string(kMinSide) + "x" + std::to_string(kMinSide);
+    return size + InLanguage("меньше ", "smaller than ") + std::to_string(kMinSide) + "x" +
+           std::to_string(kMinSide);
   return {};
 }
 
@@ -73,10 +77,12 @@ void ApplyFontImport(Workspace& ws, const FontImport& import) {
 
 std::string FontImportNotes(const FontImport& import) {
   std::string notes;
-  if (import.droppedDots > 0) notes = "обрезано точек: " + std::to_string(import.droppedDots);
+  if (import.droppedDots > 0)
+    notes = InLanguage("обрезано точек: ", "dots cut off: ") + std::to_string(import.droppedDots);
   if (import.missingCodes > 0) {
     if (!notes.empty()) notes += ", ";
-    notes += "кодов без символа: " + std::to_string(import.missingCodes);
+    notes += InLanguage("кодов без символа: ", "codes without a glyph: ") +
+             std::to_string(import.missingCodes);
   }
   return notes;
 }

@@ -10,13 +10,28 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "language.h"
+
 namespace {
 
-std::string Failure(const char* what, const std::string& path, const std::string& reason) {
-  return std::string("Не удалось ") + what + " файл «" + ReadablePath(path) + "»: " + reason;
-}
+// The verb of a failure in both languages: the sentences differ in more
+// than the words, so each language builds its own.
+struct Verb {
+  const char* russian;
+  const char* english;
+};
+constexpr Verb kOpen{"открыть", "open"};
+constexpr Verb kRead{"прочитать", "read"};
+constexpr Verb kCreate{"создать", "create"};
+constexpr Verb kWrite{"записать", "write"};
 
-std::string SystemReason(int error) { return std::strerror(error); }
+std::string Failure(Verb what, const std::string& path, const std::string& reason) {
+  if (MessagesInEnglish())
+    return std::string("Cannot ") + what.english + " the file \"" + ReadablePath(path) +
+           "\": " + reason;
+  return std::string("Не удалось ") + what.russian + " файл «" + ReadablePath(path) +
+         "»: " + reason;
+}
 
 // The largest set file is about 73 KB and the largest HEX file about 200 KB;
 // anything far beyond that is no file of ours and is not read into memory.
@@ -25,13 +40,13 @@ constexpr off_t kMaxFileSize = off_t{16} << 20;
 void (*g_beforeReadOpen)(const std::string&) = nullptr;
 
 std::string NotARegularFile(mode_t mode) {
-  const char* kind = S_ISDIR(mode)    ? "папка"
-                     : S_ISCHR(mode)  ? "символьное устройство"
-                     : S_ISBLK(mode)  ? "блочное устройство"
-                     : S_ISFIFO(mode) ? "канал (FIFO)"
-                     : S_ISSOCK(mode) ? "сокет"
-                                      : "файл особого вида";
-  return std::string("это не обычный файл, а ") + kind;
+  const char* kind = S_ISDIR(mode) ? InLanguage("папка", "a folder")
+                     : S_ISCHR(mode) ? InLanguage("символьное устройство", "a character device")
+                     : S_ISBLK(mode) ? InLanguage("блочное устройство", "a block device")
+                     : S_ISFIFO(mode) ? InLanguage("канал (FIFO)", "a pipe (FIFO)")
+                     : S_ISSOCK(mode) ? InLanguage("сокет", "a socket")
+                                      : InLanguage("файл особого вида", "a special file");
+  return InLanguage("это не обычный файл, а ", "not a regular file but ") + std::string(kind);
 }
 
 // Closes on every way out, so that no failure leaks a descriptor.
@@ -84,8 +99,9 @@ SaveTarget TargetOf(const std::string& path) {
   if (S_ISLNK(info.st_mode)) {
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved) == nullptr) {
-      target.error =
-          errno == ENOENT ? "ссылка указывает на несуществующий файл" : SystemReason(errno);
+      target.error = errno == ENOENT ? InLanguage("ссылка указывает на несуществующий файл",
+                                                  "the link points to a file that does not exist")
+                                     : SystemReason(errno);
       return target;
     }
     target.path = resolved;
@@ -190,7 +206,7 @@ void SetBeforeReadOpenHookForTests(void (*hook)(const std::string& path)) {
 FileReadResult ReadWholeFile(const std::string& path) {
   FileReadResult result;
   if (path.empty()) {
-    result.error = "Не задано имя файла для чтения";
+    result.error = InLanguage("Не задано имя файла для чтения", "No file name given to read");
     return result;
   }
   if (g_beforeReadOpen) g_beforeReadOpen(path);
@@ -199,21 +215,23 @@ FileReadResult ReadWholeFile(const std::string& path) {
   // so that nothing swapped in after a look at the name gets through.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) {
-    result.error = Failure("открыть", path, SystemReason(errno));
+    result.error = Failure(kOpen, path, SystemReason(errno));
     return result;
   }
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) {
-    result.error = Failure("прочитать", path, SystemReason(errno));
+    result.error = Failure(kRead, path, SystemReason(errno));
     return result;
   }
   if (!S_ISREG(info.st_mode)) {
-    result.error = Failure("прочитать", path, NotARegularFile(info.st_mode));
+    result.error = Failure(kRead, path, NotARegularFile(info.st_mode));
     return result;
   }
   const auto tooLarge = [&](off_t size) {
     result.error =
-        Failure("прочитать", path, "файл слишком велик (" + std::to_string(size) + " байт)");
+        Failure(kRead, path,
+                (MessagesInEnglish() ? "file too large (" + std::to_string(size) + " bytes)"
+                                     : "файл слишком велик (" + std::to_string(size) + " байт)"));
   };
   if (info.st_size > kMaxFileSize) {
     tooLarge(info.st_size);
@@ -234,7 +252,7 @@ FileReadResult ReadWholeFile(const std::string& path) {
     const ssize_t n = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
-      result.error = Failure("прочитать", path, SystemReason(errno));
+      result.error = Failure(kRead, path, SystemReason(errno));
       return result;
     }
     if (n == 0) break;
@@ -247,9 +265,10 @@ FileReadResult ReadWholeFile(const std::string& path) {
 }
 
 std::optional<std::string> SaveFileSafely(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return std::string("Не задано имя файла для записи");
+  if (path.empty())
+    return std::string(InLanguage("Не задано имя файла для записи", "No file name given to write"));
   const SaveTarget target = TargetOf(path);
-  if (!target.error.empty()) return Failure("записать", path, target.error);
+  if (!target.error.empty()) return Failure(kWrite, path, target.error);
 
   const std::string folder = FolderOf(target.path);
   const size_t slash = target.path.find_last_of('/');
@@ -259,11 +278,11 @@ std::optional<std::string> SaveFileSafely(const std::string& path, const std::st
   std::string temporary = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
   if (slash == std::string::npos) temporary = "." + base + ".XXXXXX";
   Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.get() < 0) return Failure("создать", path, SystemReason(errno));
+  if (file.get() < 0) return Failure(kCreate, path, SystemReason(errno));
 
   const auto fail = [&](int error) {
     ::unlink(temporary.c_str());
-    return Failure("записать", path, SystemReason(error));
+    return Failure(kWrite, path, SystemReason(error));
   };
   // The replaced file keeps its permission bits, and its owner where allowed.
   const mode_t mode = target.existed ? target.info.st_mode & 07777 : NewFileMode();
@@ -285,13 +304,13 @@ std::optional<std::string> SaveFileSafely(const std::string& path, const std::st
   struct stat now {};
   if (::lstat(target.path.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
     ::unlink(temporary.c_str());
-    return Failure("записать", path, NotARegularFile(now.st_mode));
+    return Failure(kWrite, path, NotARegularFile(now.st_mode));
   }
   if (::rename(temporary.c_str(), target.path.c_str()) != 0) return fail(errno);
 
   // The rename itself reaches the disk only with the folder.
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
-    return Failure("записать", path, SystemReason(errno));
+    return Failure(kWrite, path, SystemReason(errno));
   return std::nullopt;
 }

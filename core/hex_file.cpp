@@ -5,6 +5,7 @@
 
 #include "byte_layout.h"
 #include "cp1251.h"
+#include "language.h"
 #include "line_reader.h"
 #include "reader_text.h"
 
@@ -120,30 +121,39 @@ struct LabelNumber {
 // The number or the refusal message.
 std::optional<std::string> CheckLabelNumber(const LabelNumber& field, int& value) {
   const std::string name(field.name);
-  if (field.text.empty()) return AtLine(kLabelLine, "в метке нет числа " + name);
+  if (field.text.empty())
+    return AtLine(kLabelLine, InLanguage("в метке нет числа ", "the label has no number ") + name);
   const std::optional<int> parsed = ParseDecimal(field.text);
   if (!parsed)
-    return AtLine(kLabelLine, name + " = " + QuoteFileText(field.text) + " — не десятичное число");
+    return AtLine(kLabelLine, name + " = " + QuoteFileText(field.text) +
+                                  InLanguage(" — не десятичное число", " is not a decimal number"));
   if (*parsed < field.low || *parsed > field.high)
-    return AtLine(kLabelLine, name + " = " + ShownFileText(field.text) + " вне пределов " +
+    return AtLine(kLabelLine, name + " = " + ShownFileText(field.text) +
+                                  InLanguage(" вне пределов ", " is outside ") +
                                   std::to_string(field.low) + ".." + std::to_string(field.high));
   value = *parsed;
   return std::nullopt;
 }
 
-std::string BadLetter(const char* what, char letter, const char* allowed) {
-  return AtLine(kLabelLine, std::string("буква ") + what + " " +
-                                QuoteFileText(std::string_view(&letter, 1)) + ", ожидалась " +
-                                allowed);
+std::string BadLetter(const char* what, const char* whatEnglish, char letter, const char* allowed,
+                      const char* allowedEnglish) {
+  const std::string quoted = QuoteFileText(std::string_view(&letter, 1));
+  if (MessagesInEnglish())
+    return AtLine(kLabelLine,
+                  std::string(whatEnglish) + " letter " + quoted + ", expected " + allowedEnglish);
+  return AtLine(kLabelLine, std::string("буква ") + what + " " + quoted + ", ожидалась " + allowed);
 }
 
 std::string BadHexDigit(int line, size_t index, char c) {
-  return AtLine(line, "знак " + std::to_string(index + 1) + ": " +
+  return AtLine(line, InLanguage("знак ", "character ") + std::to_string(index + 1) + ": " +
                           QuoteFileText(std::string_view(&c, 1)) +
-                          " вместо шестнадцатеричной цифры");
+                          InLanguage(" вместо шестнадцатеричной цифры", " instead of a hex digit"));
 }
 
 std::string TooFewBytes(int line, size_t found, size_t needed) {
+  if (MessagesInEnglish())
+    return AtLine(line, "the file ends, " + std::to_string(found) + " of " +
+                            std::to_string(needed) + " bytes found");
   return AtLine(line, "файл кончился, найдено " + std::to_string(found) + " " +
                           CountedNoun(static_cast<int>(found), "байт", "байта", "байт") + " из " +
                           std::to_string(needed));
@@ -182,7 +192,9 @@ std::optional<std::string> ReadHebBytes(LineCursor& cursor, size_t needed, ByteL
   std::string_view line;
   while (data.size() < needed) {
     if (!cursor.Next(line)) return TooFewBytes(cursor.LineNumber() + 1, data.size(), needed);
-    if (line.size() < kDigitsAt + 2) return AtLine(cursor.LineNumber(), "нет байта в знаках 10–11");
+    if (line.size() < kDigitsAt + 2)
+      return AtLine(cursor.LineNumber(),
+                    InLanguage("нет байта в знаках 10–11", "no byte in characters 10–11"));
     if (const size_t bad = ReadByteAt(line, kDigitsAt, data); bad != std::string_view::npos)
       return BadHexDigit(cursor.LineNumber(), bad, line[bad]);
   }
@@ -280,9 +292,12 @@ ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
   LineCursor cursor(bytes);
   std::string_view line;
   for (int i = 0; i < kLabelLine; ++i)
-    if (!cursor.Next(line)) return {ReadStatus::NotHex, "В файле нет строки 7: это не HEX-файл"};
+    if (!cursor.Next(line))
+      return {ReadStatus::NotHex, InLanguage("В файле нет строки 7: это не HEX-файл",
+                                             "The file has no line 7: not a HEX file")};
   if (line.empty() || line[0] != 's')
-    return {ReadStatus::NotHex, "Строка 7 не начинается с «s»: это не HEX-файл"};
+    return {ReadStatus::NotHex, InLanguage("Строка 7 не начинается с «s»: это не HEX-файл",
+                                           "Line 7 does not begin with \"s\": not a HEX file")};
 
   // Positions, not separators, delimit the fields: X among characters 1..3,
   // Y up to character 6, KS up to character 12, then three letters.
@@ -302,13 +317,18 @@ ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
 
   // A copy: the line's text does not outlive the next line read.
   const std::string letters(label.Slice(p3 + 1, p3 + 3));
-  if (letters.size() < 3) return Refused(AtLine(kLabelLine, "в метке нет трёх букв режима"));
+  if (letters.size() < 3)
+    return Refused(AtLine(kLabelLine, InLanguage("в метке нет трёх букв режима",
+                                                 "the label lacks the three mode letters")));
   const auto orientation = OrientationOfLetter(letters[0]);
-  if (!orientation) return Refused(BadLetter("ориентации", letters[0], "V или G"));
+  if (!orientation)
+    return Refused(BadLetter("ориентации", "orientation", letters[0], "V или G", "V or G"));
   const auto byteOrder = ByteOrderOfLetter(letters[1]);
-  if (!byteOrder) return Refused(BadLetter("порядка байтов", letters[1], "H или L"));
+  if (!byteOrder)
+    return Refused(BadLetter("порядка байтов", "byte order", letters[1], "H или L", "H or L"));
   const auto bitOrder = BitOrderOfLetter(letters[2]);
-  if (!bitOrder) return Refused(BadLetter("порядка битов", letters[2], "S или R"));
+  if (!bitOrder)
+    return Refused(BadLetter("порядка битов", "bit order", letters[2], "S или R", "S or R"));
   const LayoutMode mode{*orientation, *byteOrder, *bitOrder, kind};
 
   const int d = GlyphByteCount(x, y, mode.orientation);

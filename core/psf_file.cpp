@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "language.h"
+
 namespace {
 
 constexpr unsigned char kPsf1Magic[] = {0x36, 0x04};
@@ -31,7 +33,8 @@ PsfReadResult Refused(std::string error) {
 }
 
 std::string AtGlyph(size_t glyph, std::string_view text) {
-  return "таблица Unicode, глиф " + std::to_string(glyph) + ": " + std::string(text);
+  return InLanguage("таблица Unicode, глиф ", "Unicode table, glyph ") + std::to_string(glyph) +
+         ": " + std::string(text);
 }
 
 // One UTF-8 character at pos, advancing pos; nullopt for a malformed one.
@@ -58,7 +61,8 @@ std::optional<std::string> ReadUtf8Table(std::string_view bytes, size_t at, Bitm
   for (size_t g = 0; g < font.glyphs.size(); ++g) {
     bool inSequence = false;
     while (true) {
-      if (at >= bytes.size()) return AtGlyph(g, "файл обрывается");
+      if (at >= bytes.size())
+        return AtGlyph(g, InLanguage("файл обрывается", "the file breaks off"));
       const uint8_t lead = Byte(bytes, at);
       if (lead == 0xFF) {
         ++at;
@@ -70,7 +74,7 @@ std::optional<std::string> ReadUtf8Table(std::string_view bytes, size_t at, Bitm
         continue;
       }
       const std::optional<char32_t> cp = NextUtf8(bytes, at);
-      if (!cp) return AtGlyph(g, "неверный UTF-8");
+      if (!cp) return AtGlyph(g, InLanguage("неверный UTF-8", "invalid UTF-8"));
       if (!inSequence) font.glyphs[g].characters.push_back(*cp);
     }
   }
@@ -81,7 +85,8 @@ std::optional<std::string> ReadUcs2Table(std::string_view bytes, size_t at, Bitm
   for (size_t g = 0; g < font.glyphs.size(); ++g) {
     bool inSequence = false;
     while (true) {
-      if (at + 2 > bytes.size()) return AtGlyph(g, "файл обрывается");
+      if (at + 2 > bytes.size())
+        return AtGlyph(g, InLanguage("файл обрывается", "the file breaks off"));
       const char32_t value = Byte(bytes, at) | Byte(bytes, at + 1) << 8;
       at += 2;
       if (value == 0xFFFF) break;
@@ -126,7 +131,8 @@ PsfReadResult ReadPsfFont(std::string_view bytes) {
   bool wideTable = false;
 
   if (StartsWith(bytes, kPsf1Magic, sizeof kPsf1Magic)) {
-    if (bytes.size() < 4) return Refused("заголовок PSF обрывается");
+    if (bytes.size() < 4)
+      return Refused(InLanguage("заголовок PSF обрывается", "the PSF header breaks off"));
     const uint8_t mode = Byte(bytes, 2);
     font.cellWidth = 8;
     font.cellHeight = Byte(bytes, 3);
@@ -135,7 +141,8 @@ PsfReadResult ReadPsfFont(std::string_view bytes) {
     dataStart = 4;
     hasTable = (mode & 0x06) != 0;
   } else if (StartsWith(bytes, kPsf2Magic, sizeof kPsf2Magic)) {
-    if (bytes.size() < kPsf2HeaderSize) return Refused("заголовок PSF обрывается");
+    if (bytes.size() < kPsf2HeaderSize)
+      return Refused(InLanguage("заголовок PSF обрывается", "the PSF header breaks off"));
     const uint32_t headerSize = Word32(bytes, 8);
     const uint32_t flags = Word32(bytes, 12);
     const uint32_t length = Word32(bytes, 16);
@@ -144,35 +151,41 @@ PsfReadResult ReadPsfFont(std::string_view bytes) {
     const uint32_t width = Word32(bytes, 28);
     // Sizes beyond any console font are shown as they are, then refused.
     if (width > 0xFFFF || height > 0xFFFF)
-      return Refused("шрифт " + std::to_string(width) + "x" + std::to_string(height) + ": больше " +
+      return Refused(InLanguage("шрифт ", "font ") + std::to_string(width) + "x" +
+                     std::to_string(height) + InLanguage(": больше ", ": larger than ") +
                      std::to_string(kMaxDots) + "x" + std::to_string(kMaxDots));
     font.cellWidth = static_cast<int>(width);
     font.cellHeight = static_cast<int>(height);
     if (headerSize < kPsf2HeaderSize || headerSize > bytes.size())
-      return Refused("неверный размер заголовка PSF: " + std::to_string(headerSize));
-    if (length == 0) return Refused("в шрифте нет глифов");
+      return Refused(InLanguage("неверный размер заголовка PSF: ", "invalid PSF header size: ") +
+                     std::to_string(headerSize));
+    if (length == 0) return Refused(InLanguage("в шрифте нет глифов", "the font has no glyphs"));
     // Each glyph is kept apart, so a file of tiny glyphs could claim many
     // times its size in memory; console fonts hold 512 at most.
-    if (length > kMaxPsfGlyphs) return Refused("слишком много глифов: " + std::to_string(length));
+    if (length > kMaxPsfGlyphs)
+      return Refused(InLanguage("слишком много глифов: ", "too many glyphs: ") +
+                     std::to_string(length));
     glyphCount = length;
     bytesPerGlyph = charSize;
     dataStart = headerSize;
     hasTable = (flags & 0x01) != 0;
     wideTable = true;
   } else {
-    return Refused("не шрифт PSF");
+    return Refused(InLanguage("не шрифт PSF", "not a PSF font"));
   }
 
   if (std::string refusal = CellRefusal(font.cellWidth, font.cellHeight); !refusal.empty())
     return Refused(refusal);
   const size_t rowBytes = (static_cast<size_t>(font.cellWidth) + 7) / 8;
   if (bytesPerGlyph < rowBytes * font.cellHeight)
-    return Refused("глиф " + std::to_string(font.cellWidth) + "x" +
-                   std::to_string(font.cellHeight) + " не помещается в " +
-                   std::to_string(bytesPerGlyph) + " байт");
+    return Refused(InLanguage("глиф ", "a glyph ") + std::to_string(font.cellWidth) + "x" +
+                   std::to_string(font.cellHeight) +
+                   InLanguage(" не помещается в ", " does not fit in ") +
+                   std::to_string(bytesPerGlyph) + InLanguage(" байт", " bytes"));
   // Divided rather than multiplied, so that a huge count cannot overflow.
   if ((bytes.size() - dataStart) / bytesPerGlyph < glyphCount)
-    return Refused("файл обрывается: нужно " + std::to_string(glyphCount) + " глифов");
+    return Refused(InLanguage("файл обрывается: нужно ", "the file breaks off: it needs ") +
+                   std::to_string(glyphCount) + InLanguage(" глифов", " glyphs"));
 
   font.glyphs.resize(glyphCount);
   ReadGlyphs(bytes, dataStart, bytesPerGlyph, font);

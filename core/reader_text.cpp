@@ -1,6 +1,7 @@
 #include "reader_text.h"
 
 #include "cp1251.h"
+#include "language.h"
 
 std::optional<int> ParseDecimal(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -32,10 +33,13 @@ std::string ShownFileText(std::string_view raw) {
   return Cp1251ToUtf8(shown) + (cut ? "…" : "");
 }
 
-std::string QuoteFileText(std::string_view raw) { return "«" + ShownFileText(raw) + "»"; }
+std::string QuoteFileText(std::string_view raw) {
+  if (MessagesInEnglish()) return "\"" + ShownFileText(raw) + "\"";
+  return "«" + ShownFileText(raw) + "»";
+}
 
 std::string AtLine(int line, std::string_view text) {
-  return "Строка " + std::to_string(line) + ": " + std::string(text);
+  return InLanguage("Строка ", "Line ") + std::to_string(line) + ": " + std::string(text);
 }
 
 std::string CountedNoun(int count, std::string_view one, std::string_view few,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "language.h"
 #include "line_reader.h"
 #include "reader_text.h"
 
@@ -50,14 +51,20 @@ ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
   int header[3] = {};
   for (int i = 0; i < 3; ++i) {
     const HeaderField& field = kHeader[i];
-    const std::string expected = std::string("ожидалось число ") + field.name;
-    if (!cursor.Next(line)) return Refused(AtLine(i + 1, expected + ", файл кончился"));
-    if (line.empty()) return Refused(AtLine(i + 1, expected + ", строка пуста"));
+    const std::string expected =
+        InLanguage("ожидалось число ", "expected the number ") + std::string(field.name);
+    if (!cursor.Next(line))
+      return Refused(AtLine(i + 1, expected + InLanguage(", файл кончился", ", the file ends")));
+    if (line.empty())
+      return Refused(AtLine(i + 1, expected + InLanguage(", строка пуста", ", the line is empty")));
     const std::optional<int> value = ParseDecimal(line);
-    if (!value) return Refused(AtLine(i + 1, expected + ", найдено " + QuoteFileText(line)));
+    if (!value)
+      return Refused(
+          AtLine(i + 1, expected + InLanguage(", найдено ", ", found ") + QuoteFileText(line)));
     if (*value < field.low || *value > field.high)
       return Refused(AtLine(i + 1, std::string(field.name) + " = " + ShownFileText(line) +
-                                       " вне пределов " + std::to_string(field.low) + ".." +
+                                       InLanguage(" вне пределов ", " is outside ") +
+                                       std::to_string(field.low) + ".." +
                                        std::to_string(field.high)));
     header[i] = *value;
   }
@@ -70,11 +77,17 @@ ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
       if (!cursor.Next(line))
-        return Refused(AtLine(cursor.LineNumber() + 1, "файл кончился, ожидалась строка точек"));
+        return Refused(
+            AtLine(cursor.LineNumber() + 1, InLanguage("файл кончился, ожидалась строка точек",
+                                                       "the file ends, a line of dots expected")));
       if (line.size() < static_cast<size_t>(x))
-        return Refused(AtLine(cursor.LineNumber(), "ожидалось " + std::to_string(x) + " " +
-                                                       CountedNoun(x, "точка", "точки", "точек") +
-                                                       ", найдено " + std::to_string(line.size())));
+        return Refused(AtLine(
+            cursor.LineNumber(),
+            MessagesInEnglish()
+                ? "expected " + std::to_string(x) + " dots, found " + std::to_string(line.size())
+                : "ожидалось " + std::to_string(x) + " " +
+                      CountedNoun(x, "точка", "точки", "точек") + ", найдено " +
+                      std::to_string(line.size())));
       for (int c = 0; c < x; ++c) (*dots)[g][c][r] = line[c] != '0' ? 1 : 0;
     }
   }

@@ -10,7 +10,8 @@ build=$(realpath "${1:-$root/build}")
 out=$root/doc/main_window.png
 
 if [ "${2:-}" != --inner ]; then
-  QT_QPA_PLATFORM=xcb exec xvfb-run -a -s '-screen 0 1280x800x24' "$0" "$build" --inner
+  # The picture shows the Russian interface, whatever the locale.
+  RASTRION_LANG=ru LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec xvfb-run -a -s '-screen 0 1280x800x24' "$0" "$build" --inner
 fi
 
 # A fixed folder: the window shows the loaded file's path.

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+
 #include "bdf_file.h"
 #include "c_array.h"
 #include "file_io.h"
@@ -534,8 +536,12 @@ Change Editor::LoadHex() {
     // and placing them can never disagree about it.
     std::optional<HexKind> kind = HexKindOfFileName(m_ws.LoadFileName);
     if (!kind) {
-      m_platform.ShowError("Файл " + m_ws.LoadFileName +
-                           ": вид HEX-файла определяется окончанием имени, «heh» или «heb»");
+      // In pieces: the name is bytes and must reach the message unchanged.
+      m_platform.ShowError(
+          QCoreApplication::translate("Editor", "Файл ").toStdString() + m_ws.LoadFileName +
+          QCoreApplication::translate(
+              "Editor", ": вид HEX-файла определяется окончанием имени, «heh» или «heb»")
+              .toStdString());
       return change;
     }
     FileReadResult file = ReadWholeFile(m_ws.LoadFileName);

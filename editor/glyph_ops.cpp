@@ -1,11 +1,17 @@
 #include "glyph_ops.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "reader_text.h"
 
 namespace {
-const char kGlyphCountMessage[] = "Значение должно быть не более 256 и не менее 4";
+const char kGlyphCountMessage[] =
+    QT_TRANSLATE_NOOP("Editor", "Значение должно быть не более 256 и не менее 4");
+
+std::string Translated(const char* text) {
+  return QCoreApplication::translate("Editor", text).toStdString();
+}
 }  // namespace
 
 bool ShiftDots(DotMatrix& m, int X, int Y, ShiftDirection direction) {
@@ -103,28 +109,33 @@ std::optional<NewSetRefusal> CheckNewSetFields(const std::string& x, const std::
     const char* message;
   };
   const Check checks[] = {
-      {x, kMinSide, kMaxDots, "Значение X должно быть не более 16 и не менее 3"},
-      {y, kMinSide, kMaxDots, "Значение Y должно быть не более 16 и не менее 3"},
+      {x, kMinSide, kMaxDots,
+       QT_TRANSLATE_NOOP("Editor", "Значение X должно быть не более 16 и не менее 3")},
+      {y, kMinSide, kMaxDots,
+       QT_TRANSLATE_NOOP("Editor", "Значение Y должно быть не более 16 и не менее 3")},
       {count, kMinGlyphCount, kMaxGlyphs,
-       "Количество символов должно быть не более 256 и не менее 4"},
+       QT_TRANSLATE_NOOP("Editor", "Количество символов должно быть не более 256 и не менее 4")},
   };
   for (int i = 0; i < 3; ++i) {
     const Check& check = checks[i];
-    if (check.text.empty()) return NewSetRefusal{i, true, check.message};
+    if (check.text.empty()) return NewSetRefusal{i, true, Translated(check.message)};
     const std::optional<int> value = ParseDecimal(check.text);
     if (!value || *value > check.high || *value < check.low)
-      return NewSetRefusal{i, false, check.message};
+      return NewSetRefusal{i, false, Translated(check.message)};
   }
   return std::nullopt;
 }
 
 std::optional<GlyphCountRefusal> CheckGlyphCount(const std::string& typed) {
-  if (typed.empty()) return GlyphCountRefusal{GlyphCountRefusal::Empty, kGlyphCountMessage};
+  if (typed.empty())
+    return GlyphCountRefusal{GlyphCountRefusal::Empty, Translated(kGlyphCountMessage)};
   const std::optional<int> n = ParseSignedDecimal(typed);
   if (!n)
     return GlyphCountRefusal{GlyphCountRefusal::NotANumber,
-                             "«" + typed + "» не является целым числом"};
+                             QCoreApplication::translate("Editor", "«%1» не является целым числом")
+                                 .arg(QString::fromStdString(typed))
+                                 .toStdString()};
   if (*n > kMaxGlyphs || *n < kMinGlyphCount)
-    return GlyphCountRefusal{GlyphCountRefusal::OutOfRange, kGlyphCountMessage};
+    return GlyphCountRefusal{GlyphCountRefusal::OutOfRange, Translated(kGlyphCountMessage)};
   return std::nullopt;
 }

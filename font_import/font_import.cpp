@@ -17,6 +17,7 @@
 #include "cp1251.h"
 #include "font_charset.h"
 #include "gunzip.h"
+#include "language.h"
 #include "psf_file.h"
 
 namespace {
@@ -103,6 +104,16 @@ struct Strike {
 // Chooses the strike, or says why none: the one asked for, else the
 // largest that fits; when none fits, the smallest too large names the
 // size, since that is the nearest miss.
+std::string NoSuchSize(int pixels, const std::vector<int>& sizes) {
+  if (MessagesInEnglish())
+    return "no size of " + std::to_string(pixels) + " pixels (there are: " + SizeList(sizes) + ")";
+  return "нет размера " + std::to_string(pixels) + " пикселей (есть: " + SizeList(sizes) + ")";
+}
+
+std::string CannotRead(int error) {
+  return InLanguage("не удалось прочитать файл: ", "cannot read the file: ") + SystemReason(error);
+}
+
 std::variant<Strike, std::string> ChooseStrike(const std::vector<Strike>& strikes,
                                                std::optional<int> pixels,
                                                const std::vector<int>& sizes) {
@@ -113,7 +124,7 @@ std::variant<Strike, std::string> ChooseStrike(const std::vector<Strike>& strike
         if (!refusal.empty()) return refusal;
         return strike;
       }
-    return "нет размера " + std::to_string(*pixels) + " пикселей (есть: " + SizeList(sizes) + ")";
+    return NoSuchSize(*pixels, sizes);
   }
   const Strike* best = nullptr;
   const Strike* nearestTooLarge = nullptr;
@@ -167,14 +178,17 @@ void CopyBitmap(const FT_Bitmap& bitmap, FontGlyph& glyph) {
 FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileName,
                                  std::optional<int> strikePixels) {
   FreeTypeLibrary freeType;
-  if (!freeType.library) return Refused(fileName, "не удалось запустить FreeType");
+  if (!freeType.library)
+    return Refused(fileName, InLanguage("не удалось запустить FreeType", "cannot start FreeType"));
   FaceHandle handle;
   if (FT_New_Memory_Face(freeType.library, reinterpret_cast<const FT_Byte*>(bytes.data()),
                          static_cast<FT_Long>(bytes.size()), 0, &handle.face) != 0)
-    return Refused(fileName, "не шрифт BDF, PCF, OTB или PSF");
+    return Refused(fileName,
+                   InLanguage("не шрифт BDF, PCF, OTB или PSF", "not a BDF, PCF, OTB or PSF font"));
   FT_Face face = handle.face;
   if (face->num_fixed_sizes <= 0 || !face->available_sizes)
-    return Refused(fileName, "не растровый шрифт: в нём нет точечных размеров");
+    return Refused(fileName, InLanguage("не растровый шрифт: в нём нет точечных размеров",
+                                        "not a bitmap font: it has no bitmap sizes"));
 
   const bool isBdf = std::strcmp(FT_Get_Font_Format(face), "BDF") == 0;
   FontCharset charset = FontCharset::Unicode;
@@ -183,14 +197,18 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) == 0 && registry) {
     const std::optional<FontCharset> known = FontCharsetOf(registry, encoding ? encoding : "");
     if (!known)
-      return Refused(fileName, "кодировка «" + std::string(registry) + "-" +
-                                   (encoding ? encoding : "") + "» не поддерживается");
+      return Refused(fileName, InLanguage("кодировка «", "the encoding \"") +
+                                   std::string(registry) + "-" + (encoding ? encoding : "") +
+                                   InLanguage("» не поддерживается", "\" is not supported"));
     charset = *known;
     if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
   } else if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
-    return Refused(fileName, "в шрифте нет таблицы Unicode");
+    return Refused(fileName,
+                   InLanguage("в шрифте нет таблицы Unicode", "the font has no Unicode table"));
   }
-  if (!face->charmap) return Refused(fileName, "в шрифте нет таблицы кодов");
+  if (!face->charmap)
+    return Refused(fileName,
+                   InLanguage("в шрифте нет таблицы кодов", "the font has no code table"));
 
   // A plain value and a flag: GCC 12 takes an optional's fields for unset here.
   const std::optional<BoundingBox> statedBox = isBdf ? BdfBoundingBox(bytes) : std::nullopt;
@@ -225,7 +243,10 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     return Refused(fileName, *reason, sizes);
   const Strike strike = std::get<Strike>(chosen);
   if (FT_Select_Size(face, strike.index) != 0)
-    return Refused(fileName, "размер " + std::to_string(strike.pixels) + " не выбирается", sizes);
+    return Refused(fileName,
+                   InLanguage("размер ", "size ") + std::to_string(strike.pixels) +
+                       InLanguage(" не выбирается", " cannot be selected"),
+                   sizes);
 
   // Where the cell's top-left corner lies, measured from the glyph origin.
   const int cellLeft = hasBox ? box.xOffset : 0;
@@ -279,10 +300,7 @@ FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
   // ReadPsfFont has refused every cell that does not fit.
   const StrikeSizes sizes{{psf.font.cellHeight}, {psf.font.cellHeight}};
   if (strikePixels && *strikePixels != psf.font.cellHeight)
-    return Refused(fileName,
-                   "нет размера " + std::to_string(*strikePixels) +
-                       " пикселей (есть: " + SizeList(sizes.all) + ")",
-                   sizes);
+    return Refused(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
   FontImport result = PlaceFont(psf.font);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
   result.strikeSizes = sizes.all;
@@ -295,16 +313,20 @@ FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
 
 FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
                            std::optional<int> strikePixels) {
-  if (bytes.empty()) return Refused(fileName, "файл пуст");
-  if (bytes.size() > kMaxFontBytes) return Refused(fileName, "файл слишком велик для шрифта");
+  if (bytes.empty()) return Refused(fileName, InLanguage("файл пуст", "the file is empty"));
+  if (bytes.size() > kMaxFontBytes)
+    return Refused(fileName,
+                   InLanguage("файл слишком велик для шрифта", "the file is too large for a font"));
   if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels);
   if (LooksLikeGzip(bytes)) {
     // The start tells a PSF; a PCF is not unpacked twice for that.
     const std::optional<std::string> start = Gunzip(bytes, 4, GunzipLimit::Stop);
-    if (!start) return Refused(fileName, "повреждённый архив gzip");
+    if (!start)
+      return Refused(fileName, InLanguage("повреждённый архив gzip", "damaged gzip archive"));
     if (LooksLikePsf(*start)) {
       const std::optional<std::string> unpacked = Gunzip(bytes, kMaxFontBytes, GunzipLimit::Refuse);
-      if (!unpacked) return Refused(fileName, "повреждённый архив gzip");
+      if (!unpacked)
+        return Refused(fileName, InLanguage("повреждённый архив gzip", "damaged gzip archive"));
       return ImportPsf(*unpacked, fileName, strikePixels);
     }
     // FreeType unpacks a PCF itself; anything else inside is its to judge.
@@ -313,10 +335,10 @@ FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
 }
 
 FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels) {
-  if (path.empty()) return Refused("", "не задано имя файла для чтения");
+  if (path.empty())
+    return Refused("", InLanguage("не задано имя файла для чтения", "no file name given to read"));
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file)
-    return Refused(path, std::string("не удалось прочитать файл: ") + std::strerror(errno));
+  if (!file) return Refused(path, CannotRead(errno));
   std::string bytes;
   char buffer[65536];
   size_t got = 0;
@@ -325,7 +347,6 @@ FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixe
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
   std::fclose(file);
-  if (failed)
-    return Refused(path, std::string("не удалось прочитать файл: ") + std::strerror(error));
+  if (failed) return Refused(path, CannotRead(error));
   return ImportFontBytes(bytes, path, strikePixels);
 }

@@ -34,11 +34,11 @@ std::vector<QRgb> DotTile(int zoom, LedShape shape, QRgb led, QRgb background) {
 const char* DisplayLookName(DisplayLook look) {
   switch (look) {
     case DisplayLook::GreenLcd:
-      return "зелёный ЖКИ";
+      return QT_TRANSLATE_NOOP("TextPreview", "зелёный ЖКИ");
     case DisplayLook::RedLeds:
-      return "красные светодиоды";
+      return QT_TRANSLATE_NOOP("TextPreview", "красные светодиоды");
     case DisplayLook::WhiteOled:
-      return "белый OLED";
+      return QT_TRANSLATE_NOOP("TextPreview", "белый OLED");
   }
   return "";
 }

@@ -42,12 +42,10 @@ FormatQuestion::FormatQuestion(Workspace& ws)
   m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   m_frame->setLineWidth(1);
   m_frame->setGeometry(0, 0, 273, 118);
-  m_questionFirstLine =
-      PlacedLabel(m_frame, QStringLiteral("Формат текущего символа"), 24, 8, 198, 16);
-  m_questionSecondLine =
-      PlacedLabel(m_frame, QStringLiteral("не соответствует загружаемому"), 16, 24, 247, 16);
-  m_continueButton = PlacedButton(m_frame, QStringLiteral("Продолжить загрузку"), 32, 48);
-  m_cancelButton = PlacedButton(m_frame, QStringLiteral("Отмена"), 32, 80);
+  m_questionFirstLine = PlacedLabel(m_frame, tr("Формат текущего символа"), 24, 8, 198, 16);
+  m_questionSecondLine = PlacedLabel(m_frame, tr("не соответствует загружаемому"), 16, 24, 247, 16);
+  m_continueButton = PlacedButton(m_frame, tr("Продолжить загрузку"), 32, 48);
+  m_cancelButton = PlacedButton(m_frame, tr("Отмена"), 32, 80);
   connect(m_continueButton, &QPushButton::clicked, this, [this] { onContinue(); });
   connect(m_cancelButton, &QPushButton::clicked, this, [this] { onCancel(); });
 }

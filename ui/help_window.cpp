@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -13,7 +14,7 @@
 HelpWindow::HelpWindow()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("Растрион"));
+  setWindowTitle(tr("Растрион"));
   setFixedSize(kClientWidth, kClientHeight);
   move(668, 170);
   QPalette pal = palette();
@@ -50,7 +51,7 @@ QRect HelpWindow::IconLineBlankRun() const {
   if (m_text->verticalScrollBar()->value() != 0) return {};
   const QTextBlock block = m_text->document()->findBlockByNumber(kIconLineIndex);
   if (!block.isValid()) return {};
-  const int wordLength = QString::fromUtf8(kIconLineFirstWord).size();
+  const int wordLength = QCoreApplication::translate("Help", kIconLineFirstWord).size();
   QTextCursor start(block);
   start.setPosition(block.position() + wordLength);
   QTextCursor end(block);

@@ -51,7 +51,7 @@ LayoutSettings::LayoutSettings(Editor& editor, QWidget& owner,
       m_owner(owner),
       m_gridPicture(std::move(gridPicture)) {
   // No parent: a child of the main window would be disabled with it.
-  setWindowTitle(QStringLiteral("Растрион настройки"));
+  setWindowTitle(tr("Растрион настройки"));
   setFixedSize(kClientWidth, kClientHeight);
   move(252, 323);
   setFont(WindowFont());
@@ -67,25 +67,22 @@ LayoutSettings::LayoutSettings(Editor& editor, QWidget& owner,
   m_widthValue = MakeLabel(this, QString::number(m_ws.X), 400, 16, WindowFont());
   m_heightCaption = SizedLabel(this, QStringLiteral("Y="), 480, 16, 19, 16);
   m_heightValue = MakeLabel(this, QString::number(m_ws.Y), 504, 16, WindowFont());
-  m_fontBaseCaption = SizedLabel(this, QStringLiteral("База шрифтов (HEX)"), 480, 48, 152, 16);
-  m_addressCaption = SizedLabel(this, QStringLiteral("Адрес"), 464, 72, 46, 16);
+  m_fontBaseCaption = SizedLabel(this, tr("База шрифтов (HEX)"), 480, 48, 152, 16);
+  m_addressCaption = SizedLabel(this, tr("Адрес"), 464, 72, 46, 16);
   m_addressColumnsCaption = SizedLabel(this, QStringLiteral("DEC  HEX"), 448, 88, 70, 16);
 
   m_preview = new Surface(this, 456, 104, kPreviewWidth, kPreviewHeight);
 
   m_orientationPanel = PlainPanel(this, 16, 408, 273, 41);
-  m_verticalButton =
-      Radio(m_orientationPanel, QStringLiteral("Вертикальная ориентация (V)"), 8, 0, 265, 17);
+  m_verticalButton = Radio(m_orientationPanel, tr("Вертикальная ориентация (V)"), 8, 0, 265, 17);
   m_horizontalButton =
-      Radio(m_orientationPanel, QStringLiteral("Горизонтальная  ориентация (G)"), 8, 16, 265, 17);
+      Radio(m_orientationPanel, tr("Горизонтальная  ориентация (G)"), 8, 16, 265, 17);
   m_byteOrderPanel = PlainPanel(this, 16, 456, 233, 41);
-  m_highFirstButton =
-      Radio(m_byteOrderPanel, QStringLiteral("Первым старший байт (H)"), 8, 0, 217, 17);
-  m_lowFirstButton =
-      Radio(m_byteOrderPanel, QStringLiteral("Первым младший байт(L)"), 8, 16, 217, 17);
+  m_highFirstButton = Radio(m_byteOrderPanel, tr("Первым старший байт (H)"), 8, 0, 217, 17);
+  m_lowFirstButton = Radio(m_byteOrderPanel, tr("Первым младший байт(L)"), 8, 16, 217, 17);
   m_bitOrderPanel = PlainPanel(this, 16, 496, 129, 57);
-  m_directBitsButton = Radio(m_bitOrderPanel, QStringLiteral("Прямой (S)"), 8, -16, 105, 65);
-  m_reversedBitsButton = Radio(m_bitOrderPanel, QStringLiteral("Обратный (R)"), 8, 24, 121, 25);
+  m_directBitsButton = Radio(m_bitOrderPanel, tr("Прямой (S)"), 8, -16, 105, 65);
+  m_reversedBitsButton = Radio(m_bitOrderPanel, tr("Обратный (R)"), 8, 24, 121, 25);
 
   m_orientationGroup = new QButtonGroup(this);
   m_orientationGroup->addButton(m_verticalButton);
@@ -119,7 +116,7 @@ LayoutSettings::LayoutSettings(Editor& editor, QWidget& owner,
   m_hexKindButton->setAutoFillBackground(true);
   m_hexKindButton->onClick = [this] { onToggleHexKind(); };
 
-  m_closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+  m_closeButton = new QPushButton(tr("Закрыть"), this);
   m_closeButton->setGeometry(304, 568, 105, 25);
   connect(m_closeButton, &QPushButton::clicked, this, [this] { onClose(); });
 
@@ -197,7 +194,7 @@ void LayoutSettings::PaintCaptions() {
     s.TextOut(x, y, t, font, colours::Black, kButtonFace);
   };
   const QString blank(QChar(' '));
-  text(50, 10, QStringLiteral("Матрица символа"));
+  text(50, 10, tr("Матрица символа"));
   text(70, 30, blank.repeated(11) + "A>" + blank.repeated(31) + "B>");
   text(33, 44, blank + QString(18, '_') + blank.repeated(4) + QString(19, '_'));
   text(33, 59, "/" + blank.repeated(37) + "\\/" + blank.repeated(38) + "\\");

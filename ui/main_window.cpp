@@ -19,7 +19,7 @@ QString TwoHexDigits(int n) { return QStringLiteral("%1").arg(n, 2, 16, QChar('0
 
 MainWindow::MainWindow(Editor& editor)
     : m_thumbnail(editor.workspace()), m_editor(editor), m_ws(editor.workspace()) {
-  setWindowTitle(QStringLiteral("Растрион"));
+  setWindowTitle(tr("Растрион"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFont(WindowFont());
@@ -45,21 +45,19 @@ MainWindow::MainWindow(Editor& editor)
 MainWindow::~MainWindow() { m_editor.fontProgress = {}; }
 
 void MainWindow::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-  m_newSetAction = file->addAction(QStringLiteral("Новый набор"), this, [this] { onNewSet(); });
-  m_loadSetAction =
-      file->addAction(QStringLiteral("Загрузить набор"), this, [this] { onLoadSet(); });
-  m_saveSetAction =
-      file->addAction(QStringLiteral("Сохранить набор"), this, [this] { onSaveSet(); });
-  m_saveHexAction = file->addAction(QStringLiteral("Сохранить HEX"), this, [this] { onSaveHex(); });
-  m_loadHexAction = file->addAction(QStringLiteral("Загрузить HEX"), this, [this] { onLoadHex(); });
+  QMenu* file = menuBar()->addMenu(tr("Файл"));
+  m_newSetAction = file->addAction(tr("Новый набор"), this, [this] { onNewSet(); });
+  m_loadSetAction = file->addAction(tr("Загрузить набор"), this, [this] { onLoadSet(); });
+  m_saveSetAction = file->addAction(tr("Сохранить набор"), this, [this] { onSaveSet(); });
+  m_saveHexAction = file->addAction(tr("Сохранить HEX"), this, [this] { onSaveHex(); });
+  m_loadHexAction = file->addAction(tr("Загрузить HEX"), this, [this] { onLoadHex(); });
   m_importFontAction = file->addAction(tr("Импорт шрифта..."), this, [this] { onImportFont(); });
   m_exportFontAction = file->addAction(tr("Экспорт..."), this, [this] { onExportFont(); });
-  m_settingsAction = menuBar()->addAction(QStringLiteral("Настройки"));
+  m_settingsAction = menuBar()->addAction(tr("Настройки"));
   connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
-  m_helpAction = menuBar()->addAction(QStringLiteral("Описание"));
+  m_helpAction = menuBar()->addAction(tr("Описание"));
   connect(m_helpAction, &QAction::triggered, this, [this] { onHelp(); });
-  m_exitAction = menuBar()->addAction(QStringLiteral("Выход"));
+  m_exitAction = menuBar()->addAction(tr("Выход"));
   connect(m_exitAction, &QAction::triggered, this, [this] { onExit(); });
 }
 
@@ -91,11 +89,11 @@ void MainWindow::BuildLayout() {
   m_widthValue = value(QStringLiteral("5"), 34, 1, 35);
   MakeLabel(m_infoPanel, QStringLiteral("Y -"), 69, 1, info);
   m_heightValue = value(QStringLiteral("7"), 98, 1, 46);
-  MakeLabel(m_infoPanel, QStringLiteral("№ -"), 0, 24, info);
+  MakeLabel(m_infoPanel, tr("№ -"), 0, 24, info);
   m_glyphNumberValue = value(QStringLiteral("0"), 32, 24, 32);
-  MakeLabel(m_infoPanel, QStringLiteral("Код -"), 64, 24, info);
+  MakeLabel(m_infoPanel, tr("Код -"), 64, 24, info);
   m_glyphCodeValue = value(QStringLiteral("0"), 112, 24, 32);
-  MakeLabel(m_infoPanel, QStringLiteral("Кол.симв. -"), 0, 48, info);
+  MakeLabel(m_infoPanel, tr("Кол.симв. -"), 0, 48, info);
   m_glyphCountValue = value(QStringLiteral("256"), 96, 48, 48);
 
   m_widerButton = new PanelButton(m_client, QStringLiteral("X+"), 200, 8, 25, 25);
@@ -111,37 +109,35 @@ void MainWindow::BuildLayout() {
   m_glyphCountField->setText(QStringLiteral("256"));
   m_glyphCountField->onEnter = [this] { onGlyphCountEntered(); };
 
-  m_clearButton = MakeButton(m_client, QStringLiteral("Обнулить"), 240, 56, 97, 25);
-  m_invertButton = MakeButton(m_client, QStringLiteral("Инверсия"), 240, 88, 97, 25);
-  m_storeButton = MakeButton(m_client, QStringLiteral("Сохранить"), 40, 96, 105, 41);
+  m_clearButton = MakeButton(m_client, tr("Обнулить"), 240, 56, 97, 25);
+  m_invertButton = MakeButton(m_client, tr("Инверсия"), 240, 88, 97, 25);
+  m_storeButton = MakeButton(m_client, tr("Сохранить"), 40, 96, 105, 41);
   connect(m_clearButton, &QPushButton::clicked, this, [this] { onClearGlyph(); });
   connect(m_storeButton, &QPushButton::clicked, this, [this] { onStoreGlyph(); });
   connect(m_invertButton, &QPushButton::clicked, this, [this] { onInvertGlyph(); });
 
   const QFont windowFont = WindowFont();
-  m_gridCaption = MakeLabel(m_client, QStringLiteral("Матрица символа"), 16, 136, windowFont);
+  m_gridCaption = MakeLabel(m_client, tr("Матрица символа"), 16, 136, windowFont);
   m_grid = new GlyphGrid(m_client, m_ws, 56, 160);
   m_grid->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onGridPress(b, x, y); };
 
-  m_copyModeCaption = MakeLabel(m_client, QStringLiteral("Режим копирования"), 448, 8, windowFont);
+  m_copyModeCaption = MakeLabel(m_client, tr("Режим копирования"), 448, 8, windowFont);
   m_copyIndicator = new Surface(m_client, 608, 8, 17, 17);
   m_fontCounter = new QLabel(m_client);
   m_fontCounter->setGeometry(739, 8, 45, 17);
 
-  m_browseCaption = MakeLabel(m_client, QStringLiteral("Окно"), 384, 24, windowFont);
+  m_browseCaption = MakeLabel(m_client, tr("Окно"), 384, 24, windowFont);
   m_browse = new BrowseList(m_client, m_ws, m_thumbnail, 392, 40);
-  m_tableCaption =
-      MakeLabel(m_client, QStringLiteral("Таблица матричных символов"), 552, 24, windowFont);
+  m_tableCaption = MakeLabel(m_client, tr("Таблица матричных символов"), 552, 24, windowFont);
   m_table = new SymbolTable(m_client, m_ws, m_thumbnail, 512, 40);
 
-  m_lastFileCaption =
-      new ClickLabel(m_client, QStringLiteral("Последний загруженный файл "), 392, 392);
+  m_lastFileCaption = new ClickLabel(m_client, tr("Последний загруженный файл "), 392, 392);
   m_lastFileCaption->onClick = [this] { onShowHexLetters(); };
   m_lastFileName = new QLabel(m_client);
   m_lastFileName->setGeometry(392, 416, 497, 16);
   // A file name is shown as it is, never read as markup.
   m_lastFileName->setTextFormat(Qt::PlainText);
-  m_modeCaption = MakeLabel(m_client, QStringLiteral("Установлен режим"), 392, 440, windowFont);
+  m_modeCaption = MakeLabel(m_client, tr("Установлен режим"), 392, 440, windowFont);
   m_modeLine = MakeLabel(m_client, QString(), 389, 464, windowFont);
   m_modeLine->setFixedWidth(894 - 389);
 

@@ -47,19 +47,19 @@ NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
   m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   m_frame->setLineWidth(1);
 
-  m_sizeCaption = MakeFixedLabel(m_frame, QStringLiteral("Задайте размер битовой матрицы"), 16, 8,
-                                 257, 16, small);
+  m_sizeCaption =
+      MakeFixedLabel(m_frame, tr("Задайте размер битовой матрицы"), 16, 8, 257, 16, small);
   m_widthCaption = MakeFixedLabel(m_frame, QStringLiteral("X -"), 296, 8, 29, 24, large);
   m_widthField = new DigitField(m_frame, 2, 336, 8, 25, 24);
   m_heightCaption = MakeFixedLabel(m_frame, QStringLiteral("Y -"), 362, 8, 27, 24, large);
   m_heightField = new DigitField(m_frame, 2, 404, 8, 25, 24);
-  m_countCaption = MakeFixedLabel(m_frame, QStringLiteral("Количество символов в таблице"), 24, 40,
-                                  244, 16, small);
+  m_countCaption =
+      MakeFixedLabel(m_frame, tr("Количество символов в таблице"), 24, 40, 244, 16, small);
   m_glyphCountField = new DigitField(m_frame, 3, 296, 40, 33, 24);
-  m_acceptButton = MakeFontButton(m_frame, QStringLiteral("Принять"), 344, 40, 97, 25, small);
-  m_acceptWithFontButton = MakeFontButton(
-      m_frame, QStringLiteral("Принять с загрузкой стандартного шрифта"), 112, 88, 337, 25, small);
-  m_cancelButton = MakeFontButton(m_frame, QStringLiteral("Омена"), 24, 88, 57, 25, small);
+  m_acceptButton = MakeFontButton(m_frame, tr("Принять"), 344, 40, 97, 25, small);
+  m_acceptWithFontButton = MakeFontButton(m_frame, tr("Принять с загрузкой стандартного шрифта"),
+                                          112, 88, 337, 25, small);
+  m_cancelButton = MakeFontButton(m_frame, tr("Омена"), 24, 88, 57, 25, small);
 
   for (DigitField* field : {m_widthField, m_heightField, m_glyphCountField}) field->setFont(small);
   m_widthField->setText(QStringLiteral("5"));

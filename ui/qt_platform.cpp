@@ -145,10 +145,11 @@ void QtPlatform::ShowError(const std::string& text) {
 }
 
 bool QtPlatform::ConfirmReplace(const std::string& path) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Rastrion"),
-                  QStringLiteral("Файл «%1» уже существует. Заменить его?")
-                      .arg(QString::fromStdString(ReadablePath(path))),
-                  QMessageBox::Yes | QMessageBox::No, m_main);
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("Rastrion"),
+      QCoreApplication::translate("QtPlatform", "Файл «%1» уже существует. Заменить его?")
+          .arg(QString::fromStdString(ReadablePath(path))),
+      QMessageBox::Yes | QMessageBox::No, m_main);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;

@@ -1,0 +1,79 @@
+// The converter's messages follow the locale: the ones the readers and the
+// file access build are English in an English locale and Russian otherwise,
+// while its own usage texts are English in every locale.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "bdf_file.h"
+#include "cli_support.h"
+#include "set_file.h"
+#include "workspace_compare.h"
+
+namespace {
+
+// Only LANG decides: the variables that would override it are removed.
+std::string Locale(const std::string& lang) {
+  return "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u RASTRION_LANG LANG=" + lang;
+}
+
+struct LocaleRow {
+  const char* name;
+  std::vector<std::string> args;  // "@" stands for the test's directory
+  std::string russian;            // the message under LANG=C, after "rastrion-convert: "
+  std::string english;            // the same under LANG=en_US.UTF-8
+};
+
+std::string InDir(std::string text, const std::string& dir) {
+  for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + dir.size()))
+    text.replace(at, 1, dir);
+  return text;
+}
+
+TEST(ConverterLocale, CoreMessagesFollowTheLocaleUsageTextsStayEnglish) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/bad.sam", "abc\n5\n7\n");
+  WriteBytes(dir + "/bad.psf", std::string("\x36\x04", 2));
+  const Workspace small = RandomSet(5, 7, 200, 3);
+  WriteBytes(dir + "/small.bdf", WriteBdfFile(small, "Probe"));
+  const LocaleRow rows[] = {
+      {"SetFile",
+       {"@/bad.sam", "-o", "@/out.heh"},
+       "@/bad.sam: Строка 1: ожидалось число KS, найдено «abc»",
+       "@/bad.sam: Line 1: expected the number KS, found \"abc\""},
+      {"MissingFile",
+       {"@/none.sam", "-o", "@/out.heh"},
+       // Under C the system's own reason, as it always was.
+       std::string("Не удалось открыть файл «@/none.sam»: ") + std::strerror(ENOENT),
+       "Cannot open the file \"@/none.sam\": No such file or directory"},
+      {"PsfFont",
+       {"@/bad.psf", "-o", "@/out.heh"},
+       "@/bad.psf: заголовок PSF обрывается",
+       "@/bad.psf: the PSF header breaks off"},
+      {"ModuleNote",
+       {"@/small.bdf", "-o", "@/out.sam"},
+       "@/small.bdf: кодов без символа: 56",
+       "@/small.bdf: codes without a glyph: 56"},
+      {"UsageError", {"@/bad.sam"}, "no output: give -o OUTPUT", "no output: give -o OUTPUT"},
+  };
+  for (const LocaleRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> args;
+    for (const std::string& arg : row.args) args.push_back(InDir(arg, dir));
+    const ProcessResult c = RunConverter(args, Locale("C"));
+    const ProcessResult en = RunConverter(args, Locale("en_US.UTF-8"));
+    EXPECT_EQ(c.err.find("rastrion-convert: " + InDir(row.russian, dir)), 0u) << c.err;
+    EXPECT_EQ(en.err.find("rastrion-convert: " + InDir(row.english, dir)), 0u) << en.err;
+    EXPECT_EQ(c.status, en.status);
+  }
+  const ProcessResult helpC = RunConverter({"--help"}, Locale("C"));
+  const ProcessResult helpEn = RunConverter({"--help"}, Locale("en_US.UTF-8"));
+  const ProcessResult helpRu = RunConverter({"--help"}, Locale("ru_RU.UTF-8"));
+  EXPECT_EQ(helpC.status, 0);
+  EXPECT_EQ(helpEn.out, helpC.out);
+  EXPECT_EQ(helpRu.out, helpC.out);
+}
+
+}  // namespace

@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Файл </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source>: вид HEX-файла определяется окончанием имени, «heh» или «heb»</source>
+        <translation>: the kind of HEX file is told by the end of its name, &quot;heh&quot; or &quot;heb&quot;</translation>
+    </message>
+    <message>
+        <source>Значение должно быть не более 256 и не менее 4</source>
+        <translation>The value must be at least 4 and at most 256</translation>
+    </message>
+    <message>
+        <source>Значение X должно быть не более 16 и не менее 3</source>
+        <translation>X must be at least 3 and at most 16</translation>
+    </message>
+    <message>
+        <source>Значение Y должно быть не более 16 и не менее 3</source>
+        <translation>Y must be at least 3 and at most 16</translation>
+    </message>
+    <message>
+        <source>Количество символов должно быть не более 256 и не менее 4</source>
+        <translation>The number of glyphs must be at least 4 and at most 256</translation>
+    </message>
+    <message>
+        <source>«%1» не является целым числом</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>Растровые шрифты</source>
+        <translation>Bitmap fonts</translation>
+    </message>
+    <message>
+        <source>Массив C</source>
+        <translation>C array</translation>
+    </message>
+</context>
+<context>
+    <name>FormatQuestion</name>
+    <message>
+        <source>Формат текущего символа</source>
+        <translation>The current glyph format</translation>
+    </message>
+    <message>
+        <source>не соответствует загружаемому</source>
+        <translation>does not match the file loaded</translation>
+    </message>
+    <message>
+        <source>Продолжить загрузку</source>
+        <translation>Continue loading</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Программа &quot;Растрион&quot; предназначена для создания шрифтов
+для матричных индикаторов.
+1. Новый набор-
+открывает окно, в котором задаются размер матрицы символа (X, Y)
+и количество символов в наборе (KS); эти значения можно изменить и позже.
+X и Y задаются от 3 до 16, количество символов - от 4 до 256.
+Кнопка &quot;Принять&quot; возвращает в окно символов.
+Кнопка &quot;Принять с загрузкой стандартного шрифта&quot; загружает шрифт,
+выбранный в окне выбора шрифта. Загружаются всегда все 256 символов,
+но от каждого символа видна только часть размером X на Y точек.
+Кнопка &quot;Отмена&quot; отменяет введенные значения.
+2. Загрузить набор-
+открывает окно выбора файла; выберите файл с расширением &quot;.sam&quot;.
+3. Сохранить набор-
+открывает окно сохранения файла и предлагает имя вида &quot;XxY_KS_&quot;,
+которое можно изменить.
+В основном окне находятся матрица символа, разбитая на клетки, окно просмотра
+и таблица матричных символов.
+Окно показывает для каждого символа его номер в десятичном виде,
+шестнадцатеричный код и знак в кодовой странице Windows,
+а также клетку, в которой виден новый символ пользователя.
+Таблица содержит 256 клеток. Щелчок по клетке окна или таблицы выводит
+этот символ в матрицу символа для редактирования.
+
+Опция               позволяет щелчком мыши на клетку менять ее цвет на обратный.
+
+Остальные инструменты рисуют свою фигуру: щелкните в начальной точке,
+переместите мышь в конечную точку и щелкните еще раз.
+Нарисованную фигуру можно передвигать по матрице стрелками
+(вниз, вверх, влево, вправо).
+Клавиша Esc стирает фигуру, клавиша Enter закрепляет ее на матрице.
+Кнопки X+, X-, Y+, Y- меняют число столбцов и строк матрицы
+в пределах от 3 до 16.
+Кнопка &quot;Сохранить&quot; закрепляет символ в таблице символов.
+Копирование: щелкните правой кнопкой мыши по клетке-источнику в таблице символов,
+затем щелкните по клетке-приемнику; кнопка &quot;Сохранить&quot; закрепляет копию.
+Чтобы изменить количество символов, введите новое значение и нажмите Enter.
+
+Настройки.
+Окно настроек показывает выбранный символ побайтно, так, как он
+располагается в памяти.
+Вертикальная ориентация - расположение по строкам.
+Горизонтальная ориентация - расположение по столбцам.
+Первый младший - в памяти первым идет верхний байт символа.
+Первый старший - в памяти первым идет нижний байт.
+Прямой - левый старший бит.
+Обратный - левый младший бит.
+Сохранение HEX файла. 
+HEX файлы сохраняются с расширением &quot;.heh&quot; или &quot;.heb&quot;; это текстовые файлы,
+которые можно скопировать в программу на ассемблере.
+При загрузке файла &quot;.heh&quot; или &quot;.heb&quot; настройки принимают записанное в нем расположение.</source>
+        <translation>&quot;Rastrion&quot; makes fonts
+for dot-matrix indicators.
+1. New set -
+opens a window where you give the glyph&apos;s matrix size (X, Y)
+and the number of glyphs in the set (KS); you can change them later too.
+X and Y go from 3 to 16, the number of glyphs from 4 to 256.
+The &quot;Accept&quot; button returns to the glyph window.
+The &quot;Accept and load a system font&quot; button loads the font
+chosen in the font dialog. All 256 glyphs are always loaded,
+but of each glyph only an X by Y part is seen.
+The &quot;Cancel&quot; button drops the values entered.
+2. Load set -
+opens a file dialog; choose a file with the extension &quot;.sam&quot;.
+3. Save set -
+opens a save dialog and proposes a name of the form &quot;XxY_KS_&quot;,
+which you can change.
+The main window holds the glyph matrix, divided into cells, the browse window
+and the table of matrix glyphs.
+The browse window shows for every glyph its decimal number,
+its hexadecimal code and its character in the Windows code page,
+and a cell that shows the user&apos;s new glyph.
+The table has 256 cells. A click on a cell of the browse window or the table puts
+that glyph into the glyph matrix for editing.
+
+Option               lets a mouse click on a cell invert its colour.
+
+The other tools draw their shape: click at the starting point,
+move the mouse to the end point and click again.
+The shape drawn can be moved over the matrix with the arrows
+(down, up, left, right).
+The Esc key erases the shape, the Enter key fixes it on the matrix.
+The buttons X+, X-, Y+, Y- change the number of columns and rows of the matrix
+between 3 and 16.
+The &quot;Store&quot; button puts the glyph in the glyph table.
+Copying: right-click the source cell in the glyph table,
+then click the target cell; the &quot;Store&quot; button puts the copy there.
+To change the number of glyphs, type the new value and press Enter.
+
+Settings.
+The settings window shows the selected glyph byte by byte, as it
+lies in memory.
+Vertical orientation - arranged by rows.
+Horizontal orientation - arranged by columns.
+Low byte first - the top byte of the glyph comes first in memory.
+High byte first - the bottom byte comes first in memory.
+Direct - the left bit is the most significant.
+Reverse - the left bit is the least significant.
+Saving a HEX file. 
+HEX files are saved with the extension &quot;.heh&quot; or &quot;.heb&quot;; they are text files
+that can be copied into an assembler program.
+Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the layout written in it.</translation>
+    </message>
+    <message>
+        <source>Опция</source>
+        <translation>Option</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Растрион</source>
+        <translation>Rastrion</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutSettings</name>
+    <message>
+        <source>Растрион настройки</source>
+        <translation>Rastrion settings</translation>
+    </message>
+    <message>
+        <source>База шрифтов (HEX)</source>
+        <translation>Font base (HEX)</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Addr.</translation>
+    </message>
+    <message>
+        <source>Вертикальная ориентация (V)</source>
+        <translation>Vertical orientation (V)</translation>
+    </message>
+    <message>
+        <source>Горизонтальная  ориентация (G)</source>
+        <translation>Horizontal orientation (G)</translation>
+    </message>
+    <message>
+        <source>Первым старший байт (H)</source>
+        <translation>High byte first (H)</translation>
+    </message>
+    <message>
+        <source>Первым младший байт(L)</source>
+        <translation>Low byte first (L)</translation>
+    </message>
+    <message>
+        <source>Прямой (S)</source>
+        <translation>Direct (S)</translation>
+    </message>
+    <message>
+        <source>Обратный (R)</source>
+        <translation>Reverse (R)</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Матрица символа</source>
+        <translation>Glyph matrix</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Растрион</source>
+        <translation>Rastrion</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Новый набор</source>
+        <translation>New set</translation>
+    </message>
+    <message>
+        <source>Загрузить набор</source>
+        <translation>Load set</translation>
+    </message>
+    <message>
+        <source>Сохранить набор</source>
+        <translation>Save set</translation>
+    </message>
+    <message>
+        <source>Сохранить HEX</source>
+        <translation>Save HEX</translation>
+    </message>
+    <message>
+        <source>Загрузить HEX</source>
+        <translation>Load HEX</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Код -</source>
+        <translation>Hex -</translation>
+    </message>
+    <message>
+        <source>Кол.симв. -</source>
+        <translation>Glyphs -</translation>
+    </message>
+    <message>
+        <source>Обнулить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Инверсия</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Матрица символа</source>
+        <translation>Glyph matrix</translation>
+    </message>
+    <message>
+        <source>Режим копирования</source>
+        <translation>Copy mode</translation>
+    </message>
+    <message>
+        <source>Окно</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Таблица матричных символов</source>
+        <translation>Table of matrix glyphs</translation>
+    </message>
+    <message>
+        <source>Последний загруженный файл </source>
+        <translation>Last file loaded </translation>
+    </message>
+    <message>
+        <source>Установлен режим</source>
+        <translation>Mode set</translation>
+    </message>
+    <message>
+        <source>№ -</source>
+        <translation># -</translation>
+    </message>
+    <message>
+        <source>Импорт шрифта...</source>
+        <translation>Import font...</translation>
+    </message>
+    <message>
+        <source>Экспорт...</source>
+        <translation>Export...</translation>
+    </message>
+</context>
+<context>
+    <name>NewSetDialog</name>
+    <message>
+        <source>Задайте размер битовой матрицы</source>
+        <translation>Give the size of the dot matrix</translation>
+    </message>
+    <message>
+        <source>Количество символов в таблице</source>
+        <translation>Number of glyphs in the table</translation>
+    </message>
+    <message>
+        <source>Принять</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Принять с загрузкой стандартного шрифта</source>
+        <translation>Accept and load a system font</translation>
+    </message>
+    <message>
+        <source>Омена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Файл «%1» уже существует. Заменить его?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Размер шрифта в пикселях:</source>
+        <translation>Font size in pixels:</translation>
+    </message>
+</context>
+<context>
+    <name>TextPreview</name>
+    <message>
+        <source>зелёный ЖКИ</source>
+        <translation>green LCD</translation>
+    </message>
+    <message>
+        <source>красные светодиоды</source>
+        <translation>red LEDs</translation>
+    </message>
+    <message>
+        <source>белый OLED</source>
+        <translation>white OLED</translation>
+    </message>
+</context>
+</TS>
