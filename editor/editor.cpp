@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QStringList>
+#include <utility>
+
 #include "file_io.h"
 #include "font_render.h"
 #include "hex_file.h"
@@ -100,6 +103,8 @@ Change Editor::Run(const std::function<Change()>& command) {
   const Change change = command();
   if (afterCommand) afterCommand(change);
   emit changed(change);
+  // After the repaint, so that the note stands over the set it speaks of.
+  if (!m_fillNote.empty()) m_platform.ShowMessage(std::exchange(m_fillNote, {}));
   return change;
 }
 
@@ -344,7 +349,15 @@ Change Editor::StepHeight(int step) {
 }
 
 Change Editor::FillFromFontNow() {
-  RenderFontIntoGlyphSet(m_ws, fontProgress);
+  const FillReport report = RenderFontIntoGlyphSet(m_ws, m_fillOptions, fontProgress);
+  // The default fill has always cut silently; only one the user asked to
+  // place differently says what it did.
+  if (m_fillOptions != FillOptions{}) {
+    QStringList lines;
+    if (m_fillOptions.fitSize) lines << tr("подобран размер в пикселях: %1").arg(report.pixelSize);
+    if (report.droppedDots > 0) lines << tr("обрезано точек: %1").arg(report.droppedDots);
+    m_fillNote = lines.join('\n').toStdString();
+  }
   Change change;
   RepaintThumbnails(m_ws, change);
   return change;
@@ -578,6 +591,20 @@ Change Editor::SaveHex() {
                    SizeName(m_ws) + "_" + LayoutLetters(m_ws.Layout) + "_HEX_" + extension,
                    WriteHexFile);
   });
+}
+
+void Editor::SavePicture(const std::string& pngBytes, const std::string& presetName) {
+  // No bytes would make an empty file that no viewer opens.
+  if (pngBytes.empty()) {
+    m_platform.ShowError(tr("Картинку не удалось закодировать в PNG").toStdString());
+    return;
+  }
+  std::optional<std::string> path = m_platform.SaveFile(".png|*.png", presetName);
+  if (!path) return;
+  const bool appended = !EndsWith(*path, ".png");
+  if (appended) *path += ".png";
+  if (!MayWrite(m_platform, *path, appended)) return;
+  if (auto error = SaveFileSafely(*path, pngBytes)) m_platform.ShowError(*error);
 }
 
 void Editor::ShowHexLetters() {

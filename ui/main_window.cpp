@@ -55,6 +55,8 @@ void MainWindow::BuildMenu() {
   m_loadHexAction = file->addAction(QStringLiteral("Загрузить HEX"), this, [this] { onLoadHex(); });
   m_settingsAction = menuBar()->addAction(QStringLiteral("Настройки"));
   connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
+  m_previewAction = menuBar()->addAction(tr("Просмотр"));
+  connect(m_previewAction, &QAction::triggered, this, [this] { onPreview(); });
   m_helpAction = menuBar()->addAction(QStringLiteral("Описание"));
   connect(m_helpAction, &QAction::triggered, this, [this] { onHelp(); });
   m_exitAction = menuBar()->addAction(QStringLiteral("Выход"));
@@ -265,6 +267,7 @@ void MainWindow::ShowCopyIndicator(Rgb colour) {
 
 void MainWindow::onNewSet() { emit newSetRequested(); }
 void MainWindow::onSettings() { emit settingsRequested(); }
+void MainWindow::onPreview() { emit previewRequested(); }
 void MainWindow::onHelp() { emit helpRequested(); }
 void MainWindow::onExit() { close(); }
 void MainWindow::onLoadSet() { m_editor.LoadSet(); }

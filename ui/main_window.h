@@ -43,6 +43,7 @@ class MainWindow : public QMainWindow {
   void onSaveHex();
   void onLoadHex();
   void onSettings();
+  void onPreview();
   void onHelp();
   void onExit();
 
@@ -113,12 +114,14 @@ class MainWindow : public QMainWindow {
   QAction* m_saveHexAction = nullptr;
   QAction* m_loadHexAction = nullptr;
   QAction* m_settingsAction = nullptr;
+  QAction* m_previewAction = nullptr;
   QAction* m_helpAction = nullptr;
   QAction* m_exitAction = nullptr;
 
  signals:
   void newSetRequested();
   void settingsRequested();
+  void previewRequested();
   void helpRequested();
 
  private:
