@@ -1,7 +1,7 @@
 #include "text_preview_window.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -64,23 +64,23 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
   m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_scroll->setBackgroundRole(QPalette::Dark);
 
-  auto* choices = new QHBoxLayout;
-  auto add = [&](const QString& caption, QWidget* control) {
-    choices->addWidget(new QLabel(caption, this));
-    choices->addWidget(control);
-    choices->addSpacing(8);
+  // Two rows, so that the window fits a small screen.
+  auto* choices = new QGridLayout;
+  auto add = [&](int row, int column, const QString& caption, QWidget* control) {
+    choices->addWidget(new QLabel(caption, this), row, column);
+    choices->addWidget(control, row, column + 1);
   };
-  add(tr("Вид:"), m_lookBox);
-  add(tr("Светодиоды:"), m_shapeBox);
-  add(tr("Промежуток:"), m_spacingBox);
-  add(tr("Масштаб:"), m_zoomBox);
-  choices->addStretch(1);
-  choices->addWidget(m_saveButton);
+  add(0, 0, tr("Вид:"), m_lookBox);
+  add(0, 2, tr("Светодиоды:"), m_shapeBox);
+  add(1, 0, tr("Промежуток:"), m_spacingBox);
+  add(1, 2, tr("Масштаб:"), m_zoomBox);
+  choices->setColumnStretch(4, 1);
 
   auto* column = new QVBoxLayout(this);
   column->addWidget(m_text);
   column->addLayout(choices);
   column->addWidget(m_scroll, 1);
+  column->addWidget(m_saveButton, 0, Qt::AlignRight);
 
   auto redraw = [this] { Redraw(true); };
   connect(m_text, &QPlainTextEdit::textChanged, this, redraw);
@@ -93,16 +93,16 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
 }
 
 void TextPreviewWindow::ShowWindow() {
-  if (!m_placed) {
-    // The frame is known only once shown; until then the client area stands
-    // in for it, and the title bar is allowed for by the placement's margin.
-    const QScreen* screen = this->screen();
-    if (screen)
-      move(PlaceWindow(QRect(QPoint(kUsualLeft, kUsualTop), frameGeometry().size()),
-                       screen->availableGeometry()));
+  const bool first = !m_placed;
+  if (first) move(kUsualLeft, kUsualTop);
+  show();
+  if (first) {
+    // Placed once shown, when the frame and the size the layout asked for
+    // are known; later openings keep the place the user gave it.
+    if (const QScreen* screen = this->screen())
+      move(PlaceWindow(frameGeometry(), screen->availableGeometry()));
     m_placed = true;
   }
-  show();
   BringToFront(this);
 }
 
