@@ -38,7 +38,7 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
 
   m_text = new PasteSafeTextEdit(this);
   m_text->setPlainText(tr("Привет, мир!"));
-  m_text->setFixedHeight(64);
+  m_text->setFixedHeight(52);
   m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   m_lookBox = new QComboBox(this);

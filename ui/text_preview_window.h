@@ -58,10 +58,12 @@ class TextPreviewWindow : public QWidget {
   PicturePane* m_pane = nullptr;
 
   static constexpr int kWidth = 640;
-  static constexpr int kHeight = 360;
-  // Beside the main window's table, where the settings window is not.
-  static constexpr int kUsualLeft = 560;
-  static constexpr int kUsualTop = 200;
+  static constexpr int kHeight = 300;
+  // Below the main window, level with its left edge, where a screen of 1080
+  // rows has room for both; a lower one has it pulled up over the main
+  // window's foot (the status lines), off most of the grid and the table.
+  static constexpr int kUsualLeft = 297;
+  static constexpr int kUsualTop = 660;
 
  protected:
   void showEvent(QShowEvent* event) override;
