@@ -59,6 +59,7 @@ TEST_F(TextPreview, OpensFromItsMenuEntryRightAfterTheSettingsAndLeavesTheMainWi
   EXPECT_EQ(preview->windowTitle(), "Просмотр текста");
   EXPECT_EQ(preview->windowType(), Qt::Tool);
   EXPECT_TRUE(main->isEnabled());
+  EXPECT_FALSE(preview->testAttribute(Qt::WA_QuitOnClose));
   EXPECT_TRUE(preview->screen()->availableGeometry().contains(preview->frameGeometry()));
   EXPECT_EQ(preview->m_text->toPlainText(), "Привет, мир!");
   EXPECT_EQ(preview->m_saveButton->text(), "Сохранить как картинку");
@@ -248,6 +249,14 @@ TEST_F(TextPreview, SavesThePictureAsPngThroughThePlatform) {
   preview->onSavePicture();
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_NE(platform.errors[0].find("no such folder"), std::string::npos);
+}
+
+// Nothing to write is said at once: no name is asked for and no empty file
+// is left under it.
+TEST_F(TextPreview, APictureThatCannotBeEncodedIsNotSaved) {
+  editor->SavePicture("", "5x7_256_text.png");
+  EXPECT_TRUE(platform.saveRequests.empty());
+  EXPECT_EQ(platform.errors, std::vector<std::string>{"Картинку не удалось закодировать в PNG"});
 }
 
 }  // namespace
