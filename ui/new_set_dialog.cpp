@@ -174,9 +174,14 @@ void NewSetDialog::Refresh(const Change& change) {
 }
 
 void NewSetDialog::Accept(bool withFont) {
+  // The options are the fill's: kept only when a set is made with them, not
+  // when a field is refused or the font dialog cancelled.
+  const FillOptions kept = m_editor.fillOptions();
   if (withFont) m_editor.SetFillOptions(ChosenFillOptions());
-  m_editor.NewSet(m_widthField->text().toStdString(), m_heightField->text().toStdString(),
-                  m_glyphCountField->text().toStdString(), withFont);
+  const Change change =
+      m_editor.NewSet(m_widthField->text().toStdString(), m_heightField->text().toStdString(),
+                      m_glyphCountField->text().toStdString(), withFont);
+  if (!change.closeNewSet) m_editor.SetFillOptions(kept);
 }
 
 void NewSetDialog::onAccept() { Accept(false); }

@@ -198,6 +198,18 @@ TEST_F(NewSetFillOptions, LastUntilTheProgramEndsAndOnlyWithAFont) {
   EXPECT_EQ(editor->fillOptions(), chosen);
   main->onNewSet();
   EXPECT_TRUE(newSet->m_centreButton->isChecked());
+
+  // Nor one whose fill never happened: the font dialog cancelled, or a
+  // field refused (the window stays open and still shows it).
+  ClickWidget(newSet->m_topButton);
+  platform.fontAnswers.push_back(std::nullopt);
+  ClickWidget(newSet->m_acceptWithFontButton);
+  EXPECT_EQ(editor->fillOptions(), chosen);
+  newSet->m_widthField->setText("2");
+  ClickWidget(newSet->m_acceptWithFontButton);
+  EXPECT_EQ(editor->fillOptions(), chosen);
+  EXPECT_TRUE(newSet->isVisible());
+  EXPECT_TRUE(newSet->m_topButton->isChecked());
   ClickWidget(newSet->m_cancelButton);
 }
 
