@@ -19,7 +19,7 @@
 
 namespace {
 
-class TextPreview : public AppFixture {
+class PreviewWindow : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
@@ -43,7 +43,7 @@ class TextPreview : public AppFixture {
   TextPreviewWindow* preview = nullptr;
 };
 
-TEST_F(TextPreview, OpensFromItsMenuEntryRightAfterTheSettingsAndLeavesTheMainWindowUsable) {
+TEST_F(PreviewWindow, OpensFromItsMenuEntryRightAfterTheSettingsAndLeavesTheMainWindowUsable) {
   const QList<QAction*> entries = main->menuBar()->actions();
   const qsizetype settingsAt = entries.indexOf(main->m_settingsAction);
   ASSERT_GE(settingsAt, 0);
@@ -78,7 +78,7 @@ TEST_F(TextPreview, OpensFromItsMenuEntryRightAfterTheSettingsAndLeavesTheMainWi
   EXPECT_EQ(preview->pos(), moved);
 }
 
-TEST_F(TextPreview, ThePictureIsTheDrawingOfTheTextInTheChosenStyle) {
+TEST_F(PreviewWindow, ThePictureIsTheDrawingOfTheTextInTheChosenStyle) {
   OpenFromMenu();
   EXPECT_EQ(preview->Picture(), Expected("Привет, мир!"));
   struct Row {
@@ -103,7 +103,7 @@ TEST_F(TextPreview, ThePictureIsTheDrawingOfTheTextInTheChosenStyle) {
   }
 }
 
-TEST_F(TextPreview, EnterStartsANewLine) {
+TEST_F(PreviewWindow, EnterStartsANewLine) {
   OpenFromMenu();
   preview->m_text->setPlainText("А");
   preview->m_text->moveCursor(QTextCursor::End);
@@ -119,7 +119,7 @@ TEST_F(TextPreview, EnterStartsANewLine) {
   EXPECT_EQ(preview->Picture(), Expected("А\nA"));
 }
 
-TEST_F(TextPreview, ALargePictureScrolls) {
+TEST_F(PreviewWindow, ALargePictureScrolls) {
   OpenFromMenu();
   preview->m_zoomBox->setValue(8);
   preview->m_text->setPlainText(QString(60, QChar('A')));
@@ -127,7 +127,7 @@ TEST_F(TextPreview, ALargePictureScrolls) {
   EXPECT_EQ(preview->m_scroll->widget(), preview->m_pane);
 }
 
-TEST_F(TextPreview, FollowsAStoredGlyphASizeChangeAndALoad) {
+TEST_F(PreviewWindow, FollowsAStoredGlyphASizeChangeAndALoad) {
   preview->m_text->setPlainText("AБ");
   OpenFromMenu();
   const QImage before = preview->Picture();
@@ -155,7 +155,7 @@ TEST_F(TextPreview, FollowsAStoredGlyphASizeChangeAndALoad) {
   EXPECT_EQ(preview->Picture().height(), Expected("A").height());
 }
 
-TEST_F(TextPreview, AHiddenWindowDrawsNothingAndCatchesUpWhenShown) {
+TEST_F(PreviewWindow, AHiddenWindowDrawsNothingAndCatchesUpWhenShown) {
   preview->m_text->setPlainText("A");
   OpenFromMenu();
   const QImage shown = preview->Picture();
@@ -168,7 +168,7 @@ TEST_F(TextPreview, AHiddenWindowDrawsNothingAndCatchesUpWhenShown) {
 }
 
 // Nothing of a cell is lit when its character has no glyph.
-TEST_F(TextPreview, CharactersWithoutAGlyphAreDarkCells) {
+TEST_F(PreviewWindow, CharactersWithoutAGlyphAreDarkCells) {
   OpenFromMenu();
   const QRgb lit = ColoursOf(preview->Style().look).lit;
   auto litPixels = [&] {
@@ -193,7 +193,7 @@ TEST_F(TextPreview, CharactersWithoutAGlyphAreDarkCells) {
   EXPECT_EQ(preview->Picture(), Expected("Б"));
 }
 
-TEST_F(TextPreview, SavesThePictureAsPngThroughThePlatform) {
+TEST_F(PreviewWindow, SavesThePictureAsPngThroughThePlatform) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   OpenFromMenu();
@@ -253,7 +253,7 @@ TEST_F(TextPreview, SavesThePictureAsPngThroughThePlatform) {
 
 // Nothing to write is said at once: no name is asked for and no empty file
 // is left under it.
-TEST_F(TextPreview, APictureThatCannotBeEncodedIsNotSaved) {
+TEST_F(PreviewWindow, APictureThatCannotBeEncodedIsNotSaved) {
   editor->SavePicture("", "5x7_256_text.png");
   EXPECT_TRUE(platform.saveRequests.empty());
   EXPECT_EQ(platform.errors, std::vector<std::string>{"Картинку не удалось закодировать в PNG"});
