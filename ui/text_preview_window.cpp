@@ -71,7 +71,7 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
     choices->addWidget(control, row, column + 1);
   };
   add(0, 0, tr("Вид:"), m_lookBox);
-  add(0, 2, tr("Светодиоды:"), m_shapeBox);
+  add(0, 2, tr("Точки:"), m_shapeBox);
   add(1, 0, tr("Промежуток:"), m_spacingBox);
   add(1, 2, tr("Масштаб:"), m_zoomBox);
   choices->setColumnStretch(4, 1);

@@ -69,8 +69,8 @@ class TextPreviewWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Draws anew when the text, the style or what of the set it shows differs
-  // from the last drawing.
+  // Draws anew; unless forced (the text or the style changed) only when
+  // the set differs from the one last drawn.
   void Redraw(bool force);
 
   Editor& m_editor;
