@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <utility>
 
 #include "bdf_file.h"
 #include "c_array.h"
@@ -106,6 +108,8 @@ Change Editor::Run(const std::function<Change()>& command) {
   const Change change = command();
   if (afterCommand) afterCommand(change);
   emit changed(change);
+  // After the repaint, so that the note stands over the set it speaks of.
+  if (!m_fillNote.empty()) m_platform.ShowMessage(std::exchange(m_fillNote, {}));
   return change;
 }
 
@@ -350,7 +354,15 @@ Change Editor::StepHeight(int step) {
 }
 
 Change Editor::FillFromFontNow() {
-  RenderFontIntoGlyphSet(m_ws, fontProgress);
+  const FillReport report = RenderFontIntoGlyphSet(m_ws, m_fillOptions, fontProgress);
+  // The default fill has always cut silently; only one the user asked to
+  // place differently says what it did.
+  if (m_fillOptions != FillOptions{}) {
+    QStringList lines;
+    if (m_fillOptions.fitSize) lines << tr("подобран размер в пикселях: %1").arg(report.pixelSize);
+    if (report.droppedDots > 0) lines << tr("обрезано точек: %1").arg(report.droppedDots);
+    m_fillNote = lines.join('\n').toStdString();
+  }
   Change change;
   RepaintThumbnails(m_ws, change);
   return change;
@@ -655,6 +667,20 @@ Change Editor::ExportFont() {
     if (auto error = SaveFileSafely(m_ws.SaveFileName, bytes)) m_platform.ShowError(*error);
     return Change{};
   });
+}
+
+void Editor::SavePicture(const std::string& pngBytes, const std::string& presetName) {
+  // No bytes would make an empty file that no viewer opens.
+  if (pngBytes.empty()) {
+    m_platform.ShowError(tr("Картинку не удалось закодировать в PNG").toStdString());
+    return;
+  }
+  std::optional<std::string> path = m_platform.SaveFile(".png|*.png", presetName);
+  if (!path) return;
+  const bool appended = !EndsWith(*path, ".png");
+  if (appended) *path += ".png";
+  if (!MayWrite(m_platform, *path, appended)) return;
+  if (auto error = SaveFileSafely(*path, pngBytes)) m_platform.ShowError(*error);
 }
 
 void Editor::ShowHexLetters() {

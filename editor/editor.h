@@ -12,6 +12,7 @@
 #include <string>
 
 #include "change.h"
+#include "fill_options.h"
 #include "glyph_ops.h"
 #include "platform.h"
 #include "raster.h"
@@ -83,6 +84,11 @@ class Editor : public QObject {
   Change CancelNewSet();
   // Renders ws.Font into all 256 glyphs, reporting each code on the way.
   Change FillFromFont();
+  // How every fill from a font places the glyphs: the one with the new set
+  // and the one after a change of the count. Kept here, not in the window,
+  // so that it lasts as long as the program and a re-fill finds it.
+  const FillOptions& fillOptions() const { return m_fillOptions; }
+  void SetFillOptions(const FillOptions& options) { m_fillOptions = options; }
 
   // --- Files --------------------------------------------------------------
   Change LoadSet();
@@ -97,6 +103,10 @@ class Editor : public QObject {
   // The set as a BDF font, an Adafruit GFX header or the converter's C
   // array (in the current layout), as the save dialog's choice says.
   Change ExportFont();
+  // A picture (PNG bytes) into a file the user names: ".png" is appended
+  // when missing, and a file that name then hits is replaced only when the
+  // user agrees, as with the other saves. Not a command: the set stays.
+  void SavePicture(const std::string& pngBytes, const std::string& presetName);
 
   // --- Layout -------------------------------------------------------------
   Change ChooseOrientation(Orientation orientation);
@@ -129,4 +139,7 @@ class Editor : public QObject {
   Workspace& m_ws;
   Platform& m_platform;
   Raster m_shapeRaster{16, 16};
+  FillOptions m_fillOptions;
+  // What the last fill has to tell, shown once its command has repainted.
+  std::string m_fillNote;
 };

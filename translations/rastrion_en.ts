@@ -39,6 +39,18 @@
         <source>Массив C</source>
         <translation>C array</translation>
     </message>
+    <message>
+        <source>подобран размер в пикселях: %1</source>
+        <translation>size chosen in pixels: %1</translation>
+    </message>
+    <message>
+        <source>обрезано точек: %1</source>
+        <translation>dots cut off: %1</translation>
+    </message>
+    <message>
+        <source>Картинку не удалось закодировать в PNG</source>
+        <translation>The picture could not be encoded as PNG</translation>
+    </message>
 </context>
 <context>
     <name>FormatQuestion</name>
@@ -322,6 +334,10 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
         <source>Экспорт...</source>
         <translation>Export...</translation>
     </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
+    </message>
 </context>
 <context>
     <name>NewSetDialog</name>
@@ -344,6 +360,26 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
     <message>
         <source>Омена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>сверху</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>по базовой линии</source>
+        <translation>baseline</translation>
+    </message>
+    <message>
+        <source>слева</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>подобрать размер</source>
+        <translation>fit size</translation>
     </message>
 </context>
 <context>
@@ -370,6 +406,45 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
     <message>
         <source>белый OLED</source>
         <translation>white OLED</translation>
+    </message>
+</context>
+<context>
+    <name>TextPreviewWindow</name>
+    <message>
+        <source>Просмотр текста</source>
+        <translation>Text preview</translation>
+    </message>
+    <message>
+        <source>Привет, мир!</source>
+        <translation>Hello, world!</translation>
+    </message>
+    <message>
+        <source>круглые</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>квадратные</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>Сохранить как картинку</source>
+        <translation>Save as picture</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>Точки:</source>
+        <translation>Dots:</translation>
+    </message>
+    <message>
+        <source>Промежуток:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Масштаб:</source>
+        <translation>Zoom:</translation>
     </message>
 </context>
 </TS>

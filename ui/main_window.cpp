@@ -55,6 +55,8 @@ void MainWindow::BuildMenu() {
   m_exportFontAction = file->addAction(tr("Экспорт..."), this, [this] { onExportFont(); });
   m_settingsAction = menuBar()->addAction(tr("Настройки"));
   connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
+  m_previewAction = menuBar()->addAction(tr("Просмотр"));
+  connect(m_previewAction, &QAction::triggered, this, [this] { onPreview(); });
   m_helpAction = menuBar()->addAction(tr("Описание"));
   connect(m_helpAction, &QAction::triggered, this, [this] { onHelp(); });
   m_exitAction = menuBar()->addAction(tr("Выход"));
@@ -263,6 +265,7 @@ void MainWindow::ShowCopyIndicator(Rgb colour) {
 
 void MainWindow::onNewSet() { emit newSetRequested(); }
 void MainWindow::onSettings() { emit settingsRequested(); }
+void MainWindow::onPreview() { emit previewRequested(); }
 void MainWindow::onHelp() { emit helpRequested(); }
 void MainWindow::onExit() { close(); }
 void MainWindow::onLoadSet() { m_editor.LoadSet(); }

@@ -45,6 +45,7 @@ class MainWindow : public QMainWindow {
   void onImportFont();
   void onExportFont();
   void onSettings();
+  void onPreview();
   void onHelp();
   void onExit();
 
@@ -117,12 +118,14 @@ class MainWindow : public QMainWindow {
   QAction* m_importFontAction = nullptr;
   QAction* m_exportFontAction = nullptr;
   QAction* m_settingsAction = nullptr;
+  QAction* m_previewAction = nullptr;
   QAction* m_helpAction = nullptr;
   QAction* m_exitAction = nullptr;
 
  signals:
   void newSetRequested();
   void settingsRequested();
+  void previewRequested();
   void helpRequested();
 
  private:

@@ -1,9 +1,12 @@
 #include "new_set_dialog.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "style.h"
 
@@ -72,13 +75,76 @@ NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
   setTabOrder(m_acceptButton, m_acceptWithFontButton);
   setTabOrder(m_acceptWithFontButton, m_cancelButton);
 
+  BuildFillOptions();
+
   connect(m_acceptButton, &QPushButton::clicked, this, [this] { onAccept(); });
   connect(m_acceptWithFontButton, &QPushButton::clicked, this, [this] { onAcceptWithFont(); });
   connect(m_cancelButton, &QPushButton::clicked, this, [this] { onCancel(); });
   connect(&m_editor, &Editor::changed, this, &NewSetDialog::Refresh);
 }
 
+void NewSetDialog::BuildFillOptions() {
+  // The only free room is the strip of 22 pixels between the count row and
+  // the buttons: one row, in a smaller plain face so that all five fit.
+  const QFont font = UiFont(11, false);
+  constexpr int kTop = 66;
+  constexpr int kHeight = 21;
+  auto place = [&](QAbstractButton* button, int left, int width) {
+    button->setParent(m_frame);
+    button->setFont(font);
+    button->setGeometry(left, kTop, width, kHeight);
+    // Out of the Tab order, which stays as it was: the fields, then the buttons.
+    button->setFocusPolicy(Qt::NoFocus);
+  };
+  auto separator = [&](int left) {
+    auto* line = new QFrame(m_frame);
+    line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    line->setGeometry(left, kTop + 2, 2, kHeight - 4);
+  };
+  m_topButton = new QRadioButton(tr("сверху"));
+  place(m_topButton, 8, 56);
+  m_baselineButton = new QRadioButton(tr("по базовой линии"));
+  place(m_baselineButton, 68, 112);
+  separator(184);
+  m_leftButton = new QRadioButton(tr("слева"));
+  place(m_leftButton, 190, 52);
+  m_centreButton = new QRadioButton(tr("по центру"));
+  place(m_centreButton, 246, 72);
+  separator(322);
+  m_fitSizeBox = new QCheckBox(tr("подобрать размер"));
+  place(m_fitSizeBox, 328, 118);
+
+  m_verticalGroup = new QButtonGroup(this);
+  m_verticalGroup->addButton(m_topButton);
+  m_verticalGroup->addButton(m_baselineButton);
+  m_horizontalGroup = new QButtonGroup(this);
+  m_horizontalGroup->addButton(m_leftButton);
+  m_horizontalGroup->addButton(m_centreButton);
+  ShowFillOptions(m_editor.fillOptions());
+}
+
+void NewSetDialog::ShowFillOptions(const FillOptions& options) {
+  (options.vertical == VerticalPlacement::Baseline ? m_baselineButton : m_topButton)
+      ->setChecked(true);
+  (options.horizontal == HorizontalPlacement::Centre ? m_centreButton : m_leftButton)
+      ->setChecked(true);
+  m_fitSizeBox->setChecked(options.fitSize);
+}
+
+FillOptions NewSetDialog::ChosenFillOptions() const {
+  FillOptions options;
+  options.vertical =
+      m_baselineButton->isChecked() ? VerticalPlacement::Baseline : VerticalPlacement::Top;
+  options.horizontal =
+      m_centreButton->isChecked() ? HorizontalPlacement::Centre : HorizontalPlacement::Left;
+  options.fitSize = m_fitSizeBox->isChecked();
+  return options;
+}
+
 void NewSetDialog::ShowDialog() {
+  // What the last fill from a font used: a choice left by "Омена" or
+  // "Принять" is not kept.
+  ShowFillOptions(m_editor.fillOptions());
   KeepAbove(this, &m_owner);
   show();
   BringToFront(this);
@@ -108,8 +174,14 @@ void NewSetDialog::Refresh(const Change& change) {
 }
 
 void NewSetDialog::Accept(bool withFont) {
-  m_editor.NewSet(m_widthField->text().toStdString(), m_heightField->text().toStdString(),
-                  m_glyphCountField->text().toStdString(), withFont);
+  // The options are the fill's: kept only when a set is made with them, not
+  // when a field is refused or the font dialog cancelled.
+  const FillOptions kept = m_editor.fillOptions();
+  if (withFont) m_editor.SetFillOptions(ChosenFillOptions());
+  const Change change =
+      m_editor.NewSet(m_widthField->text().toStdString(), m_heightField->text().toStdString(),
+                      m_glyphCountField->text().toStdString(), withFont);
+  if (!change.closeNewSet) m_editor.SetFillOptions(kept);
 }
 
 void NewSetDialog::onAccept() { Accept(false); }

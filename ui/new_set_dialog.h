@@ -6,10 +6,14 @@
 
 #include "controls.h"
 #include "editor.h"
+#include "fill_options.h"
 
+class QButtonGroup;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 class NewSetDialog : public QWidget {
   Q_OBJECT
@@ -23,6 +27,9 @@ class NewSetDialog : public QWidget {
   // The fields take these values in decimal.
   void ShowSizes(int x, int y, int ks);
   void Refresh(const Change& change);
+  // The placement switches show these, or tell what they show.
+  void ShowFillOptions(const FillOptions& options);
+  FillOptions ChosenFillOptions() const;
 
   void onAccept();          // "Принять"
   void onAcceptWithFont();  // "Принять с загрузкой стандартного шрифта"
@@ -39,6 +46,13 @@ class NewSetDialog : public QWidget {
   QPushButton* m_acceptButton = nullptr;
   QPushButton* m_acceptWithFontButton = nullptr;
   QPushButton* m_cancelButton = nullptr;
+  // How "Принять с загрузкой стандартного шрифта" places the glyphs, in the
+  // strip between the fields and the buttons.
+  QRadioButton* m_topButton = nullptr;
+  QRadioButton* m_baselineButton = nullptr;
+  QRadioButton* m_leftButton = nullptr;
+  QRadioButton* m_centreButton = nullptr;
+  QCheckBox* m_fitSizeBox = nullptr;
 
  protected:
   // A close by the desktop (the window has no close box, but a window
@@ -48,7 +62,10 @@ class NewSetDialog : public QWidget {
 
  private:
   void Accept(bool withFont);
+  void BuildFillOptions();
 
   Editor& m_editor;
   QWidget& m_owner;
+  QButtonGroup* m_verticalGroup = nullptr;
+  QButtonGroup* m_horizontalGroup = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "layout_settings.h"
 #include "main_window.h"
 #include "new_set_dialog.h"
+#include "text_preview_window.h"
 
 struct Windows {
   // The main window is shown at once, as at start-up.
@@ -21,4 +22,5 @@ struct Windows {
   std::unique_ptr<FormatQuestion> question;
   std::unique_ptr<LayoutSettings> settings;
   std::unique_ptr<HelpWindow> help;
+  std::unique_ptr<TextPreviewWindow> preview;
 };

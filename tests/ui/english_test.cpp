@@ -120,7 +120,7 @@ void CollectTexts(QWidget* window, QStringList& texts) {
 }
 
 TEST_F(EnglishTest, NoWindowShowsACyrillicText) {
-  QWidget* all[] = {main, newSet, question, settings, help};
+  QWidget* all[] = {main, newSet, question, settings, help, windows->preview.get()};
   int counted = 0;
   for (QWidget* window : all) {
     QStringList texts;
@@ -137,19 +137,21 @@ TEST_F(EnglishTest, NoWindowShowsACyrillicText) {
   EXPECT_EQ(settings->windowTitle(), QStringLiteral("Rastrion settings"));
   QStringList menus;
   for (QAction* action : main->menuBar()->actions()) menus << action->text();
-  EXPECT_EQ(menus.join('|'), QStringLiteral("File|Settings|Help|Exit"));
+  EXPECT_EQ(menus.join('|'), QStringLiteral("File|Settings|Preview|Help|Exit"));
 }
 
 // The English wording was chosen to fit controls sized for the Russian: a
 // text wider than its label or button would be cut off.
 TEST_F(EnglishTest, EveryTextFitsItsControl) {
-  ExpectTextsFit({main, newSet, question, settings, help});
+  main->onPreview();  // laid out only when shown
+  ExpectTextsFit({main, newSet, question, settings, help, windows->preview.get()});
 }
 
 class RussianFitTest : public AppFixture {};
 
 TEST_F(RussianFitTest, EveryTextFitsItsControl) {
-  ExpectTextsFit({main, newSet, question, settings, help});
+  main->onPreview();  // laid out only when shown
+  ExpectTextsFit({main, newSet, question, settings, help, windows->preview.get()});
 }
 
 TEST_F(EnglishTest, TheHelpKeepsItsShapeAndTheIconItsPlace) {

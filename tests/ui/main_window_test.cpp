@@ -41,7 +41,8 @@ TEST_F(MainWindowStart, TextsOfInformationPanelAndStatusLines) {
   QStringList menu;
   for (QAction* a : main->menuBar()->actions()) menu << a->text();
   EXPECT_EQ(menu, (QStringList{QStringLiteral("Файл"), QStringLiteral("Настройки"),
-                               QStringLiteral("Описание"), QStringLiteral("Выход")}));
+                               QStringLiteral("Просмотр"), QStringLiteral("Описание"),
+                               QStringLiteral("Выход")}));
   EXPECT_EQ(ws.X, 5);
   EXPECT_EQ(ws.Y, 7);
   EXPECT_EQ(ws.KS, 256);

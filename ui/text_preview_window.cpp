@@ -1,0 +1,143 @@
+#include "text_preview_window.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "controls.h"
+#include "style.h"
+#include "window_placement.h"
+
+void PicturePane::Show(const QImage& picture) {
+  m_picture = picture;
+  setFixedSize(picture.size());
+  update();
+}
+
+void PicturePane::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, m_picture);
+}
+
+TextPreviewWindow::TextPreviewWindow(Editor& editor)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_editor(editor),
+      m_ws(editor.workspace()) {
+  setWindowTitle(tr("Просмотр текста"));
+  resize(kWidth, kHeight);
+  UseButtonFace(this);
+  const QFont font = WindowFont();
+  setFont(font);
+
+  m_text = new PasteSafeTextEdit(this);
+  m_text->setPlainText(tr("Привет, мир!"));
+  m_text->setFixedHeight(52);
+  m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+  m_lookBox = new QComboBox(this);
+  for (DisplayLook look : {DisplayLook::GreenLcd, DisplayLook::RedLeds, DisplayLook::WhiteOled})
+    m_lookBox->addItem(QCoreApplication::translate("TextPreview", DisplayLookName(look)),
+                       static_cast<int>(look));
+  m_shapeBox = new QComboBox(this);
+  m_shapeBox->addItem(tr("круглые"), static_cast<int>(LedShape::Round));
+  m_shapeBox->addItem(tr("квадратные"), static_cast<int>(LedShape::Square));
+  const TextPreviewStyle usual;
+  m_spacingBox = new QSpinBox(this);
+  m_spacingBox->setRange(0, kMaxTextPreviewSpacing);
+  m_spacingBox->setValue(usual.spacing);
+  m_zoomBox = new QSpinBox(this);
+  m_zoomBox->setRange(kMinPreviewZoom, kMaxPreviewZoom);
+  m_zoomBox->setValue(usual.zoom);
+  m_saveButton = new QPushButton(tr("Сохранить как картинку"), this);
+  m_saveButton->setAutoDefault(false);
+
+  m_pane = new PicturePane;
+  m_scroll = new QScrollArea(this);
+  m_scroll->setWidget(m_pane);
+  m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_scroll->setBackgroundRole(QPalette::Dark);
+
+  // Two rows, so that the window fits a small screen.
+  auto* choices = new QGridLayout;
+  auto add = [&](int row, int column, const QString& caption, QWidget* control) {
+    choices->addWidget(new QLabel(caption, this), row, column);
+    choices->addWidget(control, row, column + 1);
+  };
+  add(0, 0, tr("Вид:"), m_lookBox);
+  add(0, 2, tr("Точки:"), m_shapeBox);
+  add(1, 0, tr("Промежуток:"), m_spacingBox);
+  add(1, 2, tr("Масштаб:"), m_zoomBox);
+  choices->setColumnStretch(4, 1);
+
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(m_text);
+  column->addLayout(choices);
+  column->addWidget(m_scroll, 1);
+  column->addWidget(m_saveButton, 0, Qt::AlignRight);
+
+  auto redraw = [this] { Redraw(true); };
+  connect(m_text, &QPlainTextEdit::textChanged, this, redraw);
+  connect(m_lookBox, &QComboBox::currentIndexChanged, this, redraw);
+  connect(m_shapeBox, &QComboBox::currentIndexChanged, this, redraw);
+  connect(m_spacingBox, &QSpinBox::valueChanged, this, redraw);
+  connect(m_zoomBox, &QSpinBox::valueChanged, this, redraw);
+  connect(m_saveButton, &QPushButton::clicked, this, [this] { onSavePicture(); });
+  connect(&m_editor, &Editor::changed, this, &TextPreviewWindow::Refresh);
+}
+
+void TextPreviewWindow::ShowWindow() {
+  const bool first = !m_placed;
+  if (first) move(kUsualLeft, kUsualTop);
+  show();
+  if (first) {
+    // Placed once shown, when the frame and the size the layout asked for
+    // are known; later openings keep the place the user gave it.
+    if (const QScreen* screen = this->screen())
+      move(PlaceWindow(frameGeometry(), screen->availableGeometry()));
+    m_placed = true;
+  }
+  BringToFront(this);
+}
+
+void TextPreviewWindow::Refresh(const Change&) {
+  if (isVisible()) Redraw(false);
+}
+
+TextPreviewStyle TextPreviewWindow::Style() const {
+  TextPreviewStyle style;
+  style.look = static_cast<DisplayLook>(m_lookBox->currentData().toInt());
+  style.shape = static_cast<LedShape>(m_shapeBox->currentData().toInt());
+  style.spacing = m_spacingBox->value();
+  style.zoom = m_zoomBox->value();
+  return style;
+}
+
+void TextPreviewWindow::Redraw(bool force) {
+  if (!force && m_ws.X == m_drawnX && m_ws.Y == m_drawnY && m_ws.KS == m_drawnKS &&
+      m_ws.GlyphSet == m_drawnGlyphs)
+    return;
+  m_drawnX = m_ws.X;
+  m_drawnY = m_ws.Y;
+  m_drawnKS = m_ws.KS;
+  m_drawnGlyphs = m_ws.GlyphSet;
+  m_picture = DrawTextPreview(m_ws, m_text->toPlainText(), Style());
+  m_pane->Show(m_picture);
+}
+
+void TextPreviewWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Hidden, the window let the set go by.
+  Redraw(true);
+}
+
+void TextPreviewWindow::onSavePicture() {
+  m_editor.SavePicture(PngBytesOf(m_picture), SizeName(m_ws) + "_text.png");
+}

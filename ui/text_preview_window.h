@@ -1,0 +1,85 @@
+#pragma once
+// "Просмотр текста": a typed text drawn with the set as a dot-matrix display
+// would show it. A tool window beside the main window, which stays usable,
+// so that every stored glyph shows here at once.
+
+#include <QImage>
+#include <QWidget>
+
+#include "editor.h"
+#include "text_preview.h"
+#include "workspace.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class PasteSafeTextEdit;
+
+// Paints one picture at its own size; the scroll area around it does the rest.
+class PicturePane : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+  void Show(const QImage& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage m_picture;
+};
+
+class TextPreviewWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TextPreviewWindow(Editor& editor);
+
+  // "Просмотр": shows the window inside the screen's available area, or
+  // brings it to the front where the user left it.
+  void ShowWindow();
+  // Follows the set while shown; a hidden window catches up when shown.
+  void Refresh(const Change& change);
+
+  TextPreviewStyle Style() const;
+  // The picture as last drawn.
+  const QImage& Picture() const { return m_picture; }
+
+  void onSavePicture();  // "Сохранить как картинку"
+
+  PasteSafeTextEdit* m_text = nullptr;
+  QComboBox* m_lookBox = nullptr;
+  QComboBox* m_shapeBox = nullptr;
+  QSpinBox* m_spacingBox = nullptr;
+  QSpinBox* m_zoomBox = nullptr;
+  QPushButton* m_saveButton = nullptr;
+  QScrollArea* m_scroll = nullptr;
+  PicturePane* m_pane = nullptr;
+
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 300;
+  // Below the main window, level with its left edge, where a screen of 1080
+  // rows has room for both; a lower one has it pulled up over the main
+  // window's foot (the status lines), off most of the grid and the table.
+  static constexpr int kUsualLeft = 297;
+  static constexpr int kUsualTop = 660;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Draws anew; unless forced (the text or the style changed) only when
+  // the set differs from the one last drawn.
+  void Redraw(bool force);
+
+  Editor& m_editor;
+  const Workspace& m_ws;
+  QImage m_picture;
+  bool m_placed = false;
+  // What the picture was drawn from. The picture needs no more of the set,
+  // so comparing these follows every command, later ones included, without
+  // trusting each one's report to name the glyphs it touched.
+  int m_drawnX = 0, m_drawnY = 0, m_drawnKS = 0;
+  GlyphStore m_drawnGlyphs{};
+};
