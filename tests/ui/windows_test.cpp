@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "hex_file.h"
+#include "qt_platform.h"
 #include "test_support.h"
 
 namespace {
@@ -179,6 +181,24 @@ TEST_F(LazyWindowsTest, WindowsBuiltLaterFollowWhatHappenedBefore) {
   EXPECT_TRUE(windows.settings->m_highFirstButton->isChecked());
   EXPECT_TRUE(windows.settings->m_reversedBitsButton->isChecked());
   EXPECT_EQ(windows.settings->HexKindColour(), LayoutSettings::kHebGreen);
+}
+
+// The program's own platform puts the real question, built when first asked.
+TEST_F(LazyWindowsTest, TheFormatQuestionIsBuiltWhenALoadAsksIt) {
+  Windows windows(editor);
+  QtPlatform real;
+  windows.ConnectPlatform(real);
+  ASSERT_FALSE(windows.question.IsBuilt());
+  for (bool proceed : {true, false}) {
+    bool sawQuestion = false;
+    QTimer::singleShot(0, [&] {
+      sawQuestion = windows.question->isVisible() && !windows.main->isEnabled();
+      (proceed ? windows.question->m_continueButton : windows.question->m_cancelButton)->click();
+    });
+    EXPECT_EQ(real.ConfirmFormatMismatch(), proceed);
+    EXPECT_TRUE(sawQuestion);
+    EXPECT_TRUE(windows.main->isEnabled());
+  }
 }
 
 TEST_F(LazyWindowsTest, NewSetFieldsStartAtTheDefaultSizes) {
