@@ -101,6 +101,7 @@ test: unit asan smoke fuzz clang-release
 bench: build
 	./$(BUILD)/bench/rastrion_bench
 	bench/startup.sh $(BUILD)/app/rastrion
+	bench/first_paint.sh $(BUILD)/app/rastrion
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(CLANG) $(PACKAGE_BUILD)

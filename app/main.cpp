@@ -1,7 +1,9 @@
-// Start-up: the title, the language, the editor and its five windows, the
-// event loop.
+// Start-up: the title, the language, the editor and its windows, the file
+// named on the command line, the event loop.
 #include <QApplication>
+#include <cstdio>
 
+#include "command_line.h"
 #include "editor.h"
 #include "file_io.h"
 #include "interface_language.h"
@@ -10,15 +12,28 @@
 #include "workspace.h"
 
 int main(int argc, char** argv) {
+  if (AsksForInformation(argc, argv)) {
+    // No display is needed to answer, but the interface's language is.
+    QCoreApplication information(argc, argv);
+    const InterfaceTranslation translation(InterfaceLanguage(ProcessLocaleEnvironment()));
+    return AnswerInformationOptions(argc, argv, stdout).value_or(0);
+  }
   IgnoreFileSizeLimitSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Rastrion"));
   const InterfaceTranslation translation(InterfaceLanguage(ProcessLocaleEnvironment()));
+  const CommandLineFile named = FileOfCommandLine(argc, argv);
+  if (!named.error.empty()) {
+    std::fputs(named.error.c_str(), stderr);
+    return 2;
+  }
 
   Workspace ws;
   QtPlatform platform;
   Editor editor(ws, platform);
   Windows windows(editor);
-  platform.SetWindows(windows.main.get(), windows.question.get());
+  windows.ConnectPlatform(platform);
+  if (named.path) windows.AfterFirstPaint([&] { OpenNamedFile(editor, *named.path); });
+  windows.ReportFirstPaintWhenAsked();
   return app.exec();
 }

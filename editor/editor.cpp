@@ -477,12 +477,17 @@ bool Editor::ChooseLoadFile(const std::string& filter, Change& change) {
   auto path = m_platform.OpenFile(filter);
   m_ws.LoadFileName = path.value_or(std::string());
   if (!path) return false;
+  TakeLoadFile(*path, change);
+  return true;
+}
+
+void Editor::TakeLoadFile(const std::string& path, Change& change) {
+  m_ws.LoadFileName = path;
   // Shown at once, before any question or message about the file.
   Change shown;
   shown.loadFileName = true;
   Publish(shown);
   change.loadFileName = true;
-  return true;
 }
 
 Change Editor::LoadedNow(bool followLayout) {
@@ -510,66 +515,90 @@ Change Editor::LoadSet() {
     // render the font over a set the user meant to replace.
     m_ws.FromSystemFont = false;
     if (!ChooseLoadFile(".sam|*.sam", change)) return change;
-
-    // The file is read and the question put before any view is reset, so a
-    // refused file leaves the set and its pictures exactly as they were.
-    FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
-    if (!file.ok) {
-      m_platform.ShowError(file.error);
-      return change;
-    }
-    ReadResult result =
-        ReadSetFile(m_ws, file.bytes, [this] { return m_platform.ConfirmFormatMismatch(); });
-    if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
-      m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
-      return change;
-    }
-    if (result.loaded()) {
-      change |= LoadedNow(false);
-      return change;
-    }
-    // Declined: the set stays, its views start over.
-    ClearShapeRaster();
-    change.grid = change.browse = change.table = true;
-    change |= ChooseToolNow(Tool::Point);
-    RepaintThumbnails(m_ws, change);
-    change.enableEditing = true;
-    m_ws.ModeName = ComposeModeName(m_ws);
-    change.modeLine = true;
-    return change;
+    return LoadSetNow(change);
   });
+}
+
+Change Editor::LoadSetFrom(const std::string& path) {
+  return Run([&] {
+    Change change;
+    m_ws.FromSystemFont = false;
+    TakeLoadFile(path, change);
+    return LoadSetNow(change);
+  });
+}
+
+Change Editor::LoadSetNow(Change change) {
+  // The file is read and the question put before any view is reset, so a
+  // refused file leaves the set and its pictures exactly as they were.
+  FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
+  if (!file.ok) {
+    m_platform.ShowError(file.error);
+    return change;
+  }
+  ReadResult result =
+      ReadSetFile(m_ws, file.bytes, [this] { return m_platform.ConfirmFormatMismatch(); });
+  if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
+    m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
+    return change;
+  }
+  if (result.loaded()) {
+    change |= LoadedNow(false);
+    return change;
+  }
+  // Declined: the set stays, its views start over.
+  ClearShapeRaster();
+  change.grid = change.browse = change.table = true;
+  change |= ChooseToolNow(Tool::Point);
+  RepaintThumbnails(m_ws, change);
+  change.enableEditing = true;
+  m_ws.ModeName = ComposeModeName(m_ws);
+  change.modeLine = true;
+  return change;
 }
 
 Change Editor::LoadHex() {
   return Run([&] {
     Change change;
     if (!ChooseLoadFile(".heh;*heb|*.heh;*heb", change)) return change;
-    // The kind is decided once, from the name, so that gathering the bytes
-    // and placing them can never disagree about it.
-    std::optional<HexKind> kind = HexKindOfFileName(m_ws.LoadFileName);
-    if (!kind) {
-      // In pieces: the name is bytes and must reach the message unchanged.
-      m_platform.ShowError(
-          QCoreApplication::translate("Editor", "Файл ").toStdString() + m_ws.LoadFileName +
-          QCoreApplication::translate(
-              "Editor", ": вид HEX-файла определяется окончанием имени, «heh» или «heb»")
-              .toStdString());
-      return change;
-    }
-    FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
-    if (!file.ok) {
-      m_platform.ShowError(file.error);
-      return change;
-    }
-    ReadResult result = ReadHexFile(m_ws, file.bytes, *kind);
-    if (result.status == ReadStatus::NotHex) return change;
-    if (!result.loaded()) {
-      m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
-      return change;
-    }
-    change |= LoadedNow(true);
-    return change;
+    return LoadHexNow(change);
   });
+}
+
+Change Editor::LoadHexFrom(const std::string& path) {
+  return Run([&] {
+    Change change;
+    TakeLoadFile(path, change);
+    return LoadHexNow(change);
+  });
+}
+
+Change Editor::LoadHexNow(Change change) {
+  // The kind is decided once, from the name, so that gathering the bytes
+  // and placing them can never disagree about it.
+  std::optional<HexKind> kind = HexKindOfFileName(m_ws.LoadFileName);
+  if (!kind) {
+    // In pieces: the name is bytes and must reach the message unchanged.
+    m_platform.ShowError(
+        QCoreApplication::translate("Editor", "Файл ").toStdString() + m_ws.LoadFileName +
+        QCoreApplication::translate(
+            "Editor", ": вид HEX-файла определяется окончанием имени, «heh» или «heb»")
+            .toStdString());
+    return change;
+  }
+  FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
+  if (!file.ok) {
+    m_platform.ShowError(file.error);
+    return change;
+  }
+  ReadResult result = ReadHexFile(m_ws, file.bytes, *kind);
+  if (result.status == ReadStatus::NotHex) return change;
+  if (!result.loaded()) {
+    m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
+    return change;
+  }
+  change |= LoadedNow(true);
+  return change;
 }
 
 Change Editor::SaveNow(const std::string& extension, const std::string& presetName,

@@ -95,6 +95,10 @@ class Editor : public QObject {
   Change SaveSet();
   Change SaveHex();
   Change LoadHex();
+  // As LoadSet and LoadHex with this file chosen, for a file named on the
+  // command line: the same questions and messages.
+  Change LoadSetFrom(const std::string& path);
+  Change LoadHexFrom(const std::string& path);
   // The layout letters of the last HEX import, as a message.
   void ShowHexLetters();
   // A BDF, PCF, OpenType bitmap or PSF font as the set, shown as a set load
@@ -133,6 +137,9 @@ class Editor : public QObject {
                                const std::string& count);
   Change LoadedNow(bool followLayout);
   bool ChooseLoadFile(const std::string& filter, Change& change);
+  void TakeLoadFile(const std::string& path, Change& change);
+  Change LoadSetNow(Change change);
+  Change LoadHexNow(Change change);
   Change SaveNow(const std::string& extension, const std::string& presetName,
                  std::string (*write)(const Workspace&));
 

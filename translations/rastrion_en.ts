@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: rastrion [ФАЙЛ]
+Редактор точечных шрифтов для матричных индикаторов.
+
+  ФАЙЛ       набор (.sam) или HEX-файл (.heh, .heb), открываемый при запуске
+  --help     показать эту справку и выйти
+  --version  показать версию и выйти
+</source>
+        <translation>Usage: rastrion [FILE]
+An editor of bitmap fonts for dot-matrix indicators.
+
+  FILE       a set (.sam) or a HEX file (.heh, .heb) to open at start
+  --help     show this help and exit
+  --version  show the version and exit
+</translation>
+    </message>
+    <message>
+        <source>rastrion: неизвестный параметр «%1»; см. rastrion --help
+</source>
+        <translation>rastrion: unknown option "%1"; see rastrion --help
+</translation>
+    </message>
+    <message>
+        <source>rastrion: можно открыть только один файл
+</source>
+        <translation>rastrion: only one file can be opened
+</translation>
+    </message>
+</context>
+<context>
     <name>Editor</name>
     <message>
         <source>Файл </source>

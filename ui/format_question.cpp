@@ -66,6 +66,7 @@ bool FormatQuestion::Ask(QWidget* mainWindow) {
   m_ws.MismatchPending = false;
   hide();
   if (mainWindow != nullptr) mainWindow->setEnabled(true);
+  GiveKeyboardBack(mainWindow);
   return m_ws.MismatchAnswer;
 }
 

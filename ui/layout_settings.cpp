@@ -248,7 +248,10 @@ void LayoutSettings::onClose() {
   m_editor.CloseLayoutSettings();
 }
 
-void LayoutSettings::onClosed() { m_owner.setEnabled(true); }
+void LayoutSettings::onClosed() {
+  m_owner.setEnabled(true);
+  GiveKeyboardBack(&m_owner);
+}
 
 Rgb LayoutSettings::HexKindColour() const {
   return m_ws.Layout.hexKind == HexKind::heb ? kHebGreen : kButtonFace;

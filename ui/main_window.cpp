@@ -61,6 +61,15 @@ void MainWindow::BuildMenu() {
   connect(m_helpAction, &QAction::triggered, this, [this] { onHelp(); });
   m_exitAction = menuBar()->addAction(tr("Выход"));
   connect(m_exitAction, &QAction::triggered, this, [this] { onExit(); });
+
+  // In this window only: the new-set fields have a window of their own, and
+  // none of these is a key the shape tools' key sink or a digit field reads.
+  m_newSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  m_loadSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  m_saveSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  m_saveHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  m_loadHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  m_helpAction->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void MainWindow::BuildLayout() {

@@ -170,7 +170,10 @@ void NewSetDialog::Refresh(const Change& change) {
     const Workspace& ws = m_editor.workspace();
     ShowSizes(ws.X, ws.Y, ws.KS);
   }
-  if (change.closeNewSet) hide();
+  if (change.closeNewSet) {
+    hide();
+    GiveKeyboardBack(&m_owner);
+  }
 }
 
 void NewSetDialog::Accept(bool withFont) {

@@ -67,9 +67,9 @@ QString DialogNameOfPath(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-void QtPlatform::SetWindows(QWidget* mainWindow, FormatQuestion* question) {
+void QtPlatform::SetWindows(QWidget* mainWindow, std::function<FormatQuestion*()> question) {
   m_main = mainWindow;
-  m_question = question;
+  m_question = std::move(question);
 }
 
 QString QtNameFilter(const std::string& filter) {
@@ -155,4 +155,7 @@ bool QtPlatform::ConfirmReplace(const std::string& path) {
   return box.exec() == QMessageBox::Yes;
 }
 
-bool QtPlatform::ConfirmFormatMismatch() { return m_question && m_question->Ask(m_main); }
+bool QtPlatform::ConfirmFormatMismatch() {
+  FormatQuestion* question = m_question ? m_question() : nullptr;
+  return question != nullptr && question->Ask(m_main);
+}

@@ -3,6 +3,7 @@
 // the format question window.
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "platform.h"
@@ -12,8 +13,9 @@ class FormatQuestion;
 
 class QtPlatform : public Platform {
  public:
-  // The dialogs are centred on mainWindow; the format question is question.
-  void SetWindows(QWidget* mainWindow, FormatQuestion* question);
+  // The dialogs are centred on mainWindow; the format question is the one
+  // question gives, asked for only when a load needs it.
+  void SetWindows(QWidget* mainWindow, std::function<FormatQuestion*()> question);
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
@@ -29,7 +31,7 @@ class QtPlatform : public Platform {
 
  private:
   QWidget* m_main = nullptr;
-  FormatQuestion* m_question = nullptr;
+  std::function<FormatQuestion*()> m_question;
 };
 
 // Paths are bytes, Qt's strings text: a name that is not UTF-8 comes out of

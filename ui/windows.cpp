@@ -1,27 +1,171 @@
 #include "windows.h"
 
-Windows::Windows(Editor& editor) {
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+
+#include "qt_platform.h"
+#include "window_placement.h"
+
+class Windows::PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(std::function<void()> painted) : m_painted(std::move(painted)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && m_painted) {
+      watched->removeEventFilter(this);
+      // Queued: the picture reaches the screen before anything else is built.
+      QTimer::singleShot(0, this, std::exchange(m_painted, {}));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> m_painted;
+};
+
+Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
+    : newSet([this] {
+        auto w = std::make_unique<NewSetDialog>(m_editor, *main);
+        if (m_newSetSizes)
+          w->ShowSizes((*m_newSetSizes)[0], (*m_newSetSizes)[1], (*m_newSetSizes)[2]);
+        KeepOnScreen(*w);
+        return w;
+      }),
+      question([this] {
+        auto w = std::make_unique<FormatQuestion>(m_editor.workspace());
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        KeepOnScreen(*w);
+        return w;
+      }),
+      settings([this] {
+        GlyphGrid* grid = main->m_grid;
+        auto w = std::make_unique<LayoutSettings>(m_editor, *main, [grid]() -> const Raster* {
+          const Surface& shown = *grid;
+          return shown.IsDrawn() ? &shown.Picture() : nullptr;
+        });
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        KeepOnScreen(*w);
+        return w;
+      }),
+      help([this] {
+        auto w = std::make_unique<HelpWindow>();
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        KeepOnScreen(*w);
+        return w;
+      }),
+      // It places itself inside the screen when first shown.
+      preview([this] {
+        auto w = std::make_unique<TextPreviewWindow>(m_editor);
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        return w;
+      }),
+      m_editor(editor),
+      m_screenArea(screenArea) {
   main = std::make_unique<MainWindow>(editor);
-  main->show();
-  newSet = std::make_unique<NewSetDialog>(editor, *main);
-  question = std::make_unique<FormatQuestion>(editor.workspace());
-  GlyphGrid* grid = main->m_grid;
-  settings = std::make_unique<LayoutSettings>(editor, *main, [grid]() -> const Raster* {
-    const Surface& shown = *grid;
-    return shown.IsDrawn() ? &shown.Picture() : nullptr;
+  KeepOnScreen(*main);
+  // Only the main window ends the program; the others close with it (each
+  // is marked so as it is built).
+  QObject::connect(main.get(), &MainWindow::newSetRequested, main.get(),
+                   [this] { newSet->ShowDialog(); });
+  QObject::connect(main.get(), &MainWindow::settingsRequested, main.get(),
+                   [this] { settings->ShowWindow(); });
+  QObject::connect(main.get(), &MainWindow::helpRequested, main.get(),
+                   [this] { help->ShowWindow(); });
+  QObject::connect(main.get(), &MainWindow::previewRequested, main.get(),
+                   [this] { preview->ShowWindow(); });
+  // Until the new-set window exists, what it would have followed is kept.
+  QObject::connect(&editor, &Editor::changed, main.get(), [this](const Change& change) {
+    if (change.newSetFields && !newSet.IsBuilt()) {
+      const Workspace& ws = m_editor.workspace();
+      m_newSetSizes = std::array<int, 3>{ws.X, ws.Y, ws.KS};
+    }
   });
-  help = std::make_unique<HelpWindow>();
-  preview = std::make_unique<TextPreviewWindow>(editor);
-  QObject::connect(main.get(), &MainWindow::newSetRequested, newSet.get(),
-                   &NewSetDialog::ShowDialog);
-  QObject::connect(main.get(), &MainWindow::settingsRequested, settings.get(),
-                   &LayoutSettings::ShowWindow);
-  QObject::connect(main.get(), &MainWindow::helpRequested, help.get(), &HelpWindow::ShowWindow);
-  QObject::connect(main.get(), &MainWindow::previewRequested, preview.get(),
-                   &TextPreviewWindow::ShowWindow);
-  // Only the main window ends the program; the others close with it.
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{newSet.get(), question.get(), settings.get(), help.get()})
-    w->setAttribute(Qt::WA_QuitOnClose, false);
-  preview->setAttribute(Qt::WA_QuitOnClose, false);
+  m_paintWatch = std::make_unique<PaintWatch>([this] { OnFirstPaint(); });
+  main->installEventFilter(m_paintWatch.get());
+  main->show();
+  // Some platforms know the frame as soon as the window is shown.
+  KeepOnScreen(*main);
+}
+
+Windows::~Windows() {
+  // The watch may still have its queued call; it dies before the windows.
+  m_paintWatch.reset();
+}
+
+void Windows::ConnectPlatform(QtPlatform& platform) {
+  platform.SetWindows(main.get(), [this] { return question.get(); });
+}
+
+void Windows::AfterFirstPaint(std::function<void()> task) {
+  if (m_painted)
+    QTimer::singleShot(0, main.get(), std::move(task));
+  else
+    m_afterPaint.push_back(std::move(task));
+}
+
+void Windows::BuildAll() {
+  // In the order of the eager start-up, so that they follow the editor's
+  // reports in that order too.
+  newSet.get();
+  question.get();
+  settings.get();
+  help.get();
+  preview.get();
+}
+
+namespace {
+qint64 WallClockNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+void Windows::ReportFirstPaintWhenAsked() {
+  if (qEnvironmentVariableIsEmpty("RASTRION_REPORT_FIRST_PAINT")) return;
+  AfterFirstPaint([this] {
+    std::printf("first-paint-ns %lld\nall-windows-ns %lld\n",
+                static_cast<long long>(m_firstPaintNs), static_cast<long long>(WallClockNs()));
+    std::fflush(stdout);
+    QCoreApplication::quit();
+  });
+}
+
+void Windows::OnFirstPaint() {
+  m_firstPaintNs = WallClockNs();
+  m_painted = true;
+  // The frame is known now on a desktop with a window manager.
+  KeepOnScreen(*main);
+  BuildAll();
+  for (auto& task : std::exchange(m_afterPaint, {})) task();
+}
+
+void Windows::KeepOnScreen(QWidget& window) {
+  const QPoint usual = window.pos();
+  QRect available;
+  if (m_screenArea) {
+    available = *m_screenArea;
+  } else {
+    QScreen* screen = QGuiApplication::screenAt(usual);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    available = screen->availableGeometry();
+  }
+  // A window not yet on the screen has no frame yet: it gets the main
+  // window's, as the desktop draws the same title bar for both.
+  QMargins frame;
+  if (!window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    const QWindow* handle = window.windowHandle();
+    frame = handle != nullptr && handle->isVisible() ? handle->frameMargins() : QMargins();
+    if (frame.isNull() && &window != main.get() && main->windowHandle() != nullptr)
+      frame = main->windowHandle()->frameMargins();
+  }
+  const QRect frameRect(usual, window.size().grownBy(frame));
+  const QPoint placed = PlaceWindow(frameRect, available);
+  if (placed != usual) window.move(placed);
 }

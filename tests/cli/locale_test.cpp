@@ -76,4 +76,16 @@ TEST(ConverterLocale, CoreMessagesFollowTheLocaleUsageTextsStayEnglish) {
   EXPECT_EQ(helpRu.out, helpC.out);
 }
 
+// The editor's own --help is answered before any window, with no display,
+// and still speaks the interface's language.
+TEST(EditorLocale, HelpFollowsTheLocaleWithoutADisplay) {
+  const std::string editor = " env -u DISPLAY -u WAYLAND_DISPLAY " + ShellQuoted(RASTRION_EDITOR);
+  const ProcessResult c = RunShell(Locale("C") + editor + " --help");
+  const ProcessResult en = RunShell(Locale("en_US.UTF-8") + editor + " --help");
+  EXPECT_EQ(c.status, 0) << c.err;
+  EXPECT_EQ(en.status, 0) << en.err;
+  EXPECT_EQ(c.out.find("Использование: rastrion [ФАЙЛ]"), 0u) << c.out;
+  EXPECT_EQ(en.out.find("Usage: rastrion [FILE]"), 0u) << en.out;
+}
+
 }  // namespace

@@ -88,6 +88,10 @@ void BringToFront(QWidget* window) {
   window->activateWindow();
 }
 
+void GiveKeyboardBack(QWidget* owner) {
+  if (owner != nullptr && owner->isVisible() && owner->isEnabled()) owner->activateWindow();
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {
   auto* label = new QLabel(text, parent);
   label->setFont(font);

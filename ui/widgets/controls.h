@@ -70,6 +70,11 @@ void KeepAbove(QWidget* window, QWidget* owner);
 // has no stacking and warns on every raise, so there it only activates.
 void BringToFront(QWidget* window);
 
+// The window under a closing one takes the keyboard again. Without it the
+// focus stays with the hidden window on a desktop that does not hand it
+// back, and the menu bar's keys (Alt, arrows, Return) reach nothing.
+void GiveKeyboardBack(QWidget* owner);
+
 // A push button at its place that Enter never presses: no window here has a
 // default button.
 QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int top, int width,

@@ -1,0 +1,212 @@
+// The five windows on the screen: where each lands, and when the secondary
+// ones are built.
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "hex_file.h"
+#include "qt_platform.h"
+#include "test_support.h"
+
+namespace {
+
+struct ShownWindow {
+  const char* name;
+  QWidget* window;
+  QPoint usual;
+};
+
+// Every window as the user opens it.
+std::vector<ShownWindow> ShowAll(Windows& w) {
+  w.newSet->ShowDialog();
+  w.newSet->onCancel();
+  w.newSet->ShowDialog();
+  w.question->show();
+  w.settings->ShowWindow();
+  w.help->ShowWindow();
+  return {{"main", w.main.get(), {297, 121}},
+          {"new set", w.newSet.get(), {531, 130}},
+          {"question", w.question.get(), {545, 143}},
+          {"settings", w.settings.get(), {252, 323}},
+          {"help", w.help.get(), {668, 170}}};
+}
+
+// Where a window lands in an area: at its usual place when its frame fits
+// there, else inside; one larger than the area at its top or left edge.
+void ExpectPlaced(const ShownWindow& shown, const QRect& area) {
+  SCOPED_TRACE(shown.name);
+  const QRect frame = shown.window->frameGeometry();
+  if (area.contains(QRect(shown.usual, frame.size()))) {
+    EXPECT_EQ(frame.topLeft(), shown.usual);
+    return;
+  }
+  EXPECT_TRUE(area.contains(frame.topLeft()));
+  if (frame.width() <= area.width()) {
+    EXPECT_LE(frame.right(), area.right());
+  } else {
+    EXPECT_EQ(frame.left(), area.left());
+  }
+  if (frame.height() <= area.height()) {
+    EXPECT_LE(frame.bottom(), area.bottom());
+  } else {
+    EXPECT_EQ(frame.top(), area.top());
+  }
+}
+
+void ExpectCloseButtonShown(const LayoutSettings& settings, const QRect& area) {
+  const QPushButton* close = settings.m_closeButton;
+  EXPECT_TRUE(area.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+}
+
+// Runs on the screen the test runs on: the large one of the window tests,
+// and again on a 1280 x 800 one (a ctest entry of its own).
+TEST(WindowsOnScreen, EachWindowAtItsPlaceWhenItFitsElseInside) {
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor(ws, platform);
+  Windows windows(editor);
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const ShownWindow& shown : ShowAll(windows)) ExpectPlaced(shown, available);
+  ExpectCloseButtonShown(*windows.settings, available);
+}
+
+struct ScreenRow {
+  const char* name;
+  QRect area;
+  int movedWindows;
+};
+
+class WindowsPlacedTest : public testing::TestWithParam<ScreenRow> {};
+
+TEST_P(WindowsPlacedTest, WindowsMoveInsideTheArea) {
+  const ScreenRow& row = GetParam();
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor(ws, platform);
+  Windows windows(editor, row.area);
+  int moved = 0;
+  for (const ShownWindow& shown : ShowAll(windows)) {
+    ExpectPlaced(shown, row.area);
+    moved += shown.window->pos() != shown.usual;
+  }
+  EXPECT_EQ(moved, row.movedWindows);
+  if (row.area.height() >= LayoutSettings::kClientHeight + 30)
+    ExpectCloseButtonShown(*windows.settings, row.area);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowsPlacedTest,
+    testing::Values(ScreenRow{"Laptop1280x800WithPanel", QRect(0, 27, 1280, 773), 2},
+                    ScreenRow{"Laptop1366x768", QRect(0, 0, 1366, 728), 2},
+                    ScreenRow{"Large", QRect(0, 0, 2560, 1440), 0},
+                    ScreenRow{"RightOfAFirstMonitor", QRect(1920, 0, 1280, 1024), 5},
+                    ScreenRow{"Netbook1024x600", QRect(0, 0, 1024, 600), 3}),
+    [](const testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
+
+class LazyWindowsTest : public testing::Test {
+ protected:
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor{ws, platform};
+};
+
+TEST_F(LazyWindowsTest, SecondaryWindowsAreBuiltAfterTheFirstPaint) {
+  Windows windows(editor);
+  EXPECT_TRUE(windows.main->isVisible());
+  EXPECT_FALSE(windows.IsPainted());
+  EXPECT_FALSE(windows.newSet.IsBuilt());
+  EXPECT_FALSE(windows.question.IsBuilt());
+  EXPECT_FALSE(windows.settings.IsBuilt());
+  EXPECT_FALSE(windows.help.IsBuilt());
+  bool ranAfter = false;
+  windows.AfterFirstPaint([&] {
+    ranAfter = true;
+    EXPECT_TRUE(windows.help.IsBuilt());
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ranAfter; }, 2000));
+  EXPECT_TRUE(windows.IsPainted());
+  EXPECT_TRUE(windows.newSet.IsBuilt() && windows.question.IsBuilt() &&
+              windows.settings.IsBuilt() && windows.help.IsBuilt());
+  for (QWidget* w : std::initializer_list<QWidget*>{windows.newSet.get(), windows.question.get(),
+                                                    windows.settings.get(), windows.help.get()}) {
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->testAttribute(Qt::WA_QuitOnClose));
+  }
+}
+
+TEST_F(LazyWindowsTest, AMenuEntryBuildsItsWindowWhenUsedFirst) {
+  Windows windows(editor);
+  windows.main->onSettings();
+  EXPECT_TRUE(windows.settings.IsBuilt());
+  EXPECT_TRUE(windows.settings->isVisible());
+  EXPECT_FALSE(windows.main->isEnabled());
+  EXPECT_FALSE(windows.help.IsBuilt());
+  windows.settings->onClose();
+  windows.main->onHelp();
+  EXPECT_TRUE(windows.help->isVisible());
+}
+
+// Loads before the windows exist: each shows, once built, what it would
+// have shown had it been there all along.
+TEST_F(LazyWindowsTest, WindowsBuiltLaterFollowWhatHappenedBefore) {
+  QTemporaryDir dir;
+  Workspace written;
+  written.X = 6;
+  written.Y = 9;
+  written.KS = 32;
+  written.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  const std::string hex = QDir(dir.path()).filePath("font.heb").toStdString();
+  std::ofstream(hex, std::ios::binary) << WriteHexFile(written);
+
+  Windows windows(editor);
+  editor.LoadHexFrom(hex);
+  ASSERT_TRUE(platform.errors.empty()) << platform.errors.front();
+  ASSERT_EQ(ws.X, 6);
+  // X changes afterwards without the new-set fields following.
+  editor.StepWidth(+1);
+  ASSERT_EQ(ws.X, 7);
+  ASSERT_FALSE(windows.newSet.IsBuilt());
+
+  EXPECT_EQ(windows.newSet->m_widthField->text(), "6");
+  EXPECT_EQ(windows.newSet->m_heightField->text(), "9");
+  EXPECT_EQ(windows.newSet->m_glyphCountField->text(), "32");
+  EXPECT_TRUE(windows.settings->m_horizontalButton->isChecked());
+  EXPECT_TRUE(windows.settings->m_highFirstButton->isChecked());
+  EXPECT_TRUE(windows.settings->m_reversedBitsButton->isChecked());
+  EXPECT_EQ(windows.settings->HexKindColour(), LayoutSettings::kHebGreen);
+}
+
+// The program's own platform puts the real question, built when first asked.
+TEST_F(LazyWindowsTest, TheFormatQuestionIsBuiltWhenALoadAsksIt) {
+  Windows windows(editor);
+  QtPlatform real;
+  windows.ConnectPlatform(real);
+  ASSERT_FALSE(windows.question.IsBuilt());
+  for (bool proceed : {true, false}) {
+    bool sawQuestion = false;
+    QTimer::singleShot(0, [&] {
+      sawQuestion = windows.question->isVisible() && !windows.main->isEnabled();
+      (proceed ? windows.question->m_continueButton : windows.question->m_cancelButton)->click();
+    });
+    EXPECT_EQ(real.ConfirmFormatMismatch(), proceed);
+    EXPECT_TRUE(sawQuestion);
+    EXPECT_TRUE(windows.main->isEnabled());
+  }
+}
+
+TEST_F(LazyWindowsTest, NewSetFieldsStartAtTheDefaultSizes) {
+  Windows windows(editor);
+  editor.StepWidth(+1);
+  EXPECT_EQ(windows.newSet->m_widthField->text(), "5");
+  EXPECT_EQ(windows.newSet->m_heightField->text(), "7");
+  EXPECT_EQ(windows.newSet->m_glyphCountField->text(), "256");
+}
+
+}  // namespace
