@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -42,7 +43,7 @@ class FontFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir = (fs::path(testing::TempDir()) / "editor_font_files" /
+    dir = (fs::path(testing::TempDir()) / ("editor_font_files_" + std::to_string(getpid())) /
            (std::string(info->test_suite_name()) + "." + info->name()))
               .string();
     fs::remove_all(dir);

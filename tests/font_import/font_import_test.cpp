@@ -4,6 +4,7 @@
 #include "font_import.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -38,7 +39,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 
 std::string TestDirectory() {
   const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(testing::TempDir()) / "font_import" /
+  fs::path dir = fs::path(testing::TempDir()) / ("font_import_" + std::to_string(getpid())) /
                  (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(dir);
   fs::create_directories(dir);

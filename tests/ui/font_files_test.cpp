@@ -35,7 +35,7 @@ class FontFilesWindow : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     dir = (fs::path(testing::TempDir()) /
-           ("rastrion_font_files_" +
+           ("rastrion_font_files_" + std::to_string(getpid()) + "_" +
             std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
               .string();
     fs::remove_all(dir);
