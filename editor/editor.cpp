@@ -60,6 +60,7 @@ Change& Change::operator|=(const Change& later) {
   take(storedGlyph, later.storedGlyph);
   take(selection, later.selection);
   take(copyIndicatorOn, later.copyIndicatorOn);
+  take(documentFile, later.documentFile);
   for (auto [mine, theirs] : {std::pair{&clearCountField, later.clearCountField},
                               {&enableCountField, later.enableCountField},
                               {&newSetFields, later.newSetFields},
@@ -79,12 +80,15 @@ Change& Change::operator|=(const Change& later) {
                               {&layoutSwitches, later.layoutSwitches},
                               {&layoutPreview, later.layoutPreview},
                               {&layoutFrame, later.layoutFrame},
-                              {&hexKind, later.hexKind}})
+                              {&hexKind, later.hexKind},
+                              {&browseThumbnails, later.browseThumbnails},
+                              {&document, later.document}})
     *mine = *mine || theirs;
   return *this;
 }
 
-Editor::Editor(Workspace& ws, Platform& platform) : m_ws(ws), m_platform(platform) {
+Editor::Editor(Workspace& ws, Platform& platform)
+    : m_ws(ws), m_platform(platform), m_history(ws, [this] { ShowRestoredDocument(); }) {
   m_ws.ModeName = "5x7_256_VLS.heh";
   m_ws.X = 5;
   m_ws.Y = 7;
@@ -96,19 +100,54 @@ Editor::Editor(Workspace& ws, Platform& platform) : m_ws(ws), m_platform(platfor
 }
 
 Change Editor::Run(const std::function<Change()>& command) {
+  return Run(tr("Изменение"), command);
+}
+
+Change Editor::Run(const QString& stepName, const std::function<Change()>& command) {
+  // A command run from within another is part of that one's step.
+  const bool outermost = m_runDepth == 0;
+  if (outermost) m_history.Begin(m_setAvailable);
   if (beforeCommand) beforeCommand();
+  ++m_runDepth;
   const Change change = command();
+  --m_runDepth;
+  if (outermost) {
+    m_history.End(stepName);
+    if (change.enableEditing) m_setAvailable = true;
+    if (change.documentFile) {
+      const std::string& path = *change.documentFile;
+      m_documentFileName = path.substr(path.rfind('/') + 1);
+      m_history.MarkClean();
+    }
+  }
   if (afterCommand) afterCommand(change);
   emit changed(change);
   return change;
 }
+
+Change Editor::RestoredChange() const {
+  Change change;
+  change.document = true;
+  change.widthText = std::to_string(m_ws.X);
+  change.heightText = std::to_string(m_ws.Y);
+  change.countText = change.countFieldText = std::to_string(m_ws.KS);
+  change.newSetFields = true;
+  change.modeLine = true;
+  change.grid = change.cells = true;
+  change.browse = change.table = change.thumbnails = true;
+  change.copyIndicatorOn = m_ws.CopyMode;
+  change.layoutSwitches = change.layoutPreview = change.layoutFrame = change.hexKind = true;
+  return change;
+}
+
+void Editor::ShowRestoredDocument() { emit changed(RestoredChange()); }
 
 void Editor::Publish(const Change& part) { emit changed(part); }
 
 // --- The edited glyph -----------------------------------------------------
 
 Change Editor::PressDot(int column, int row, bool shownBlack) {
-  return Run([&] {
+  return Run(tr("Точка"), [&] {
     Change change;
     if (m_ws.ActiveTool != Tool::Point || column < 0 || row < 0 || column >= m_ws.X ||
         row >= m_ws.Y)
@@ -120,7 +159,7 @@ Change Editor::PressDot(int column, int row, bool shownBlack) {
 }
 
 Change Editor::StartCopyMode() {
-  return Run([&] {
+  return Run(tr("Копирование"), [&] {
     Change change;
     if (m_ws.ActiveTool != Tool::Point) return change;
     m_ws.CopyMode = true;
@@ -130,7 +169,7 @@ Change Editor::StartCopyMode() {
 }
 
 Change Editor::ClearGlyph() {
-  return Run([&] {
+  return Run(tr("Обнулить"), [&] {
     ClearDots(m_ws.EditMatrix, m_ws.X, m_ws.Y);
     Change change;
     change.cells = true;
@@ -139,7 +178,7 @@ Change Editor::ClearGlyph() {
 }
 
 Change Editor::InvertGlyph() {
-  return Run([&] {
+  return Run(tr("Инверсия"), [&] {
     InvertDots(m_ws.EditMatrix, m_ws.X, m_ws.Y);
     Change change;
     change.cells = true;
@@ -148,7 +187,7 @@ Change Editor::InvertGlyph() {
 }
 
 Change Editor::StoreGlyph() {
-  return Run([&] {
+  return Run(tr("Сохранить"), [&] {
     Change change;
     if (!m_ws.StoreArmed) return change;
     m_ws.CopyMode = false;
@@ -176,7 +215,7 @@ Change Editor::ChooseTool(Tool tool) {
 }
 
 Change Editor::Shift(ShiftDirection direction) {
-  return Run([&] {
+  return Run(tr("Сдвиг"), [&] {
     DotMatrix& m = m_ws.ActiveTool == Tool::Point ? m_ws.EditMatrix : m_ws.OverlayMatrix;
     Change change;
     change.cells = ShiftDots(m, m_ws.X, m_ws.Y, direction);
@@ -235,7 +274,7 @@ Change Editor::ClickShape() {
 }
 
 Change Editor::PressShapeKey(int character) {
-  return Run([&] {
+  return Run(tr("Фигура"), [&] {
     if (character == 27)
       DiscardOverlay(m_ws.OverlayMatrix, m_ws.X, m_ws.Y);
     else if (character == 13)
@@ -271,7 +310,7 @@ Change Editor::SelectNow(int entry) {
 }
 
 Change Editor::SelectEntry(int entry, bool armStore) {
-  return Run([&] {
+  return Run(tr("Выбор символа"), [&] {
     Change change = SelectNow(entry);
     if (armStore) m_ws.StoreArmed = true;
     return change;
@@ -279,7 +318,7 @@ Change Editor::SelectEntry(int entry, bool armStore) {
 }
 
 Change Editor::SelectTableCell(int column, int row, bool rightButton) {
-  return Run([&] {
+  return Run(rightButton && !m_ws.CopyMode ? tr("Копирование") : tr("Выбор символа"), [&] {
     Change change;
     if (column < 0 || column > 15 || row < 0 || row > 15) return change;
     m_ws.BrowseRow = row;
@@ -324,7 +363,7 @@ Change Editor::ReloadAtSize() {
 }
 
 Change Editor::StepWidth(int step) {
-  return Run([&] {
+  return Run(step > 0 ? tr("X+") : tr("X-"), [&] {
     if (m_ws.X + step < kMinSide || m_ws.X + step > kMaxDots) return Change{};
     m_ws.X += step;
     Change change = ResizedNow();
@@ -334,7 +373,7 @@ Change Editor::StepWidth(int step) {
 }
 
 Change Editor::StepHeight(int step) {
-  return Run([&] {
+  return Run(step > 0 ? tr("Y+") : tr("Y-"), [&] {
     if (m_ws.Y + step < kMinSide || m_ws.Y + step > kMaxDots) return Change{};
     m_ws.Y += step;
     Change change = ResizedNow();
@@ -351,7 +390,7 @@ Change Editor::FillFromFontNow() {
 }
 
 Change Editor::EnterGlyphCount(const std::string& typed) {
-  return Run([&] {
+  return Run(tr("Количество символов"), [&] {
     Change change;
     if (const auto refusal = CheckGlyphCount(typed)) {
       if (refusal->kind == GlyphCountRefusal::NotANumber) {
@@ -399,7 +438,7 @@ Change Editor::SetBecameAvailableNow(const std::string& x, const std::string& y,
 
 Change Editor::NewSet(const std::string& x, const std::string& y, const std::string& count,
                       bool withFont) {
-  return Run([&] {
+  return Run(tr("Новый набор"), [&] {
     Change change;
     if (const auto refusal = CheckNewSetFields(x, y, count)) {
       if (!refusal->empty) {
@@ -428,6 +467,7 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
     m_ws.OverlayMatrix = DotMatrix{};
     change = SetBecameAvailableNow(x, y, count);
     change.closeNewSet = true;
+    change.documentFile = std::string();
     if (m_ws.FromSystemFont) {
       // The window goes before the fill starts, as the fill takes a while.
       Change closed;
@@ -440,7 +480,7 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
 }
 
 Change Editor::FillFromFont() {
-  return Run([&] { return FillFromFontNow(); });
+  return Run(tr("Заполнение из шрифта"), [&] { return FillFromFontNow(); });
 }
 
 Change Editor::CancelNewSet() {
@@ -482,11 +522,12 @@ Change Editor::LoadedNow(bool followLayout) {
   RepaintThumbnails(m_ws, change);
   m_ws.ModeName = ComposeModeName(m_ws);
   change.modeLine = true;
+  change.documentFile = m_ws.LoadFileName;
   return change;
 }
 
 Change Editor::LoadSet() {
-  return Run([&] {
+  return Run(tr("Загрузка набора"), [&] {
     Change change;
     // Off even when the dialog is cancelled: a later change of KS must not
     // render the font over a set the user meant to replace.
@@ -523,7 +564,7 @@ Change Editor::LoadSet() {
 }
 
 Change Editor::LoadHex() {
-  return Run([&] {
+  return Run(tr("Загрузка HEX"), [&] {
     Change change;
     if (!ChooseLoadFile(".heh;*heb|*.heh;*heb", change)) return change;
     // The kind is decided once, from the name, so that gathering the bytes
@@ -563,8 +604,13 @@ Change Editor::SaveNow(const std::string& extension, const std::string& presetNa
   const bool appended = !EndsWith(m_ws.SaveFileName, ending);
   if (appended) m_ws.SaveFileName += extension;
   if (!MayWrite(m_platform, m_ws.SaveFileName, appended)) return {};
-  if (auto error = SaveFileSafely(m_ws.SaveFileName, write(m_ws))) m_platform.ShowError(*error);
-  return {};
+  if (auto error = SaveFileSafely(m_ws.SaveFileName, write(m_ws))) {
+    m_platform.ShowError(*error);
+    return {};
+  }
+  Change change;
+  change.documentFile = m_ws.SaveFileName;
+  return change;
 }
 
 Change Editor::SaveSet() {
@@ -588,7 +634,7 @@ void Editor::ShowHexLetters() {
 // --- Layout -------------------------------------------------------------------
 
 Change Editor::ChooseOrientation(Orientation orientation) {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.Layout.orientation = orientation;
     Change change;
     change.layoutPreview = change.layoutFrame = true;
@@ -597,7 +643,7 @@ Change Editor::ChooseOrientation(Orientation orientation) {
 }
 
 Change Editor::ChooseByteOrder(ByteOrder order) {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.Layout.byteOrder = order;
     Change change;
     change.layoutPreview = true;
@@ -606,7 +652,7 @@ Change Editor::ChooseByteOrder(ByteOrder order) {
 }
 
 Change Editor::ChooseBitOrder(BitOrder order) {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.Layout.bitOrder = order;
     Change change;
     change.layoutPreview = true;
@@ -615,7 +661,7 @@ Change Editor::ChooseBitOrder(BitOrder order) {
 }
 
 Change Editor::ToggleHexKind() {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.Layout.hexKind = m_ws.Layout.hexKind == HexKind::heh ? HexKind::heb : HexKind::heh;
     Change change;
     change.hexKind = true;
@@ -624,11 +670,53 @@ Change Editor::ToggleHexKind() {
 }
 
 Change Editor::CloseLayoutSettings() {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.ModeName = ComposeModeName(m_ws);
     Change change;
     change.modeLine = true;
     change.enableMainWindow = true;
+    return change;
+  });
+}
+
+// --- Transforms -----------------------------------------------------------------
+
+QString Editor::TransformName(GlyphTransform transform) {
+  switch (transform) {
+    case GlyphTransform::MirrorLeftRight:
+      return tr("Отразить слева направо");
+    case GlyphTransform::MirrorTopBottom:
+      return tr("Отразить сверху вниз");
+    case GlyphTransform::RotateClockwise:
+      return tr("Повернуть на 90° по часовой");
+    case GlyphTransform::RotateCounterClockwise:
+      return tr("Повернуть на 90° против часовой");
+    case GlyphTransform::ShiftLeft:
+      return tr("Сдвинуть с переносом влево");
+    case GlyphTransform::ShiftRight:
+      return tr("Сдвинуть с переносом вправо");
+    case GlyphTransform::ShiftUp:
+      return tr("Сдвинуть с переносом вверх");
+    case GlyphTransform::ShiftDown:
+      return tr("Сдвинуть с переносом вниз");
+    case GlyphTransform::Bolder:
+      return tr("Жирнее");
+  }
+  return {};
+}
+
+Change Editor::Transform(GlyphTransform transform, bool wholeSet) {
+  return Run(TransformName(transform), [&] {
+    Change change;
+    if (!TransformApplies(transform, m_ws.X, m_ws.Y)) return change;
+    if (wholeSet) {
+      TransformWholeSet(m_ws, transform);
+      // Not RepaintThumbnails: a transform is no reason to end a copy.
+      change.thumbnails = change.browseThumbnails = true;
+    } else {
+      TransformEditMatrix(m_ws, transform);
+    }
+    change.cells = true;
     return change;
   });
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include "grid_geometry.h"
 #include "style.h"
@@ -53,12 +54,94 @@ void MainWindow::BuildMenu() {
       file->addAction(QStringLiteral("Сохранить набор"), this, [this] { onSaveSet(); });
   m_saveHexAction = file->addAction(QStringLiteral("Сохранить HEX"), this, [this] { onSaveHex(); });
   m_loadHexAction = file->addAction(QStringLiteral("Загрузить HEX"), this, [this] { onLoadHex(); });
+  BuildEditMenu();
   m_settingsAction = menuBar()->addAction(QStringLiteral("Настройки"));
   connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
   m_helpAction = menuBar()->addAction(QStringLiteral("Описание"));
   connect(m_helpAction, &QAction::triggered, this, [this] { onHelp(); });
   m_exitAction = menuBar()->addAction(QStringLiteral("Выход"));
   connect(m_exitAction, &QAction::triggered, this, [this] { onExit(); });
+}
+
+void MainWindow::BuildEditMenu() {
+  m_editMenu = menuBar()->addMenu(tr("Правка"));
+  QUndoStack& stack = m_editor.history().stack();
+  // With a prefix QUndoStack shows "prefix text", and the prefix alone when
+  // there is nothing to undo; that bare case is named without the colon.
+  const QString undoPrefix = tr("Отменить:");
+  const QString redoPrefix = tr("Повторить:");
+  const QString undoAlone = tr("Отменить");
+  const QString redoAlone = tr("Повторить");
+  m_undoAction = stack.createUndoAction(this, undoPrefix);
+  m_redoAction = stack.createRedoAction(this, redoPrefix);
+  auto name = [](QAction* action, const QString& alone, const QString& step) {
+    if (step.isEmpty()) action->setText(alone);
+  };
+  name(m_undoAction, undoAlone, stack.undoText());
+  name(m_redoAction, redoAlone, stack.redoText());
+  connect(&stack, &QUndoStack::undoTextChanged, m_undoAction,
+          [=, this](const QString& step) { name(m_undoAction, undoAlone, step); });
+  connect(&stack, &QUndoStack::redoTextChanged, m_redoAction,
+          [=, this](const QString& step) { name(m_redoAction, redoAlone, step); });
+  m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  m_redoAction->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  m_editMenu->addAction(m_undoAction);
+  m_editMenu->addAction(m_redoAction);
+  m_editMenu->addSeparator();
+
+  const std::pair<GlyphTransform, QKeySequence> transforms[] = {
+      {GlyphTransform::MirrorLeftRight, {}},
+      {GlyphTransform::MirrorTopBottom, {}},
+      {GlyphTransform::RotateClockwise, {}},
+      {GlyphTransform::RotateCounterClockwise, {}},
+      {GlyphTransform::ShiftLeft, QKeySequence(Qt::CTRL | Qt::Key_Left)},
+      {GlyphTransform::ShiftRight, QKeySequence(Qt::CTRL | Qt::Key_Right)},
+      {GlyphTransform::ShiftUp, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+      {GlyphTransform::ShiftDown, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+      {GlyphTransform::Bolder, {}},
+  };
+  for (const auto& [transform, keys] : transforms) {
+    QAction* action = m_editMenu->addAction(Editor::TransformName(transform), this,
+                                            [this, t = transform] { onTransform(t); });
+    action->setShortcut(keys);
+    m_transformActions.push_back(action);
+  }
+  m_editMenu->addSeparator();
+  m_wholeSetAction = m_editMenu->addAction(tr("Применить ко всему набору"));
+  m_wholeSetAction->setCheckable(true);
+  // Only undo and redo belong to the history; the rest waits for a set.
+  for (QAction* action : m_transformActions) action->setEnabled(false);
+  m_wholeSetAction->setEnabled(false);
+
+  connect(&stack, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
+}
+
+void MainWindow::EnableTransforms() {
+  const bool available = m_editor.setAvailable();
+  const bool square = m_ws.X == m_ws.Y;
+  for (std::size_t i = 0; i < m_transformActions.size(); ++i) {
+    const auto transform = static_cast<GlyphTransform>(i);
+    const bool rotation = transform == GlyphTransform::RotateClockwise ||
+                          transform == GlyphTransform::RotateCounterClockwise;
+    m_transformActions[i]->setEnabled(available && (square || !rotation));
+  }
+  m_wholeSetAction->setEnabled(available);
+}
+
+void MainWindow::ShowTitle() {
+  if (!m_editor.setAvailable()) {
+    setWindowTitle(QStringLiteral("Растрион"));
+    return;
+  }
+  const std::string& name = m_editor.documentFileName();
+  const QString shown = name.empty() ? tr("без имени") : QString::fromStdString(name);
+  setWindowTitle(tr("Растрион — %1[*]").arg(shown));
+  setWindowModified(!m_editor.history().stack().isClean());
+}
+
+void MainWindow::onTransform(GlyphTransform transform) {
+  m_editor.Transform(transform, m_wholeSetAction->isChecked());
 }
 
 void MainWindow::BuildLayout() {
@@ -162,6 +245,12 @@ void MainWindow::BuildLayout() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A line edit claims Ctrl+Z, Ctrl+Y and Ctrl+arrows for its own text; the
+  // sink's text is never shown, so the menu's shortcuts win.
+  if (watched == m_keySink && event->type() == QEvent::ShortcutOverride) {
+    event->ignore();
+    return true;
+  }
   if (watched == m_keySink && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     int character = -1;
@@ -200,6 +289,12 @@ void MainWindow::Refresh(const Change& change) {
   if (change.enableMainWindow) setEnabled(true);
   if (change.enableCountField) m_glyphCountField->setEnabled(true);
   if (change.enableEditing) EnableEditingControls();
+  if (change.document) {
+    m_glyphNumberValue->setText(QString::number(m_ws.CurrentGlyph));
+    m_glyphCodeValue->setText(TwoHexDigits(m_ws.CurrentGlyph));
+  }
+  if (change.enableEditing || change.documentFile) ShowTitle();
+  if (change.enableEditing || change.widthText || change.heightText) EnableTransforms();
   if (change.modeLine) m_modeLine->setText(QString::fromStdString(m_ws.ModeName));
   if (change.toolFrames) m_palette->MarkTool(m_ws.ActiveTool);
 
@@ -221,6 +316,15 @@ void MainWindow::Refresh(const Change& change) {
     if (s.loadsGrid) m_browse->PaintThumbnail(s.entry);
   }
   if (change.thumbnails) m_table->RepaintThumbnails();
+  if (change.browseThumbnails)
+    for (int k = 0; k < 16; ++k) m_browse->PaintThumbnail(k);
+  // The marks of the selected glyph, as a selection leaves them; none until
+  // a glyph was selected in this set.
+  if (change.document && m_ws.StoreArmed) {
+    if (m_ws.HighlightRow == m_ws.BrowseRow)
+      m_browse->Mark(m_ws.HighlightGlyph % 16, m_ws.HighlightGlyph);
+    m_table->PaintCell(m_ws.HighlightGlyph, true);
+  }
   if (change.storedGlyph) {
     const int n = *change.storedGlyph;
     m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
@@ -232,7 +336,7 @@ void MainWindow::Refresh(const Change& change) {
   if (change.focusKeySink) m_keySink->setFocus();
   // The surfaces schedule their own repaints; the window as a whole only
   // when the table or the browse window changed.
-  if (change.browse || change.table || change.selection) update();
+  if (change.browse || change.table || change.selection || change.browseThumbnails) update();
 }
 
 void MainWindow::ShowFontProgress(int code) {
