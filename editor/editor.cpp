@@ -99,9 +99,7 @@ Editor::Editor(Workspace& ws, Platform& platform)
   m_ws.OverlayMatrix = DotMatrix{};
 }
 
-Change Editor::Run(const std::function<Change()>& command) {
-  return Run(tr("Изменение"), command);
-}
+Change Editor::Run(const std::function<Change()>& command) { return Run(tr("Изменение"), command); }
 
 Change Editor::Run(const QString& stepName, const std::function<Change()>& command) {
   // A command run from within another is part of that one's step.

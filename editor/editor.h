@@ -36,6 +36,7 @@ class Editor : public QObject {
 
   // The undo history; its stack gives the menu's undo and redo entries.
   History& history() { return m_history; }
+  const History& history() const { return m_history; }
   // A set has been shown for editing (after the first new set, load or
   // cancelled new-set window); the history records from then on.
   bool setAvailable() const { return m_setAvailable; }
