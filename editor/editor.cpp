@@ -88,7 +88,9 @@ Change& Change::operator|=(const Change& later) {
 }
 
 Editor::Editor(Workspace& ws, Platform& platform)
-    : m_ws(ws), m_platform(platform), m_history(ws, [this] { ShowRestoredDocument(); }) {
+    : m_ws(ws),
+      m_platform(platform),
+      m_history(ws, [this](const DocumentDelta& step) { ShowRestoredDocument(step); }) {
   m_ws.ModeName = "5x7_256_VLS.heh";
   m_ws.X = 5;
   m_ws.Y = 7;
@@ -138,7 +140,18 @@ Change Editor::RestoredChange() const {
   return change;
 }
 
-void Editor::ShowRestoredDocument() { emit changed(RestoredChange()); }
+Change Editor::RestoredChange(const DocumentDelta& step) const {
+  Change change = RestoredChange();
+  if (step.ChangesScalars() || step.ChangesTexts()) return change;
+  // The sizes, the glyph shown and the layout stayed: no view is drawn anew
+  // but the pictures of the dots that changed.
+  change.grid = change.browse = change.table = false;
+  change.cells = change.layoutPreview = step.ChangesEditMatrix();
+  change.thumbnails = change.browseThumbnails = step.ChangedGlyphCount() > 0;
+  return change;
+}
+
+void Editor::ShowRestoredDocument(const DocumentDelta& step) { emit changed(RestoredChange(step)); }
 
 void Editor::Publish(const Change& part) { emit changed(part); }
 

@@ -46,6 +46,9 @@ class Editor : public QObject {
   // What every window repaints after an undo or a redo: all it shows of the
   // document.
   Change RestoredChange() const;
+  // What a step changed needs no more than this: when only dots changed, the
+  // pictures of those dots instead of every view drawn anew.
+  Change RestoredChange(const DocumentDelta& step) const;
 
   // Runs before and after every command; empty by default.
   std::function<void()> beforeCommand;
@@ -129,7 +132,7 @@ class Editor : public QObject {
   Change Run(const QString& stepName, const std::function<Change()>& command);
   Change Run(const std::function<Change()>& command);
   // The views after an undo or a redo.
-  void ShowRestoredDocument();
+  void ShowRestoredDocument(const DocumentDelta& step);
   // A part of a command shown before the command goes on (a field cleared
   // before its message box).
   void Publish(const Change& part);

@@ -8,7 +8,7 @@ namespace {
 class DocumentStep : public QUndoCommand {
  public:
   DocumentStep(const QString& name, DocumentDelta delta, Workspace& ws,
-               const std::function<void()>& restored)
+               const History::Restored& restored)
       : QUndoCommand(name), m_delta(std::move(delta)), m_ws(ws), m_restored(restored) {}
 
   // The command has already changed the document when its step is pushed,
@@ -19,12 +19,12 @@ class DocumentStep : public QUndoCommand {
       return;
     }
     m_delta.Redo(m_ws);
-    if (m_restored) m_restored();
+    if (m_restored) m_restored(m_delta);
   }
 
   void undo() override {
     m_delta.Undo(m_ws);
-    if (m_restored) m_restored();
+    if (m_restored) m_restored(m_delta);
   }
 
   std::size_t HeldBytes() const {
@@ -35,14 +35,13 @@ class DocumentStep : public QUndoCommand {
  private:
   DocumentDelta m_delta;
   Workspace& m_ws;
-  const std::function<void()>& m_restored;
+  const History::Restored& m_restored;
   bool m_done = false;
 };
 
 }  // namespace
 
-History::History(Workspace& ws, std::function<void()> restored)
-    : m_ws(ws), m_restored(std::move(restored)) {
+History::History(Workspace& ws, Restored restored) : m_ws(ws), m_restored(std::move(restored)) {
   m_stack.setUndoLimit(kStepLimit);
 }
 

@@ -20,8 +20,10 @@ class History : public QObject {
  public:
   static constexpr int kStepLimit = 1000;
 
-  // restored runs after every undo and redo, with ws in its new state.
-  History(Workspace& ws, std::function<void()> restored);
+  // restored runs after every undo and redo, with ws in its new state and
+  // the step that took it there.
+  using Restored = std::function<void(const DocumentDelta& step)>;
+  History(Workspace& ws, Restored restored);
 
   QUndoStack& stack() { return m_stack; }
   const QUndoStack& stack() const { return m_stack; }
@@ -38,7 +40,7 @@ class History : public QObject {
 
  private:
   Workspace& m_ws;
-  std::function<void()> m_restored;
+  Restored m_restored;
   QUndoStack m_stack;
   std::optional<DocumentSnapshot> m_before;
 };

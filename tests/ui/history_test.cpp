@@ -110,6 +110,11 @@ TEST_P(HistoryViewsTest, EveryUndoAndRedoShowsTheDocumentInEveryView) {
     RunRandomCommand(*editor, platform, random, files);
     if (stack.count() > before) states.push_back(ws);
   }
+  // Some commands leave a view short of a fresh drawing on purpose (the
+  // settings preview waits for its window, a stored thumbnail is one row
+  // short); from views that show the document, every step must keep them so.
+  emit editor->changed(editor->RestoredChange());
+  ExpectViewsShowTheDocument(*windows, ws, "before the first undo");
   for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
     main->m_undoAction->trigger();
     ASSERT_TRUE(SameDocument(ws, states[i])) << WorkspaceDifference(ws, states[i]);
