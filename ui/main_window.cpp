@@ -117,6 +117,12 @@ void MainWindow::BuildEditMenu() {
   connect(&stack, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
 }
 
+bool MainWindow::IsEditMenuKey(const QKeySequence& keys) const {
+  for (QAction* action : m_editMenu->actions())
+    if (action->shortcuts().contains(keys)) return true;
+  return false;
+}
+
 void MainWindow::EnableTransforms() {
   const bool available = m_editor.setAvailable();
   const bool square = m_ws.X == m_ws.Y;
@@ -237,6 +243,7 @@ void MainWindow::BuildLayout() {
   m_keySink->setGeometry(8, 600, 121, 21);
   m_keySink->setFocusPolicy(Qt::ClickFocus);
   m_keySink->installEventFilter(this);
+  m_glyphCountField->installEventFilter(this);
 
   m_grid->onMouseMove = [this](int x, int y) { onGridMove(x, y); };
   m_grid->onClick = [this] { onGridClick(); };
@@ -245,9 +252,12 @@ void MainWindow::BuildLayout() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A line edit claims Ctrl+Z, Ctrl+Y and Ctrl+arrows for its own text; the
-  // sink's text is never shown, so the menu's shortcuts win.
-  if (watched == m_keySink && event->type() == QEvent::ShortcutOverride) {
+  // A line edit claims Ctrl+Z, Ctrl+Y and Ctrl+arrows for its own text. The
+  // sink's text is never shown, and the count field, where a new set leaves
+  // the focus, holds three digits: there the menu's keys win.
+  if ((watched == m_keySink || watched == m_glyphCountField) &&
+      event->type() == QEvent::ShortcutOverride &&
+      IsEditMenuKey(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
     event->ignore();
     return true;
   }
@@ -289,7 +299,9 @@ void MainWindow::Refresh(const Change& change) {
   if (change.enableMainWindow) setEnabled(true);
   if (change.enableCountField) m_glyphCountField->setEnabled(true);
   if (change.enableEditing) EnableEditingControls();
-  if (change.document) {
+  // Only when the glyph differs: the start shows its code as "0", a
+  // selection as two digits.
+  if (change.document && m_glyphNumberValue->text() != QString::number(m_ws.CurrentGlyph)) {
     m_glyphNumberValue->setText(QString::number(m_ws.CurrentGlyph));
     m_glyphCodeValue->setText(TwoHexDigits(m_ws.CurrentGlyph));
   }

@@ -141,6 +141,7 @@ class MainWindow : public QMainWindow {
   void BuildEditMenu();
   // The transforms follow the set: none before it, the rotations only square.
   void EnableTransforms();
+  bool IsEditMenuKey(const QKeySequence& keys) const;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowFontProgress(int code);
 

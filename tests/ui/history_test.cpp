@@ -42,9 +42,12 @@ std::string TableCell(const SymbolTable& table, int n) {
 }
 
 QStringList Texts(const MainWindow& m) {
-  return {m.m_widthValue->text(),     m.m_heightValue->text(),     m.m_glyphNumberValue->text(),
-          m.m_glyphCodeValue->text(), m.m_glyphCountValue->text(), m.m_glyphCountField->text(),
-          m.m_modeLine->text()};
+  // The code as a number: the start shows glyph 0 as "0", a selection as "00".
+  return {
+      m.m_widthValue->text(),       m.m_heightValue->text(),
+      m.m_glyphNumberValue->text(), QString::number(m.m_glyphCodeValue->text().toInt(nullptr, 16)),
+      m.m_glyphCountValue->text(),  m.m_glyphCountField->text(),
+      m.m_modeLine->text()};
 }
 
 QStringList Switches(const LayoutSettings& s) {
@@ -191,7 +194,7 @@ TEST_F(EditMenuTest, ShortcutsOfTheMenu) {
 
 // The keys as the keyboard gives them, with the focus in the shape tools'
 // key sink, which as a line edit would take Ctrl+Z and Ctrl+arrows itself.
-TEST_F(EditMenuTest, KeysUndoRedoAndShiftWithTheFocusInTheKeySink) {
+TEST_F(EditMenuTest, KeysUndoRedoAndShiftWithTheFocusInALineEdit) {
   AcceptNewSet("5", "5", "16");
   QApplication::setActiveWindow(main);
   main->m_keySink->setFocus();
@@ -210,6 +213,15 @@ TEST_F(EditMenuTest, KeysUndoRedoAndShiftWithTheFocusInTheKeySink) {
   QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "....#\n");
+
+  // A new set leaves the focus in the glyph-count field, a line edit too.
+  main->m_glyphCountField->setFocus();
+  ASSERT_TRUE(main->m_glyphCountField->hasFocus());
+  QTest::keyClick(main->m_glyphCountField, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "#....\n");
+  QTest::keyClick(main->m_glyphCountField, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), ".#...\n");
+  EXPECT_EQ(main->m_glyphCountField->text(), "16");
 }
 
 TEST_F(EditMenuTest, TransformsWaitForASetAndRotationsForASquare) {
