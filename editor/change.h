@@ -53,6 +53,14 @@ struct Change {
   bool layoutFrame = false;     // its byte frame takes the orientation's colours
   bool hexKind = false;         // its kind panel follows ws.Layout
 
+  bool browseThumbnails = false;  // every thumbnail of the browse window repaints
+  // The whole document may differ (an undo or a redo): every window shows it
+  // anew, whatever it draws from the document.
+  bool document = false;
+  // The document is now this file as just loaded or saved, or a new set
+  // never saved (empty): the history counts it as unmodified from here.
+  std::optional<std::string> documentFile;
+
   // Folds a later change into this one.
   Change& operator|=(const Change& later);
 };

@@ -68,6 +68,7 @@ Change& Change::operator|=(const Change& later) {
   take(storedGlyph, later.storedGlyph);
   take(selection, later.selection);
   take(copyIndicatorOn, later.copyIndicatorOn);
+  take(documentFile, later.documentFile);
   for (auto [mine, theirs] : {std::pair{&clearCountField, later.clearCountField},
                               {&enableCountField, later.enableCountField},
                               {&newSetFields, later.newSetFields},
@@ -87,12 +88,17 @@ Change& Change::operator|=(const Change& later) {
                               {&layoutSwitches, later.layoutSwitches},
                               {&layoutPreview, later.layoutPreview},
                               {&layoutFrame, later.layoutFrame},
-                              {&hexKind, later.hexKind}})
+                              {&hexKind, later.hexKind},
+                              {&browseThumbnails, later.browseThumbnails},
+                              {&document, later.document}})
     *mine = *mine || theirs;
   return *this;
 }
 
-Editor::Editor(Workspace& ws, Platform& platform) : m_ws(ws), m_platform(platform) {
+Editor::Editor(Workspace& ws, Platform& platform)
+    : m_ws(ws),
+      m_platform(platform),
+      m_history(ws, [this](const DocumentDelta& step) { ShowRestoredDocument(step); }) {
   m_ws.ModeName = "5x7_256_VLS.heh";
   m_ws.X = 5;
   m_ws.Y = 7;
@@ -103,9 +109,25 @@ Editor::Editor(Workspace& ws, Platform& platform) : m_ws(ws), m_platform(platfor
   m_ws.OverlayMatrix = DotMatrix{};
 }
 
-Change Editor::Run(const std::function<Change()>& command) {
+Change Editor::Run(const std::function<Change()>& command) { return Run(tr("Изменение"), command); }
+
+Change Editor::Run(const QString& stepName, const std::function<Change()>& command) {
+  // A command run from within another is part of that one's step.
+  const bool outermost = m_runDepth == 0;
+  if (outermost) m_history.Begin(m_setAvailable);
   if (beforeCommand) beforeCommand();
+  ++m_runDepth;
   const Change change = command();
+  --m_runDepth;
+  if (outermost) {
+    m_history.End(stepName);
+    if (change.enableEditing) m_setAvailable = true;
+    if (change.documentFile) {
+      const std::string& path = *change.documentFile;
+      m_documentFileName = path.substr(path.rfind('/') + 1);
+      m_history.MarkClean();
+    }
+  }
   if (afterCommand) afterCommand(change);
   emit changed(change);
   // After the repaint, so that the note stands over the set it speaks of.
@@ -113,12 +135,40 @@ Change Editor::Run(const std::function<Change()>& command) {
   return change;
 }
 
+Change Editor::RestoredChange() const {
+  Change change;
+  change.document = true;
+  change.widthText = std::to_string(m_ws.X);
+  change.heightText = std::to_string(m_ws.Y);
+  change.countText = change.countFieldText = std::to_string(m_ws.KS);
+  change.newSetFields = true;
+  change.modeLine = true;
+  change.grid = change.cells = true;
+  change.browse = change.table = change.thumbnails = true;
+  change.copyIndicatorOn = m_ws.CopyMode;
+  change.layoutSwitches = change.layoutPreview = change.layoutFrame = change.hexKind = true;
+  return change;
+}
+
+Change Editor::RestoredChange(const DocumentDelta& step) const {
+  Change change = RestoredChange();
+  if (step.ChangesScalars() || step.ChangesTexts()) return change;
+  // The sizes, the glyph shown and the layout stayed: no view is drawn anew
+  // but the pictures of the dots that changed.
+  change.grid = change.browse = change.table = false;
+  change.cells = change.layoutPreview = step.ChangesEditMatrix();
+  change.thumbnails = change.browseThumbnails = step.ChangedGlyphCount() > 0;
+  return change;
+}
+
+void Editor::ShowRestoredDocument(const DocumentDelta& step) { emit changed(RestoredChange(step)); }
+
 void Editor::Publish(const Change& part) { emit changed(part); }
 
 // --- The edited glyph -----------------------------------------------------
 
 Change Editor::PressDot(int column, int row, bool shownBlack) {
-  return Run([&] {
+  return Run(tr("Точка"), [&] {
     Change change;
     if (m_ws.ActiveTool != Tool::Point || column < 0 || row < 0 || column >= m_ws.X ||
         row >= m_ws.Y)
@@ -130,7 +180,7 @@ Change Editor::PressDot(int column, int row, bool shownBlack) {
 }
 
 Change Editor::StartCopyMode() {
-  return Run([&] {
+  return Run(tr("Копирование"), [&] {
     Change change;
     if (m_ws.ActiveTool != Tool::Point) return change;
     m_ws.CopyMode = true;
@@ -140,7 +190,7 @@ Change Editor::StartCopyMode() {
 }
 
 Change Editor::ClearGlyph() {
-  return Run([&] {
+  return Run(tr("Обнулить"), [&] {
     ClearDots(m_ws.EditMatrix, m_ws.X, m_ws.Y);
     Change change;
     change.cells = true;
@@ -149,7 +199,7 @@ Change Editor::ClearGlyph() {
 }
 
 Change Editor::InvertGlyph() {
-  return Run([&] {
+  return Run(tr("Инверсия"), [&] {
     InvertDots(m_ws.EditMatrix, m_ws.X, m_ws.Y);
     Change change;
     change.cells = true;
@@ -158,7 +208,7 @@ Change Editor::InvertGlyph() {
 }
 
 Change Editor::StoreGlyph() {
-  return Run([&] {
+  return Run(tr("Сохранить"), [&] {
     Change change;
     if (!m_ws.StoreArmed) return change;
     m_ws.CopyMode = false;
@@ -186,7 +236,7 @@ Change Editor::ChooseTool(Tool tool) {
 }
 
 Change Editor::Shift(ShiftDirection direction) {
-  return Run([&] {
+  return Run(tr("Сдвиг"), [&] {
     DotMatrix& m = m_ws.ActiveTool == Tool::Point ? m_ws.EditMatrix : m_ws.OverlayMatrix;
     Change change;
     change.cells = ShiftDots(m, m_ws.X, m_ws.Y, direction);
@@ -245,7 +295,7 @@ Change Editor::ClickShape() {
 }
 
 Change Editor::PressShapeKey(int character) {
-  return Run([&] {
+  return Run(tr("Фигура"), [&] {
     if (character == 27)
       DiscardOverlay(m_ws.OverlayMatrix, m_ws.X, m_ws.Y);
     else if (character == 13)
@@ -281,7 +331,7 @@ Change Editor::SelectNow(int entry) {
 }
 
 Change Editor::SelectEntry(int entry, bool armStore) {
-  return Run([&] {
+  return Run(tr("Выбор символа"), [&] {
     Change change = SelectNow(entry);
     if (armStore) m_ws.StoreArmed = true;
     return change;
@@ -289,7 +339,7 @@ Change Editor::SelectEntry(int entry, bool armStore) {
 }
 
 Change Editor::SelectTableCell(int column, int row, bool rightButton) {
-  return Run([&] {
+  return Run(rightButton && !m_ws.CopyMode ? tr("Копирование") : tr("Выбор символа"), [&] {
     Change change;
     if (column < 0 || column > 15 || row < 0 || row > 15) return change;
     m_ws.BrowseRow = row;
@@ -334,7 +384,7 @@ Change Editor::ReloadAtSize() {
 }
 
 Change Editor::StepWidth(int step) {
-  return Run([&] {
+  return Run(step > 0 ? tr("X+") : tr("X-"), [&] {
     if (m_ws.X + step < kMinSide || m_ws.X + step > kMaxDots) return Change{};
     m_ws.X += step;
     Change change = ResizedNow();
@@ -344,7 +394,7 @@ Change Editor::StepWidth(int step) {
 }
 
 Change Editor::StepHeight(int step) {
-  return Run([&] {
+  return Run(step > 0 ? tr("Y+") : tr("Y-"), [&] {
     if (m_ws.Y + step < kMinSide || m_ws.Y + step > kMaxDots) return Change{};
     m_ws.Y += step;
     Change change = ResizedNow();
@@ -369,7 +419,7 @@ Change Editor::FillFromFontNow() {
 }
 
 Change Editor::EnterGlyphCount(const std::string& typed) {
-  return Run([&] {
+  return Run(tr("Количество символов"), [&] {
     Change change;
     if (const auto refusal = CheckGlyphCount(typed)) {
       if (refusal->kind == GlyphCountRefusal::NotANumber) {
@@ -417,7 +467,7 @@ Change Editor::SetBecameAvailableNow(const std::string& x, const std::string& y,
 
 Change Editor::NewSet(const std::string& x, const std::string& y, const std::string& count,
                       bool withFont) {
-  return Run([&] {
+  return Run(tr("Новый набор"), [&] {
     Change change;
     if (const auto refusal = CheckNewSetFields(x, y, count)) {
       if (!refusal->empty) {
@@ -446,6 +496,7 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
     m_ws.OverlayMatrix = DotMatrix{};
     change = SetBecameAvailableNow(x, y, count);
     change.closeNewSet = true;
+    change.documentFile = std::string();
     if (m_ws.FromSystemFont) {
       // The window goes before the fill starts, as the fill takes a while.
       Change closed;
@@ -458,7 +509,7 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
 }
 
 Change Editor::FillFromFont() {
-  return Run([&] { return FillFromFontNow(); });
+  return Run(tr("Заполнение из шрифта"), [&] { return FillFromFontNow(); });
 }
 
 Change Editor::CancelNewSet() {
@@ -505,11 +556,12 @@ Change Editor::LoadedNow(bool followLayout) {
   RepaintThumbnails(m_ws, change);
   m_ws.ModeName = ComposeModeName(m_ws);
   change.modeLine = true;
+  change.documentFile = m_ws.LoadFileName;
   return change;
 }
 
 Change Editor::LoadSet() {
-  return Run([&] {
+  return Run(tr("Загрузка набора"), [&] {
     Change change;
     // Off even when the dialog is cancelled: a later change of KS must not
     // render the font over a set the user meant to replace.
@@ -520,7 +572,7 @@ Change Editor::LoadSet() {
 }
 
 Change Editor::LoadSetFrom(const std::string& path) {
-  return Run([&] {
+  return Run(tr("Загрузка набора"), [&] {
     Change change;
     m_ws.FromSystemFont = false;
     TakeLoadFile(path, change);
@@ -558,7 +610,7 @@ Change Editor::LoadSetNow(Change change) {
 }
 
 Change Editor::LoadHex() {
-  return Run([&] {
+  return Run(tr("Загрузка HEX"), [&] {
     Change change;
     if (!ChooseLoadFile(".heh;*heb|*.heh;*heb", change)) return change;
     return LoadHexNow(change);
@@ -566,7 +618,7 @@ Change Editor::LoadHex() {
 }
 
 Change Editor::LoadHexFrom(const std::string& path) {
-  return Run([&] {
+  return Run(tr("Загрузка HEX"), [&] {
     Change change;
     TakeLoadFile(path, change);
     return LoadHexNow(change);
@@ -614,8 +666,13 @@ Change Editor::SaveNow(const std::string& extension, const std::string& presetNa
   const bool appended = !EndsWith(m_ws.SaveFileName, ending);
   if (appended) m_ws.SaveFileName += extension;
   if (!MayWrite(m_platform, m_ws.SaveFileName, appended)) return {};
-  if (auto error = SaveFileSafely(m_ws.SaveFileName, write(m_ws))) m_platform.ShowError(*error);
-  return {};
+  if (auto error = SaveFileSafely(m_ws.SaveFileName, write(m_ws))) {
+    m_platform.ShowError(*error);
+    return {};
+  }
+  Change change;
+  change.documentFile = m_ws.SaveFileName;
+  return change;
 }
 
 Change Editor::SaveSet() {
@@ -633,7 +690,7 @@ Change Editor::SaveHex() {
 
 Change Editor::ImportFont() {
   std::string notes;
-  const Change result = Run([&] {
+  const Change result = Run(tr("Импорт шрифта"), [&] {
     Change change;
     const QString filter = tr("Растровые шрифты") + "|*.bdf;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz";
     const std::optional<std::string> path = m_platform.OpenFile(filter.toStdString());
@@ -720,7 +777,7 @@ void Editor::ShowHexLetters() {
 // --- Layout -------------------------------------------------------------------
 
 Change Editor::ChooseOrientation(Orientation orientation) {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.Layout.orientation = orientation;
     Change change;
     change.layoutPreview = change.layoutFrame = true;
@@ -729,7 +786,7 @@ Change Editor::ChooseOrientation(Orientation orientation) {
 }
 
 Change Editor::ChooseByteOrder(ByteOrder order) {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.Layout.byteOrder = order;
     Change change;
     change.layoutPreview = true;
@@ -738,7 +795,7 @@ Change Editor::ChooseByteOrder(ByteOrder order) {
 }
 
 Change Editor::ChooseBitOrder(BitOrder order) {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.Layout.bitOrder = order;
     Change change;
     change.layoutPreview = true;
@@ -747,7 +804,7 @@ Change Editor::ChooseBitOrder(BitOrder order) {
 }
 
 Change Editor::ToggleHexKind() {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.Layout.hexKind = m_ws.Layout.hexKind == HexKind::heh ? HexKind::heb : HexKind::heh;
     Change change;
     change.hexKind = true;
@@ -756,11 +813,53 @@ Change Editor::ToggleHexKind() {
 }
 
 Change Editor::CloseLayoutSettings() {
-  return Run([&] {
+  return Run(tr("Расположение байтов"), [&] {
     m_ws.ModeName = ComposeModeName(m_ws);
     Change change;
     change.modeLine = true;
     change.enableMainWindow = true;
+    return change;
+  });
+}
+
+// --- Transforms -----------------------------------------------------------------
+
+QString Editor::TransformName(GlyphTransform transform) {
+  switch (transform) {
+    case GlyphTransform::MirrorLeftRight:
+      return tr("Отразить слева направо");
+    case GlyphTransform::MirrorTopBottom:
+      return tr("Отразить сверху вниз");
+    case GlyphTransform::RotateClockwise:
+      return tr("Повернуть на 90° по часовой");
+    case GlyphTransform::RotateCounterClockwise:
+      return tr("Повернуть на 90° против часовой");
+    case GlyphTransform::ShiftLeft:
+      return tr("Сдвинуть с переносом влево");
+    case GlyphTransform::ShiftRight:
+      return tr("Сдвинуть с переносом вправо");
+    case GlyphTransform::ShiftUp:
+      return tr("Сдвинуть с переносом вверх");
+    case GlyphTransform::ShiftDown:
+      return tr("Сдвинуть с переносом вниз");
+    case GlyphTransform::Bolder:
+      return tr("Жирнее");
+  }
+  return {};
+}
+
+Change Editor::Transform(GlyphTransform transform, bool wholeSet) {
+  return Run(TransformName(transform), [&] {
+    Change change;
+    if (!TransformApplies(transform, m_ws.X, m_ws.Y)) return change;
+    if (wholeSet) {
+      TransformWholeSet(m_ws, transform);
+      // Not RepaintThumbnails: a transform is no reason to end a copy.
+      change.thumbnails = change.browseThumbnails = true;
+    } else {
+      TransformEditMatrix(m_ws, transform);
+    }
+    change.cells = true;
     return change;
   });
 }

@@ -4,8 +4,8 @@
 // Workspace, and reports what changed through the changed signal (and as
 // its result), from which the windows repaint.
 //
-// Every command passes through Run, the one place where a history can keep
-// the document before a command and record a step after it.
+// Every command passes through Run, which keeps the document before it and
+// records an undo step after it, named as the command gives it.
 
 #include <QObject>
 #include <functional>
@@ -14,6 +14,8 @@
 #include "change.h"
 #include "fill_options.h"
 #include "glyph_ops.h"
+#include "glyph_transform.h"
+#include "history.h"
 #include "platform.h"
 #include "raster.h"
 #include "workspace.h"
@@ -32,6 +34,22 @@ class Editor : public QObject {
   // Whitens the shape raster's by (Y-1) corner, where a new set or
   // load starts; the last column and row are left as they are.
   void ClearShapeRaster();
+
+  // The undo history; its stack gives the menu's undo and redo entries.
+  History& history() { return m_history; }
+  const History& history() const { return m_history; }
+  // A set has been shown for editing (after the first new set, load or
+  // cancelled new-set window); the history records from then on.
+  bool setAvailable() const { return m_setAvailable; }
+  // The file last loaded or saved, without its folder; empty for a new set
+  // never saved.
+  const std::string& documentFileName() const { return m_documentFileName; }
+  // What every window repaints after an undo or a redo: all it shows of the
+  // document.
+  Change RestoredChange() const;
+  // What a step changed needs no more than this: when only dots changed, the
+  // pictures of those dots instead of every view drawn anew.
+  Change RestoredChange(const DocumentDelta& step) const;
 
   // Runs before and after every command; empty by default.
   std::function<void()> beforeCommand;
@@ -119,11 +137,22 @@ class Editor : public QObject {
   Change ToggleHexKind();
   Change CloseLayoutSettings();
 
+  // --- Transforms -----------------------------------------------------------
+  // The edited glyph within X by Y; with wholeSet also glyphs 0 .. KS - 1.
+  Change Transform(GlyphTransform transform, bool wholeSet);
+  // The name of the transform, as the menu and the undo step show it.
+  static QString TransformName(GlyphTransform transform);
+
  signals:
   void changed(const Change& change);
 
  private:
+  // stepName names the undo step the command records, if it changes the
+  // document; a command without a name records one under a generic name.
+  Change Run(const QString& stepName, const std::function<Change()>& command);
   Change Run(const std::function<Change()>& command);
+  // The views after an undo or a redo.
+  void ShowRestoredDocument(const DocumentDelta& step);
   // A part of a command shown before the command goes on (a field cleared
   // before its message box).
   void Publish(const Change& part);
@@ -149,4 +178,8 @@ class Editor : public QObject {
   FillOptions m_fillOptions;
   // What the last fill has to tell, shown once its command has repainted.
   std::string m_fillNote;
+  History m_history;
+  bool m_setAvailable = false;
+  std::string m_documentFileName;
+  int m_runDepth = 0;
 };

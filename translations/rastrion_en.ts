@@ -22,7 +22,7 @@ An editor of bitmap fonts for dot-matrix indicators.
     <message>
         <source>rastrion: неизвестный параметр «%1»; см. rastrion --help
 </source>
-        <translation>rastrion: unknown option "%1"; see rastrion --help
+        <translation>rastrion: unknown option &quot;%1&quot;; see rastrion --help
 </translation>
     </message>
     <message>
@@ -81,6 +81,122 @@ An editor of bitmap fonts for dot-matrix indicators.
     <message>
         <source>Картинку не удалось закодировать в PNG</source>
         <translation>The picture could not be encoded as PNG</translation>
+    </message>
+    <message>
+        <source>Изменение</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Точка</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>Копирование</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Обнулить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Инверсия</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Сдвиг</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Фигура</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Выбор символа</source>
+        <translation>Glyph selection</translation>
+    </message>
+    <message>
+        <source>X+</source>
+        <translation>X+</translation>
+    </message>
+    <message>
+        <source>X-</source>
+        <translation>X-</translation>
+    </message>
+    <message>
+        <source>Y+</source>
+        <translation>Y+</translation>
+    </message>
+    <message>
+        <source>Y-</source>
+        <translation>Y-</translation>
+    </message>
+    <message>
+        <source>Количество символов</source>
+        <translation>Number of glyphs</translation>
+    </message>
+    <message>
+        <source>Новый набор</source>
+        <translation>New set</translation>
+    </message>
+    <message>
+        <source>Заполнение из шрифта</source>
+        <translation>Fill from font</translation>
+    </message>
+    <message>
+        <source>Загрузка набора</source>
+        <translation>Load set</translation>
+    </message>
+    <message>
+        <source>Загрузка HEX</source>
+        <translation>Load HEX</translation>
+    </message>
+    <message>
+        <source>Импорт шрифта</source>
+        <translation>Font import</translation>
+    </message>
+    <message>
+        <source>Расположение байтов</source>
+        <translation>Byte layout</translation>
+    </message>
+    <message>
+        <source>Отразить слева направо</source>
+        <translation>Mirror left to right</translation>
+    </message>
+    <message>
+        <source>Отразить сверху вниз</source>
+        <translation>Mirror top to bottom</translation>
+    </message>
+    <message>
+        <source>Повернуть на 90° по часовой</source>
+        <translation>Rotate 90° clockwise</translation>
+    </message>
+    <message>
+        <source>Повернуть на 90° против часовой</source>
+        <translation>Rotate 90° counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Сдвинуть с переносом влево</source>
+        <translation>Shift with wrap left</translation>
+    </message>
+    <message>
+        <source>Сдвинуть с переносом вправо</source>
+        <translation>Shift with wrap right</translation>
+    </message>
+    <message>
+        <source>Сдвинуть с переносом вверх</source>
+        <translation>Shift with wrap up</translation>
+    </message>
+    <message>
+        <source>Сдвинуть с переносом вниз</source>
+        <translation>Shift with wrap down</translation>
+    </message>
+    <message>
+        <source>Жирнее</source>
+        <translation>Bolder</translation>
     </message>
 </context>
 <context>
@@ -368,6 +484,38 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
     <message>
         <source>Просмотр</source>
         <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Отменить:</source>
+        <translation>Undo:</translation>
+    </message>
+    <message>
+        <source>Повторить:</source>
+        <translation>Redo:</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Применить ко всему набору</source>
+        <translation>Apply to the whole set</translation>
+    </message>
+    <message>
+        <source>без имени</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Растрион — %1[*]</source>
+        <translation>Rastrion — %1[*]</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include "grid_geometry.h"
 #include "style.h"
@@ -53,6 +54,7 @@ void MainWindow::BuildMenu() {
   m_loadHexAction = file->addAction(tr("Загрузить HEX"), this, [this] { onLoadHex(); });
   m_importFontAction = file->addAction(tr("Импорт шрифта..."), this, [this] { onImportFont(); });
   m_exportFontAction = file->addAction(tr("Экспорт..."), this, [this] { onExportFont(); });
+  BuildEditMenu();
   m_settingsAction = menuBar()->addAction(tr("Настройки"));
   connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
   m_previewAction = menuBar()->addAction(tr("Просмотр"));
@@ -70,6 +72,93 @@ void MainWindow::BuildMenu() {
   m_saveHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   m_loadHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
   m_helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void MainWindow::BuildEditMenu() {
+  m_editMenu = menuBar()->addMenu(tr("Правка"));
+  QUndoStack& stack = m_editor.history().stack();
+  // With a prefix QUndoStack shows "prefix text", and the prefix alone when
+  // there is nothing to undo; that bare case is named without the colon.
+  const QString undoPrefix = tr("Отменить:");
+  const QString redoPrefix = tr("Повторить:");
+  const QString undoAlone = tr("Отменить");
+  const QString redoAlone = tr("Повторить");
+  m_undoAction = stack.createUndoAction(this, undoPrefix);
+  m_redoAction = stack.createRedoAction(this, redoPrefix);
+  auto name = [](QAction* action, const QString& alone, const QString& step) {
+    if (step.isEmpty()) action->setText(alone);
+  };
+  name(m_undoAction, undoAlone, stack.undoText());
+  name(m_redoAction, redoAlone, stack.redoText());
+  connect(&stack, &QUndoStack::undoTextChanged, m_undoAction,
+          [=, this](const QString& step) { name(m_undoAction, undoAlone, step); });
+  connect(&stack, &QUndoStack::redoTextChanged, m_redoAction,
+          [=, this](const QString& step) { name(m_redoAction, redoAlone, step); });
+  m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  m_redoAction->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  m_editMenu->addAction(m_undoAction);
+  m_editMenu->addAction(m_redoAction);
+  m_editMenu->addSeparator();
+
+  const std::pair<GlyphTransform, QKeySequence> transforms[] = {
+      {GlyphTransform::MirrorLeftRight, {}},
+      {GlyphTransform::MirrorTopBottom, {}},
+      {GlyphTransform::RotateClockwise, {}},
+      {GlyphTransform::RotateCounterClockwise, {}},
+      {GlyphTransform::ShiftLeft, QKeySequence(Qt::CTRL | Qt::Key_Left)},
+      {GlyphTransform::ShiftRight, QKeySequence(Qt::CTRL | Qt::Key_Right)},
+      {GlyphTransform::ShiftUp, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+      {GlyphTransform::ShiftDown, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+      {GlyphTransform::Bolder, {}},
+  };
+  for (const auto& [transform, keys] : transforms) {
+    QAction* action = m_editMenu->addAction(Editor::TransformName(transform), this,
+                                            [this, t = transform] { onTransform(t); });
+    action->setShortcut(keys);
+    m_transformActions.push_back(action);
+  }
+  m_editMenu->addSeparator();
+  m_wholeSetAction = m_editMenu->addAction(tr("Применить ко всему набору"));
+  m_wholeSetAction->setCheckable(true);
+  // Only undo and redo belong to the history; the rest waits for a set.
+  for (QAction* action : m_transformActions) action->setEnabled(false);
+  m_wholeSetAction->setEnabled(false);
+
+  connect(&stack, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
+}
+
+bool MainWindow::IsEditMenuKey(const QKeySequence& keys) const {
+  for (QAction* action : m_editMenu->actions())
+    if (action->shortcuts().contains(keys)) return true;
+  return false;
+}
+
+void MainWindow::EnableTransforms() {
+  const bool available = m_editor.setAvailable();
+  const bool square = m_ws.X == m_ws.Y;
+  for (std::size_t i = 0; i < m_transformActions.size(); ++i) {
+    const auto transform = static_cast<GlyphTransform>(i);
+    const bool rotation = transform == GlyphTransform::RotateClockwise ||
+                          transform == GlyphTransform::RotateCounterClockwise;
+    m_transformActions[i]->setEnabled(available && (square || !rotation));
+  }
+  m_wholeSetAction->setEnabled(available);
+}
+
+void MainWindow::ShowTitle() {
+  if (!m_editor.setAvailable()) {
+    setWindowTitle(QStringLiteral("Растрион"));
+    return;
+  }
+  const std::string& name = m_editor.documentFileName();
+  const QString shown = name.empty() ? tr("без имени") : QString::fromStdString(name);
+  setWindowTitle(tr("Растрион — %1[*]").arg(shown));
+  setWindowModified(!m_editor.history().stack().isClean());
+}
+
+void MainWindow::onTransform(GlyphTransform transform) {
+  m_editor.Transform(transform, m_wholeSetAction->isChecked());
 }
 
 void MainWindow::BuildLayout() {
@@ -163,6 +252,7 @@ void MainWindow::BuildLayout() {
   m_keySink->setGeometry(8, 600, 121, 21);
   m_keySink->setFocusPolicy(Qt::ClickFocus);
   m_keySink->installEventFilter(this);
+  m_glyphCountField->installEventFilter(this);
 
   m_grid->onMouseMove = [this](int x, int y) { onGridMove(x, y); };
   m_grid->onClick = [this] { onGridClick(); };
@@ -171,6 +261,15 @@ void MainWindow::BuildLayout() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A line edit claims Ctrl+Z, Ctrl+Y and Ctrl+arrows for its own text. The
+  // sink's text is never shown, and the count field, where a new set leaves
+  // the focus, holds three digits: there the menu's keys win.
+  if ((watched == m_keySink || watched == m_glyphCountField) &&
+      event->type() == QEvent::ShortcutOverride &&
+      IsEditMenuKey(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+    event->ignore();
+    return true;
+  }
   if (watched == m_keySink && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     int character = -1;
@@ -209,6 +308,14 @@ void MainWindow::Refresh(const Change& change) {
   if (change.enableMainWindow) setEnabled(true);
   if (change.enableCountField) m_glyphCountField->setEnabled(true);
   if (change.enableEditing) EnableEditingControls();
+  // Only when the glyph differs: the start shows its code as "0", a
+  // selection as two digits.
+  if (change.document && m_glyphNumberValue->text() != QString::number(m_ws.CurrentGlyph)) {
+    m_glyphNumberValue->setText(QString::number(m_ws.CurrentGlyph));
+    m_glyphCodeValue->setText(TwoHexDigits(m_ws.CurrentGlyph));
+  }
+  if (change.enableEditing || change.documentFile) ShowTitle();
+  if (change.enableEditing || change.widthText || change.heightText) EnableTransforms();
   if (change.modeLine) m_modeLine->setText(QString::fromStdString(m_ws.ModeName));
   if (change.toolFrames) m_palette->MarkTool(m_ws.ActiveTool);
 
@@ -230,6 +337,15 @@ void MainWindow::Refresh(const Change& change) {
     if (s.loadsGrid) m_browse->PaintThumbnail(s.entry);
   }
   if (change.thumbnails) m_table->RepaintThumbnails();
+  if (change.browseThumbnails)
+    for (int k = 0; k < 16; ++k) m_browse->PaintThumbnail(k);
+  // The marks of the selected glyph, as a selection leaves them; none until
+  // a glyph was selected in this set.
+  if (change.document && m_ws.StoreArmed) {
+    if (m_ws.HighlightRow == m_ws.BrowseRow)
+      m_browse->Mark(m_ws.HighlightGlyph % 16, m_ws.HighlightGlyph);
+    m_table->PaintCell(m_ws.HighlightGlyph, true);
+  }
   if (change.storedGlyph) {
     const int n = *change.storedGlyph;
     m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
@@ -241,7 +357,7 @@ void MainWindow::Refresh(const Change& change) {
   if (change.focusKeySink) m_keySink->setFocus();
   // The surfaces schedule their own repaints; the window as a whole only
   // when the table or the browse window changed.
-  if (change.browse || change.table || change.selection) update();
+  if (change.browse || change.table || change.selection || change.browseThumbnails) update();
 }
 
 void MainWindow::ShowFontProgress(int code) {

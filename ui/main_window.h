@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 #include "browse_list.h"
 #include "controls.h"
@@ -18,6 +19,7 @@
 #include "tool_palette.h"
 
 class QAction;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -122,6 +124,18 @@ class MainWindow : public QMainWindow {
   QAction* m_helpAction = nullptr;
   QAction* m_exitAction = nullptr;
 
+  // "Правка": undo and redo from the history, then the transforms.
+  QMenu* m_editMenu = nullptr;
+  QAction* m_undoAction = nullptr;
+  QAction* m_redoAction = nullptr;
+  // In GlyphTransform order.
+  std::vector<QAction*> m_transformActions;
+  QAction* m_wholeSetAction = nullptr;  // "Применить ко всему набору"
+
+  void onTransform(GlyphTransform transform);
+  // "Растрион" before any set, then the file's name and the modification mark.
+  void ShowTitle();
+
  signals:
   void newSetRequested();
   void settingsRequested();
@@ -131,6 +145,10 @@ class MainWindow : public QMainWindow {
  private:
   void BuildLayout();
   void BuildMenu();
+  void BuildEditMenu();
+  // The transforms follow the set: none before it, the rotations only square.
+  void EnableTransforms();
+  bool IsEditMenuKey(const QKeySequence& keys) const;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowFontProgress(int code);
 

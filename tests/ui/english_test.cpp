@@ -137,7 +137,7 @@ TEST_F(EnglishTest, NoWindowShowsACyrillicText) {
   EXPECT_EQ(settings->windowTitle(), QStringLiteral("Rastrion settings"));
   QStringList menus;
   for (QAction* action : main->menuBar()->actions()) menus << action->text();
-  EXPECT_EQ(menus.join('|'), QStringLiteral("File|Settings|Preview|Help|Exit"));
+  EXPECT_EQ(menus.join('|'), QStringLiteral("File|Edit|Settings|Preview|Help|Exit"));
 }
 
 // The English wording was chosen to fit controls sized for the Russian: a

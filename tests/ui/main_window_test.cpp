@@ -40,9 +40,9 @@ TEST_F(MainWindowStart, TextsOfInformationPanelAndStatusLines) {
   EXPECT_EQ(main->m_client->size(), QSize(894, 487));
   QStringList menu;
   for (QAction* a : main->menuBar()->actions()) menu << a->text();
-  EXPECT_EQ(menu, (QStringList{QStringLiteral("Файл"), QStringLiteral("Настройки"),
-                               QStringLiteral("Просмотр"), QStringLiteral("Описание"),
-                               QStringLiteral("Выход")}));
+  EXPECT_EQ(menu, (QStringList{QStringLiteral("Файл"), QStringLiteral("Правка"),
+                               QStringLiteral("Настройки"), QStringLiteral("Просмотр"),
+                               QStringLiteral("Описание"), QStringLiteral("Выход")}));
   EXPECT_EQ(ws.X, 5);
   EXPECT_EQ(ws.Y, 7);
   EXPECT_EQ(ws.KS, 256);

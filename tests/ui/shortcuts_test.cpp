@@ -159,13 +159,14 @@ TEST_F(ShortcutsTest, TheMenuBarKeyboardPathWorksAfterANewSetAndATableClick) {
   ASSERT_EQ(ws.CurrentGlyph, 17);
   Press(Qt::Key_Alt, Qt::AltModifier);
   Press(Qt::Key_Down);
+  Press(Qt::Key_Right);  // "Правка"
   Press(Qt::Key_Right);
   Press(Qt::Key_Return);
   EXPECT_TRUE(settings->isVisible());
 }
 
-// Alt, Down opens "Файл", Right moves to "Настройки", Return opens it: in
-// every state the main window can be in.
+// Alt, Down opens "Файл", Right twice moves over "Правка" to "Настройки",
+// Return opens it: in every state the main window can be in.
 TEST_F(ShortcutsTest, TheMenuBarKeyboardPathOpensTheSettingsInEveryState) {
   const struct {
     const char* name;
@@ -192,6 +193,8 @@ TEST_F(ShortcutsTest, TheMenuBarKeyboardPathOpensTheSettingsInEveryState) {
     Press(Qt::Key_Alt, Qt::AltModifier);
     Press(Qt::Key_Down);
     EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(main->menuBar()->activeAction(), main->m_editMenu->menuAction());
     Press(Qt::Key_Right);
     EXPECT_EQ(main->menuBar()->activeAction(), main->m_settingsAction);
     Press(Qt::Key_Return);

@@ -1,0 +1,115 @@
+// The undo history through the editor with every window listening, on the
+// largest set (16 x 16 dots, 256 glyphs): one undo or redo and the views it
+// repaints, a set-wide transform and its views, and what 1000 steps hold.
+#include <benchmark/benchmark.h>
+
+#include "bench_app.h"
+#include "windows.h"
+#include "workspace_compare.h"
+
+namespace {
+
+// The five windows as at start-up with the largest set available, every
+// glyph random so that no thumbnail is empty.
+struct UndoBench {
+  Workspace ws;
+  SilentPlatform platform;
+  Editor editor{ws, platform};
+  MainWindow main{editor};
+  NewSetDialog newSet{editor, main};
+  FormatQuestion question{ws};
+  LayoutSettings settings{editor, main, {}};
+  HelpWindow help;
+
+  UndoBench() {
+    editor.NewSet("16", "16", "256", false);
+    FillRandomly(ws.GlyphSet, 2024);
+    editor.SelectTableCell(1, 4, false);  // glyph 65
+  }
+  QUndoStack& stack() { return editor.history().stack(); }
+};
+
+// state.range(0): 0 a set-wide transform (all 256 glyphs change), 1 a dot,
+// 2 a glyph selected (the scalars change: every view is drawn anew, as for
+// a load or a new set). One undo and one redo of the same step a round; the
+// counter gives one.
+void BM_UndoRedoStepWithViews(benchmark::State& state) {
+  BenchApp();
+  UndoBench bench;
+  if (state.range(0) == 0)
+    bench.editor.Transform(GlyphTransform::ShiftDown, true);
+  else if (state.range(0) == 1)
+    bench.editor.PressDot(3, 4, bench.ws.EditMatrix[3][4] != 0);
+  else
+    bench.editor.SelectTableCell(7, 9, false);
+  if (bench.stack().count() != 2) state.SkipWithError("no step recorded");
+  for (auto _ : state) {
+    bench.stack().undo();
+    bench.stack().redo();
+    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+  }
+  static const char* const kLabels[] = {"set-wide transform", "dot", "glyph selected"};
+  state.SetLabel(kLabels[state.range(0)]);
+  state.counters["one_step"] =
+      benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedoStepWithViews)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// state.range(0): the transform. Each run records its step, so the stack
+// fills to its limit and then drops its oldest steps, as in a long session.
+// "Жирнее" would soon light every dot and change nothing more: it is undone
+// within the round, and the round counts both.
+void BM_SetWideTransformWithViews(benchmark::State& state) {
+  BenchApp();
+  UndoBench bench;
+  const auto transform = static_cast<GlyphTransform>(state.range(0));
+  const bool undo = transform == GlyphTransform::Bolder;
+  for (auto _ : state) {
+    bench.editor.Transform(transform, true);
+    if (undo) bench.stack().undo();
+    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+  }
+  state.SetLabel(Editor::TransformName(transform).toStdString() + (undo ? " + undo" : ""));
+}
+BENCHMARK(BM_SetWideTransformWithViews)
+    ->Arg(static_cast<int>(GlyphTransform::MirrorLeftRight))
+    ->Arg(static_cast<int>(GlyphTransform::RotateClockwise))
+    ->Arg(static_cast<int>(GlyphTransform::ShiftDown))
+    ->Arg(static_cast<int>(GlyphTransform::Bolder))
+    ->Unit(benchmark::kMicrosecond);
+
+// state.range(0): 0 set-wide transforms, 1 dots with a store every tenth.
+void BM_HistoryBytesAfter1000EditorSteps(benchmark::State& state) {
+  BenchApp();
+  std::size_t held = 0;
+  int steps = 0;
+  for (auto _ : state) {
+    UndoBench bench;
+    const GlyphTransform moving[] = {GlyphTransform::ShiftDown, GlyphTransform::MirrorLeftRight,
+                                     GlyphTransform::RotateClockwise};
+    for (int i = 0; bench.stack().count() < History::kStepLimit; ++i) {
+      if (state.range(0) == 0) {
+        bench.editor.Transform(moving[i % 3], true);
+      } else if (i % 10 == 9) {
+        bench.editor.StoreGlyph();
+      } else {
+        const int c = (i * 7) % 16, r = (i * 11 + i / 16) % 16;
+        bench.editor.PressDot(c, r, bench.ws.EditMatrix[c][r] != 0);
+      }
+    }
+    held = bench.editor.history().HeldBytes();
+    steps = bench.stack().count();
+  }
+  state.SetLabel(state.range(0) == 0 ? "set-wide transforms" : "dots, a store every tenth");
+  state.counters["steps"] = steps;
+  state.counters["held_bytes"] = static_cast<double>(held);
+  state.counters["held_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_HistoryBytesAfter1000EditorSteps)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "history.h"
+
+#include <QUndoCommand>
+#include <utility>
+
+namespace {
+
+class DocumentStep : public QUndoCommand {
+ public:
+  DocumentStep(const QString& name, DocumentDelta delta, Workspace& ws,
+               const History::Restored& restored)
+      : QUndoCommand(name), m_delta(std::move(delta)), m_ws(ws), m_restored(restored) {}
+
+  // The command has already changed the document when its step is pushed,
+  // and QUndoStack::push calls redo at once: that first call does nothing.
+  void redo() override {
+    if (!m_done) {
+      m_done = true;
+      return;
+    }
+    m_delta.Redo(m_ws);
+    if (m_restored) m_restored(m_delta);
+  }
+
+  void undo() override {
+    m_delta.Undo(m_ws);
+    if (m_restored) m_restored(m_delta);
+  }
+
+  std::size_t HeldBytes() const {
+    return sizeof(*this) - sizeof(m_delta) + m_delta.HeldBytes() +
+           static_cast<std::size_t>(text().capacity()) * sizeof(QChar);
+  }
+
+ private:
+  DocumentDelta m_delta;
+  Workspace& m_ws;
+  const History::Restored& m_restored;
+  bool m_done = false;
+};
+
+}  // namespace
+
+History::History(Workspace& ws, Restored restored) : m_ws(ws), m_restored(std::move(restored)) {
+  m_stack.setUndoLimit(kStepLimit);
+}
+
+void History::Begin(bool record) {
+  if (record)
+    m_before = DocumentSnapshot::Of(m_ws);
+  else
+    m_before.reset();
+}
+
+void History::End(const QString& stepName) {
+  if (!m_before) return;
+  DocumentDelta delta = DocumentDelta::Between(*m_before, m_ws);
+  m_before.reset();
+  if (delta.IsEmpty()) return;
+  m_stack.push(new DocumentStep(stepName, std::move(delta), m_ws, m_restored));
+}
+
+std::size_t History::HeldBytes() const {
+  std::size_t held = 0;
+  for (int i = 0; i < m_stack.count(); ++i)
+    held += static_cast<const DocumentStep*>(m_stack.command(i))->HeldBytes();
+  return held;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The undo history of the document: one QUndoStack step a command that
+// changed it, holding only what changed (DocumentDelta).
+//
+// The editor calls Begin before a command and End after it. A step is kept
+// only once a set is available: before that the windows show no set, and
+// undoing into that state would show dots no one can edit.
+
+#include <QObject>
+#include <QUndoStack>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "document_delta.h"
+#include "workspace.h"
+
+class History : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kStepLimit = 1000;
+
+  // restored runs after every undo and redo, with ws in its new state and
+  // the step that took it there.
+  using Restored = std::function<void(const DocumentDelta& step)>;
+  History(Workspace& ws, Restored restored);
+
+  QUndoStack& stack() { return m_stack; }
+  const QUndoStack& stack() const { return m_stack; }
+
+  // Takes the document as it is before a command; recording only when asked.
+  void Begin(bool record);
+  // Pushes the step named stepName when the command changed the document.
+  void End(const QString& stepName);
+  // The document as it is now is the one last loaded or saved.
+  void MarkClean() { m_stack.setClean(); }
+
+  // What the steps on the stack hold, for the memory bound.
+  std::size_t HeldBytes() const;
+
+ private:
+  Workspace& m_ws;
+  Restored m_restored;
+  QUndoStack m_stack;
+  std::optional<DocumentSnapshot> m_before;
+};

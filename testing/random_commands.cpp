@@ -1,0 +1,131 @@
+#include "random_commands.h"
+
+namespace {
+
+int Below(std::mt19937& random, int n) {
+  return std::uniform_int_distribution<int>(0, n - 1)(random);
+}
+
+}  // namespace
+
+std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt19937& random,
+                             const RandomCommandFiles& files) {
+  Workspace& ws = editor.workspace();
+  const int kind = Below(random, 19);
+  switch (kind) {
+    case 0:
+    case 1: {
+      const int c = Below(random, ws.X), r = Below(random, ws.Y);
+      editor.PressDot(c, r, ws.EditMatrix[c][r] != 0);
+      return "dot " + std::to_string(c) + "," + std::to_string(r);
+    }
+    case 2:
+      editor.ClearGlyph();
+      return "clear";
+    case 3:
+      editor.InvertGlyph();
+      return "invert";
+    case 4:
+      editor.StoreGlyph();
+      return "store";
+    case 5: {
+      const int entry = Below(random, 16);
+      editor.SelectEntry(entry, true);
+      return "entry " + std::to_string(entry);
+    }
+    case 6: {
+      const int c = Below(random, 16), r = Below(random, 16);
+      const bool right = Below(random, 4) == 0;
+      editor.SelectTableCell(c, r, right);
+      return "table " + std::to_string(c) + "," + std::to_string(r) + (right ? " right" : "");
+    }
+    case 7: {
+      const int step = Below(random, 2) == 0 ? -1 : 1;
+      editor.StepWidth(step);
+      return step > 0 ? "X+" : "X-";
+    }
+    case 8: {
+      const int step = Below(random, 2) == 0 ? -1 : 1;
+      editor.StepHeight(step);
+      return step > 0 ? "Y+" : "Y-";
+    }
+    case 9: {
+      const std::string count = std::to_string(kMinGlyphCount + Below(random, 253));
+      editor.EnterGlyphCount(count);
+      return "count " + count;
+    }
+    case 10:
+    case 11: {
+      const auto transform = static_cast<GlyphTransform>(Below(random, 9));
+      const bool wholeSet = Below(random, 2) == 0;
+      editor.Transform(transform, wholeSet);
+      return Editor::TransformName(transform).toStdString() + (wholeSet ? " (set)" : "");
+    }
+    case 12: {
+      const auto direction = static_cast<ShiftDirection>(Below(random, 4));
+      editor.Shift(direction);
+      return "shift " + std::to_string(static_cast<int>(direction));
+    }
+    case 13: {
+      // A shape traced from one cell to another, then merged or dropped.
+      const Tool tools[] = {Tool::Line, Tool::Rectangle, Tool::FilledRectangle, Tool::Ellipse,
+                            Tool::FilledEllipse};
+      editor.ChooseTool(tools[Below(random, 5)]);
+      editor.MovePointer(Below(random, ws.X), Below(random, ws.Y));
+      editor.ClickShape();
+      editor.MovePointer(Below(random, ws.X), Below(random, ws.Y));
+      editor.ClickShape();
+      const bool merge = Below(random, 4) != 0;
+      editor.PressShapeKey(merge ? 13 : 27);
+      editor.ChooseTool(Tool::Point);
+      return merge ? "shape merged" : "shape dropped";
+    }
+    case 14:
+      switch (Below(random, 5)) {
+        case 0:
+          editor.ChooseOrientation(Below(random, 2) ? Orientation::V : Orientation::G);
+          return "orientation";
+        case 1:
+          editor.ChooseByteOrder(Below(random, 2) ? ByteOrder::H : ByteOrder::L);
+          return "byte order";
+        case 2:
+          editor.ChooseBitOrder(Below(random, 2) ? BitOrder::S : BitOrder::R);
+          return "bit order";
+        case 3:
+          editor.ToggleHexKind();
+          return "hex kind";
+        default:
+          editor.CloseLayoutSettings();
+          return "settings closed";
+      }
+    case 15: {
+      const std::string x = std::to_string(kMinSide + Below(random, 14));
+      const std::string y = std::to_string(kMinSide + Below(random, 14));
+      const std::string count = std::to_string(kMinGlyphCount + Below(random, 253));
+      editor.NewSet(x, y, count, false);
+      return "new set " + x + "x" + y + " " + count;
+    }
+    case 16:
+      if (Below(random, 2) == 0 && !files.setFile.empty()) {
+        platform.openAnswers.push_back(files.setFile);
+        platform.mismatchAnswers.push_back(true);
+        editor.LoadSet();
+        platform.mismatchAnswers.clear();
+        return "load set";
+      }
+      if (!files.hexFile.empty()) {
+        platform.openAnswers.push_back(files.hexFile);
+        editor.LoadHex();
+        return "load hex";
+      }
+      return "no load";
+    case 17:
+      editor.StartCopyMode();
+      return "copy mode";
+    default:
+      if (files.saveFile.empty()) return "no save";
+      platform.saveAnswers.push_back(files.saveFile);
+      editor.SaveSet();
+      return "save";
+  }
+}

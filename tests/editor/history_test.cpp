@@ -1,0 +1,295 @@
+// The undo history through the editor's commands: every change of the
+// document is one step, undo and redo give it back exactly, and saving is
+// no step.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <random>
+#include <vector>
+
+#include "editor.h"
+#include "file_io.h"
+#include "glyph_picture.h"
+#include "hex_file.h"
+#include "random_commands.h"
+#include "scripted_platform.h"
+#include "set_file.h"
+#include "workspace_compare.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct SequenceCase {
+  const char* name;
+  int x, y, count;
+  unsigned seed;
+  int commands;
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
+class HistorySequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+// Writes a random set of this size as a set file and as a HEX file.
+RandomCommandFiles WriteFiles(const QTemporaryDir& dir, int x, int y, int count, unsigned seed) {
+  Workspace other;
+  other.X = x;
+  other.Y = y;
+  other.KS = count;
+  FillRandomly(other.GlyphSet, seed);
+  for (int n = 0; n < kMaxGlyphs; ++n)
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r)
+        if (n >= count || c >= x || r >= y) other.GlyphSet[n][c][r] = 0;
+  other.Layout = LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heh};
+  RandomCommandFiles files;
+  files.setFile = QDir(dir.path()).filePath("other.sam").toStdString();
+  files.hexFile = QDir(dir.path()).filePath("other_GHR.heh").toStdString();
+  files.saveFile = QDir(dir.path()).filePath("saved.sam").toStdString();
+  EXPECT_FALSE(SaveFileSafely(files.setFile, WriteSetFile(other)).has_value());
+  EXPECT_FALSE(SaveFileSafely(files.hexFile, WriteHexFile(other)).has_value());
+  return files;
+}
+
+TEST_P(HistorySequenceTest, UndoAllGivesTheStartAndRedoAllTheEnd) {
+  const SequenceCase& row = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor(ws, platform);
+  const RandomCommandFiles files = WriteFiles(dir, row.y, row.x, 20, row.seed + 1);
+  editor.NewSet(std::to_string(row.x), std::to_string(row.y), std::to_string(row.count), false);
+  FillRandomly(ws.GlyphSet, row.seed);
+  ws.EditMatrix = ws.GlyphSet[7];
+  QUndoStack& stack = editor.history().stack();
+  ASSERT_EQ(stack.count(), 0) << "the first set is where the history starts";
+
+  std::mt19937 random(row.seed);
+  std::vector<Workspace> states{ws};
+  std::vector<std::string> done;
+  for (int i = 0; i < row.commands; ++i) {
+    const int before = stack.count();
+    const std::string command = RunRandomCommand(editor, platform, random, files);
+    ASSERT_TRUE(platform.errors.empty()) << command << ": " << platform.errors.front();
+    if (stack.count() > before) {
+      ASSERT_EQ(stack.count(), before + 1) << command;
+      states.push_back(ws);
+      done.push_back(command);
+    } else {
+      // A command that records nothing must have changed nothing.
+      ASSERT_TRUE(SameDocument(ws, states.back()))
+          << command
+          << " changed the document without a step: " << WorkspaceDifference(ws, states.back());
+    }
+  }
+  ASSERT_GE(states.size(), static_cast<std::size_t>(row.commands / 3));
+
+  for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
+    stack.undo();
+    ASSERT_TRUE(SameDocument(ws, states[i]))
+        << "undo of " << done[i] << ": " << WorkspaceDifference(ws, states[i]);
+  }
+  EXPECT_FALSE(stack.canUndo());
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    stack.redo();
+    ASSERT_TRUE(SameDocument(ws, states[i]))
+        << "redo of " << done[i - 1] << ": " << WorkspaceDifference(ws, states[i]);
+  }
+  EXPECT_FALSE(stack.canRedo());
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomSets, HistorySequenceTest,
+                         ::testing::Values(SequenceCase{"smallest_3x3_4", 3, 3, 4, 11, 120},
+                                           SequenceCase{"letters_5x7_96", 5, 7, 96, 12, 120},
+                                           SequenceCase{"odd_9x3_37", 9, 3, 37, 13, 120},
+                                           SequenceCase{"largest_16x16_256", 16, 16, 256, 14, 120}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class HistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { editor.NewSet("5", "7", "16", false); }
+
+  QString UndoText() const { return editor.history().stack().undoText(); }
+
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor{ws, platform};
+};
+
+TEST_F(HistoryTest, EachCommandNamesItsStep) {
+  struct Row {
+    const char* step;
+    std::function<void()> command;
+  };
+  const Row rows[] = {
+      {"Точка", [&] { editor.PressDot(1, 1, false); }},
+      {"Инверсия", [&] { editor.InvertGlyph(); }},
+      {"Обнулить", [&] { editor.ClearGlyph(); }},
+      {"Выбор символа", [&] { editor.SelectTableCell(3, 0, false); }},
+      {"Сохранить",
+       [&] {
+         editor.PressDot(0, 0, false);
+         editor.StoreGlyph();
+       }},
+      {"Копирование", [&] { editor.SelectTableCell(4, 0, true); }},
+      {"Выбор символа", [&] { editor.SelectEntry(5, true); }},
+      {"X+", [&] { editor.StepWidth(+1); }},
+      {"X-", [&] { editor.StepWidth(-1); }},
+      {"Y+", [&] { editor.StepHeight(+1); }},
+      {"Y-", [&] { editor.StepHeight(-1); }},
+      {"Количество символов", [&] { editor.EnterGlyphCount("32"); }},
+      {"Фигура",
+       [&] {
+         editor.ChooseTool(Tool::Line);
+         editor.MovePointer(0, 0);
+         editor.ClickShape();
+         editor.MovePointer(3, 3);
+         editor.ClickShape();
+         editor.PressShapeKey(13);
+       }},
+      {"Сдвиг",
+       [&] {
+         editor.ChooseTool(Tool::Point);
+         editor.ClearGlyph();
+         editor.PressDot(1, 1, false);
+         editor.Shift(ShiftDirection::Right);
+       }},
+      {"Расположение байтов", [&] { editor.ChooseOrientation(Orientation::G); }},
+      {"Расположение байтов", [&] { editor.CloseLayoutSettings(); }},
+      {"Отразить слева направо",
+       [&] {
+         editor.PressDot(0, 0, false);
+         editor.Transform(GlyphTransform::MirrorLeftRight, false);
+       }},
+      {"Сдвинуть с переносом вниз", [&] { editor.Transform(GlyphTransform::ShiftDown, true); }},
+      {"Жирнее", [&] { editor.Transform(GlyphTransform::Bolder, false); }},
+      {"Новый набор", [&] { editor.NewSet("7", "7", "8", false); }},
+      {"Повернуть на 90° по часовой",
+       [&] {
+         editor.PressDot(0, 0, false);
+         editor.Transform(GlyphTransform::RotateClockwise, false);
+       }},
+  };
+  for (const Row& row : rows) {
+    const int before = editor.history().stack().count();
+    row.command();
+    EXPECT_GT(editor.history().stack().count(), before) << row.step;
+    EXPECT_EQ(UndoText(), QString::fromUtf8(row.step));
+  }
+}
+
+TEST_F(HistoryTest, ARotationOfANonSquareGlyphIsNoStep) {
+  editor.PressDot(0, 0, false);
+  const int before = editor.history().stack().count();
+  const Workspace kept = ws;
+  editor.Transform(GlyphTransform::RotateCounterClockwise, true);
+  EXPECT_EQ(editor.history().stack().count(), before);
+  EXPECT_EQ(ws, kept);
+}
+
+TEST_F(HistoryTest, ACommandWithoutANameRecordsAGenericStep) {
+  editor.SelectTableCell(2, 0, false);
+  editor.StartCopyMode();
+  editor.RefreshThumbnails();  // ends the copy: a change of the document
+  EXPECT_EQ(UndoText(), QStringLiteral("Изменение"));
+}
+
+TEST_F(HistoryTest, ATracedShapeAndToolsAreNoStep) {
+  editor.ChooseTool(Tool::Ellipse);
+  editor.MovePointer(1, 1);
+  editor.ClickShape();
+  editor.MovePointer(4, 5);
+  editor.PressShapeKey(27);
+  EXPECT_EQ(editor.history().stack().count(), 0);
+}
+
+TEST_F(HistoryTest, SavingIsNoStepAndKeepsTheHistoryButMarksTheDocumentClean) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QUndoStack& stack = editor.history().stack();
+  EXPECT_TRUE(stack.isClean()) << "a new set starts unmodified";
+  EXPECT_EQ(editor.documentFileName(), "");
+  editor.PressDot(2, 2, false);
+  editor.InvertGlyph();
+  EXPECT_FALSE(stack.isClean());
+  const std::string path = QDir(dir.path()).filePath("glyphs.sam").toStdString();
+  platform.saveAnswers.push_back(path);
+  editor.SaveSet();
+  EXPECT_EQ(stack.count(), 2);
+  EXPECT_TRUE(stack.isClean());
+  EXPECT_EQ(editor.documentFileName(), "glyphs.sam");
+  stack.undo();
+  EXPECT_FALSE(stack.isClean());
+  stack.redo();
+  EXPECT_TRUE(stack.isClean()) << "back at the saved state";
+
+  // A save that fails leaves the mark as it was.
+  editor.PressDot(0, 0, true);
+  platform.saveAnswers.push_back(QDir(dir.path()).filePath("no/such/folder.sam").toStdString());
+  editor.SaveSet();
+  EXPECT_EQ(platform.errors.size(), 1u);
+  EXPECT_FALSE(stack.isClean());
+  EXPECT_EQ(editor.documentFileName(), "glyphs.sam");
+
+  // A load is clean at its file.
+  editor.SelectTableCell(1, 0, false);
+  editor.PressDot(1, 1, ws.EditMatrix[1][1] != 0);
+  editor.StoreGlyph();
+  platform.openAnswers.push_back(path);
+  editor.LoadSet();
+  EXPECT_TRUE(stack.isClean());
+  EXPECT_EQ(editor.documentFileName(), "glyphs.sam");
+  EXPECT_EQ(UndoText(), QStringLiteral("Загрузка набора"));
+}
+
+TEST(HistoryStartTest, NothingIsRecordedBeforeASetIsAvailable) {
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor(ws, platform);
+  EXPECT_FALSE(editor.setAvailable());
+  editor.StepWidth(+1);
+  editor.ChooseOrientation(Orientation::G);
+  EXPECT_EQ(editor.history().stack().count(), 0);
+  editor.NewSet("8", "8", "64", false);
+  EXPECT_TRUE(editor.setAvailable());
+  EXPECT_EQ(editor.history().stack().count(), 0);
+  editor.PressDot(0, 0, false);
+  EXPECT_EQ(editor.history().stack().count(), 1);
+}
+
+TEST_F(HistoryTest, AThousandStepsAreKeptAndTheOldestGo) {
+  QUndoStack& stack = editor.history().stack();
+  for (int i = 0; i < History::kStepLimit + 5; ++i) {
+    const int c = i % 5, r = i / 5 % 7;
+    editor.PressDot(c, r, ws.EditMatrix[c][r] != 0);
+  }
+  EXPECT_EQ(stack.count(), History::kStepLimit);
+  // Each step is a dot and a few scalars: far below the bound for any step.
+  EXPECT_LT(editor.history().HeldBytes(), std::size_t{1000} * 1000);
+}
+
+TEST_F(HistoryTest, ASetWideTransformIsOneStepOverGlyphsOfTheSetOnly) {
+  FillRandomly(ws.GlyphSet, 5);
+  const Workspace before = ws;
+  editor.Transform(GlyphTransform::MirrorTopBottom, true);
+  EXPECT_EQ(editor.history().stack().count(), 1);
+  for (int n = 0; n < kMaxGlyphs; ++n) {
+    const DotMatrix expected =
+        n < ws.KS ? Transformed(before.GlyphSet[n], 5, 7, GlyphTransform::MirrorTopBottom)
+                  : before.GlyphSet[n];
+    ASSERT_EQ(ws.GlyphSet[n], expected) << "glyph " << n;
+  }
+  EXPECT_EQ(
+      PictureOfDots(ws.EditMatrix, 5, 7),
+      PictureOfDots(Transformed(before.EditMatrix, 5, 7, GlyphTransform::MirrorTopBottom), 5, 7));
+  editor.history().stack().undo();
+  EXPECT_EQ(ws, before);
+}
+
+}  // namespace

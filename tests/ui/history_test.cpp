@@ -1,0 +1,336 @@
+// Undo and redo on the real windows: the views show the document after every
+// step exactly as windows drawing it afresh do, and the "Правка" menu, its
+// shortcuts, the transforms and the title follow the history.
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <random>
+
+#include "grid_geometry.h"
+#include "random_commands.h"
+#include "test_support.h"
+#include "workspace_compare.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// The five windows drawn from nothing but a copy of the document.
+struct FreshWindows {
+  explicit FreshWindows(const Workspace& document) {
+    windows = std::make_unique<Windows>(editor);
+    ws = document;
+    emit editor.changed(editor.RestoredChange());
+  }
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor{ws, platform};
+  std::unique_ptr<Windows> windows;
+};
+
+std::string TableCell(const SymbolTable& table, int n) {
+  const PixelRect cell = TableThumbnail(n, 0);
+  return Picture(table.Picture(), cell.left - 1, cell.top - 1, kCellSize + 1, kCellSize + 1);
+}
+
+QStringList Texts(const MainWindow& m) {
+  // The code as a number: the start shows glyph 0 as "0", a selection as "00".
+  return {
+      m.m_widthValue->text(),       m.m_heightValue->text(),
+      m.m_glyphNumberValue->text(), QString::number(m.m_glyphCodeValue->text().toInt(nullptr, 16)),
+      m.m_glyphCountValue->text(),  m.m_glyphCountField->text(),
+      m.m_modeLine->text()};
+}
+
+QStringList Switches(const LayoutSettings& s) {
+  QStringList on;
+  for (QRadioButton* b : {s.m_verticalButton, s.m_horizontalButton, s.m_highFirstButton,
+                          s.m_lowFirstButton, s.m_directBitsButton, s.m_reversedBitsButton})
+    if (b->isChecked()) on << b->text();
+  return on;
+}
+
+QStringList NewSetFields(const NewSetDialog& d) {
+  return {d.m_widthField->text(), d.m_heightField->text(), d.m_glyphCountField->text()};
+}
+
+// Every view of the live windows against the fresh ones; where says when.
+void ExpectViewsShowTheDocument(Windows& live, const Workspace& ws, const std::string& where) {
+  const FreshWindows fresh(ws);
+  const MainWindow& a = *live.main;
+  const MainWindow& b = *fresh.windows->main;
+  EXPECT_TRUE(a.m_grid->Picture().Image() == b.m_grid->Picture().Image()) << where << ": grid";
+  EXPECT_EQ(TableCell(*a.m_table, ws.CurrentGlyph), TableCell(*b.m_table, ws.CurrentGlyph))
+      << where << ": table cell of glyph " << ws.CurrentGlyph;
+  EXPECT_TRUE(a.m_table->Picture().Image() == b.m_table->Picture().Image()) << where << ": table";
+  EXPECT_TRUE(a.m_browse->Picture().Image() == b.m_browse->Picture().Image())
+      << where << ": browse list";
+  EXPECT_TRUE(a.m_copyIndicator->Picture().Image() == b.m_copyIndicator->Picture().Image())
+      << where << ": copy indicator";
+  EXPECT_EQ(Texts(a), Texts(b)) << where;
+  EXPECT_EQ(Switches(*live.settings), Switches(*fresh.windows->settings)) << where;
+  EXPECT_TRUE(live.settings->m_preview->Picture().Image() ==
+              fresh.windows->settings->m_preview->Picture().Image())
+      << where << ": layout preview";
+  EXPECT_EQ(live.settings->HexKindColour(), fresh.windows->settings->HexKindColour()) << where;
+  EXPECT_EQ(NewSetFields(*live.newSet), NewSetFields(*fresh.windows->newSet)) << where;
+}
+
+struct ViewCase {
+  const char* name;
+  const char *x, *y, *count;
+  unsigned seed;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
+
+class HistoryViewsTest : public AppFixture, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(HistoryViewsTest, EveryUndoAndRedoShowsTheDocumentInEveryView) {
+  const ViewCase& row = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  AcceptNewSet(row.x, row.y, row.count);
+  FillRandomly(ws.GlyphSet, row.seed);
+  editor->RefreshThumbnails();
+  QUndoStack& stack = editor->history().stack();
+  const int start = stack.count();
+  RandomCommandFiles files;
+  files.saveFile = QDir(dir.path()).filePath("saved.sam").toStdString();
+  std::mt19937 random(row.seed);
+  std::vector<Workspace> states{ws};
+  while (stack.count() - start < 14) {
+    const int before = stack.count();
+    RunRandomCommand(*editor, platform, random, files);
+    if (stack.count() > before) states.push_back(ws);
+  }
+  // Some commands leave a view short of a fresh drawing on purpose (the
+  // settings preview waits for its window, a stored thumbnail is one row
+  // short); from views that show the document, every step must keep them so.
+  emit editor->changed(editor->RestoredChange());
+  ExpectViewsShowTheDocument(*windows, ws, "before the first undo");
+  for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
+    main->m_undoAction->trigger();
+    ASSERT_TRUE(SameDocument(ws, states[i])) << WorkspaceDifference(ws, states[i]);
+    ExpectViewsShowTheDocument(*windows, ws, "undo to state " + std::to_string(i));
+  }
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    main->m_redoAction->trigger();
+    ASSERT_TRUE(SameDocument(ws, states[i])) << WorkspaceDifference(ws, states[i]);
+    ExpectViewsShowTheDocument(*windows, ws, "redo to state " + std::to_string(i));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomSets, HistoryViewsTest,
+                         ::testing::Values(ViewCase{"small_4x6_20", "4", "6", "20", 31},
+                                           ViewCase{"odd_9x3_100", "9", "3", "100", 32},
+                                           ViewCase{"largest_16x16_256", "16", "16", "256", 33}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class EditMenuTest : public AppFixture {
+ protected:
+  QStringList MenuTexts() const {
+    QStringList texts;
+    for (QAction* a : main->m_editMenu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+    return texts;
+  }
+  QAction* TransformAction(GlyphTransform t) const {
+    return main->m_transformActions[static_cast<std::size_t>(t)];
+  }
+};
+
+TEST_F(EditMenuTest, EntriesInOrderAndUndoTextsNameTheStep) {
+  const QStringList entries = {"Отменить",
+                               "Повторить",
+                               "-",
+                               "Отразить слева направо",
+                               "Отразить сверху вниз",
+                               "Повернуть на 90° по часовой",
+                               "Повернуть на 90° против часовой",
+                               "Сдвинуть с переносом влево",
+                               "Сдвинуть с переносом вправо",
+                               "Сдвинуть с переносом вверх",
+                               "Сдвинуть с переносом вниз",
+                               "Жирнее",
+                               "-",
+                               "Применить ко всему набору"};
+  EXPECT_EQ(MenuTexts(), entries);
+  EXPECT_EQ(main->menuBar()->actions().at(1)->menu(), main->m_editMenu);
+
+  AcceptNewSet("5", "7", "16");
+  main->onInvertGlyph();
+  EXPECT_EQ(main->m_undoAction->text(), "Отменить: Инверсия");
+  EXPECT_EQ(main->m_redoAction->text(), "Повторить");
+  EXPECT_TRUE(main->m_undoAction->isEnabled());
+  EXPECT_FALSE(main->m_redoAction->isEnabled());
+  main->m_undoAction->trigger();
+  EXPECT_EQ(main->m_undoAction->text(), "Отменить");
+  EXPECT_EQ(main->m_redoAction->text(), "Повторить: Инверсия");
+  EXPECT_FALSE(main->m_undoAction->isEnabled());
+  main->onWider();
+  EXPECT_EQ(main->m_undoAction->text(), "Отменить: X+");
+  EXPECT_EQ(main->m_redoAction->text(), "Повторить") << "a new step drops what was undone";
+}
+
+TEST_F(EditMenuTest, ShortcutsOfTheMenu) {
+  using Keys = QList<QKeySequence>;
+  EXPECT_EQ(main->m_undoAction->shortcuts(), Keys{QKeySequence("Ctrl+Z")});
+  EXPECT_EQ(main->m_redoAction->shortcuts(),
+            (Keys{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+  EXPECT_EQ(TransformAction(GlyphTransform::ShiftLeft)->shortcut(), QKeySequence("Ctrl+Left"));
+  EXPECT_EQ(TransformAction(GlyphTransform::ShiftRight)->shortcut(), QKeySequence("Ctrl+Right"));
+  EXPECT_EQ(TransformAction(GlyphTransform::ShiftUp)->shortcut(), QKeySequence("Ctrl+Up"));
+  EXPECT_EQ(TransformAction(GlyphTransform::ShiftDown)->shortcut(), QKeySequence("Ctrl+Down"));
+}
+
+// The keys as the keyboard gives them, with the focus in the shape tools'
+// key sink, which as a line edit would take Ctrl+Z and Ctrl+arrows itself.
+TEST_F(EditMenuTest, KeysUndoRedoAndShiftWithTheFocusInALineEdit) {
+  AcceptNewSet("5", "5", "16");
+  QApplication::setActiveWindow(main);
+  main->m_keySink->setFocus();
+  ASSERT_TRUE(main->m_keySink->hasFocus());
+  main->onGridPress(Qt::LeftButton, 5, 5);  // dot (0, 0)
+  ASSERT_EQ(Dots(ws.EditMatrix, 5, 1), "#....\n");
+  QTest::keyClick(main->m_keySink, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), ".#...\n");
+  QTest::keyClick(main->m_keySink, Qt::Key_Left, Qt::ControlModifier);
+  QTest::keyClick(main->m_keySink, Qt::Key_Left, Qt::ControlModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "....#\n") << "the dot wraps round";
+  QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "#....\n");
+  QTest::keyClick(main->m_keySink, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "....#\n");
+  QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "....#\n");
+
+  // A new set leaves the focus in the glyph-count field, a line edit too.
+  main->m_glyphCountField->setFocus();
+  ASSERT_TRUE(main->m_glyphCountField->hasFocus());
+  QTest::keyClick(main->m_glyphCountField, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "#....\n");
+  QTest::keyClick(main->m_glyphCountField, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), ".#...\n");
+  EXPECT_EQ(main->m_glyphCountField->text(), "16");
+}
+
+TEST_F(EditMenuTest, TransformsWaitForASetAndRotationsForASquare) {
+  for (QAction* a : main->m_transformActions)
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_FALSE(main->m_wholeSetAction->isEnabled());
+  EXPECT_FALSE(main->m_undoAction->isEnabled());
+  AcceptNewSet("5", "7", "16");
+  for (GlyphTransform t :
+       {GlyphTransform::MirrorLeftRight, GlyphTransform::ShiftUp, GlyphTransform::Bolder})
+    EXPECT_TRUE(TransformAction(t)->isEnabled());
+  EXPECT_TRUE(main->m_wholeSetAction->isEnabled());
+  EXPECT_FALSE(TransformAction(GlyphTransform::RotateClockwise)->isEnabled());
+  EXPECT_FALSE(TransformAction(GlyphTransform::RotateCounterClockwise)->isEnabled());
+  main->onTaller();
+  main->onShorter();
+  main->onNarrower();
+  main->onNarrower();  // 3 x 7
+  EXPECT_FALSE(TransformAction(GlyphTransform::RotateClockwise)->isEnabled());
+  for (int i = 0; i < 4; ++i) main->onShorter();  // 3 x 3
+  EXPECT_TRUE(TransformAction(GlyphTransform::RotateClockwise)->isEnabled());
+  EXPECT_TRUE(TransformAction(GlyphTransform::RotateCounterClockwise)->isEnabled());
+  main->m_undoAction->trigger();  // 3 x 4 again
+  EXPECT_FALSE(TransformAction(GlyphTransform::RotateClockwise)->isEnabled());
+}
+
+TEST_F(EditMenuTest, ATransformShowsOnTheGridAtOnce) {
+  AcceptNewSet("3", "3", "16");
+  ws.EditMatrix = DotsFrom({"##.", "...", "..."});
+  editor->ReloadAtSize();  // glyph 0 is empty: the grid shows it
+  main->onGridPress(Qt::LeftButton, 5, 5);
+  main->onGridPress(Qt::LeftButton, 25, 5);
+  TransformAction(GlyphTransform::RotateClockwise)->trigger();
+  EXPECT_EQ(Dots(ws.EditMatrix, 3, 3), "..#\n..#\n...\n");
+  const FreshWindows fresh(ws);
+  EXPECT_TRUE(main->m_grid->Picture().Image() == fresh.windows->main->m_grid->Picture().Image());
+  EXPECT_EQ(main->m_undoAction->text(), "Отменить: Повернуть на 90° по часовой");
+}
+
+TEST_F(EditMenuTest, ASetWideTransformReachesTheTableAndBrowseListAsOneStep) {
+  AcceptNewSet("8", "8", "20");
+  FillRandomly(ws.GlyphSet, 77);
+  editor->RefreshThumbnails();
+  main->onTablePress(Qt::LeftButton, 3 * kCellSize + 5, 1 * kCellSize + 5);  // glyph 2
+  const Workspace before = ws;
+  const int steps = editor->history().stack().count();
+  main->m_wholeSetAction->setChecked(true);
+  TransformAction(GlyphTransform::MirrorLeftRight)->trigger();
+  EXPECT_EQ(editor->history().stack().count(), steps + 1);
+  for (int n = 0; n < kMaxGlyphs; ++n)
+    ASSERT_EQ(ws.GlyphSet[n],
+              n < 20 ? Transformed(before.GlyphSet[n], 8, 8, GlyphTransform::MirrorLeftRight)
+                     : before.GlyphSet[n])
+        << "glyph " << n;
+  EXPECT_EQ(ws.EditMatrix, Transformed(before.EditMatrix, 8, 8, GlyphTransform::MirrorLeftRight));
+  // The thumbnails of the table and the browse list as drawn afresh; the
+  // selection's marks are no part of a transform.
+  const FreshWindows fresh(ws);
+  for (int n : {0, 2, 19, 20})
+    EXPECT_EQ(TableCell(*main->m_table, n) == TableCell(*fresh.windows->main->m_table, n), n != 2)
+        << "glyph " << n << " (2 is marked green)";
+  for (int k : {0, 5, 15}) {
+    const PixelRect m = BrowseThumbnail(k);
+    EXPECT_EQ(Picture(main->m_browse->Picture(), m.left, m.top, m.right - m.left, m.bottom - m.top),
+              Picture(fresh.windows->main->m_browse->Picture(), m.left, m.top, m.right - m.left,
+                      m.bottom - m.top))
+        << "entry " << k;
+  }
+  main->m_undoAction->trigger();
+  EXPECT_TRUE(SameDocument(ws, before));
+  main->m_wholeSetAction->setChecked(false);
+  TransformAction(GlyphTransform::MirrorLeftRight)->trigger();
+  EXPECT_EQ(ws.GlyphSet, before.GlyphSet) << "the edited glyph alone";
+}
+
+TEST_F(EditMenuTest, TitleNamesTheFileAndMarksUnsavedWork) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  EXPECT_EQ(main->windowTitle(), "Растрион");
+  EXPECT_FALSE(main->isWindowModified());
+  AcceptNewSet("5", "7", "16");
+  EXPECT_EQ(main->windowTitle(), "Растрион — без имени[*]");
+  EXPECT_FALSE(main->isWindowModified());
+  main->onInvertGlyph();
+  EXPECT_TRUE(main->isWindowModified());
+  main->m_undoAction->trigger();
+  EXPECT_FALSE(main->isWindowModified()) << "back at the start of the set";
+  main->m_redoAction->trigger();
+  EXPECT_TRUE(main->isWindowModified());
+
+  const QString path = QDir(dir.path()).filePath("шрифт.sam");
+  platform.saveAnswers.push_back(path.toStdString());
+  main->onSaveSet();
+  EXPECT_EQ(main->windowTitle(), "Растрион — шрифт.sam[*]");
+  EXPECT_FALSE(main->isWindowModified());
+  EXPECT_TRUE(main->m_undoAction->isEnabled()) << "saving keeps the history";
+  main->m_undoAction->trigger();
+  EXPECT_TRUE(main->isWindowModified());
+  main->m_redoAction->trigger();
+  EXPECT_FALSE(main->isWindowModified());
+
+  main->onWider();
+  platform.openAnswers.push_back(path.toStdString());
+  platform.mismatchAnswers.push_back(true);  // the file is 5 wide, the set 6
+  main->onLoadSet();
+  EXPECT_EQ(main->windowTitle(), "Растрион — шрифт.sam[*]");
+  EXPECT_FALSE(main->isWindowModified());
+  AcceptNewSet("6", "6", "8");
+  EXPECT_EQ(main->windowTitle(), "Растрион — без имени[*]");
+  EXPECT_FALSE(main->isWindowModified());
+}
+
+}  // namespace
