@@ -26,7 +26,8 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Our own builds keep the tree free of warnings; a plain cmake build does not fail on one.
 CMAKE_FLAGS += -DRASTRION_WERROR=ON
 
-.PHONY: run test build setup unit asan smoke fuzz bench clean clang-release package translations
+.PHONY: run test build setup unit asan smoke fuzz bench clean clang-release clang-programs package \
+        translations
 
 setup:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -90,13 +91,21 @@ clang-release: setup
 	cmake --build $(CLANG)
 	cd $(CLANG) && ctest --output-on-failure -j $$(nproc)
 
+# What a packager builds with clang: the programs and their modules in
+# Release, warnings as errors. Part of `make test`; the whole tree with its
+# tests under clang (`make clang-release`) would not fit a 2-core CI run.
+clang-programs: setup
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(CLANG) --target rastrion rastrion-convert rastrion-convert-font \
+	  rastrion-convert-bitmap
+
 # The .deb as a packager builds it: Release, installed under /usr.
 package: setup
 	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(PACKAGE_BUILD) --target package
 	@ls $(PACKAGE_BUILD)/rastrion_*.deb
 
-test: unit asan smoke fuzz clang-release
+test: unit asan smoke fuzz clang-programs
 
 bench: build
 	./$(BUILD)/bench/rastrion_bench
