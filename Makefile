@@ -14,6 +14,7 @@ BUILD    ?= build
 ASAN     ?= build-asan
 FUZZ     ?= build-fuzz
 CLANG    ?= build-clang
+GCC_RELEASE ?= build-release
 PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 20
 # The largest real files are 73 KB (.sam) and 197 KB (.heb); libFuzzer would
@@ -26,7 +27,7 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Our own builds keep the tree free of warnings; a plain cmake build does not fail on one.
 CMAKE_FLAGS += -DRASTRION_WERROR=ON
 
-.PHONY: run test build setup unit asan smoke fuzz bench clean clang-release clang-programs package \
+.PHONY: run test build setup unit asan smoke fuzz bench clean clang-release release-programs package \
         translations
 
 setup:
@@ -91,13 +92,16 @@ clang-release: setup
 	cmake --build $(CLANG)
 	cd $(CLANG) && ctest --output-on-failure -j $$(nproc)
 
-# What a packager builds with clang: the programs and their modules in
-# Release, warnings as errors. Part of `make test`; the whole tree with its
-# tests under clang (`make clang-release`) would not fit a 2-core CI run.
-clang-programs: setup
+# What a packager builds: the programs and their modules in Release (-O3,
+# where GCC warns of more than at -O2), with GCC and with clang, warnings as
+# errors. Part of `make test`; the whole tree with its tests under clang
+# (`make clang-release`) would not fit a 2-core CI run.
+PROGRAMS := rastrion rastrion-convert rastrion-convert-font rastrion-convert-bitmap
+release-programs: setup
+	cmake -S . -B $(GCC_RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(GCC_RELEASE) --target $(PROGRAMS)
 	CC=clang CXX=clang++ cmake -S . -B $(CLANG) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(CLANG) --target rastrion rastrion-convert rastrion-convert-font \
-	  rastrion-convert-bitmap
+	cmake --build $(CLANG) --target $(PROGRAMS)
 
 # The .deb as a packager builds it: Release, installed under /usr.
 package: setup
@@ -105,7 +109,7 @@ package: setup
 	cmake --build $(PACKAGE_BUILD) --target package
 	@ls $(PACKAGE_BUILD)/rastrion_*.deb
 
-test: unit asan smoke fuzz clang-programs
+test: unit asan smoke fuzz release-programs
 
 bench: build
 	./$(BUILD)/bench/rastrion_bench
@@ -113,4 +117,4 @@ bench: build
 	bench/first_paint.sh $(BUILD)/app/rastrion
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(CLANG) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(CLANG) $(GCC_RELEASE) $(PACKAGE_BUILD)

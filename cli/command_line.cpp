@@ -101,9 +101,10 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     return "no input: give an input file (.sam, .heh, .heb, or a font: .bdf, .pcf, .otb, .psf) "
            "or --font FAMILY --size PIXELS";
 
-  const std::optional<FileKind> inputKind =
-      fromFile ? FileKindOf(raw.inputs[0]) : std::optional<FileKind>();
-  const bool fontInput = inputKind && IsFontKind(*inputKind);
+  // A C source stands for "no readable input": no reader takes one.
+  const FileKind inputKind =
+      fromFile ? FileKindOf(raw.inputs[0]).value_or(FileKind::CSource) : FileKind::CSource;
+  const bool fontInput = IsFontKind(inputKind);
   for (ValueOption option : {ValueOption::Size, ValueOption::X, ValueOption::Y, ValueOption::Ks,
                              ValueOption::VerticalAlign, ValueOption::HorizontalAlign})
     if (has(option) && !has(ValueOption::Font) && !(fontInput && option == ValueOption::Size))
@@ -116,7 +117,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
 
   if (fromFile) {
     request.input = raw.inputs[0];
-    if (!inputKind || *inputKind == FileKind::CHeader || *inputKind == FileKind::CSource)
+    if (inputKind == FileKind::CHeader || inputKind == FileKind::CSource)
       return request.input +
              ": unknown input extension (expected .sam, .heh, .heb, .bdf, .pcf, .pcf.gz, .otb, "
              ".psf or .psf.gz)";
