@@ -2,6 +2,7 @@
 // messages, and the translation file itself.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -93,8 +94,8 @@ class EnglishTest : public AppFixture {
   std::unique_ptr<InterfaceTranslation> translation;
 };
 
-// Every text a window can show: titles, labels, buttons, fields, memos, tool
-// tips, and the entries of its menus.
+// Every text a window can show: titles, labels, buttons, fields, memos, the
+// items of its choices, tool tips, and the entries of its menus.
 void CollectTexts(QWidget* window, QStringList& texts) {
   texts << window->windowTitle();
   std::function<void(const QList<QAction*>&)> actions = [&](const QList<QAction*>& list) {
@@ -115,6 +116,8 @@ void CollectTexts(QWidget* window, QStringList& texts) {
     if (auto* field = qobject_cast<QLineEdit*>(w))
       texts << field->text() << field->placeholderText();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts << memo->toPlainText();
+    if (auto* choice = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < choice->count(); ++i) texts << choice->itemText(i);
     actions(w->actions());
   }
 }
