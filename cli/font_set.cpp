@@ -3,11 +3,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "error_line.h"
 #include "font_render.h"
-#include "language.h"
 
 static_assert(kMaxFontPixels == kFontRasterSide);
 
@@ -43,13 +43,8 @@ std::optional<std::string> RenderSet(const FontRequest& font, Workspace& ws) {
   ws.FromSystemFont = true;
   ws.ModeName = ComposeModeName(ws);
   const FillReport report = RenderFontIntoGlyphSet(ws, font.fill);
-  // Notes, not errors: the set is made. The default fill has always cut
-  // silently, and build logs made with it stay as they were.
-  if (font.fill.fitSize)
-    PrintErrorLine(InLanguage("подобран размер в пикселях: ", "pixel size chosen: ") +
-                   std::to_string(report.pixelSize));
-  if (font.fill != FillOptions{} && report.droppedDots > 0)
-    PrintErrorLine(InLanguage("обрезано точек: ", "dots cut off: ") +
-                   std::to_string(report.droppedDots));
+  // Notes, not errors: the set is made.
+  std::istringstream notes(FillNotes(font.fill, report));
+  for (std::string line; std::getline(notes, line);) PrintErrorLine(line);
   return std::nullopt;
 }

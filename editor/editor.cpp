@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <utility>
 
 #include "bdf_file.h"
@@ -405,14 +404,8 @@ Change Editor::StepHeight(int step) {
 
 Change Editor::FillFromFontNow() {
   const FillReport report = RenderFontIntoGlyphSet(m_ws, m_fillOptions, fontProgress);
-  // The default fill has always cut silently; only one the user asked to
-  // place differently says what it did.
-  if (m_fillOptions != FillOptions{}) {
-    QStringList lines;
-    if (m_fillOptions.fitSize) lines << tr("подобран размер в пикселях: %1").arg(report.pixelSize);
-    if (report.droppedDots > 0) lines << tr("обрезано точек: %1").arg(report.droppedDots);
-    m_fillNote = lines.join('\n').toStdString();
-  }
+  if (std::string notes = FillNotes(m_fillOptions, report); !notes.empty())
+    m_fillNote = std::move(notes);
   Change change;
   RepaintThumbnails(m_ws, change);
   return change;

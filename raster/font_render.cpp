@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cp1251.h"
+#include "language.h"
 
 namespace {
 
@@ -329,4 +330,17 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
   report.pixelSize = chosen;
   report.droppedDots = fill.droppedDots;
   return report;
+}
+
+std::string FillNotes(const FillOptions& options, const FillReport& report) {
+  if (options == FillOptions{}) return {};
+  std::string notes;
+  if (options.fitSize)
+    notes = InLanguage("подобран размер в пикселях: ", "pixel size chosen: ") +
+            std::to_string(report.pixelSize);
+  if (report.droppedDots > 0) {
+    if (!notes.empty()) notes += '\n';
+    notes += InLanguage("обрезано точек: ", "dots cut off: ") + std::to_string(report.droppedDots);
+  }
+  return notes;
 }

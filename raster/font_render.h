@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <functional>
+#include <string>
 
 #include "fill_options.h"
 #include "workspace.h"
@@ -52,3 +53,8 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws,
 // stored, after the size is found.
 FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
                                   const std::function<void(int code)>& progress = {});
+
+// What a fill placed as the user asked has to tell, a line each, in the
+// messages' language: the size taken (when fitted) and the dots cut. None
+// for the default fill, which has always cut silently.
+std::string FillNotes(const FillOptions& options, const FillReport& report);

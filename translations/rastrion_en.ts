@@ -71,14 +71,6 @@ An editor of bitmap fonts for dot-matrix indicators.
         <translation>C array</translation>
     </message>
     <message>
-        <source>подобран размер в пикселях: %1</source>
-        <translation>size chosen in pixels: %1</translation>
-    </message>
-    <message>
-        <source>обрезано точек: %1</source>
-        <translation>dots cut off: %1</translation>
-    </message>
-    <message>
         <source>Картинку не удалось закодировать в PNG</source>
         <translation>The picture could not be encoded as PNG</translation>
     </message>
