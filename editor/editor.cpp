@@ -29,10 +29,15 @@ bool NameExists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-// The save dialog asked about the name as chosen; with the extension
-// appended it may name another file that already exists.
-bool MayWrite(Platform& platform, const std::string& path, bool appended) {
-  return !appended || !NameExists(path) || platform.ConfirmReplace(path);
+// Appends `extension` to a chosen name that does not end in `ending`. The
+// save dialog asked about the name as chosen; with the extension appended
+// it may name another file that already exists: false when the user will
+// not replace that one.
+bool CompleteSaveName(Platform& platform, std::string& path, const std::string& extension,
+                      const std::string& ending) {
+  if (EndsWith(path, ending)) return true;
+  path += extension;
+  return !NameExists(path) || platform.ConfirmReplace(path);
 }
 
 // The chosen font before any choice: the substitute of "MS Sans Serif",
@@ -656,9 +661,7 @@ Change Editor::SaveNow(const std::string& extension, const std::string& presetNa
   m_ws.SaveFileName = *path;
   // A set file's name needs only to end in "sam", as the open filter has it.
   const std::string ending = extension == ".sam" ? "sam" : extension;
-  const bool appended = !EndsWith(m_ws.SaveFileName, ending);
-  if (appended) m_ws.SaveFileName += extension;
-  if (!MayWrite(m_platform, m_ws.SaveFileName, appended)) return {};
+  if (!CompleteSaveName(m_platform, m_ws.SaveFileName, extension, ending)) return {};
   if (auto error = SaveFileSafely(m_ws.SaveFileName, write(m_ws))) {
     m_platform.ShowError(*error);
     return {};
@@ -738,9 +741,8 @@ Change Editor::ExportFont() {
     }
     const Kind& kind = kinds[choice->filter];
     m_ws.SaveFileName = choice->path;
-    const bool appended = !EndsWith(m_ws.SaveFileName, kind.extension);
-    if (appended) m_ws.SaveFileName += kind.extension;
-    if (!MayWrite(m_platform, m_ws.SaveFileName, appended)) return Change{};
+    if (!CompleteSaveName(m_platform, m_ws.SaveFileName, kind.extension, kind.extension))
+      return Change{};
     // The converter names the font or array after its output file the same way.
     const std::string bytes = kind.write(m_ws, CIdentifierOfFileName(m_ws.SaveFileName));
     if (auto error = SaveFileSafely(m_ws.SaveFileName, bytes)) m_platform.ShowError(*error);
@@ -756,9 +758,7 @@ void Editor::SavePicture(const std::string& pngBytes, const std::string& presetN
   }
   std::optional<std::string> path = m_platform.SaveFile(".png|*.png", presetName);
   if (!path) return;
-  const bool appended = !EndsWith(*path, ".png");
-  if (appended) *path += ".png";
-  if (!MayWrite(m_platform, *path, appended)) return;
+  if (!CompleteSaveName(m_platform, *path, ".png", ".png")) return;
   if (auto error = SaveFileSafely(*path, pngBytes)) m_platform.ShowError(*error);
 }
 
