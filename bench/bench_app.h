@@ -38,4 +38,5 @@ class SilentPlatform : public Platform {
   void ShowError(const std::string&) override {}
   bool ConfirmFormatMismatch() override { return false; }
   bool ConfirmReplace(const std::string&) override { return false; }
+  UnsavedWork AskSaveChanges() override { return UnsavedWork::Cancel; }
 };

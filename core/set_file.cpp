@@ -42,6 +42,36 @@ std::string WriteSetFile(const Workspace& ws) {
   return out;
 }
 
+namespace {
+bool SameDots(const DotMatrix& a, const DotMatrix& b, int x, int y) {
+  for (int c = 0; c < x; ++c)
+    if (!std::equal(a[c].begin(), a[c].begin() + y, b[c].begin())) return false;
+  return true;
+}
+}  // namespace
+
+StoredSet StoredSet::Of(const Workspace& ws) {
+  StoredSet stored;
+  stored.m_x = std::clamp(ws.X, 0, kMaxDots);
+  stored.m_y = std::clamp(ws.Y, 0, kMaxDots);
+  stored.m_ks = std::clamp(ws.KS, 0, kMaxGlyphs);
+  stored.m_glyphs = ws.GlyphSet;
+  return stored;
+}
+
+bool StoredSet::Matches(const Workspace& ws) const {
+  if (ws.X != m_x || ws.Y != m_y || ws.KS != m_ks) return false;
+  for (int g = 0; g < m_ks; ++g)
+    if (!SameDots(ws.GlyphSet[g], m_glyphs[g], m_x, m_y)) return false;
+  return true;
+}
+
+bool GridDiffersFromGlyph(const Workspace& ws) {
+  if (ws.CurrentGlyph < 0 || ws.CurrentGlyph >= kMaxGlyphs) return false;
+  return !SameDots(ws.EditMatrix, ws.GlyphSet[ws.CurrentGlyph], std::clamp(ws.X, 0, kMaxDots),
+                   std::clamp(ws.Y, 0, kMaxDots));
+}
+
 ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
                        const ConfirmFormatMismatch& confirm) {
   static constexpr HeaderField kHeader[3] = {

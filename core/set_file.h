@@ -12,6 +12,24 @@
 // The bytes of the set file of ws (glyphs 0..KS-1, X by Y each).
 std::string WriteSetFile(const Workspace& ws);
 
+// What the set file of a Workspace holds, kept to tell later whether the set
+// still matches its file. Dots outside X by Y and glyphs from KS on are no
+// part of it: a file does not hold them.
+class StoredSet {
+ public:
+  static StoredSet Of(const Workspace& ws);
+  // True when WriteSetFile(ws) would write the bytes it was taken from.
+  bool Matches(const Workspace& ws) const;
+
+ private:
+  int m_x = 0, m_y = 0, m_ks = 0;
+  GlyphStore m_glyphs{};
+};
+
+// The grid holds dots within X by Y that glyph CurrentGlyph does not: a
+// store would change the set.
+bool GridDiffersFromGlyph(const Workspace& ws);
+
 // Asked at most once, and only for a file that is otherwise accepted, when the
 // current X and Y are both non-zero and the file's X or Y differ from them.
 // true: go on loading. An empty function asks nothing and loads.

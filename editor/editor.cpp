@@ -130,6 +130,7 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
       const std::string& path = *change.documentFile;
       m_documentFileName = path.substr(path.rfind('/') + 1);
       m_history.MarkClean();
+      m_fileContent = StoredSet::Of(m_ws);
     }
   }
   if (afterCommand) afterCommand(change);
@@ -137,6 +138,24 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
   // After the repaint, so that the note stands over the set it speaks of.
   if (!m_fillNote.empty()) m_platform.ShowMessage(std::exchange(m_fillNote, {}));
   return change;
+}
+
+bool Editor::IsModified() const { return m_setAvailable && !m_fileContent.Matches(m_ws); }
+
+bool Editor::GridHoldsUnstoredDots() const { return m_setAvailable && GridDiffersFromGlyph(m_ws); }
+
+bool Editor::MayDiscardWork() {
+  if (!IsModified() && !GridHoldsUnstoredDots()) return true;
+  switch (m_platform.AskSaveChanges()) {
+    case Platform::UnsavedWork::Discard:
+      return true;
+    case Platform::UnsavedWork::Cancel:
+      return false;
+    case Platform::UnsavedWork::Save:
+      break;
+  }
+  if (GridHoldsUnstoredDots()) StoreGlyph();
+  return SaveSetInPlace().documentFile.has_value();
 }
 
 Change Editor::RestoredChange() const {
@@ -495,6 +514,7 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
     change = SetBecameAvailableNow(x, y, count);
     change.closeNewSet = true;
     change.documentFile = std::string();
+    m_setFilePath.clear();
     if (m_ws.FromSystemFont) {
       // The window goes before the fill starts, as the fill takes a while.
       Change closed;
@@ -594,6 +614,7 @@ Change Editor::LoadSetNow(Change change) {
   }
   if (result.loaded()) {
     change |= LoadedNow(false);
+    m_setFilePath = m_ws.LoadFileName;
     return change;
   }
   // Declined: the set stays, its views start over.
@@ -648,6 +669,7 @@ Change Editor::LoadHexNow(Change change) {
     return change;
   }
   change |= LoadedNow(true);
+  m_setFilePath.clear();
   return change;
 }
 
@@ -672,7 +694,25 @@ Change Editor::SaveNow(const std::string& extension, const std::string& presetNa
 }
 
 Change Editor::SaveSet() {
-  return Run([&] { return SaveNow(".sam", SizeName(m_ws) + "_.sam", WriteSetFile); });
+  return Run([&] {
+    Change change = SaveNow(".sam", SizeName(m_ws) + "_.sam", WriteSetFile);
+    if (change.documentFile) m_setFilePath = *change.documentFile;
+    return change;
+  });
+}
+
+Change Editor::SaveSetInPlace() {
+  if (m_setFilePath.empty()) return SaveSet();
+  return Run([&] {
+    if (auto error = SaveFileSafely(m_setFilePath, WriteSetFile(m_ws))) {
+      m_platform.ShowError(*error);
+      return Change{};
+    }
+    m_ws.SaveFileName = m_setFilePath;
+    Change change;
+    change.documentFile = m_setFilePath;
+    return change;
+  });
 }
 
 Change Editor::SaveHex() {
@@ -709,6 +749,7 @@ Change Editor::ImportFont() {
     m_ws.LoadFileName = *path;
     change.loadFileName = true;
     change |= LoadedNow(false);
+    m_setFilePath.clear();
     notes = FontImportNotes(font);
     return change;
   });

@@ -18,6 +18,7 @@
 #include "history.h"
 #include "platform.h"
 #include "raster.h"
+#include "set_file.h"
 #include "workspace.h"
 
 class Editor : public QObject {
@@ -44,6 +45,17 @@ class Editor : public QObject {
   // The file last loaded or saved, without its folder; empty for a new set
   // never saved.
   const std::string& documentFileName() const { return m_documentFileName; }
+  // The set differs from what its file holds (sizes, count, the stored
+  // glyphs); a new set never saved counts as its file. Choosing a glyph, a
+  // tool or the layout changes nothing a set file holds.
+  bool IsModified() const;
+  // The grid holds dots that the current glyph of the set does not.
+  bool GridHoldsUnstoredDots() const;
+  // Before work would be lost (quitting, logging out): nothing to lose, or
+  // the user's answer to "Сохранить изменения?". "Сохранить" stores the
+  // grid into its glyph when a store would, then saves as SaveSetInPlace:
+  // true only when that save succeeded.
+  bool MayDiscardWork();
   // What every window repaints after an undo or a redo: all it shows of the
   // document.
   Change RestoredChange() const;
@@ -111,6 +123,9 @@ class Editor : public QObject {
   // --- Files --------------------------------------------------------------
   Change LoadSet();
   Change SaveSet();
+  // Into the set file last loaded or saved, without a question; as SaveSet
+  // when there is none.
+  Change SaveSetInPlace();
   Change SaveHex();
   Change LoadHex();
   // As LoadSet and LoadHex with this file chosen, for a file named on the
@@ -181,5 +196,9 @@ class Editor : public QObject {
   History m_history;
   bool m_setAvailable = false;
   std::string m_documentFileName;
+  // The set file last loaded or saved (full path); empty when the set came
+  // from elsewhere (a new set, a HEX file, an imported font).
+  std::string m_setFilePath;
+  StoredSet m_fileContent;
   int m_runDepth = 0;
 };

@@ -44,4 +44,7 @@ class Platform {
   // an existing file, which the save dialog did not ask about: true to
   // replace that file.
   virtual bool ConfirmReplace(const std::string& path) = 0;
+  // "Сохранить изменения?" before unsaved work would be lost.
+  enum class UnsavedWork { Save, Discard, Cancel };
+  virtual UnsavedWork AskSaveChanges() = 0;
 };

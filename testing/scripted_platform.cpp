@@ -80,3 +80,14 @@ bool ScriptedPlatform::ConfirmReplace(const std::string& path) {
   replaceAnswers.pop_front();
   return answer;
 }
+
+Platform::UnsavedWork ScriptedPlatform::AskSaveChanges() {
+  ++saveChangesQuestions;
+  if (saveChangesAnswers.empty()) {
+    ADD_FAILURE() << "unexpected question to save the changes";
+    return UnsavedWork::Cancel;
+  }
+  const UnsavedWork answer = saveChangesAnswers.front();
+  saveChangesAnswers.pop_front();
+  return answer;
+}

@@ -20,6 +20,7 @@ class ScriptedPlatform : public Platform {
   std::deque<std::optional<int>> fontSizeAnswers;
   std::deque<bool> mismatchAnswers;
   std::deque<bool> replaceAnswers;
+  std::deque<UnsavedWork> saveChangesAnswers;
 
   struct SaveRequest {
     std::string filter, presetName;
@@ -37,6 +38,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> errors;                 // ShowError texts
   int mismatchQuestions = 0;
   std::vector<std::string> replaceQuestions;  // the paths asked about
+  int saveChangesQuestions = 0;
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
@@ -49,4 +51,5 @@ class ScriptedPlatform : public Platform {
   void ShowError(const std::string& text) override { errors.push_back(text); }
   bool ConfirmFormatMismatch() override;
   bool ConfirmReplace(const std::string& path) override;
+  UnsavedWork AskSaveChanges() override;
 };

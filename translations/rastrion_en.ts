@@ -509,6 +509,19 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
         <source>Растрион — %1[*]</source>
         <translation>Rastrion — %1[*]</translation>
     </message>
+    <message>
+        <source>Сохранить</source>
+        <comment>menu: into the set&apos;s own file</comment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Матрица символа *</source>
+        <translation>Glyph matrix *</translation>
+    </message>
+    <message>
+        <source>Правка: ко всему набору</source>
+        <translation>Edit: the whole set</translation>
+    </message>
 </context>
 <context>
     <name>NewSetDialog</name>
@@ -562,6 +575,26 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
     <message>
         <source>Размер шрифта в пикселях:</source>
         <translation>Font size in pixels:</translation>
+    </message>
+    <message>
+        <source>Растрион</source>
+        <translation>Rastrion</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

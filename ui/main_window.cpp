@@ -1,11 +1,13 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUndoStack>
 
 #include "grid_geometry.h"
@@ -54,6 +56,8 @@ void MainWindow::BuildMenu() {
   m_loadHexAction = file->addAction(tr("Загрузить HEX"), this, [this] { onLoadHex(); });
   m_importFontAction = file->addAction(tr("Импорт шрифта..."), this, [this] { onImportFont(); });
   m_exportFontAction = file->addAction(tr("Экспорт..."), this, [this] { onExportFont(); });
+  m_saveInPlaceAction = file->addAction(tr("Сохранить", "menu: into the set's own file"), this,
+                                        [this] { onSaveInPlace(); });
   BuildEditMenu();
   m_settingsAction = menuBar()->addAction(tr("Настройки"));
   connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
@@ -68,7 +72,16 @@ void MainWindow::BuildMenu() {
   // none of these is a key the shape tools' key sink or a digit field reads.
   m_newSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   m_loadSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  m_saveSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  m_saveInPlaceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  m_saveSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  // As in other desktop programs; no control of the window reads F10.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (menus.isEmpty()) return;
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(menus.front());
+  });
   m_saveHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   m_loadHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
   m_helpAction->setShortcut(QKeySequence(Qt::Key_F1));
@@ -121,11 +134,11 @@ void MainWindow::BuildEditMenu() {
   m_editMenu->addSeparator();
   m_wholeSetAction = m_editMenu->addAction(tr("Применить ко всему набору"));
   m_wholeSetAction->setCheckable(true);
+  connect(m_wholeSetAction, &QAction::toggled, this,
+          [this](bool on) { m_wholeSetNote->setVisible(on); });
   // Only undo and redo belong to the history; the rest waits for a set.
   for (QAction* action : m_transformActions) action->setEnabled(false);
   m_wholeSetAction->setEnabled(false);
-
-  connect(&stack, &QUndoStack::cleanChanged, this, [this] { ShowTitle(); });
 }
 
 bool MainWindow::IsEditMenuKey(const QKeySequence& keys) const {
@@ -153,8 +166,25 @@ void MainWindow::ShowTitle() {
   }
   const std::string& name = m_editor.documentFileName();
   const QString shown = name.empty() ? tr("без имени") : QString::fromStdString(name);
-  setWindowTitle(tr("Растрион — %1[*]").arg(shown));
-  setWindowModified(!m_editor.history().stack().isClean());
+  const QString title = tr("Растрион — %1[*]").arg(shown);
+  if (windowTitle() != title) setWindowTitle(title);
+  setWindowModified(m_editor.IsModified());
+}
+
+void MainWindow::ShowGridMark() {
+  const QString caption =
+      m_editor.GridHoldsUnstoredDots() ? tr("Матрица символа *") : tr("Матрица символа");
+  if (m_gridCaption->text() != caption) {
+    m_gridCaption->setText(caption);
+    m_gridCaption->adjustSize();
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (m_editor.MayDiscardWork())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void MainWindow::onTransform(GlyphTransform transform) {
@@ -240,6 +270,11 @@ void MainWindow::BuildLayout() {
   m_modeCaption = MakeLabel(m_client, tr("Установлен режим"), 392, 440, windowFont);
   m_modeLine = MakeLabel(m_client, QString(), 389, 464, windowFont);
   m_modeLine->setFixedWidth(894 - 389);
+  m_wholeSetNote = MakeLabel(m_client, tr("Правка: ко всему набору"), 600, 440, windowFont);
+  QPalette red = m_wholeSetNote->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  m_wholeSetNote->setPalette(red);
+  m_wholeSetNote->hide();
 
   m_paletteOwner = std::make_unique<ToolPalette>(m_client);
   m_palette = m_paletteOwner.get();
@@ -314,7 +349,10 @@ void MainWindow::Refresh(const Change& change) {
     m_glyphNumberValue->setText(QString::number(m_ws.CurrentGlyph));
     m_glyphCodeValue->setText(TwoHexDigits(m_ws.CurrentGlyph));
   }
-  if (change.enableEditing || change.documentFile) ShowTitle();
+  // Any command may change what the file holds, and an undo can bring back
+  // what it held; the comparison is cheap.
+  if (m_editor.setAvailable()) ShowTitle();
+  ShowGridMark();
   if (change.enableEditing || change.widthText || change.heightText) EnableTransforms();
   if (change.modeLine) m_modeLine->setText(QString::fromStdString(m_ws.ModeName));
   if (change.toolFrames) m_palette->MarkTool(m_ws.ActiveTool);
@@ -395,6 +433,7 @@ void MainWindow::onHelp() { emit helpRequested(); }
 void MainWindow::onExit() { close(); }
 void MainWindow::onLoadSet() { m_editor.LoadSet(); }
 void MainWindow::onSaveSet() { m_editor.SaveSet(); }
+void MainWindow::onSaveInPlace() { m_editor.SaveSetInPlace(); }
 void MainWindow::onSaveHex() { m_editor.SaveHex(); }
 void MainWindow::onLoadHex() { m_editor.LoadHex(); }
 void MainWindow::onImportFont() { m_editor.ImportFont(); }

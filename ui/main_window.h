@@ -42,6 +42,7 @@ class MainWindow : public QMainWindow {
   void onNewSet();
   void onLoadSet();
   void onSaveSet();
+  void onSaveInPlace();
   void onSaveHex();
   void onLoadHex();
   void onImportFont();
@@ -119,6 +120,7 @@ class MainWindow : public QMainWindow {
   QAction* m_loadHexAction = nullptr;
   QAction* m_importFontAction = nullptr;
   QAction* m_exportFontAction = nullptr;
+  QAction* m_saveInPlaceAction = nullptr;  // "Сохранить": into the set's own file
   QAction* m_settingsAction = nullptr;
   QAction* m_previewAction = nullptr;
   QAction* m_helpAction = nullptr;
@@ -131,10 +133,14 @@ class MainWindow : public QMainWindow {
   // In GlyphTransform order.
   std::vector<QAction*> m_transformActions;
   QAction* m_wholeSetAction = nullptr;  // "Применить ко всему набору"
+  // Shown while m_wholeSetAction is on: a transform then changes every glyph.
+  QLabel* m_wholeSetNote = nullptr;
 
   void onTransform(GlyphTransform transform);
   // "Растрион" before any set, then the file's name and the modification mark.
   void ShowTitle();
+  // The grid's caption is marked while the grid holds dots not stored.
+  void ShowGridMark();
 
  signals:
   void newSetRequested();
@@ -150,6 +156,8 @@ class MainWindow : public QMainWindow {
   void EnableTransforms();
   bool IsEditMenuKey(const QKeySequence& keys) const;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Unsaved work is asked about before the window, and the program, ends.
+  void closeEvent(QCloseEvent* event) override;
   void ShowFontProgress(int code);
 
   Editor& m_editor;

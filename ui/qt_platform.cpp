@@ -3,13 +3,16 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 
+#include "controls.h"
 #include "file_io.h"
 #include "font_render.h"
 #include "format_question.h"
@@ -40,7 +43,29 @@ std::optional<QByteArray> EntryShownAs(const QByteArray& folder, const QString& 
   return found;
 }
 
+QString BoxTitle() { return QCoreApplication::translate("QtPlatform", "Растрион"); }
+
+// Without a window manager nobody gives the keyboard back when a dialog
+// closes: the window that opened it takes it itself.
+class KeyboardReturn {
+ public:
+  explicit KeyboardReturn(QWidget* opener) : m_opener(opener) {}
+  ~KeyboardReturn() {
+    if (m_opener) GiveKeyboardBack(m_opener);
+  }
+  KeyboardReturn(const KeyboardReturn&) = delete;
+  KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+ private:
+  QPointer<QWidget> m_opener;
+};
+
 }  // namespace
+
+QWidget* QtPlatform::Opener() const {
+  QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? active : m_main;
+}
 
 std::string PathOfDialogName(const QString& name) {
   const QByteArray encoded = QFile::encodeName(name);
@@ -81,8 +106,10 @@ QString QtNameFilter(const std::string& filter) {
 }
 
 std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
   const QString path =
-      QFileDialog::getOpenFileName(m_main, QString(), QString(), QtNameFilter(filter));
+      QFileDialog::getOpenFileName(opener, QString(), QString(), QtNameFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return PathOfDialogName(path);
 }
@@ -90,7 +117,9 @@ std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
 std::optional<std::string> QtPlatform::SaveFile(const std::string& filter,
                                                 const std::string& presetName) {
   // Qt's save dialog asks before it returns the name of an existing file.
-  const QString path = QFileDialog::getSaveFileName(m_main, QString(), DialogNameOfPath(presetName),
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
+  const QString path = QFileDialog::getSaveFileName(opener, QString(), DialogNameOfPath(presetName),
                                                     QtNameFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return PathOfDialogName(path);
@@ -103,7 +132,9 @@ std::optional<Platform::SaveChoice> QtPlatform::SaveFileChoice(
   QString chosen = names.value(0);
   // Qt's dialog changes the name's extension with the filter, and asks
   // before it returns the name of an existing file.
-  const QString path = QFileDialog::getSaveFileName(m_main, QString(), DialogNameOfPath(presetName),
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
+  const QString path = QFileDialog::getSaveFileName(opener, QString(), DialogNameOfPath(presetName),
                                                     names.join(QStringLiteral(";;")), &chosen);
   if (path.isEmpty()) return std::nullopt;
   return SaveChoice{PathOfDialogName(path),
@@ -115,41 +146,50 @@ std::optional<int> QtPlatform::ChooseFontSize(const std::vector<int>& pixelSizes
   QStringList items;
   for (int size : pixelSizes) items.push_back(QString::number(size));
   bool ok = false;
-  const QString item =
-      QInputDialog::getItem(m_main, QStringLiteral("Rastrion"),
-                            QCoreApplication::translate("QtPlatform", "Размер шрифта в пикселях:"),
-                            items, static_cast<int>(items.size() - 1), false, &ok);
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
+  const QString item = QInputDialog::getItem(
+      opener, BoxTitle(), QCoreApplication::translate("QtPlatform", "Размер шрифта в пикселях:"),
+      items, static_cast<int>(items.size() - 1), false, &ok);
   if (!ok) return std::nullopt;
   return pixelSizes[std::max<qsizetype>(0, items.indexOf(item))];
 }
 
 std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, FontOf(initial), m_main);
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
+  const QFont font = QFontDialog::getFont(&ok, FontOf(initial), opener);
   if (!ok) return std::nullopt;
   return ChosenFontOf(font);
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Rastrion"), QString::fromStdString(text),
-                  QMessageBox::Ok, m_main);
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
+  QMessageBox box(QMessageBox::NoIcon, BoxTitle(), QString::fromStdString(text), QMessageBox::Ok,
+                  opener);
   box.setTextFormat(Qt::PlainText);  // texts hold file names: never markup
   box.exec();
 }
 
 void QtPlatform::ShowError(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Rastrion"), QString::fromStdString(text),
-                  QMessageBox::Ok, m_main);
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
+  QMessageBox box(QMessageBox::Critical, BoxTitle(), QString::fromStdString(text), QMessageBox::Ok,
+                  opener);
   box.setTextFormat(Qt::PlainText);  // texts hold file names: never markup
   box.exec();
 }
 
 bool QtPlatform::ConfirmReplace(const std::string& path) {
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
   QMessageBox box(
-      QMessageBox::Question, QStringLiteral("Rastrion"),
+      QMessageBox::Question, BoxTitle(),
       QCoreApplication::translate("QtPlatform", "Файл «%1» уже существует. Заменить его?")
           .arg(QString::fromStdString(ReadablePath(path))),
-      QMessageBox::Yes | QMessageBox::No, m_main);
+      QMessageBox::Yes | QMessageBox::No, opener);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -157,5 +197,26 @@ bool QtPlatform::ConfirmReplace(const std::string& path) {
 
 bool QtPlatform::ConfirmFormatMismatch() {
   FormatQuestion* question = m_question ? m_question() : nullptr;
+  // It disables the window it asks for and gives the keyboard back itself.
   return question != nullptr && question->Ask(m_main);
+}
+
+Platform::UnsavedWork QtPlatform::AskSaveChanges() {
+  QWidget* opener = Opener();
+  const KeyboardReturn back(opener);
+  QMessageBox box(QMessageBox::Question, BoxTitle(),
+                  QCoreApplication::translate("QtPlatform", "Сохранить изменения?"),
+                  QMessageBox::NoButton, opener);
+  QPushButton* save = box.addButton(QCoreApplication::translate("QtPlatform", "Сохранить"),
+                                    QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QCoreApplication::translate("QtPlatform", "Не сохранять"),
+                                       QMessageBox::DestructiveRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("QtPlatform", "Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return UnsavedWork::Save;
+  if (box.clickedButton() == discard) return UnsavedWork::Discard;
+  return UnsavedWork::Cancel;
 }

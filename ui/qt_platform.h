@@ -28,8 +28,12 @@ class QtPlatform : public Platform {
   void ShowError(const std::string& text) override;
   bool ConfirmFormatMismatch() override;
   bool ConfirmReplace(const std::string& path) override;
+  UnsavedWork AskSaveChanges() override;
 
  private:
+  // The window a dialog opens above and gives the keyboard back to: the
+  // active one of ours, else the main window.
+  QWidget* Opener() const;
   QWidget* m_main = nullptr;
   std::function<FormatQuestion*()> m_question;
 };

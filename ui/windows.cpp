@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -85,6 +86,16 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
       m_newSetSizes = std::array<int, 3>{ws.X, ws.Y, ws.KS};
     }
   });
+  // A logout asks about unsaved work as "Выход" does, and a "no" keeps the session.
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QObject::connect(gui, &QGuiApplication::commitDataRequest, main.get(),
+                     [this](QSessionManager& manager) {
+                       if (manager.allowsInteraction()) {
+                         const bool mayEnd = m_editor.MayDiscardWork();
+                         manager.release();
+                         if (!mayEnd) manager.cancel();
+                       }
+                     });
   m_paintWatch = std::make_unique<PaintWatch>([this] { OnFirstPaint(); });
   main->installEventFilter(m_paintWatch.get());
   main->show();

@@ -304,10 +304,18 @@ TEST_F(EditMenuTest, TitleNamesTheFileAndMarksUnsavedWork) {
   AcceptNewSet("5", "7", "16");
   EXPECT_EQ(main->windowTitle(), "Растрион — без имени[*]");
   EXPECT_FALSE(main->isWindowModified());
+  main->onTablePress(Qt::LeftButton, 40, 20);
+  EXPECT_FALSE(main->isWindowModified()) << "choosing a glyph changes no file";
+  EXPECT_EQ(main->m_gridCaption->text(), "Матрица символа");
   main->onInvertGlyph();
+  EXPECT_FALSE(main->isWindowModified()) << "the grid alone is not the set";
+  EXPECT_EQ(main->m_gridCaption->text(), "Матрица символа *");
+  main->onStoreGlyph();
   EXPECT_TRUE(main->isWindowModified());
+  EXPECT_EQ(main->m_gridCaption->text(), "Матрица символа");
   main->m_undoAction->trigger();
   EXPECT_FALSE(main->isWindowModified()) << "back at the start of the set";
+  EXPECT_EQ(main->m_gridCaption->text(), "Матрица символа *");
   main->m_redoAction->trigger();
   EXPECT_TRUE(main->isWindowModified());
 

@@ -50,9 +50,13 @@ class ShortcutsTest : public AppFixture {
 
 TEST_F(ShortcutsTest, TheMenuShowsThem) {
   const std::pair<QAction*, const char*> rows[] = {
-      {main->m_newSetAction, "Ctrl+N"},        {main->m_loadSetAction, "Ctrl+O"},
-      {main->m_saveSetAction, "Ctrl+S"},       {main->m_saveHexAction, "Ctrl+E"},
-      {main->m_loadHexAction, "Ctrl+Shift+O"}, {main->m_helpAction, "F1"},
+      {main->m_newSetAction, "Ctrl+N"},
+      {main->m_loadSetAction, "Ctrl+O"},
+      {main->m_saveInPlaceAction, "Ctrl+S"},
+      {main->m_saveSetAction, "Ctrl+Shift+S"},
+      {main->m_saveHexAction, "Ctrl+E"},
+      {main->m_loadHexAction, "Ctrl+Shift+O"},
+      {main->m_helpAction, "F1"},
   };
   for (const auto& [action, text] : rows) {
     EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), text) << text;
@@ -81,16 +85,19 @@ TEST_F(ShortcutsTest, EachRunsItsCommandWhereverTheFocusIs) {
     SCOPED_TRACE(place.name);
     place.focus();
     platform.openAnswers = {std::nullopt, std::nullopt};
-    platform.saveAnswers = {std::nullopt, std::nullopt};
+    platform.saveAnswers = {std::nullopt, std::nullopt, std::nullopt};
     Press(Qt::Key_O, Qt::ControlModifier);
     Press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(platform.openFilters,
               (std::vector<std::string>{".sam|*.sam", ".heh;*heb|*.heh;*heb"}));
+    // The set has no file yet: saving in place asks for one.
     Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     Press(Qt::Key_E, Qt::ControlModifier);
-    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    ASSERT_EQ(platform.saveRequests.size(), 3u);
     EXPECT_EQ(platform.saveRequests[0].filter, ".sam|*.sam");
-    EXPECT_EQ(platform.saveRequests[1].filter, ".heh|*.heh");
+    EXPECT_EQ(platform.saveRequests[1].filter, ".sam|*.sam");
+    EXPECT_EQ(platform.saveRequests[2].filter, ".heh|*.heh");
     Press(Qt::Key_F1);
     EXPECT_TRUE(help->isVisible());
     help->hide();
@@ -203,6 +210,17 @@ TEST_F(ShortcutsTest, TheMenuBarKeyboardPathOpensTheSettingsInEveryState) {
     QApplication::processEvents();
     EXPECT_TRUE(main->isEnabled());
   }
+}
+
+// F10 is the way into the menu bar of other desktop programs.
+TEST_F(ShortcutsTest, F10OpensTheMenuBar) {
+  NewSetByHand();
+  Press(Qt::Key_F10);
+  EXPECT_EQ(main->menuBar()->activeAction(), main->menuBar()->actions().front());
+  Press(Qt::Key_Down);
+  EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_Escape);
 }
 
 }  // namespace
