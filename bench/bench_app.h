@@ -28,7 +28,7 @@ class SilentPlatform : public Platform {
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>&,
+  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>&, int,
                                            const std::string&) override {
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <utility>
 
 #include "bdf_file.h"
@@ -29,15 +30,23 @@ bool NameExists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Appends `extension` to a chosen name that does not end in `ending`. The
-// save dialog asked about the name as chosen; with the extension appended
-// it may name another file that already exists: false when the user will
-// not replace that one.
+// Appends `extension` to a chosen name that does not end in `ending`, then
+// asks before an existing file of that name is replaced: false when the
+// user will not. The dialogs leave the question to this, so that it is put
+// once, about the file that is written.
 bool CompleteSaveName(Platform& platform, std::string& path, const std::string& extension,
                       const std::string& ending) {
-  if (EndsWith(path, ending)) return true;
-  path += extension;
+  if (!EndsWith(path, ending)) path += extension;
   return !NameExists(path) || platform.ConfirmReplace(path);
+}
+
+// "myfont" of ".../myfont.sam" or "myfont.pcf.gz": the name a file made
+// from the set is proposed under.
+std::string StemOfFileName(std::string name) {
+  name = name.substr(name.rfind('/') + 1);
+  if (EndsWith(name, ".gz")) name.resize(name.size() - 3);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
 }
 
 // The chosen font before any choice: the substitute of "MS Sans Serif",
@@ -771,16 +780,25 @@ Change Editor::ExportFont() {
         {tr("Массив C"), ".c",
          [](const Workspace& ws, const std::string& name) { return WriteCArray(ws, name, false); }},
     };
+    constexpr int kKinds = static_cast<int>(std::size(kinds));
     std::vector<std::string> filters;
     for (const Kind& kind : kinds)
       filters.push_back((kind.description + "|*").toStdString() + kind.extension);
+    const int offered = std::clamp(m_exportKind, 0, kKinds - 1);
+    const std::string stem =
+        m_documentFileName.empty() ? SizeName(m_ws) + "_" : StemOfFileName(m_documentFileName);
     const std::optional<Platform::SaveChoice> choice =
-        m_platform.SaveFileChoice(filters, SizeName(m_ws) + "_" + kinds[0].extension);
-    if (!choice || choice->filter < 0 || choice->filter >= static_cast<int>(std::size(kinds))) {
+        m_platform.SaveFileChoice(filters, offered, stem + kinds[offered].extension);
+    if (!choice || choice->filter < 0 || choice->filter >= kKinds) {
       m_ws.SaveFileName.clear();
       return Change{};
     }
-    const Kind& kind = kinds[choice->filter];
+    // A name typed with an offered extension says the kind, whatever the filter.
+    int chosen = choice->filter;
+    for (int k = 0; k < kKinds; ++k)
+      if (EndsWith(choice->path, kinds[k].extension)) chosen = k;
+    m_exportKind = chosen;
+    const Kind& kind = kinds[chosen];
     m_ws.SaveFileName = choice->path;
     if (!CompleteSaveName(m_platform, m_ws.SaveFileName, kind.extension, kind.extension))
       return Change{};

@@ -201,4 +201,6 @@ class Editor : public QObject {
   std::string m_setFilePath;
   StoredSet m_fileContent;
   int m_runDepth = 0;
+  // The kind of the last export, offered first by the next one.
+  int m_exportKind = 0;
 };

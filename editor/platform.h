@@ -15,13 +15,16 @@ class Platform {
   // filter in the form ".sam|*.sam" (description|patterns; patterns split by
   // ';'). The dialog starts with no preset directory and an empty name.
   // nullopt when cancelled. Paths are UTF-8.
+  //
+  // The save dialogs never ask about an existing file: the name they return
+  // may still get its extension, so the editor asks (ConfirmReplace) about
+  // the file it will write, once.
   virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
-  // presetName is the proposed file name. The dialog itself asks before it
-  // returns the name of an existing file.
+  // presetName is the proposed file name.
   virtual std::optional<std::string> SaveFile(const std::string& filter,
                                               const std::string& presetName) = 0;
   // The save dialog with several kinds of file to choose from, filters in
-  // SaveFile's form, the first one chosen at the start: the name and the
+  // SaveFile's form, filter `chosen` in force at the start: the name and the
   // index of the filter in force when the user accepted. nullopt when
   // cancelled.
   struct SaveChoice {
@@ -29,7 +32,7 @@ class Platform {
     int filter = 0;
   };
   virtual std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters,
-                                                   const std::string& presetName) = 0;
+                                                   int chosen, const std::string& presetName) = 0;
   virtual std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) = 0;
   // Which size of a font that comes in several: pixelSizes ascending, the
   // largest one proposed. nullopt when cancelled.
@@ -40,9 +43,7 @@ class Platform {
   virtual void ShowError(const std::string& text) = 0;
   // The format question of the set load: true for "Продолжить загрузку".
   virtual bool ConfirmFormatMismatch() = 0;
-  // Asked when the extension appended to a chosen name makes it the name of
-  // an existing file, which the save dialog did not ask about: true to
-  // replace that file.
+  // Asked before a save writes over an existing file: true to replace it.
   virtual bool ConfirmReplace(const std::string& path) = 0;
   // "Сохранить изменения?" before unsaved work would be lost.
   enum class UnsavedWork { Save, Discard, Cancel };

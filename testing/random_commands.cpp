@@ -1,5 +1,7 @@
 #include "random_commands.h"
 
+#include <QFileInfo>
+
 namespace {
 
 int Below(std::mt19937& random, int n) {
@@ -125,6 +127,9 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
     default:
       if (files.saveFile.empty()) return "no save";
       platform.saveAnswers.push_back(files.saveFile);
+      // Saved over the last save: the editor asks before replacing it.
+      if (QFileInfo::exists(QString::fromStdString(files.saveFile)))
+        platform.replaceAnswers.push_back(true);
       editor.SaveSet();
       return "save";
   }

@@ -26,8 +26,8 @@ std::optional<std::string> ScriptedPlatform::SaveFile(const std::string& filter,
 }
 
 std::optional<Platform::SaveChoice> ScriptedPlatform::SaveFileChoice(
-    const std::vector<std::string>& filters, const std::string& presetName) {
-  saveChoiceRequests.push_back({filters, presetName});
+    const std::vector<std::string>& filters, int chosen, const std::string& presetName) {
+  saveChoiceRequests.push_back({filters, presetName, chosen});
   if (saveChoiceAnswers.empty()) {
     ADD_FAILURE() << "unexpected save dialog with choices " << presetName;
     return std::nullopt;

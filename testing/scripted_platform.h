@@ -30,6 +30,7 @@ class ScriptedPlatform : public Platform {
   struct SaveChoiceRequest {
     std::vector<std::string> filters;
     std::string presetName;
+    int chosen = 0;  // the filter in force at the start
   };
   std::vector<SaveChoiceRequest> saveChoiceRequests;
   std::vector<ChosenFont> fontRequests;
@@ -43,7 +44,7 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
                                       const std::string& presetName) override;
-  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters,
+  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters, int chosen,
                                            const std::string& presetName) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
   std::optional<int> ChooseFontSize(const std::vector<int>& pixelSizes) override;

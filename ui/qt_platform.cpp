@@ -116,26 +116,28 @@ std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
 
 std::optional<std::string> QtPlatform::SaveFile(const std::string& filter,
                                                 const std::string& presetName) {
-  // Qt's save dialog asks before it returns the name of an existing file.
+  // The editor asks about an existing file once it knows the whole name.
   QWidget* opener = Opener();
   const KeyboardReturn back(opener);
   const QString path = QFileDialog::getSaveFileName(opener, QString(), DialogNameOfPath(presetName),
-                                                    QtNameFilter(filter));
+                                                    QtNameFilter(filter), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return PathOfDialogName(path);
 }
 
 std::optional<Platform::SaveChoice> QtPlatform::SaveFileChoice(
-    const std::vector<std::string>& filters, const std::string& presetName) {
+    const std::vector<std::string>& filters, int initial, const std::string& presetName) {
   QStringList names;
   for (const std::string& filter : filters) names.push_back(QtNameFilter(filter));
-  QString chosen = names.value(0);
-  // Qt's dialog changes the name's extension with the filter, and asks
-  // before it returns the name of an existing file.
+  QString chosen = names.value(initial, names.value(0));
+  // Qt's dialog changes the name's extension with the filter; the editor
+  // asks about an existing file once it knows the whole name.
   QWidget* opener = Opener();
   const KeyboardReturn back(opener);
   const QString path = QFileDialog::getSaveFileName(opener, QString(), DialogNameOfPath(presetName),
-                                                    names.join(QStringLiteral(";;")), &chosen);
+                                                    names.join(QStringLiteral(";;")), &chosen,
+                                                    QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return SaveChoice{PathOfDialogName(path),
                     static_cast<int>(std::max<qsizetype>(0, names.indexOf(chosen)))};

@@ -20,7 +20,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
                                       const std::string& presetName) override;
-  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters,
+  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters, int chosen,
                                            const std::string& presetName) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
   std::optional<int> ChooseFontSize(const std::vector<int>& pixelSizes) override;

@@ -311,17 +311,65 @@ TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing)
   editor.ExportFont();
   EXPECT_EQ(ReadBytes(chosen + ".h"), WriteGfxFont(ws, "font"));
 
-  // Named with its extension, the dialog has asked already.
+  // Named with its extension, the question is about that very file.
   platform.replaceQuestions.clear();
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen + ".h", 1});
+  platform.replaceAnswers.push_back(true);
   editor.ExportFont();
-  EXPECT_TRUE(platform.replaceQuestions.empty());
+  EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{chosen + ".h"});
 
   platform.saveChoiceAnswers.push_back(std::nullopt);
   editor.ExportFont();
   EXPECT_EQ(ws.SaveFileName, "");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_TRUE(platform.errors.empty());
+}
+
+// A name typed with an offered extension chooses that kind whatever the
+// filter, and the one question is about that file.
+TEST_F(FontFiles, ATypedExtensionChoosesTheKind) {
+  MakeSet();
+  const struct {
+    const char* typed;
+    int filter;
+    std::string (*bytes)(const Workspace&, const std::string& name);
+  } rows[] = {
+      {"existing.c", 1,
+       [](const Workspace& w, const std::string& n) { return WriteCArray(w, n, false); }},
+      {"existing.bdf", 2, WriteBdfFile},
+      {"existing.h", 0, WriteGfxFont},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    const std::string path = dir + "/" + row.typed;
+    WriteBytes(path, "old");
+    platform.replaceQuestions.clear();
+    platform.saveChoiceAnswers.push_back(Platform::SaveChoice{path, row.filter});
+    platform.replaceAnswers.push_back(true);
+    editor.ExportFont();
+    EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{path});
+    EXPECT_EQ(ReadBytes(path), row.bytes(ws, "existing"));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3)
+      << "no existing.c.h or the like";
+}
+
+// The proposed name is the set's own file's, and the kind last chosen is
+// offered first.
+TEST_F(FontFiles, TheProposalFollowsTheSetFileAndTheLastKind) {
+  MakeSet();
+  platform.saveAnswers.push_back(dir + "/myfont.sam");
+  editor.SaveSet();
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/myfont", 2});
+  editor.ExportFont();
+  platform.saveChoiceAnswers.push_back(std::nullopt);
+  editor.ExportFont();
+  ASSERT_EQ(platform.saveChoiceRequests.size(), 2u);
+  EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "myfont.bdf");
+  EXPECT_EQ(platform.saveChoiceRequests[0].chosen, 0);
+  EXPECT_EQ(platform.saveChoiceRequests[1].presetName, "myfont.c");
+  EXPECT_EQ(platform.saveChoiceRequests[1].chosen, 2);
+  EXPECT_TRUE(fs::exists(dir + "/myfont.c"));
 }
 
 // The largest set's BDF under `ulimit -f 20`: the save fails with the
@@ -331,6 +379,7 @@ TEST_F(FontFiles, AFailedExportKeepsTheOldFile) {
   const std::string path = dir + "/big.bdf";
   WriteBytes(path, "old");
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{path, 0});
+  platform.replaceAnswers.push_back(true);
 
   const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL);
   IgnoreFileSizeLimitSignal();

@@ -60,6 +60,7 @@ TEST_F(EditorSaveFaults, AFileSizeLimitShowsTheReasonAndKeepsTheOldFile) {
   const std::string path = (dir / "big.sam").string();
   std::ofstream(path) << "old";
   platform.saveAnswers.push_back(path);
+  platform.replaceAnswers.push_back(true);
 
   const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL);
   IgnoreFileSizeLimitSignal();

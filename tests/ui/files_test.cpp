@@ -520,13 +520,15 @@ TEST_F(FilesTest, SaveReplacesAnExistingFileWhole) {
   AcceptNewSet("5", "7", "4");
   const std::string path = WriteFile("old.sam", std::string(5000, 'x'));
   platform.saveAnswers.push_back(path);
+  platform.replaceAnswers.push_back(true);
   main->onSaveSet();
   EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{path});
   EXPECT_EQ(ReadBytes(path), WriteSetFile(ws));
 }
 
-// The dialog asked about "font", not about "font.sam" that the appended
-// extension names: the program asks before it replaces that file.
+// The dialog asks about no file: the program asks about the one it writes,
+// "font.sam" that the appended extension names, and only about that.
 TEST_F(FilesTest, AppendedExtensionNeverReplacesAFileUnasked) {
   AcceptNewSet("5", "7", "4");
   const std::string old(300, 'x');
@@ -542,10 +544,12 @@ TEST_F(FilesTest, AppendedExtensionNeverReplacesAFileUnasked) {
           << target << (replace ? " replaced" : " kept");
     }
   }
-  // A name chosen with its extension was asked about by the dialog itself.
+  // A name chosen with its extension is asked about as it is.
   platform.saveAnswers.push_back(PathOf("font.sam"));
+  platform.replaceAnswers.push_back(true);
   main->onSaveSet();
-  EXPECT_EQ(platform.replaceQuestions.size(), 4u);
+  EXPECT_EQ(platform.replaceQuestions.size(), 5u);
+  EXPECT_EQ(platform.replaceQuestions.back(), PathOf("font.sam"));
   EXPECT_TRUE(platform.errors.empty());
 }
 

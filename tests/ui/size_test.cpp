@@ -1,6 +1,7 @@
 // The matrix-size panels and the glyph-count field of the main window.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -71,6 +72,7 @@ class SizeTest : public AppFixture {
   std::string SavedSet() {
     const std::string path = m_dir.filePath("count.sam").toStdString();
     platform.saveAnswers.push_back(path);
+    if (QFileInfo::exists(QString::fromStdString(path))) platform.replaceAnswers.push_back(true);
     main->onSaveSet();
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;

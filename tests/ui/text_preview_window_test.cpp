@@ -227,14 +227,14 @@ TEST_F(PreviewWindow, SavesThePictureAsPngThroughThePlatform) {
   EXPECT_EQ(file.readAll(), bytes);
   file.close();
 
-  // A "yes" replaces it; a name with ".png" is not asked about again here
-  // (the save dialog asks itself).
+  // A "yes" replaces it; a name with ".png" is asked about as it is.
   platform.saveAnswers.push_back(chosen.toStdString());
   platform.replaceAnswers.push_back(true);
   preview->onSavePicture();
   platform.saveAnswers.push_back(written.toStdString());
+  platform.replaceAnswers.push_back(true);
   preview->onSavePicture();
-  EXPECT_EQ(platform.replaceQuestions.size(), 2u);
+  EXPECT_EQ(platform.replaceQuestions.size(), 3u);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), PngBytesOf(Expected("Б")));
   file.close();
