@@ -33,7 +33,9 @@ class SilentPlatform : public Platform {
     return std::nullopt;
   }
   std::optional<ChosenFont> ChooseFont(const ChosenFont&) override { return std::nullopt; }
-  std::optional<int> ChooseFontSize(const std::vector<int>&) override { return std::nullopt; }
+  std::optional<int> ChooseFontSize(const std::vector<StrikeCell>&) override {
+    return std::nullopt;
+  }
   void ShowMessage(const std::string&) override {}
   void ShowError(const std::string&) override {}
   bool ConfirmFormatMismatch() override { return false; }

@@ -119,8 +119,8 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     request.input = raw.inputs[0];
     if (inputKind == FileKind::CHeader || inputKind == FileKind::CSource)
       return request.input +
-             ": unknown input extension (expected .sam, .heh, .heb, .bdf, .pcf, .pcf.gz, .otb, "
-             ".psf or .psf.gz)";
+             ": unknown input extension (expected .sam, .heh, .heb, .bdf, .pcf, .otb, .psf or "
+             ".psfu, a font also with .gz)";
     if (has(ValueOption::Size)) {
       const std::string& text = *raw.Of(ValueOption::Size);
       request.strikePixels = ParseInRange(text, kStrikeRange);
@@ -183,7 +183,9 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     const std::string& output = raw.outputs[i];
     if (output.empty()) return raw.outputSpellings[i] + ": empty file name";
     const std::optional<FileKind> kind = FileKindOf(output);
-    if (!kind || (IsFontKind(*kind) && *kind != FileKind::Bdf))
+    // A packed name would hold unpacked bytes.
+    if (!kind || (IsFontKind(*kind) && *kind != FileKind::Bdf) || output.ends_with(".gz") ||
+        output.ends_with(".GZ"))
       return output + ": unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)";
     // The second write would silently replace the first.
     if (std::find(raw.outputs.begin(), raw.outputs.begin() + static_cast<long>(i), output) !=
@@ -306,8 +308,9 @@ the editor's new set with a system font does, or imports a bitmap font file.
 
 Input, one of:
   INPUT                 a set file (.sam) or a HEX file (.heh, .heb)
-  FONT                  a bitmap font: BDF (.bdf), PCF (.pcf, .pcf.gz),
-                          OpenType bitmap (.otb) or PSF (.psf, .psf.gz); its
+  FONT                  a bitmap font: BDF (.bdf, .bdf.gz), PCF (.pcf, .pcf.gz),
+                          OpenType bitmap (.otb) or PSF (.psf, .psfu, also
+                          with .gz); its
                           cell becomes X by Y (at most 16x16), 256 glyphs, code
                           c the font's glyph of Windows-1251 character c
   --size PIXELS           with FONT: the strike of a font with several sizes

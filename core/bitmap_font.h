@@ -29,6 +29,14 @@ struct BitmapFont {
 
 // What an import produced; the Workspace is not part of it, so a refused
 // font cannot have touched it.
+// A size of a font and the cell its glyphs take at that size.
+struct StrikeCell {
+  int pixels = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const StrikeCell&) const = default;
+};
+
 struct FontImport {
   bool accepted = false;
   std::string message;  // when refused: the file and the reason, Russian
@@ -43,6 +51,8 @@ struct FontImport {
   std::vector<int> strikeSizes;
   std::vector<int> fittingStrikeSizes;
   int strikeSize = 0;
+  // The cell of each fitting size, in fittingStrikeSizes' order.
+  std::vector<StrikeCell> fittingStrikeCells;
 };
 
 // "шрифт 24x32: больше 16x16" and the like; empty when the cell fits 3..16.

@@ -13,11 +13,17 @@ std::optional<FileKind> FileKindOf(std::string_view path) {
   std::string base(slash == std::string_view::npos ? path : path.substr(slash + 1));
   std::transform(base.begin(), base.end(), base.begin(),
                  [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  if (base.ends_with(".pcf.gz")) return FileKind::Pcf;
-  if (base.ends_with(".psf.gz")) return FileKind::Psf;
+  // The font readers unpack gzip themselves; ".psfu" is the usual name of a
+  // console font with a Unicode table.
+  const bool gzipped = base.ends_with(".gz");
+  if (gzipped) base.resize(base.size() - 3);
   const size_t dot = base.find_last_of('.');
   if (dot == std::string::npos) return std::nullopt;
   const std::string extension = base.substr(dot + 1);
+  // Only a font is ever read packed.
+  if (gzipped && extension != "bdf" && extension != "pcf" && extension != "psf" &&
+      extension != "psfu")
+    return std::nullopt;
   if (extension == "sam") return FileKind::Sam;
   if (extension == "heh") return FileKind::Heh;
   if (extension == "heb") return FileKind::Heb;
@@ -26,6 +32,6 @@ std::optional<FileKind> FileKindOf(std::string_view path) {
   if (extension == "bdf") return FileKind::Bdf;
   if (extension == "pcf") return FileKind::Pcf;
   if (extension == "otb") return FileKind::Otb;
-  if (extension == "psf") return FileKind::Psf;
+  if (extension == "psf" || extension == "psfu") return FileKind::Psf;
   return std::nullopt;
 }

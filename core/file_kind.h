@@ -10,6 +10,6 @@ enum class FileKind { Sam, Heh, Heb, CHeader, CSource, Bdf, Pcf, Otb, Psf };
 bool IsFontKind(FileKind kind);
 
 // The kind told by the extension after the last dot of the name, in any
-// letter case; ".pcf.gz" and ".psf.gz" are a PCF and a PSF. nullopt for any
-// other extension or none.
+// letter case; a font's may end in ".gz" too (".pcf.gz", ".psfu.gz"), and
+// ".psfu" is a PSF. nullopt for any other extension or none.
 std::optional<FileKind> FileKindOf(std::string_view path);

@@ -737,13 +737,14 @@ Change Editor::ImportFont() {
   std::string notes;
   const Change result = Run(tr("Импорт шрифта"), [&] {
     Change change;
-    const QString filter = tr("Растровые шрифты") + "|*.bdf;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz";
+    const QString filter = tr("Растровые шрифты") +
+                           "|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz";
     const std::optional<std::string> path = m_platform.OpenFile(filter.toStdString());
     if (!path) return change;
     FontImport font = ImportFontFile(*path);
     // Asked only of a font that can be taken at all, and only when there is a choice.
     if (font.accepted && font.fittingStrikeSizes.size() > 1) {
-      const std::optional<int> size = m_platform.ChooseFontSize(font.fittingStrikeSizes);
+      const std::optional<int> size = m_platform.ChooseFontSize(font.fittingStrikeCells);
       if (!size) return change;
       if (*size != font.strikeSize) font = ImportFontFile(*path, *size);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_font.h"
 #include "workspace.h"
 
 class Platform {
@@ -34,9 +35,10 @@ class Platform {
   virtual std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters,
                                                    int chosen, const std::string& presetName) = 0;
   virtual std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) = 0;
-  // Which size of a font that comes in several: pixelSizes ascending, the
-  // largest one proposed. nullopt when cancelled.
-  virtual std::optional<int> ChooseFontSize(const std::vector<int>& pixelSizes) = 0;
+  // Which size of a font that comes in several, each shown with its cell
+  // ("16 (8x16)"): ascending, the largest one proposed. The pixel size
+  // chosen; nullopt when cancelled.
+  virtual std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) = 0;
   // A plain message box with one OK button.
   virtual void ShowMessage(const std::string& text) = 0;
   // An error message box giving the reason.

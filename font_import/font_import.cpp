@@ -6,16 +6,16 @@
 #include FT_FONT_FORMATS_H
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "cp1251.h"
+#include "file_io.h"
 #include "font_charset.h"
+#include "font_damage.h"
 #include "gunzip.h"
 #include "language.h"
 #include "psf_file.h"
@@ -28,6 +28,7 @@ constexpr size_t kMaxFontBytes = 64u << 20;
 struct StrikeSizes {
   std::vector<int> all;
   std::vector<int> fitting;
+  std::vector<StrikeCell> fittingCells;
 };
 
 FontImport Refused(std::string_view fileName, std::string_view reason,
@@ -36,6 +37,7 @@ FontImport Refused(std::string_view fileName, std::string_view reason,
   result.message = std::string(fileName) + ": " + std::string(reason);
   result.strikeSizes = sizes.all;
   result.fittingStrikeSizes = sizes.fitting;
+  result.fittingStrikeCells = sizes.fittingCells;
   return result;
 }
 
@@ -108,10 +110,6 @@ std::string NoSuchSize(int pixels, const std::vector<int>& sizes) {
   if (MessagesInEnglish())
     return "no size of " + std::to_string(pixels) + " pixels (there are: " + SizeList(sizes) + ")";
   return "нет размера " + std::to_string(pixels) + " пикселей (есть: " + SizeList(sizes) + ")";
-}
-
-std::string CannotRead(int error) {
-  return InLanguage("не удалось прочитать файл: ", "cannot read the file: ") + SystemReason(error);
 }
 
 std::variant<Strike, std::string> ChooseStrike(const std::vector<Strike>& strikes,
@@ -210,6 +208,34 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     return Refused(fileName,
                    InLanguage("в шрифте нет таблицы кодов", "the font has no code table"));
 
+  // Only glyphs some code of the set can take are rendered: a Unicode font
+  // may hold thousands.
+  BitmapFont font;
+  std::unordered_map<FT_UInt, size_t> entryOfGlyph;
+  std::vector<FT_UInt> glyphIndices;
+  FT_UInt glyphIndex = 0;
+  for (FT_ULong code = FT_Get_First_Char(face, &glyphIndex); glyphIndex != 0;
+       code = FT_Get_Next_Char(face, code, &glyphIndex)) {
+    const std::optional<char32_t> character = FontCodeToUnicode(charset, code);
+    if (!character || !UnicodeToCp1251(*character)) continue;
+    auto [entry, added] = entryOfGlyph.try_emplace(glyphIndex, font.glyphs.size());
+    if (added) {
+      font.glyphs.emplace_back();
+      glyphIndices.push_back(glyphIndex);
+    }
+    font.glyphs[entry->second].characters.push_back(*character);
+  }
+  // An OpenType strike states its width as widthMax plus the side bearings
+  // (Terminus: 8 + 1), wider than any glyph advances; its glyphs tell the cell.
+  const bool isPcf = std::strcmp(FT_Get_Font_Format(face), "PCF") == 0;
+  auto widestAdvance = [&]() {
+    int widest = 0;
+    for (FT_UInt index : glyphIndices)
+      if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0)
+        widest = std::max(widest, static_cast<int>((face->glyph->advance.x + 32) >> 6));
+    return widest;
+  };
+
   // A plain value and a flag: GCC 12 takes an optional's fields for unset here.
   const std::optional<BoundingBox> statedBox = isBdf ? BdfBoundingBox(bytes) : std::nullopt;
   const bool hasBox = statedBox.has_value();
@@ -225,6 +251,8 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
       // The strike's own width is the average of the font's advances, which
       // converters fill in loosely; the widest advance is the cell.
       strike.width = static_cast<int>((face->size->metrics.max_advance + 32) >> 6);
+      if (!isPcf)
+        if (const int widest = widestAdvance(); widest > 0) strike.width = widest;
     }
     strikes.push_back(strike);
   }
@@ -234,8 +262,10 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   for (const Strike& strike : strikes) {
     if (sizes.all.empty() || sizes.all.back() != strike.pixels) sizes.all.push_back(strike.pixels);
     if (CellRefusal(strike.width, strike.height).empty() &&
-        (sizes.fitting.empty() || sizes.fitting.back() != strike.pixels))
+        (sizes.fitting.empty() || sizes.fitting.back() != strike.pixels)) {
       sizes.fitting.push_back(strike.pixels);
+      sizes.fittingCells.push_back({strike.pixels, strike.width, strike.height});
+    }
   }
 
   const auto chosen = ChooseStrike(strikes, strikePixels, sizes.all);
@@ -253,25 +283,8 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   const int cellTop = hasBox ? box.yOffset + box.height
                              : static_cast<int>((face->size->metrics.ascender + 32) >> 6);
 
-  BitmapFont font;
   font.cellWidth = strike.width;
   font.cellHeight = strike.height;
-  // Only glyphs some code of the set can take are rendered: a Unicode font
-  // may hold thousands.
-  std::unordered_map<FT_UInt, size_t> entryOfGlyph;
-  std::vector<FT_UInt> glyphIndices;
-  FT_UInt glyphIndex = 0;
-  for (FT_ULong code = FT_Get_First_Char(face, &glyphIndex); glyphIndex != 0;
-       code = FT_Get_Next_Char(face, code, &glyphIndex)) {
-    const std::optional<char32_t> character = FontCodeToUnicode(charset, code);
-    if (!character || !UnicodeToCp1251(*character)) continue;
-    auto [entry, added] = entryOfGlyph.try_emplace(glyphIndex, font.glyphs.size());
-    if (added) {
-      font.glyphs.emplace_back();
-      glyphIndices.push_back(glyphIndex);
-    }
-    font.glyphs[entry->second].characters.push_back(*character);
-  }
   for (size_t i = 0; i < font.glyphs.size(); ++i) {
     FontGlyph& glyph = font.glyphs[i];
     // A glyph that cannot be loaded leaves its codes empty, like a missing one.
@@ -289,6 +302,7 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
   result.strikeSizes = sizes.all;
   result.fittingStrikeSizes = sizes.fitting;
+  result.fittingStrikeCells = sizes.fittingCells;
   result.strikeSize = strike.pixels;
   return result;
 }
@@ -298,15 +312,35 @@ FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
   const PsfReadResult psf = ReadPsfFont(bytes);
   if (!psf.ok) return Refused(fileName, psf.error);
   // ReadPsfFont has refused every cell that does not fit.
-  const StrikeSizes sizes{{psf.font.cellHeight}, {psf.font.cellHeight}};
+  const StrikeSizes sizes{{psf.font.cellHeight},
+                          {psf.font.cellHeight},
+                          {{psf.font.cellHeight, psf.font.cellWidth, psf.font.cellHeight}}};
   if (strikePixels && *strikePixels != psf.font.cellHeight)
     return Refused(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
   FontImport result = PlaceFont(psf.font);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
   result.strikeSizes = sizes.all;
   result.fittingStrikeSizes = sizes.fitting;
+  result.fittingStrikeCells = sizes.fittingCells;
   result.strikeSize = psf.font.cellHeight;
   return result;
+}
+
+bool LooksLikeSfnt(std::string_view bytes) {
+  const std::string_view start = bytes.substr(0, 4);
+  return start == std::string_view("\0\1\0\0", 4) || start == "true" || start == "OTTO";
+}
+
+FontImport ImportUnpacked(std::string_view bytes, std::string_view fileName,
+                          std::optional<int> strikePixels) {
+  if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels);
+  if (bytes.substr(0, 9) == "STARTFONT")
+    if (const std::optional<std::string> damage = BdfDamage(bytes))
+      return Refused(fileName, *damage);
+  if (LooksLikeSfnt(bytes))
+    if (const std::optional<std::string> damage = SfntDamage(bytes))
+      return Refused(fileName, *damage);
+  return ImportThroughFreeType(bytes, fileName, strikePixels);
 }
 
 }  // namespace
@@ -317,36 +351,32 @@ FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
   if (bytes.size() > kMaxFontBytes)
     return Refused(fileName,
                    InLanguage("файл слишком велик для шрифта", "the file is too large for a font"));
-  if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels);
   if (LooksLikeGzip(bytes)) {
-    // The start tells a PSF; a PCF is not unpacked twice for that.
-    const std::optional<std::string> start = Gunzip(bytes, 4, GunzipLimit::Stop);
-    if (!start)
+    // Unpacked here, not by FreeType, which checks neither the CRC nor the
+    // length of a gzip member.
+    const std::optional<std::string> unpacked = Gunzip(bytes, kMaxFontBytes, GunzipLimit::Refuse);
+    if (!unpacked) {
+      if (Gunzip(bytes, kMaxFontBytes, GunzipLimit::Stop))
+        return Refused(fileName,
+                       InLanguage("распакованный файл больше 64 МБ: слишком велик для шрифта",
+                                  "unpacked, the file is over 64 MB: too large for a font"));
       return Refused(fileName, InLanguage("повреждённый архив gzip", "damaged gzip archive"));
-    if (LooksLikePsf(*start)) {
-      const std::optional<std::string> unpacked = Gunzip(bytes, kMaxFontBytes, GunzipLimit::Refuse);
-      if (!unpacked)
-        return Refused(fileName, InLanguage("повреждённый архив gzip", "damaged gzip archive"));
-      return ImportPsf(*unpacked, fileName, strikePixels);
     }
-    // FreeType unpacks a PCF itself; anything else inside is its to judge.
+    return ImportUnpacked(*unpacked, fileName, strikePixels);
   }
-  return ImportThroughFreeType(bytes, fileName, strikePixels);
+  return ImportUnpacked(bytes, fileName, strikePixels);
 }
 
 FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels) {
   if (path.empty())
     return Refused("", InLanguage("не задано имя файла для чтения", "no file name given to read"));
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return Refused(path, CannotRead(errno));
-  std::string bytes;
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes.size() <= kMaxFontBytes)
-    bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) return Refused(path, CannotRead(error));
-  return ImportFontBytes(bytes, path, strikePixels);
+  // As every reader here: opened without waiting (a FIFO would block), and
+  // only a regular file is read.
+  FileReadResult file = ReadWholeFile(path);
+  if (!file.ok) {
+    FontImport refused;
+    refused.message = file.error;
+    return refused;
+  }
+  return ImportFontBytes(file.bytes, path, strikePixels);
 }

@@ -37,8 +37,11 @@ std::optional<Platform::SaveChoice> ScriptedPlatform::SaveFileChoice(
   return answer;
 }
 
-std::optional<int> ScriptedPlatform::ChooseFontSize(const std::vector<int>& pixelSizes) {
+std::optional<int> ScriptedPlatform::ChooseFontSize(const std::vector<StrikeCell>& strikes) {
+  std::vector<int> pixelSizes;
+  for (const StrikeCell& strike : strikes) pixelSizes.push_back(strike.pixels);
   fontSizeRequests.push_back(pixelSizes);
+  fontSizeCells.push_back(strikes);
   if (fontSizeAnswers.empty()) {
     ADD_FAILURE() << "unexpected font size question";
     return std::nullopt;

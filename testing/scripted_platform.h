@@ -34,9 +34,10 @@ class ScriptedPlatform : public Platform {
   };
   std::vector<SaveChoiceRequest> saveChoiceRequests;
   std::vector<ChosenFont> fontRequests;
-  std::vector<std::vector<int>> fontSizeRequests;  // the sizes offered
-  std::vector<std::string> messages;               // ShowMessage texts
-  std::vector<std::string> errors;                 // ShowError texts
+  std::vector<std::vector<int>> fontSizeRequests;      // the sizes offered
+  std::vector<std::vector<StrikeCell>> fontSizeCells;  // with their cells
+  std::vector<std::string> messages;                   // ShowMessage texts
+  std::vector<std::string> errors;                     // ShowError texts
   int mismatchQuestions = 0;
   std::vector<std::string> replaceQuestions;  // the paths asked about
   int saveChangesQuestions = 0;
@@ -47,7 +48,7 @@ class ScriptedPlatform : public Platform {
   std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters, int chosen,
                                            const std::string& presetName) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
-  std::optional<int> ChooseFontSize(const std::vector<int>& pixelSizes) override;
+  std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   bool ConfirmFormatMismatch() override;

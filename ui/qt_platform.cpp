@@ -143,10 +143,12 @@ std::optional<Platform::SaveChoice> QtPlatform::SaveFileChoice(
                     static_cast<int>(std::max<qsizetype>(0, names.indexOf(chosen)))};
 }
 
-std::optional<int> QtPlatform::ChooseFontSize(const std::vector<int>& pixelSizes) {
-  if (pixelSizes.empty()) return std::nullopt;
+std::optional<int> QtPlatform::ChooseFontSize(const std::vector<StrikeCell>& strikes) {
+  if (strikes.empty()) return std::nullopt;
   QStringList items;
-  for (int size : pixelSizes) items.push_back(QString::number(size));
+  for (const StrikeCell& strike : strikes)
+    items.push_back(
+        QStringLiteral("%1 (%2x%3)").arg(strike.pixels).arg(strike.width).arg(strike.height));
   bool ok = false;
   QWidget* opener = Opener();
   const KeyboardReturn back(opener);
@@ -154,7 +156,7 @@ std::optional<int> QtPlatform::ChooseFontSize(const std::vector<int>& pixelSizes
       opener, BoxTitle(), QCoreApplication::translate("QtPlatform", "Размер шрифта в пикселях:"),
       items, static_cast<int>(items.size() - 1), false, &ok);
   if (!ok) return std::nullopt;
-  return pixelSizes[std::max<qsizetype>(0, items.indexOf(item))];
+  return strikes[std::max<qsizetype>(0, items.indexOf(item))].pixels;
 }
 
 std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {

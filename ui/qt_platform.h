@@ -23,7 +23,7 @@ class QtPlatform : public Platform {
   std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters, int chosen,
                                            const std::string& presetName) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
-  std::optional<int> ChooseFontSize(const std::vector<int>& pixelSizes) override;
+  std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
   bool ConfirmFormatMismatch() override;

@@ -104,6 +104,13 @@ TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
       {{dir + "/set.sam", "-o", dir + "/out.pcf"},
        2,
        dir + "/out.pcf: unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)"},
+      {{dir + "/set.sam", "-o", dir + "/out.bdf.gz"},
+       2,
+       dir + "/out.bdf.gz: unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)"},
+      {{dir + "/set.sam.gz", "-o", dir + "/out.bdf"},
+       2,
+       dir + "/set.sam.gz: unknown input extension (expected .sam, .heh, .heb, .bdf, .pcf, .otb, "
+             ".psf or .psfu, a font also with .gz)"},
       {{dir + "/text.bdf", "-o", dir + "/out.heh"},
        1,
        dir + "/text.bdf: не шрифт BDF, PCF, OTB или PSF"},
@@ -117,9 +124,33 @@ TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"big.psf", "set.sam", "text.bdf"}));
 }
 
+// The usual names of upstream console fonts and of packed BDFs.
+TEST(ConvertFonts, PsfuAndPackedBdfAreFonts) {
+  const std::string dir = FreshTestDirectory();
+  const std::string psf = ReadBytes("/usr/share/consolefonts/Uni2-Terminus16.psf.gz");
+  WriteBytes(dir + "/ohsnap.psfu.gz", psf);
+  const ProcessResult packed = RunConverter({dir + "/ohsnap.psfu.gz", "-o", dir + "/a.sam"});
+  EXPECT_EQ(packed.status, 0) << packed.err;
+  ASSERT_EQ(RunConverter({dir + "/a.sam", "-o", dir + "/a.bdf"}).status, 0);
+  const ProcessResult bdf = RunConverter({dir + "/a.bdf", "-o", dir + "/b.sam"});
+  ASSERT_EQ(bdf.status, 0) << bdf.err;
+  const ProcessResult unpacked =
+      RunConverter({"/usr/share/consolefonts/Uni2-Terminus16.psf.gz", "--preview", "A"});
+  ASSERT_EQ(std::system(("gzip -k " + dir + "/a.bdf && gzip -dc " + dir + "/ohsnap.psfu.gz > " +
+                         dir + "/ohsnap.psfu")
+                            .c_str()),
+            0);
+  for (const char* name : {"/a.bdf.gz", "/ohsnap.psfu"}) {
+    const ProcessResult result = RunConverter({dir + name, "--preview", "A"});
+    EXPECT_EQ(result.status, 0) << name << ": " << result.err;
+    EXPECT_EQ(result.out, unpacked.out) << name;
+  }
+}
+
 TEST(ConvertFonts, HelpNamesTheFontFormats) {
   const ProcessResult help = RunConverter({"--help"});
-  for (const char* text : {".pcf.gz", ".psf.gz", ".otb", "--format gfx", ".bdf        BDF 2.1"})
+  for (const char* text :
+       {".pcf.gz", ".bdf.gz", ".psfu", ".otb", "--format gfx", ".bdf        BDF 2.1"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
 

@@ -106,7 +106,8 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   const Change change = editor.ImportFont();
 
   ASSERT_EQ(platform.openFilters.size(), 1u);
-  EXPECT_EQ(platform.openFilters[0], "Растровые шрифты|*.bdf;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz");
+  EXPECT_EQ(platform.openFilters[0],
+            "Растровые шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.X, 5);
   EXPECT_EQ(ws.Y, 8);
@@ -167,7 +168,7 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
   const Row rows[] = {
       {big, big + ": шрифт 24x32: больше 16x16"},
       {garbage, garbage + ": "},
-      {missing, missing + ": "},
+      {missing, "Не удалось открыть файл «" + missing + "»: "},
   };
   MakeSet();
   for (const Row& row : rows) {
@@ -220,6 +221,9 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
   editor.ImportFont();
   ASSERT_EQ(platform.fontSizeRequests.size(), 1u);
   EXPECT_EQ(platform.fontSizeRequests[0], (std::vector<int>{7, 12}));
+  // Each with its cell, so that the user sees what each size gives.
+  EXPECT_EQ(platform.fontSizeCells[0],
+            (std::vector<StrikeCell>{{7, small.X, 7}, {12, large.X, 12}}));
   EXPECT_EQ(WorkspaceDifference(ws, before), "");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.messages.empty());

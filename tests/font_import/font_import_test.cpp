@@ -4,6 +4,7 @@
 #include "font_import.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -214,9 +215,108 @@ TEST(FontImport, RefusalsNameTheFileAndTheReason) {
   EXPECT_EQ(outline.message,
             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf: не растровый "
             "шрифт: в нём нет точечных размеров");
+  // Read as every other file: the same message as a set load gives.
   const FontImport missing = ImportFontFile(dir + "/none.bdf");
   EXPECT_EQ(missing.message,
-            dir + "/none.bdf: не удалось прочитать файл: No such file or directory");
+            "Не удалось открыть файл «" + dir + "/none.bdf»: No such file or directory");
+}
+
+// A pipe is no font: the import says so at once instead of waiting for a writer.
+TEST(FontImport, AFifoIsRefusedWithoutWaiting) {
+  const std::string path = TestDirectory() + "/pipe.bdf";
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const FontImport font = ImportFontFile(path);
+  EXPECT_FALSE(font.accepted);
+  EXPECT_NE(font.message.find("FIFO"), std::string::npos) << font.message;
+}
+
+std::string WithByte(std::string bytes, size_t at, char value) {
+  bytes.at(at) = value;
+  return bytes;
+}
+
+// Damage FreeType would pass over: each is refused with its reason, as
+// bdftopcf refuses it, instead of importing a set with holes.
+TEST(FontImport, DamagedFontsAreRefusedWithTheReason) {
+  const std::string dir = TestDirectory();
+  const std::string bdf = OneGlyphBdf(5, 7);
+  const size_t firstRow = bdf.find("BITMAP\n") + 7;
+  std::string twoRowsShort = bdf;
+  for (int i = 0; i < 2; ++i) twoRowsShort.erase(firstRow, 3);
+  std::string negative = bdf;
+  negative.replace(negative.find("BBX 5 7"), 7, "BBX 5 -7");
+  std::string billion = bdf;
+  billion.replace(billion.find("CHARS 1"), 7, "CHARS 1000000000");
+  WriteBytes(dir + "/a.bdf", bdf);
+  ASSERT_EQ(RunCommand(std::string(RASTRION_BDFTOPCF) + " -o " + dir + "/a.pcf " + dir + "/a.bdf"),
+            0);
+  const std::string pcfGz = Gzip(ReadBytes(dir + "/a.pcf"));
+  ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + dir + "/a.otb " + dir +
+                       "/a.bdf 2>/dev/null"),
+            0);
+  const std::string otb = ReadBytes(dir + "/a.otb");
+  // A PSF whose unpacked size passes 64 MB, in a small archive of zeros.
+  const std::string huge =
+      Gzip(Psf2OfSet(FontableSet(8, 8, 256, 1)) + std::string(65u << 20, '\0'));
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  } rows[] = {
+      {"crc.pcf.gz",
+       WithByte(pcfGz, pcfGz.size() - 8, static_cast<char>(pcfGz[pcfGz.size() - 8] ^ 1)),
+       "повреждённый архив gzip"},
+      {"length.pcf.gz",
+       WithByte(pcfGz, pcfGz.size() - 4, static_cast<char>(pcfGz[pcfGz.size() - 4] ^ 1)),
+       "повреждённый архив gzip"},
+      {"hex.bdf", WithByte(WithByte(bdf, firstRow, 'Z'), firstRow + 1, 'Z'),
+       "Строка 18: строка точек не шестнадцатеричная: «ZZ»"},
+      {"rows.bdf", twoRowsShort, "Строка 17: в глифе 5 строк точек из 7, обещанных BBX"},
+      {"negative.bdf", negative, "Строка 16: BBX отрицательного размера: «BBX 5 -7 0 0»"},
+      {"chars.bdf", billion, "Строка 11: CHARS 1000000000, а глифов в файле 1"},
+      {"cut.otb", otb.substr(0, otb.size() - 40), "файл обрезан: таблица «"},
+      {"huge.psf.gz", huge, "распакованный файл больше 64 МБ: слишком велик для шрифта"},
+  };
+  for (const auto& row : rows) {
+    const FontImport font = ImportFontBytes(row.bytes, row.name);
+    EXPECT_FALSE(font.accepted) << row.name;
+    EXPECT_EQ(font.message.rfind(std::string(row.name) + ": " + row.reason, 0), 0u)
+        << row.name << ": " << font.message;
+  }
+  // The sound ones still import.
+  EXPECT_TRUE(ImportFontBytes(bdf, "a.bdf").accepted);
+  EXPECT_TRUE(ImportFontBytes(pcfGz, "a.pcf.gz").accepted);
+  EXPECT_TRUE(ImportFontBytes(otb, "a.otb").accepted);
+  EXPECT_TRUE(ImportFontBytes(Gzip(bdf), "a.bdf.gz").accepted) << "unpacked here, BDF too";
+}
+
+// Where an OpenType strike's record says minAdvanceSB 1 (Terminus does), the
+// cell is still the glyphs' widest advance, as the same font in PCF has it.
+TEST(FontImport, AnOtbStrikeIsAsWideAsItsGlyphsAdvance) {
+  const std::string dir = TestDirectory();
+  Workspace set = FontableSet(8, 16, 256, 3);
+  set.GlyphSet[0] = {};
+  WriteBytes(dir + "/a.bdf", WriteBdfFile(set, "Wide"));
+  ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + dir + "/a.otb " + dir +
+                       "/a.bdf 2>/dev/null"),
+            0);
+  std::string otb = ReadBytes(dir + "/a.otb");
+  // The first BitmapSize record of EBLC: 8 bytes of header, minAdvanceSB at 23.
+  const auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(otb[at + i]);
+    return v;
+  };
+  const size_t tables =
+      static_cast<unsigned char>(otb[4]) << 8 | static_cast<unsigned char>(otb[5]);
+  size_t eblc = 0;
+  for (size_t i = 0; i < tables; ++i)
+    if (otb.compare(12 + 16 * i, 4, "EBLC") == 0) eblc = be32(12 + 16 * i + 8);
+  ASSERT_NE(eblc, 0u);
+  otb[eblc + 8 + 23] = 1;
+  const FontImport font = ImportFontBytes(otb, "wide.otb");
+  ExpectSameSet(font, set, "wide.otb");
+  EXPECT_EQ(font.fittingStrikeCells, (std::vector<StrikeCell>{{16, 8, 16}}));
 }
 
 // ---- round trips ------------------------------------------------------------
