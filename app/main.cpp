@@ -2,6 +2,7 @@
 // named on the command line, the event loop.
 #include <QApplication>
 #include <cstdio>
+#include <vector>
 
 #include "command_line.h"
 #include "editor.h"
@@ -17,6 +18,18 @@ int main(int argc, char** argv) {
     QCoreApplication information(argc, argv);
     const InterfaceTranslation translation(InterfaceLanguage(ProcessLocaleEnvironment()));
     return AnswerInformationOptions(argc, argv, stdout).value_or(0);
+  }
+  // Before Qt connects to a display, which aborts when there is none.
+  {
+    int checkArgc = argc;
+    std::vector<char*> checkArgv(argv, argv + argc);
+    const QCoreApplication checking(checkArgc, checkArgv.data());
+    const InterfaceTranslation translation(InterfaceLanguage(ProcessLocaleEnvironment()));
+    const CommandLineFile checked = FileOfCommandLineBeforeQt(argc, argv);
+    if (!checked.error.empty()) {
+      std::fputs(checked.error.c_str(), stderr);
+      return 2;
+    }
   }
   IgnoreFileSizeLimitSignal();
   QApplication app(argc, argv);

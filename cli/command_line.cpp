@@ -200,6 +200,8 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   if (has(ValueOption::Name)) {
     const std::string& name = *raw.Of(ValueOption::Name);
     if (!IsCIdentifier(name)) return "--name: " + Quoted(name) + " is not a valid C identifier";
+    if (const std::optional<std::string> clash = CNameClash(name))
+      return "--name: " + Quoted(name) + " " + *clash;
     request.arrayName = name;
   }
   if (has(ValueOption::Format)) {

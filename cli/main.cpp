@@ -1,5 +1,6 @@
 // rastrion-convert: the editor's file formats and font rendering for build
 // pipelines, without a window.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,15 @@
 #include "workspace.h"
 
 namespace {
+
+// A full disk or a closed descriptor is no success: what was printed is
+// flushed and checked.
+int OutputWritten() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitDone;
+  return Fail(kExitFileError, InLanguage("не удалось записать в стандартный вывод: ",
+                                         "cannot write to standard output: ") +
+                                  SystemReason(errno));
+}
 
 // The error, or nothing when the set was loaded.
 std::optional<std::string> LoadSet(const std::string& path, Workspace& ws,
@@ -98,7 +108,7 @@ int Run(const ConvertRequest& request) {
     const std::string picture = PreviewPicture(ws, preview.codes, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
   }
-  return kExitDone;
+  return OutputWritten();
 }
 
 }  // namespace
@@ -110,10 +120,10 @@ int main(int argc, char** argv) {
   switch (commandLine.action) {
     case CommandAction::Help:
       std::fputs(HelpText(), stdout);
-      return kExitDone;
+      return OutputWritten();
     case CommandAction::Version:
       std::puts("rastrion-convert " RASTRION_VERSION);
-      return kExitDone;
+      return OutputWritten();
     case CommandAction::Convert:
       break;
   }

@@ -158,6 +158,20 @@ bool IsCIdentifier(std::string_view name) {
   return !IsKeyword(name);
 }
 
+std::optional<std::string> CNameClash(std::string_view name) {
+  if (name.size() >= 2 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z')))
+    return "is reserved by C";
+  // What the files write or include besides the name itself.
+  static constexpr std::string_view kTaken[] = {
+      "PROGMEM", "GFXfont",  "GFXglyph",  "pgm_read_byte", "pgm_read_word", "pgm_read_pointer",
+      "uint8_t", "uint16_t", "uint32_t",  "uint64_t",      "int8_t",        "int16_t",
+      "int32_t", "int64_t",  "uintptr_t", "intptr_t",      "size_t",        "ptrdiff_t",
+      "NULL",    "bool",     "true",      "false",         "offsetof",      "main"};
+  if (std::find(std::begin(kTaken), std::end(kTaken), name) != std::end(kTaken))
+    return "is already taken in the generated file or its headers";
+  return std::nullopt;
+}
+
 std::string CIdentifierOfFileName(std::string_view path) {
   const size_t slash = path.find_last_of('/');
   std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -168,7 +182,7 @@ std::string CIdentifierOfFileName(std::string_view path) {
   // A leading "_" would make a name that C reserves at file scope.
   if (name.empty()) return "font";
   if (IsDigit(name[0]) || name[0] == '_') name = "font_" + name;
-  if (IsKeyword(name)) name += "_font";
+  if (IsKeyword(name) || CNameClash(name)) name += "_font";
   return name;
 }
 

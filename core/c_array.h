@@ -2,6 +2,7 @@
 // The set as C source: the bytes the HEX export writes, as one array, with its
 // sizes as #defines, for firmware that is built with a C compiler rather than
 // an assembler.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,15 @@
 // starting with a digit, and no keyword of either language.
 bool IsCIdentifier(std::string_view name);
 
+// Why an identifier would break the generated header or source: C reserves
+// it ("__FILE__", "_Bool": "_" and a capital or a second "_"), or the file or
+// what it includes already uses it (PROGMEM, GFXfont, uint8_t, ...), in
+// English as the converter's other usage messages. nullopt for a free name.
+std::optional<std::string> CNameClash(std::string_view name);
+
 // The file's base name without its extension made such a name: other
-// characters become "_", and a name that starts with a digit or "_" or is a
-// keyword gets "font" added.
+// characters become "_", and a name that starts with a digit or "_", is a
+// keyword or clashes (CNameClash) gets "font" added.
 std::string CIdentifierOfFileName(std::string_view path);
 
 // `const unsigned char name[]` with the bytes of glyphs 0..KS-1 under

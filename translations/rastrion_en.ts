@@ -31,6 +31,12 @@ An editor of bitmap fonts for dot-matrix indicators.
         <translation>rastrion: only one file can be opened
 </translation>
     </message>
+    <message>
+        <source>rastrion: не удалось записать ответ: %1
+</source>
+        <translation>rastrion: cannot write the answer: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>

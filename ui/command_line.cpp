@@ -1,7 +1,11 @@
 #include "command_line.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "hex_file.h"
 
@@ -10,6 +14,17 @@ namespace {
 // The sources are marked where they stand so that lupdate finds them.
 QByteArray Text(const char* source) {
   return QCoreApplication::translate("CommandLine", source).toUtf8();
+}
+
+// 0 when everything printed reached `out`; else the reason on stderr and 1.
+int Written(std::FILE* out) {
+  if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
+  const int error = errno;
+  std::fputs(Text(QT_TRANSLATE_NOOP("CommandLine", "rastrion: не удалось записать ответ: %1\n"))
+                 .replace("%1", std::strerror(error))
+                 .constData(),
+             stderr);
+  return 1;
 }
 
 }  // namespace
@@ -30,11 +45,11 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv, std::FILE* ou
                           "  --version  показать версию и выйти\n"))
                      .constData(),
                  out);
-      return 0;
+      return Written(out);
     }
     if (std::strcmp(argv[i], "--version") == 0) {
       std::fputs("rastrion " RASTRION_VERSION "\n", out);
-      return 0;
+      return Written(out);
     }
   }
   return std::nullopt;
@@ -76,6 +91,57 @@ CommandLineFile FileOfCommandLine(int argc, char** argv) {
     result.path = arg;
   }
   return result;
+}
+
+CommandLineFile FileOfCommandLineBeforeQt(int argc, char** argv) {
+  // QGuiApplication's options; a single or a double dash, the value after
+  // "=" or in the next word.
+  static constexpr std::string_view kWithValue[] = {"platform",
+                                                    "platformpluginpath",
+                                                    "platformtheme",
+                                                    "plugin",
+                                                    "qwindowgeometry",
+                                                    "geometry",
+                                                    "qwindowicon",
+                                                    "icon",
+                                                    "qwindowtitle",
+                                                    "title",
+                                                    "session",
+                                                    "display",
+                                                    "name",
+                                                    "style",
+                                                    "stylesheet",
+                                                    "qmljsdebugger"};
+  static constexpr std::string_view kAlone[] = {"reverse", "widgetcount", "nograb",
+                                                "dograb",  "sync",        "testability"};
+  std::vector<char*> rest{argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") {
+      rest.insert(rest.end(), argv + i, argv + argc);
+      break;
+    }
+    std::string_view name = arg;
+    if (name.starts_with("--"))
+      name.remove_prefix(2);
+    else if (name.starts_with("-"))
+      name.remove_prefix(1);
+    else {
+      rest.push_back(argv[i]);
+      continue;
+    }
+    const size_t equals = name.find('=');
+    const std::string_view bare = name.substr(0, equals);
+    if (std::find(std::begin(kWithValue), std::end(kWithValue), bare) != std::end(kWithValue)) {
+      if (equals == std::string_view::npos) ++i;
+      continue;
+    }
+    if (equals == std::string_view::npos &&
+        std::find(std::begin(kAlone), std::end(kAlone), bare) != std::end(kAlone))
+      continue;
+    rest.push_back(argv[i]);
+  }
+  return FileOfCommandLine(static_cast<int>(rest.size()), rest.data());
 }
 
 void OpenNamedFile(Editor& editor, const std::string& path) {

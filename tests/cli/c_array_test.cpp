@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "tall_font"},
         CArrayCase{"NameFromAFileNameThatIsNoIdentifier", 8, 8, 32, "VLR", "5x7 font-v2.h", nullptr,
                    "font_5x7_font_v2"},
-        CArrayCase{"NameFromAKeyword", 6, 6, 8, "VLS", "int.h", nullptr, "int_font"}),
+        CArrayCase{"NameFromAKeyword", 6, 6, 8, "VLS", "int.h", nullptr, "int_font"},
+        CArrayCase{"NameFromATypeTheHeaderUses", 6, 6, 8, "VLS", "uint8_t.h", nullptr,
+                   "uint8_t_font"}),
     [](const testing::TestParamInfo<CArrayCase>& info) { return info.param.label; });
 
 TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {

@@ -88,4 +88,36 @@ TEST(EditorLocale, HelpFollowsTheLocaleWithoutADisplay) {
   EXPECT_EQ(en.out.find("Usage: rastrion [FILE]"), 0u) << en.out;
 }
 
+// A wrong command line is told, with status 2, before any display is needed;
+// Qt's own options in front of it are passed over as Qt takes them.
+TEST(EditorCommandLine, AWrongLineEndsWithStatus2WithoutADisplay) {
+  const std::string editor = " env -u DISPLAY -u WAYLAND_DISPLAY " + ShellQuoted(RASTRION_EDITOR);
+  const struct {
+    const char* words;
+    const char* message;
+  } rows[] = {
+      {" --bogus", "rastrion: unknown option \"--bogus\"; see rastrion --help\n"},
+      {" -platform offscreen --style=fusion a.sam b.sam",
+       "rastrion: only one file can be opened\n"},
+  };
+  for (const auto& row : rows) {
+    const ProcessResult result = RunShell(Locale("en_US.UTF-8") + editor + row.words);
+    EXPECT_EQ(result.status, 2) << row.words << ": " << result.err;
+    EXPECT_EQ(result.err, row.message) << row.words;
+  }
+}
+
+// A full disk or a closed descriptor is no success for what is printed.
+TEST(EditorCommandLine, AnswersThatCannotBeWrittenFail) {
+  const std::string editor = ShellQuoted(RASTRION_EDITOR);
+  const std::string convert = ShellQuoted(RASTRION_CONVERT);
+  for (const std::string& line : {editor + " --help >/dev/full", editor + " --version >&-",
+                                  convert + " --help >/dev/full", convert + " --version >&-"}) {
+    const ProcessResult result = RunShell(Locale("C") + " " + line);
+    EXPECT_EQ(result.status, 1) << line;
+    EXPECT_NE(result.err.find("не удалось записать"), std::string::npos)
+        << line << ": " << result.err;
+  }
+}
+
 }  // namespace

@@ -81,6 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
                     LineRow{"TwoFiles", {"a.sam", "b.sam"}, "a.sam", true}),
     [](const testing::TestParamInfo<LineRow>& info) { return std::string(info.param.name); });
 
+// Before the application object, Qt's options are passed over as Qt takes them.
+TEST(CommandLine, BeforeQtPassesOverQtsOwnOptions) {
+  const struct {
+    std::vector<std::string> words;
+    std::optional<std::string> path;
+    bool refused;
+  } rows[] = {
+      {{"-platform", "offscreen", "a.sam"}, "a.sam", false},
+      {{"--display", ":1", "-style=fusion", "-reverse", "a.sam"}, "a.sam", false},
+      {{"-platform", "offscreen", "--bogus"}, std::nullopt, true},
+      {{"-geometry", "a.sam", "b.sam"}, "b.sam", false},
+      {{"a.sam", "b.sam"}, "a.sam", true},
+      {{"--", "-platform"}, "-platform", false},
+  };
+  for (const auto& row : rows) {
+    Argv line(row.words);
+    const CommandLineFile file = FileOfCommandLineBeforeQt(line.argc(), line.argv());
+    EXPECT_EQ(file.path, row.path) << row.words.back();
+    EXPECT_EQ(!file.error.empty(), row.refused) << file.error;
+  }
+}
+
 // The named file opens as the menu's load would open it.
 class OpenNamedFileTest : public AppFixture {
  protected:
