@@ -38,7 +38,7 @@ class SilentPlatform : public Platform {
   }
   void ShowMessage(const std::string&) override {}
   void ShowError(const std::string&) override {}
-  bool ConfirmFormatMismatch() override { return false; }
+  bool ConfirmFormatMismatch(int, int) override { return false; }
   bool ConfirmReplace(const std::string&) override { return false; }
   UnsavedWork AskSaveChanges() override { return UnsavedWork::Cancel; }
 };

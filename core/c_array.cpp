@@ -186,7 +186,8 @@ std::string CIdentifierOfFileName(std::string_view path) {
   return name;
 }
 
-std::string WriteCArray(const Workspace& ws, const std::string& name, bool header) {
+std::string WriteCArray(const Workspace& ws, const std::string& name, bool header,
+                        const std::string& program) {
   constexpr int kBytesPerLine = 16;
   static constexpr char kDigits[] = "0123456789ABCDEF";
   const int n = GlyphByteCount(ws.X, ws.Y, ws.Layout.orientation);
@@ -197,7 +198,7 @@ std::string WriteCArray(const Workspace& ws, const std::string& name, bool heade
          std::to_string(ws.KS) + " glyphs of " + std::to_string(n) + " bytes each, layout " +
          LayoutLetters(ws.Layout) + ":\n";
   out += "   " + LayoutInWords(ws) + ".\n";
-  out += "   Glyph n stands for character code n (Windows-1251). Written by rastrion-convert.";
+  out += "   Glyph n stands for character code n (Windows-1251). Written by " + program + ".";
   // In C a const array has external linkage: two sources defining it clash.
   if (header) out += "\n   Include this header from one source file only: it defines the array.";
   out += " */\n";

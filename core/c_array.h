@@ -26,5 +26,6 @@ std::string CIdentifierOfFileName(std::string_view path);
 // `const unsigned char name[]` with the bytes of glyphs 0..KS-1 under
 // ws.Layout, a comment line before each glyph with its code, and
 // name_WIDTH, name_HEIGHT, name_COUNT and name_BYTES_PER_GLYPH. A header
-// gets an include guard. LF line ends.
-std::string WriteCArray(const Workspace& ws, const std::string& name, bool header);
+// gets an include guard. LF line ends. `program` is named as the writer.
+std::string WriteCArray(const Workspace& ws, const std::string& name, bool header,
+                        const std::string& program = "rastrion-convert");

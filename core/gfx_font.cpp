@@ -14,7 +14,7 @@ std::string Hex2(unsigned value) {
 
 }  // namespace
 
-std::string WriteGfxFont(const Workspace& ws, const std::string& name) {
+std::string WriteGfxFont(const Workspace& ws, const std::string& name, const std::string& program) {
   constexpr int kBytesPerLine = 12;
   const int glyphBytes = (ws.X * ws.Y + 7) / 8;
   const std::string x = std::to_string(ws.X);
@@ -26,7 +26,7 @@ std::string WriteGfxFont(const Workspace& ws, const std::string& name) {
          " glyphs; glyph n stands for character code n (Windows-1251).\n";
   out += "// An Adafruit GFX font: include gfxfont.h (Adafruit_GFX.h) before this header,\n";
   out += "// from one source file only, and select it with setFont(&" + name + ").\n";
-  out += "// Written by rastrion-convert.\n";
+  out += "// Written by " + program + ".\n";
   out += "#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
 
   out += "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n";

@@ -124,7 +124,7 @@ ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
 
   // Asked only now, so that nobody is asked about a file that is refused anyway.
   const bool sizeDiffers = x != ws.X || y != ws.Y;
-  if (ws.X != 0 && ws.Y != 0 && sizeDiffers && confirm && !confirm())
+  if (ws.X != 0 && ws.Y != 0 && sizeDiffers && confirm && !confirm(x, y))
     return {ReadStatus::Declined, {}};
 
   ws.X = x;

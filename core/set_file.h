@@ -32,8 +32,9 @@ bool GridDiffersFromGlyph(const Workspace& ws);
 
 // Asked at most once, and only for a file that is otherwise accepted, when the
 // current X and Y are both non-zero and the file's X or Y differ from them.
-// true: go on loading. An empty function asks nothing and loads.
-using ConfirmFormatMismatch = std::function<bool()>;
+// true: go on loading. It is told the file's X and Y. An empty function
+// asks nothing and loads.
+using ConfirmFormatMismatch = std::function<bool(int fileX, int fileY)>;
 
 // Parses and checks the whole file first; the Workspace takes X, Y, KS and the
 // dots only when the file is accepted (the rest of the GlyphSet is cleared

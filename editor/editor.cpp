@@ -49,6 +49,9 @@ std::string StemOfFileName(std::string name) {
   return name;
 }
 
+// The writer the exported files name.
+constexpr const char* kEditorName = "rastrion";
+
 // The chosen font before any choice: the substitute of "MS Sans Serif",
 // 8 points, regular.
 ChosenFont InitialFont() {
@@ -615,8 +618,9 @@ Change Editor::LoadSetNow(Change change) {
     m_platform.ShowError(file.error);
     return change;
   }
-  ReadResult result =
-      ReadSetFile(m_ws, file.bytes, [this] { return m_platform.ConfirmFormatMismatch(); });
+  ReadResult result = ReadSetFile(m_ws, file.bytes, [this](int fileX, int fileY) {
+    return m_platform.ConfirmFormatMismatch(fileX, fileY);
+  });
   if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
     m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
     return change;
@@ -777,9 +781,14 @@ Change Editor::ExportFont() {
     };
     const Kind kinds[] = {
         {QStringLiteral("BDF"), ".bdf", WriteBdfFile},
-        {QStringLiteral("Adafruit GFX"), ".h", WriteGfxFont},
+        {QStringLiteral("Adafruit GFX"), ".h",
+         [](const Workspace& ws, const std::string& name) {
+           return WriteGfxFont(ws, name, kEditorName);
+         }},
         {tr("Массив C"), ".c",
-         [](const Workspace& ws, const std::string& name) { return WriteCArray(ws, name, false); }},
+         [](const Workspace& ws, const std::string& name) {
+           return WriteCArray(ws, name, false, kEditorName);
+         }},
     };
     constexpr int kKinds = static_cast<int>(std::size(kinds));
     std::vector<std::string> filters;

@@ -44,7 +44,8 @@ class Platform {
   // An error message box giving the reason.
   virtual void ShowError(const std::string& text) = 0;
   // The format question of the set load: true for "Продолжить загрузку".
-  virtual bool ConfirmFormatMismatch() = 0;
+  // The set's size is the Workspace's; fileX and fileY the file's.
+  virtual bool ConfirmFormatMismatch(int fileX, int fileY) = 0;
   // Asked before a save writes over an existing file: true to replace it.
   virtual bool ConfirmReplace(const std::string& path) = 0;
   // "Сохранить изменения?" before unsaved work would be lost.

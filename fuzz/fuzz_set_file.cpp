@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // question may be put once at most.
   int asked = 0;
   const bool answer = size % 2 == 0;
-  const ReadResult result = ReadSetFile(ws, bytes, [&] {
+  const ReadResult result = ReadSetFile(ws, bytes, [&](int, int) {
     ++asked;
     return answer;
   });

@@ -62,7 +62,7 @@ std::optional<ChosenFont> ScriptedPlatform::ChooseFont(const ChosenFont& initial
   return answer;
 }
 
-bool ScriptedPlatform::ConfirmFormatMismatch() {
+bool ScriptedPlatform::ConfirmFormatMismatch(int, int) {
   ++mismatchQuestions;
   if (mismatchAnswers.empty()) {
     ADD_FAILURE() << "unexpected format question";

@@ -51,7 +51,7 @@ class ScriptedPlatform : public Platform {
   std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
-  bool ConfirmFormatMismatch() override;
+  bool ConfirmFormatMismatch(int fileX, int fileY) override;
   bool ConfirmReplace(const std::string& path) override;
   UnsavedWork AskSaveChanges() override;
 };

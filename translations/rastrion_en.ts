@@ -215,6 +215,10 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Размер символа: %1x%2 → %3x%4</source>
+        <translation>Glyph size: %1x%2 → %3x%4</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -548,10 +552,6 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
         <translation>Accept and load a system font</translation>
     </message>
     <message>
-        <source>Омена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>сверху</source>
         <translation>top</translation>
     </message>
@@ -570,6 +570,10 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
     <message>
         <source>подобрать размер</source>
         <translation>fit size</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,6 @@ FormatQuestion::FormatQuestion(Workspace& ws)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_ws(ws) {
-  setWindowTitle(QStringLiteral("Form3"));
   setFont(UiFont(13, true));
   UseButtonFace(this);
   setFixedSize(274, 119);
@@ -50,7 +49,8 @@ FormatQuestion::FormatQuestion(Workspace& ws)
   connect(m_cancelButton, &QPushButton::clicked, this, [this] { onCancel(); });
 }
 
-bool FormatQuestion::Ask(QWidget* mainWindow) {
+bool FormatQuestion::Ask(QWidget* mainWindow, int fileX, int fileY) {
+  setWindowTitle(tr("Размер символа: %1x%2 → %3x%4").arg(m_ws.X).arg(m_ws.Y).arg(fileX).arg(fileY));
   m_ws.MismatchPending = true;
   m_ws.MismatchAnswer = false;
   KeepAbove(this, mainWindow);

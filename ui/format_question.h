@@ -20,7 +20,7 @@ class FormatQuestion : public QWidget {
   // Shows the window, disables mainWindow and waits in a nested event loop
   // until a button or the close box answers; enables mainWindow again.
   // true for "Продолжить загрузку"; the close box counts as "Отмена".
-  bool Ask(QWidget* mainWindow);
+  bool Ask(QWidget* mainWindow, int fileX, int fileY);
   // A question is waiting for its answer.
   bool IsAsking() const { return m_ws.MismatchPending; }
 

@@ -62,7 +62,7 @@ NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
   m_acceptButton = MakeFontButton(m_frame, tr("Принять"), 344, 40, 97, 25, small);
   m_acceptWithFontButton = MakeFontButton(m_frame, tr("Принять с загрузкой стандартного шрифта"),
                                           112, 88, 337, 25, small);
-  m_cancelButton = MakeFontButton(m_frame, tr("Омена"), 24, 88, 57, 25, small);
+  m_cancelButton = MakeFontButton(m_frame, tr("Отмена"), 24, 88, 57, 25, small);
 
   for (DigitField* field : {m_widthField, m_heightField, m_glyphCountField}) field->setFont(small);
   m_widthField->setText(QStringLiteral("5"));
@@ -142,7 +142,7 @@ FillOptions NewSetDialog::ChosenFillOptions() const {
 }
 
 void NewSetDialog::ShowDialog() {
-  // What the last fill from a font used: a choice left by "Омена" or
+  // What the last fill from a font used: a choice left by "Отмена" or
   // "Принять" is not kept.
   ShowFillOptions(m_editor.fillOptions());
   KeepAbove(this, &m_owner);

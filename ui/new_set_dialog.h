@@ -33,7 +33,7 @@ class NewSetDialog : public QWidget {
 
   void onAccept();          // "Принять"
   void onAcceptWithFont();  // "Принять с загрузкой стандартного шрифта"
-  void onCancel();          // "Омена"
+  void onCancel();          // "Отмена"
 
   QFrame* m_frame = nullptr;
   QLabel* m_sizeCaption = nullptr;

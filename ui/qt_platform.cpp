@@ -199,10 +199,10 @@ bool QtPlatform::ConfirmReplace(const std::string& path) {
   return box.exec() == QMessageBox::Yes;
 }
 
-bool QtPlatform::ConfirmFormatMismatch() {
+bool QtPlatform::ConfirmFormatMismatch(int fileX, int fileY) {
   FormatQuestion* question = m_question ? m_question() : nullptr;
   // It disables the window it asks for and gives the keyboard back itself.
-  return question != nullptr && question->Ask(m_main);
+  return question != nullptr && question->Ask(m_main, fileX, fileY);
 }
 
 Platform::UnsavedWork QtPlatform::AskSaveChanges() {

@@ -26,7 +26,7 @@ class QtPlatform : public Platform {
   std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
-  bool ConfirmFormatMismatch() override;
+  bool ConfirmFormatMismatch(int fileX, int fileY) override;
   bool ConfirmReplace(const std::string& path) override;
   UnsavedWork AskSaveChanges() override;
 

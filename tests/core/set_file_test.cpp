@@ -114,7 +114,7 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
         const std::string file = WriteSetFile(source);
         Workspace target = BusyWorkspace();
         Workspace expected = target;
-        ASSERT_TRUE(ReadSetFile(target, file, [] { return true; }).loaded());
+        ASSERT_TRUE(ReadSetFile(target, file, [](int, int) { return true; }).loaded());
         expected.X = x;
         expected.Y = y;
         expected.KS = ks;
@@ -216,7 +216,7 @@ TEST(SetFileReadTest, RefusedFilesChangeNothing) {
     Workspace ws = BusyWorkspace();
     const Workspace before = ws;
     int asked = 0;
-    const ReadResult result = ReadSetFile(ws, row.bytes, [&asked] {
+    const ReadResult result = ReadSetFile(ws, row.bytes, [&asked](int, int) {
       ++asked;
       return true;
     });
@@ -255,7 +255,9 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
     const Workspace before = ws;
     int asked = 0;
     const ReadResult result =
-        ReadSetFile(ws, SetFileText(row.fileKS, row.fileX, row.fileY, {}), [&] {
+        ReadSetFile(ws, SetFileText(row.fileKS, row.fileX, row.fileY, {}), [&](int x, int y) {
+          EXPECT_EQ(x, row.fileX);
+          EXPECT_EQ(y, row.fileY);
           ++asked;
           return row.answer;
         });
@@ -281,7 +283,7 @@ TEST(SetFileReadTest, BrokenFileOfAnotherSizeIsRefusedWithoutAsking) {
   Workspace ws = BusyWorkspace();
   const Workspace before = ws;
   int asked = 0;
-  const ReadResult result = ReadSetFile(ws, SetFileText(4, 9, 9, {}).substr(0, 50), [&] {
+  const ReadResult result = ReadSetFile(ws, SetFileText(4, 9, 9, {}).substr(0, 50), [&](int, int) {
     ++asked;
     return true;
   });

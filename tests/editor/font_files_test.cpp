@@ -258,6 +258,11 @@ TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
   EXPECT_EQ(ws.X, 5);
 }
 
+// The editor names itself as the writer of what it exports.
+std::string EditorGfx(const Workspace& ws, const std::string& name) {
+  return WriteGfxFont(ws, name, "rastrion");
+}
+
 struct ExportRow {
   const char* name;
   int filter;
@@ -287,15 +292,20 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   EXPECT_EQ(ws.SaveFileName, path);
   EXPECT_EQ(ReadBytes(path), GetParam().bytes(ws, "my_font"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  // The editor wrote it, not the converter.
+  EXPECT_EQ(ReadBytes(path).find("rastrion-convert"), std::string::npos);
+  if (GetParam().filter != 0) {
+    EXPECT_NE(ReadBytes(path).find("Written by rastrion."), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FontExport,
     ::testing::Values(ExportRow{"Bdf", 0, ".bdf", WriteBdfFile},
-                      ExportRow{"Gfx", 1, ".h", WriteGfxFont},
+                      ExportRow{"Gfx", 1, ".h", EditorGfx},
                       ExportRow{"CArray", 2, ".c",
                                 [](const Workspace& ws, const std::string& name) {
-                                  return WriteCArray(ws, name, false);
+                                  return WriteCArray(ws, name, false, "rastrion");
                                 }}),
     [](const testing::TestParamInfo<ExportRow>& info) { return std::string(info.param.name); });
 
@@ -313,7 +323,7 @@ TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing)
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, 1});
   platform.replaceAnswers.push_back(true);
   editor.ExportFont();
-  EXPECT_EQ(ReadBytes(chosen + ".h"), WriteGfxFont(ws, "font"));
+  EXPECT_EQ(ReadBytes(chosen + ".h"), EditorGfx(ws, "font"));
 
   // Named with its extension, the question is about that very file.
   platform.replaceQuestions.clear();
@@ -339,9 +349,11 @@ TEST_F(FontFiles, ATypedExtensionChoosesTheKind) {
     std::string (*bytes)(const Workspace&, const std::string& name);
   } rows[] = {
       {"existing.c", 1,
-       [](const Workspace& w, const std::string& n) { return WriteCArray(w, n, false); }},
+       [](const Workspace& w, const std::string& n) {
+         return WriteCArray(w, n, false, "rastrion");
+       }},
       {"existing.bdf", 2, WriteBdfFile},
-      {"existing.h", 0, WriteGfxFont},
+      {"existing.h", 0, EditorGfx},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.typed);

@@ -129,7 +129,8 @@ TEST_F(FontFilesWindow, ExportThroughTheMenuWritesTheChosenKind) {
   FileMenuEntry("Экспорт...")->trigger();
   ASSERT_TRUE(platform.errors.empty());
   std::ifstream file(dir + "/table.c", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), WriteCArray(ws, "table", false));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+            WriteCArray(ws, "table", false, "rastrion"));
 }
 
 }  // namespace

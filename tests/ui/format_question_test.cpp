@@ -40,7 +40,7 @@ class FormatQuestionTest : public AppFixture {
       question->onCancel();
     });
     guard.start(5000);
-    const bool result = question->Ask(main);
+    const bool result = question->Ask(main, 8, 12);
     EXPECT_FALSE(guardFired) << "the answer did not end the wait"
                              << (seen.called ? " (answered)" : " (never answered)");
     return result;
@@ -48,7 +48,14 @@ class FormatQuestionTest : public AppFixture {
 };
 
 TEST_F(FormatQuestionTest, LayoutOfTheQuestionWindow) {
-  EXPECT_EQ(question->windowTitle(), "Form3");
+  // Named for what it asks once asked: the set's size and the file's.
+  Observed seen;
+  AskAnswered(
+      [&] {
+        EXPECT_EQ(question->windowTitle(), "Размер символа: 5x7 → 8x12");
+        question->onCancel();
+      },
+      seen);
   EXPECT_FALSE(question->isVisible());
   EXPECT_EQ(question->size(), QSize(274, 119));
   EXPECT_EQ(question->minimumSize(), question->maximumSize());
@@ -134,9 +141,9 @@ class RealQuestionPlatform : public ScriptedPlatform {
  public:
   FormatQuestion* form = nullptr;
   QWidget* mainWindow = nullptr;
-  bool ConfirmFormatMismatch() override {
+  bool ConfirmFormatMismatch(int fileX, int fileY) override {
     ++mismatchQuestions;
-    return form->Ask(mainWindow);
+    return form->Ask(mainWindow, fileX, fileY);
   }
 };
 

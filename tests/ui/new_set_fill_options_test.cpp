@@ -185,7 +185,7 @@ TEST_F(NewSetFillOptions, LastUntilTheProgramEndsAndOnlyWithAFont) {
   EXPECT_TRUE(newSet->m_centreButton->isChecked());
   EXPECT_TRUE(newSet->m_fitSizeBox->isChecked());
 
-  // A choice left by "Омена" or by the plain "Принять" is not kept.
+  // A choice left by "Отмена" or by the plain "Принять" is not kept.
   ClickWidget(newSet->m_topButton);
   ClickWidget(newSet->m_fitSizeBox);
   ClickWidget(newSet->m_cancelButton);

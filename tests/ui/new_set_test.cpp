@@ -108,7 +108,7 @@ TEST_F(NewSetWindow, ControlsTextsPlacesAndFonts) {
                "Принять с загрузкой стандартного шрифта",
                {112, 88, 337, 25},
                13},
-           Row{newSet->m_cancelButton, "Омена", {24, 88, 57, 25}, 13},
+           Row{newSet->m_cancelButton, "Отмена", {24, 88, 57, 25}, 13},
        }) {
     SCOPED_TRACE(row.text.toStdString());
     EXPECT_EQ(textOf(row.control), row.text);
@@ -326,7 +326,7 @@ TEST_F(NewSetWindow, StatusLineShowsTheLayoutOfTheSettings) {
   EXPECT_EQ(main->m_modeLine->text(), "12x16_96_GHR.heh");
 }
 
-// --- "Омена" -----------------------------------------------------------------
+// --- "Отмена" -----------------------------------------------------------------
 
 TEST_F(NewSetWindow, CancelAtStartEnablesTheEditorWithTheStartSet) {
   main->onNewSet();

@@ -195,7 +195,7 @@ TEST_F(LazyWindowsTest, TheFormatQuestionIsBuiltWhenALoadAsksIt) {
       sawQuestion = windows.question->isVisible() && !windows.main->isEnabled();
       (proceed ? windows.question->m_continueButton : windows.question->m_cancelButton)->click();
     });
-    EXPECT_EQ(real.ConfirmFormatMismatch(), proceed);
+    EXPECT_EQ(real.ConfirmFormatMismatch(8, 12), proceed);
     EXPECT_TRUE(sawQuestion);
     EXPECT_TRUE(windows.main->isEnabled());
   }
