@@ -29,4 +29,26 @@ void BM_TextPreview40x16x16Zoom4(benchmark::State& state) {
 }
 BENCHMARK(BM_TextPreview40x16x16Zoom4)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The worst a pasted text can ask: a megabyte of 16 x 16 glyphs at zoom 8,
+// cut to the picture's area bound. The whole redraw, the text's lines
+// included, must stay under a frame (16 ms).
+void BM_TextPreviewMegabyteZoom8(benchmark::State& state) {
+  BenchApp();
+  Workspace ws;
+  ws.X = 16;
+  ws.Y = 16;
+  std::mt19937 random(7);
+  for (DotMatrix& glyph : ws.GlyphSet)
+    for (auto& column : glyph)
+      for (uint8_t& dot : column) dot = random() & 1;
+  QString text;
+  for (int i = 0; i < 2000; ++i) text += QString(500, QChar('A' + i % 26)) + '\n';
+  TextPreviewStyle style;
+  style.zoom = 8;
+  style.spacing = 2;
+  for (auto _ : state) benchmark::DoNotOptimize(DrawTextPreview(ws, text, style));
+  state.SetLabel(std::to_string(text.size()) + " characters");
+}
+BENCHMARK(BM_TextPreviewMegabyteZoom8)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -73,7 +73,7 @@ std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks) {
 }
 
 QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& lines,
-                       const TextPreviewStyle& style) {
+                       const TextPreviewStyle& style, std::optional<int> liveGlyph, bool* cut) {
   const int x = std::clamp(ws.X, 1, kMaxDots);
   const int y = std::clamp(ws.Y, 1, kMaxDots);
   const int spacing = std::clamp(style.spacing, 0, kMaxTextPreviewSpacing);
@@ -87,16 +87,27 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
   const int usable = kMaxPreviewPicturePixels - 2 * zoom + spacing * zoom + gap;
   const int maxCells = std::max(1, usable / cellPitch);
   const int maxLines = std::max(1, usable / linePitch);
-  const int lineCount = std::min(static_cast<int>(std::max<size_t>(lines.size(), 1)), maxLines);
+  const int allLines = static_cast<int>(std::max<size_t>(lines.size(), 1));
+  int lineCount = std::min(allLines, maxLines);
   int cells = 1;
-  for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l)
+  bool cellsCut = false;
+  for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l) {
     cells = std::max(cells, std::min(static_cast<int>(lines[l].size()), maxCells));
+    cellsCut = cellsCut || static_cast<int>(lines[l].size()) > maxCells;
+  }
+  const int width = 2 * zoom + (cells * x + (cells - 1) * spacing) * zoom - gap;
+  // As many lines as the area bound leaves room for at this width.
+  const int linesInArea =
+      (kMaxPreviewPictureArea / width - 2 * zoom + spacing * zoom + gap) / linePitch;
+  lineCount = std::max(1, std::min(lineCount, linesInArea));
+  if (cut) *cut = cellsCut || lineCount < allLines;
 
   const int dotColumns = cells * x + (cells - 1) * spacing;
   const int dotRows = lineCount * y + (lineCount - 1) * spacing;
-  const int width = 2 * zoom + dotColumns * zoom - gap;
   const int height = 2 * zoom + dotRows * zoom - gap;
   QImage picture(width, height, QImage::Format_RGB32);
+  // Nothing is ever drawn into a picture that could not be allocated.
+  if (picture.isNull()) return {};
   picture.fill(colours.background);
 
   // Which dots are lit, row after row; every dot not lit is dark.
@@ -105,9 +116,17 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
     const PreviewLine& line = lines[l];
     const int cellCount = std::min(static_cast<int>(line.size()), maxCells);
     for (int cell = 0; cell < cellCount; ++cell) {
-      if (!line[cell] || ws.IsOutsideSet(*line[cell])) continue;
-      const DotMatrix& glyph = ws.GlyphSet[*line[cell]];
       const int left = cell * (x + spacing), top = l * (y + spacing);
+      if (!line[cell] || ws.IsOutsideSet(*line[cell])) {
+        for (int r = 0; r < y; ++r) {
+          uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
+          for (int c = 0; c < x; ++c)
+            row[c] = (c == 0 || r == 0 || c == x - 1 || r == y - 1) && (c + r) % 2 == 0;
+        }
+        continue;
+      }
+      const DotMatrix& glyph =
+          liveGlyph && *line[cell] == *liveGlyph ? ws.EditMatrix : ws.GlyphSet[*line[cell]];
       for (int r = 0; r < y; ++r) {
         uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
         for (int c = 0; c < x; ++c) row[c] = glyph[c][r];
@@ -132,8 +151,9 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
   return picture;
 }
 
-QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style) {
-  return DrawTextPreview(ws, PreviewLinesOf(text, ws.KS), style);
+QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style,
+                       std::optional<int> liveGlyph, bool* cut) {
+  return DrawTextPreview(ws, PreviewLinesOf(text, ws.KS), style, liveGlyph, cut);
 }
 
 std::string PngBytesOf(const QImage& picture) {

@@ -23,9 +23,11 @@ enum class DisplayLook { GreenLcd, RedLeds, WhiteOled };
 constexpr int kMinPreviewZoom = 1;
 constexpr int kMaxPreviewZoom = 8;
 constexpr int kMaxTextPreviewSpacing = 2;
-// Neither side of a picture grows past this: a long pasted text is cut at
-// the last whole cell that fits, instead of asking for gigabytes.
+// Neither side of a picture grows past this, nor its area past the second: a
+// long pasted text is cut at the last whole cell and line that fit, so that
+// a picture takes at most 16 MB and is drawn within a frame.
 constexpr int kMaxPreviewPicturePixels = 16384;
+constexpr int kMaxPreviewPictureArea = 4 << 20;
 
 struct TextPreviewStyle {
   DisplayLook look = DisplayLook::GreenLcd;
@@ -54,16 +56,22 @@ using PreviewLine = std::vector<std::optional<uint8_t>>;
 std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks);
 
 // Every line a row of cells of X by Y dots from ws.GlyphSet, `spacing` dark
-// dots between two cells and between two lines, an empty cell all dark.
+// dots between two cells and between two lines. A character the set has no
+// code for is a dotted box: every other dot of the cell's edge lit. With
+// liveGlyph, that glyph is drawn from the grid (ws.EditMatrix) instead.
 // Each dot is a zoom x zoom square: the LED in its top left corner, zoom - gap
 // wide, and the gap (0 at zoom 1, 2 at zoom 8, else 1) in the background
 // colour; a round LED leaves out the pixels whose centres lie outside the
 // circle of 0.9 of its half width. A margin of one dot in the background
 // colour goes round it all. At least one cell wide and one line high.
 // Spacing and zoom out of range are taken to the nearest allowed value.
+// *cut tells whether lines or cells were left out for the size bounds. A
+// null image when the picture cannot be had at all.
 QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& lines,
-                       const TextPreviewStyle& style);
-QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style);
+                       const TextPreviewStyle& style, std::optional<int> liveGlyph = std::nullopt,
+                       bool* cut = nullptr);
+QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style,
+                       std::optional<int> liveGlyph = std::nullopt, bool* cut = nullptr);
 
 // The picture as PNG, for the safe save; empty when it cannot be encoded.
 std::string PngBytesOf(const QImage& picture);

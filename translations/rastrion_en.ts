@@ -660,5 +660,13 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
         <source>Масштаб:</source>
         <translation>Zoom:</translation>
     </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Текст длиннее, чем помещается в картинку: показано начало</source>
+        <translation>The text is longer than the picture can hold: its start is shown</translation>
+    </message>
 </context>
 </TS>

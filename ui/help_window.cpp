@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 
 #include "controls.h"
@@ -40,6 +41,15 @@ HelpWindow::HelpWindow()
   Raster icon(kIconSide, kIconSide, colours::IconGrey);
   DrawPointerIcon(icon);
   picture.CopyFrom(icon, 0, 0);
+
+  // Without a window manager there is no close box: Esc closes it.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  emit closed();
 }
 
 void HelpWindow::ShowWindow() {

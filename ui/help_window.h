@@ -31,8 +31,13 @@ class HelpWindow : public QWidget {
   static constexpr int kClientHeight = 822;
   static constexpr int kIconPanelSide = 33;
 
+ signals:
+  // Hidden by Esc, the close box or the desktop: the opener takes the keyboard.
+  void closed();
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   bool m_iconPlaced = false;

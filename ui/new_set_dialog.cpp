@@ -31,7 +31,7 @@ QPushButton* MakeFontButton(QWidget* parent, const QString& text, int left, int 
 }  // namespace
 
 NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_editor(editor), m_owner(owner) {
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_editor(editor), m_owner(owner) {
   // Only the main window decides when the program ends.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(455, 120);

@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -58,6 +60,9 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
   m_zoomBox->setValue(usual.zoom);
   m_saveButton = new QPushButton(tr("Сохранить как картинку"), this);
   m_saveButton->setAutoDefault(false);
+  m_closeButton = new QPushButton(tr("Закрыть"), this);
+  m_closeButton->setAutoDefault(false);
+  m_cutNote = new QLabel(this);
 
   m_pane = new PicturePane;
   m_scroll = new QScrollArea(this);
@@ -81,7 +86,12 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
   column->addWidget(m_text);
   column->addLayout(choices);
   column->addWidget(m_scroll, 1);
-  column->addWidget(m_saveButton, 0, Qt::AlignRight);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(m_cutNote);
+  buttons->addStretch(1);
+  buttons->addWidget(m_saveButton);
+  buttons->addWidget(m_closeButton);
+  column->addLayout(buttons);
 
   auto redraw = [this] { Redraw(true); };
   connect(m_text, &QPlainTextEdit::textChanged, this, redraw);
@@ -90,21 +100,46 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
   connect(m_spacingBox, &QSpinBox::valueChanged, this, redraw);
   connect(m_zoomBox, &QSpinBox::valueChanged, this, redraw);
   connect(m_saveButton, &QPushButton::clicked, this, [this] { onSavePicture(); });
+  connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+  // Without a window manager there is no close box: Esc closes it too.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   connect(&m_editor, &Editor::changed, this, &TextPreviewWindow::Refresh);
 }
 
-void TextPreviewWindow::ShowWindow() {
+void TextPreviewWindow::ShowWindow(const QRect& mainFrame, std::optional<QRect> available) {
   const bool first = !m_placed;
-  if (first) move(kUsualLeft, kUsualTop);
+  // Where the main window's usual place would put it, moved with the main window.
+  const QPoint usual = QPoint(kUsualLeft, kUsualTop) +
+                       (mainFrame.isNull() ? QPoint() : mainFrame.topLeft() - QPoint(297, 121));
+  if (first) move(usual);
   show();
   if (first) {
     // Placed once shown, when the frame and the size the layout asked for
     // are known; later openings keep the place the user gave it.
-    if (const QScreen* screen = this->screen())
-      move(PlaceWindow(frameGeometry(), screen->availableGeometry()));
+    if (!available)
+      if (const QScreen* screen = this->screen()) available = screen->availableGeometry();
+    if (available) {
+      const QRect frame = frameGeometry();
+      const QPoint places[] = {usual,
+                               {mainFrame.right() + 1, mainFrame.top()},
+                               {mainFrame.left() - frame.width(), mainFrame.top()}};
+      QPoint chosen = PlaceWindow(QRect(usual, frame.size()), *available);
+      for (const QPoint& place : places)
+        if (available->contains(QRect(place, frame.size()))) {
+          chosen = place;
+          break;
+        }
+      move(chosen);
+    }
     m_placed = true;
   }
   BringToFront(this);
+}
+
+void TextPreviewWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  emit closed();
 }
 
 void TextPreviewWindow::Refresh(const Change&) {
@@ -121,14 +156,26 @@ TextPreviewStyle TextPreviewWindow::Style() const {
 }
 
 void TextPreviewWindow::Redraw(bool force) {
+  // The grid stands for its glyph once a glyph was chosen: what a store
+  // would write shows before it is stored.
+  const int gridGlyph = m_ws.StoreArmed ? m_ws.CurrentGlyph : -1;
   if (!force && m_ws.X == m_drawnX && m_ws.Y == m_drawnY && m_ws.KS == m_drawnKS &&
+      gridGlyph == m_drawnGridGlyph && (gridGlyph < 0 || m_ws.EditMatrix == m_drawnGrid) &&
       m_ws.GlyphSet == m_drawnGlyphs)
     return;
   m_drawnX = m_ws.X;
   m_drawnY = m_ws.Y;
   m_drawnKS = m_ws.KS;
   m_drawnGlyphs = m_ws.GlyphSet;
-  m_picture = DrawTextPreview(m_ws, m_text->toPlainText(), Style());
+  m_drawnGridGlyph = gridGlyph;
+  m_drawnGrid = m_ws.EditMatrix;
+  bool cut = false;
+  m_picture = DrawTextPreview(m_ws, m_text->toPlainText(), Style(),
+                              gridGlyph < 0 ? std::nullopt : std::optional<int>(gridGlyph), &cut);
+  // Empty while nothing is left out, so that it takes no room.
+  m_cutNote->setText(cut || m_picture.isNull()
+                         ? tr("Текст длиннее, чем помещается в картинку: показано начало")
+                         : QString());
   m_pane->Show(m_picture);
 }
 

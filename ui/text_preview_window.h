@@ -4,7 +4,9 @@
 // so that every stored glyph shows here at once.
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
+#include <optional>
 
 #include "editor.h"
 #include "text_preview.h"
@@ -36,9 +38,9 @@ class TextPreviewWindow : public QWidget {
  public:
   explicit TextPreviewWindow(Editor& editor);
 
-  // "Просмотр": shows the window inside the screen's available area, or
-  // brings it to the front where the user left it.
-  void ShowWindow();
+  // "Просмотр": the first time beside the main window (its frame), inside
+  // the available area, then where the user left it; brought to the front.
+  void ShowWindow(const QRect& mainFrame = {}, std::optional<QRect> available = std::nullopt);
   // Follows the set while shown; a hidden window catches up when shown.
   void Refresh(const Change& change);
 
@@ -54,19 +56,28 @@ class TextPreviewWindow : public QWidget {
   QSpinBox* m_spacingBox = nullptr;
   QSpinBox* m_zoomBox = nullptr;
   QPushButton* m_saveButton = nullptr;
+  QPushButton* m_closeButton = nullptr;  // "Закрыть"
   QScrollArea* m_scroll = nullptr;
   PicturePane* m_pane = nullptr;
+  // Says so while the text is longer than the picture may be.
+  QLabel* m_cutNote = nullptr;
 
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 300;
-  // Below the main window, level with its left edge, where a screen of 1080
-  // rows has room for both; a lower one has it pulled up over the main
-  // window's foot (the status lines), off most of the grid and the table.
+  // Below the main window at its usual place, level with its left edge,
+  // where a screen of 1080 rows has room for both; on a lower one it goes to
+  // the main window's right or left where there is room, or else is pulled
+  // up over the main window's foot (the status lines).
   static constexpr int kUsualLeft = 297;
   static constexpr int kUsualTop = 660;
 
+ signals:
+  // Hidden by Esc, "Закрыть" or the close box: the opener takes the keyboard.
+  void closed();
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // Draws anew; unless forced (the text or the style changed) only when
@@ -82,4 +93,7 @@ class TextPreviewWindow : public QWidget {
   // trusting each one's report to name the glyphs it touched.
   int m_drawnX = 0, m_drawnY = 0, m_drawnKS = 0;
   GlyphStore m_drawnGlyphs{};
+  // The grid as drawn in place of its glyph, which it follows live.
+  DotMatrix m_drawnGrid{};
+  int m_drawnGridGlyph = -1;
 };

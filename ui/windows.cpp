@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 
+#include "controls.h"
 #include "qt_platform.h"
 #include "window_placement.h"
 
@@ -28,6 +32,61 @@ class Windows::PaintWatch : public QObject {
  private:
   std::function<void()> m_painted;
 };
+
+namespace {
+
+// The main window's usual place; the others' usual places are where their
+// constructors put them.
+constexpr QPoint kMainUsual(297, 121);
+constexpr QPoint kNewSetUsual(531, 130);
+constexpr QPoint kQuestionUsual(545, 143);
+constexpr QPoint kSettingsUsual(252, 323);
+constexpr QPoint kHelpUsual(668, 170);
+
+// A window larger than the area it may take gets scroll bars over its
+// content, and only then: the content keeps its own size and layout, so
+// every control stays reachable on a small screen.
+void ScrollWhenTooLarge(QWidget& window, QSize room) {
+  const QSize size = window.size();
+  if (size.width() <= room.width() && size.height() <= room.height()) return;
+  if (window.findChild<QScrollArea*>(QStringLiteral("screenScroll"), Qt::FindDirectChildrenOnly))
+    return;
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("screenScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(false);
+  if (auto* main = qobject_cast<QMainWindow*>(&window)) {
+    QWidget* content = main->takeCentralWidget();
+    const QSize client = content->size();
+    scroll->setWidget(content);
+    main->setCentralWidget(scroll);
+    const int menu = main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
+    main->setFixedSize(std::min(client.width(), room.width()),
+                       std::min(client.height() + menu, room.height()));
+    return;
+  }
+  auto* content = new QWidget;
+  content->setFixedSize(size);
+  content->setAutoFillBackground(window.autoFillBackground());
+  content->setPalette(window.palette());
+  for (QObject* child : window.children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+      widget->setParent(content);
+  // A layout of the window's own would fight the scroll area for the room.
+  delete window.layout();
+  scroll->setWidget(content);
+  scroll->setParent(&window);
+  const QSize fitted(std::min(size.width(), room.width()), std::min(size.height(), room.height()));
+  window.setMinimumSize(0, 0);
+  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  window.setFixedSize(fitted);
+  scroll->setGeometry(0, 0, fitted.width(), fitted.height());
+  scroll->show();
+  for (QWidget* widget : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    widget->setVisible(!widget->isHidden());
+}
+
+}  // namespace
 
 Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
     : newSet([this] {
@@ -57,12 +116,18 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
         auto w = std::make_unique<HelpWindow>();
         w->setAttribute(Qt::WA_QuitOnClose, false);
         KeepOnScreen(*w);
+        QObject::connect(w.get(), &HelpWindow::closed, main.get(),
+                         [this] { GiveKeyboardBack(main.get()); });
         return w;
       }),
-      // It places itself inside the screen when first shown.
+      // It places itself beside the main window when first shown.
       preview([this] {
         auto w = std::make_unique<TextPreviewWindow>(m_editor);
         w->setAttribute(Qt::WA_QuitOnClose, false);
+        // A tool window of the main window: a click there never hides it.
+        KeepAbove(w.get(), main.get());
+        QObject::connect(w.get(), &TextPreviewWindow::closed, main.get(),
+                         [this] { GiveKeyboardBack(main.get()); });
         return w;
       }),
       m_editor(editor),
@@ -71,14 +136,23 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
   KeepOnScreen(*main);
   // Only the main window ends the program; the others close with it (each
   // is marked so as it is built).
-  QObject::connect(main.get(), &MainWindow::newSetRequested, main.get(),
-                   [this] { newSet->ShowDialog(); });
-  QObject::connect(main.get(), &MainWindow::settingsRequested, main.get(),
-                   [this] { settings->ShowWindow(); });
-  QObject::connect(main.get(), &MainWindow::helpRequested, main.get(),
-                   [this] { help->ShowWindow(); });
-  QObject::connect(main.get(), &MainWindow::previewRequested, main.get(),
-                   [this] { preview->ShowWindow(); });
+  QObject::connect(main.get(), &MainWindow::newSetRequested, main.get(), [this] {
+    // It has no frame to be moved by: it follows the main window every time.
+    FollowMain(*newSet, kNewSetUsual);
+    newSet->ShowDialog();
+  });
+  QObject::connect(main.get(), &MainWindow::settingsRequested, main.get(), [this] {
+    // Later openings keep the place the user gave it.
+    if (!std::exchange(m_settingsShown, true)) FollowMain(*settings, kSettingsUsual);
+    settings->ShowWindow();
+  });
+  QObject::connect(main.get(), &MainWindow::helpRequested, main.get(), [this] {
+    if (!std::exchange(m_helpShown, true)) FollowMain(*help, kHelpUsual);
+    help->ShowWindow();
+  });
+  QObject::connect(main.get(), &MainWindow::previewRequested, main.get(), [this] {
+    preview->ShowWindow(main->frameGeometry(), AvailableAt(main->pos()));
+  });
   // Until the new-set window exists, what it would have followed is kept.
   QObject::connect(&editor, &Editor::changed, main.get(), [this](const Change& change) {
     if (change.newSetFields && !newSet.IsBuilt()) {
@@ -109,7 +183,23 @@ Windows::~Windows() {
 }
 
 void Windows::ConnectPlatform(QtPlatform& platform) {
-  platform.SetWindows(main.get(), [this] { return question.get(); });
+  platform.SetWindows(main.get(), [this] {
+    FollowMain(*question, kQuestionUsual);
+    return question.get();
+  });
+}
+
+std::optional<QRect> Windows::AvailableAt(QPoint at) const {
+  if (m_screenArea) return m_screenArea;
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
+  return screen->availableGeometry();
+}
+
+void Windows::FollowMain(QWidget& window, QPoint usual) {
+  window.move(usual + (main->pos() - kMainUsual));
+  KeepOnScreen(window);
 }
 
 void Windows::AfterFirstPaint(std::function<void()> task) {
@@ -158,15 +248,9 @@ void Windows::OnFirstPaint() {
 
 void Windows::KeepOnScreen(QWidget& window) {
   const QPoint usual = window.pos();
-  QRect available;
-  if (m_screenArea) {
-    available = *m_screenArea;
-  } else {
-    QScreen* screen = QGuiApplication::screenAt(usual);
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    available = screen->availableGeometry();
-  }
+  const std::optional<QRect> area = AvailableAt(usual);
+  if (!area) return;
+  const QRect available = *area;
   // A window not yet on the screen has no frame yet: it gets the main
   // window's, as the desktop draws the same title bar for both.
   QMargins frame;
@@ -176,6 +260,7 @@ void Windows::KeepOnScreen(QWidget& window) {
     if (frame.isNull() && &window != main.get() && main->windowHandle() != nullptr)
       frame = main->windowHandle()->frameMargins();
   }
+  ScrollWhenTooLarge(window, available.size().shrunkBy(frame));
   const QRect frameRect(usual, window.size().grownBy(frame));
   const QPoint placed = PlaceWindow(frameRect, available);
   if (placed != usual) window.move(placed);

@@ -76,8 +76,14 @@ class Windows {
  private:
   class PaintWatch;
   // Moves window from the place it was built at to the nearest place that
-  // lies inside its screen, frame included.
+  // lies inside its screen, frame included; a window larger than the screen
+  // gets scroll bars (ScrollWhenTooLarge).
   void KeepOnScreen(QWidget& window);
+  // The available area of the screen at `at`.
+  std::optional<QRect> AvailableAt(QPoint at) const;
+  // The usual place of a window that opens over the main window, kept at
+  // the same offset from it when the main window is elsewhere.
+  void FollowMain(QWidget& window, QPoint usual);
   void OnFirstPaint();
 
   Editor& m_editor;
@@ -85,6 +91,8 @@ class Windows {
   // The sizes the new-set fields show once built: the last ones a command
   // handed to them before then.
   std::optional<std::array<int, 3>> m_newSetSizes;
+  bool m_settingsShown = false;
+  bool m_helpShown = false;
   std::unique_ptr<PaintWatch> m_paintWatch;
   std::vector<std::function<void()>> m_afterPaint;
   bool m_painted = false;

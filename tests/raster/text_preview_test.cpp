@@ -91,16 +91,18 @@ TEST(TextPreview, GlyphsSideBySideWithEachSpacing) {
 }
 
 // Codes without a glyph of the set, characters without a code, and lines.
-TEST(TextPreview, EmptyCellsForWhatTheSetCannotShowAndOneRowOfCellsALine) {
+// A character the set has no code for is a dotted box, not a blank that
+// reads as a space.
+TEST(TextPreview, DottedBoxesForWhatTheSetCannotShowAndOneRowOfCellsALine) {
   const Workspace ws = SmallSet();
   // "Ж", a snowman (no Windows-1251 code), a smiling face (a surrogate pair),
   // "ж" (code 0xE6, outside the 200 glyphs); then "T" on a second line.
   const QString text = QString::fromUtf8("\xD0\x96\xE2\x98\x83\xF0\x9F\x98\x80\xD0\xB6\r\nT");
   EXPECT_EQ(PictureOf(DrawTextPreview(ws, text, Style(1, 1)), ColoursOf(DisplayLook::GreenLcd)),
             Rows({"                 ",  //
-                  " #.#............ ",  //
+                  " #.#.#.#.#.#.#.# ",  //
                   " .#............. ",  //
-                  " #.#............ ",  //
+                  " #.#.#.#.#.#.#.# ",  //
                   " ............... ",  //
                   " ###............ ",  //
                   " .#............. ",  //
@@ -115,6 +117,43 @@ TEST(TextPreview, EmptyCellsForWhatTheSetCannotShowAndOneRowOfCellsALine) {
       PictureOf(DrawTextPreview(ws, QString(), Style(1, 1, LedShape::Square, DisplayLook::RedLeds)),
                 ColoursOf(DisplayLook::RedLeds)),
       Rows({"     ", " ... ", " ... ", " ... ", "     "}));
+}
+
+// The grid stands for its glyph when asked: the picture shows a glyph
+// being drawn before it is stored.
+TEST(TextPreview, ALiveGlyphIsDrawnFromTheGrid) {
+  Workspace ws = SmallSet();
+  ws.EditMatrix = DotsFromPicture({"...", "###", "..."});
+  const QString text("TL");
+  EXPECT_EQ(
+      PictureOf(DrawTextPreview(ws, text, Style(1, 1), 'L'), ColoursOf(DisplayLook::GreenLcd)),
+      Rows({"         ",  //
+            " ###.... ",  //
+            " .#..### ",  //
+            " .#..... ",  //
+            "         "}));
+}
+
+// A pasted text of a megabyte asks for no gigabyte picture: lines and cells
+// past the bounds are left out, and the caller is told.
+TEST(TextPreview, ALongTextIsCutToTheAreaBound) {
+  Workspace ws = SmallSet();
+  ws.X = ws.Y = 16;
+  QString line(600, QChar('T'));
+  QString text;
+  for (int i = 0; i < 1700; ++i) text += line + '\n';
+  for (int zoom : {1, 4, 8}) {
+    bool cut = false;
+    const QImage picture = DrawTextPreview(ws, text, Style(2, zoom), std::nullopt, &cut);
+    ASSERT_FALSE(picture.isNull()) << zoom;
+    EXPECT_TRUE(cut) << zoom;
+    EXPECT_LE(static_cast<qint64>(picture.width()) * picture.height(), kMaxPreviewPictureArea)
+        << zoom;
+    EXPECT_LE(picture.width(), kMaxPreviewPicturePixels);
+  }
+  bool cut = true;
+  DrawTextPreview(ws, QString("TT"), Style(1, 4), std::nullopt, &cut);
+  EXPECT_FALSE(cut);
 }
 
 TEST(TextPreview, LedsAreRoundOrSquareWithAGapAtEachZoom) {

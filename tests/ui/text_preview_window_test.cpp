@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "controls.h"
 #include "test_support.h"
@@ -38,7 +39,11 @@ class PreviewWindow : public AppFixture {
 
   void OpenFromMenu() { main->m_previewAction->trigger(); }
 
-  QImage Expected(const QString& text) const { return DrawTextPreview(ws, text, preview->Style()); }
+  // The grid stands for its glyph once a glyph was chosen.
+  QImage Expected(const QString& text) const {
+    return DrawTextPreview(ws, text, preview->Style(),
+                           ws.StoreArmed ? std::optional<int>(ws.CurrentGlyph) : std::nullopt);
+  }
 
   TextPreviewWindow* preview = nullptr;
 };
@@ -167,8 +172,8 @@ TEST_F(PreviewWindow, AHiddenWindowDrawsNothingAndCatchesUpWhenShown) {
   EXPECT_NE(preview->Picture(), shown);
 }
 
-// Nothing of a cell is lit when its character has no glyph.
-TEST_F(PreviewWindow, CharactersWithoutAGlyphAreDarkCells) {
+// A character the set has no code for is a dotted box, whatever the reason.
+TEST_F(PreviewWindow, CharactersWithoutAGlyphAreDottedBoxes) {
   OpenFromMenu();
   const QRgb lit = ColoursOf(preview->Style().look).lit;
   auto litPixels = [&] {
@@ -182,15 +187,77 @@ TEST_F(PreviewWindow, CharactersWithoutAGlyphAreDarkCells) {
   const int oneDot = litPixels();
   ASSERT_GT(oneDot, 0);
   // A snowman has no Windows-1251 code; "Б" lies beyond a count of 64.
+  preview->m_text->setPlainText("\u2603");
+  const int box = litPixels();
+  EXPECT_GT(box, 0) << "not a blank that reads as a space";
   preview->m_text->setPlainText("A\u2603");
-  EXPECT_EQ(litPixels(), oneDot);
+  EXPECT_EQ(litPixels(), oneDot + box);
   EXPECT_EQ(preview->Picture(), Expected("A\u2603"));
   main->m_glyphCountField->setText("64");
   main->onGlyphCountEntered();
   ASSERT_EQ(ws.KS, 64);
   preview->m_text->setPlainText("Б");
-  EXPECT_EQ(litPixels(), 0);
+  EXPECT_EQ(litPixels(), box);
   EXPECT_EQ(preview->Picture(), Expected("Б"));
+}
+
+// A pasted megabyte is cut to a bounded picture with a note, never drawn
+// into a picture that could not be had.
+TEST_F(PreviewWindow, AHugeTextIsCutWithANote) {
+  OpenFromMenu();
+  EXPECT_TRUE(preview->m_cutNote->text().isEmpty());
+  preview->m_zoomBox->setValue(8);
+  QString text;
+  for (int i = 0; i < 2000; ++i) text += QString(500, QChar('A')) + '\n';
+  preview->m_text->setPlainText(text);
+  EXPECT_FALSE(preview->Picture().isNull());
+  EXPECT_LE(static_cast<qint64>(preview->Picture().width()) * preview->Picture().height(),
+            kMaxPreviewPictureArea);
+  EXPECT_FALSE(preview->m_cutNote->text().isEmpty());
+  preview->m_text->setPlainText("A");
+  EXPECT_TRUE(preview->m_cutNote->text().isEmpty());
+}
+
+// The glyph being drawn shows before "Сохранить" stores it.
+TEST_F(PreviewWindow, FollowsTheGridLive) {
+  preview->m_text->setPlainText("A");
+  OpenFromMenu();
+  editor->SelectTableCell(0x41 % 16, 0x41 / 16, false);
+  const QImage stored = preview->Picture();
+  editor->PressDot(3, 3, false);
+  EXPECT_NE(preview->Picture(), stored);
+  Workspace storedLater = ws;
+  storedLater.StoreGlyph();
+  EXPECT_EQ(preview->Picture(), DrawTextPreview(storedLater, QString("A"), preview->Style()));
+}
+
+// Esc and "Закрыть" close it, and the main window takes the keyboard again.
+TEST_F(PreviewWindow, EscAndCloseEndItAndGiveTheKeyboardBack) {
+  for (bool escape : {true, false}) {
+    OpenFromMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    if (escape)
+      QTest::keyClick(preview->windowHandle(), Qt::Key_Escape);
+    else
+      preview->m_closeButton->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(preview->isVisible()) << escape;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main)) << escape;
+  }
+}
+
+// Beside the main window where the screen has room, below it first.
+TEST_F(PreviewWindow, OpensBesideTheMainWindow) {
+  const QRect mainFrame = main->frameGeometry();
+  preview->ShowWindow(mainFrame, QRect(0, 0, 2560, 1440));
+  EXPECT_EQ(preview->pos(), QPoint(TextPreviewWindow::kUsualLeft, TextPreviewWindow::kUsualTop));
+  preview->close();
+  // No room below on a screen of 800 rows: to the right of the main window.
+  Windows wide(*editor, QRect(0, 0, 1920, 800));
+  TextPreviewWindow* other = wide.preview.get();
+  other->ShowWindow(wide.main->frameGeometry(), QRect(0, 0, 1920, 800));
+  EXPECT_EQ(other->frameGeometry().left(), wide.main->frameGeometry().right() + 1);
+  EXPECT_FALSE(other->frameGeometry().intersects(wide.main->frameGeometry()));
 }
 
 TEST_F(PreviewWindow, SavesThePictureAsPngThroughThePlatform) {
