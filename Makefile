@@ -7,6 +7,8 @@ PACKAGES := cmake ninja-build g++ clang qt6-base-dev libgtest-dev libbenchmark-d
             libfreetype-dev zlib1g-dev xfonts-base xfonts-utils console-setup-linux
 # Checking and packaging what gets installed; avra assembles the HEX files in a test.
 PACKAGES += desktop-file-utils appstream shared-mime-info dpkg-dev avra librsvg2-bin
+# The real-window test of focus and stacking runs under a window manager too.
+PACKAGES += openbox
 # The English interface (lupdate, lrelease, their CMake package) and Qt's own
 # dialog texts in Russian and English.
 PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -70,6 +72,7 @@ asan: setup
 
 smoke: build
 	tests/smoke/run_smoke.sh $(BUILD)/app/rastrion
+	tests/smoke/focus_and_stacking.sh $(BUILD)/app/rastrion
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(CMAKE_FLAGS) -DRASTRION_FUZZ=ON

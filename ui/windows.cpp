@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -242,6 +243,9 @@ void Windows::OnFirstPaint() {
   m_painted = true;
   // The frame is known now on a desktop with a window manager.
   KeepOnScreen(*main);
+  // Without a window manager nobody gives a new window the keyboard; a
+  // window opened before the first paint keeps it.
+  if (QApplication::activeWindow() == nullptr) main->activateWindow();
   BuildAll();
   for (auto& task : std::exchange(m_afterPaint, {})) task();
 }

@@ -1,9 +1,11 @@
 // The help window: the text, the pointer icon over its line, and edits that
 // last until the program ends.
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 
 #include "help_text.h"
@@ -141,6 +143,19 @@ TEST_F(HelpTest, ShownAgainUnchangedAndTheMainWindowStaysEnabled) {
   EXPECT_EQ(help->windowTitle(), QStringLiteral("Растрион"));
   EXPECT_EQ(help->size(), QSize(758, 822));
   EXPECT_EQ(help->m_text->geometry(), QRect(8, 8, 745, 809));
+}
+
+// Without a window manager there is no close box: Esc closes the help, and
+// the main window takes the keyboard again.
+TEST_F(HelpTest, EscClosesItAndGivesTheKeyboardBack) {
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  main->onHelp();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(main));
 }
 
 }  // namespace

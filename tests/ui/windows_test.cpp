@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +110,81 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenRow{"RightOfAFirstMonitor", QRect(1920, 0, 1280, 1024), 5},
                     ScreenRow{"Netbook1024x600", QRect(0, 0, 1024, 600), 3}),
     [](const testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
+
+// On a small screen a window larger than the area gets scroll bars, and
+// every control can be scrolled into view; on a larger one nothing changes.
+TEST(WindowsOnScreen, SmallScreensScrollEveryControlIntoReach) {
+  const struct {
+    QRect area;
+    bool small;
+  } rows[] = {{QRect(0, 0, 1024, 600), true},
+              {QRect(0, 0, 800, 600), true},
+              {QRect(0, 0, 1920, 1080), false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.area.width());
+    Workspace ws;
+    ScriptedPlatform platform;
+    Editor editor(ws, platform);
+    Windows windows(editor, row.area);
+    ShowAll(windows);
+    const struct {
+      QWidget* window;
+      QWidget* farthest;  // the control nearest the bottom right
+    } shown[] = {{windows.main.get(), windows.main->m_modeLine},
+                 {windows.settings.get(), windows.settings->m_closeButton},
+                 {windows.help.get(), windows.help->m_text}};
+    for (const auto& [window, farthest] : shown) {
+      SCOPED_TRACE(window->metaObject()->className());
+      auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("screenScroll"));
+      const bool larger =
+          window->width() > row.area.width() || window->height() > row.area.height();
+      EXPECT_FALSE(larger) << "the window fits the area";
+      if (!row.small || scroll == nullptr) {
+        EXPECT_TRUE(scroll == nullptr || row.small) << "no scroll bars where everything fits";
+        if (row.small && window == windows.settings.get())
+          ADD_FAILURE() << "settings: no scroll bars";
+        continue;
+      }
+      ASSERT_TRUE(scroll->widget()->isAncestorOf(farthest));
+      scroll->ensureWidgetVisible(farthest, 0, 0);
+      const QRect inViewport(farthest->mapTo(scroll->viewport(), QPoint(0, 0)), farthest->size());
+      EXPECT_TRUE(scroll->viewport()->rect().intersects(inViewport));
+      EXPECT_GE(inViewport.top(), 0);
+    }
+  }
+}
+
+// The new-set window, the question, the settings and the help keep their
+// offset from the main window when it is not at its usual place, and the
+// new-set window and the preview are kept above it.
+TEST(WindowsOnScreen, DialogsFollowTheMainWindowAndStayAboveIt) {
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor(ws, platform);
+  Windows windows(editor, QRect(0, 0, 2560, 1440));
+  windows.main->move(297 + 100, 121 + 60);
+  windows.main->onNewSet();
+  EXPECT_EQ(windows.newSet->pos(), QPoint(531 + 100, 130 + 60));
+  windows.newSet->onCancel();
+  windows.main->onSettings();
+  EXPECT_EQ(windows.settings->pos(), QPoint(252 + 100, 323 + 60));
+  windows.main->onHelp();
+  EXPECT_EQ(windows.help->pos(), QPoint(668 + 100, 170 + 60));
+  QtPlatform real;
+  windows.ConnectPlatform(real);
+  QTimer::singleShot(0, [&] {
+    EXPECT_EQ(windows.question->pos(), QPoint(545 + 100, 143 + 60));
+    windows.question->m_cancelButton->click();
+  });
+  real.ConfirmFormatMismatch(8, 12);
+
+  EXPECT_EQ(windows.newSet->windowType(), Qt::Dialog) << "a dialog is kept above its owner";
+  for (QWidget* window : {static_cast<QWidget*>(windows.newSet.get()),
+                          static_cast<QWidget*>(windows.preview.get())}) {
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), windows.main->windowHandle());
+  }
+}
 
 class LazyWindowsTest : public testing::Test {
  protected:
