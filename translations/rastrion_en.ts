@@ -330,6 +330,74 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
         <source>Опция</source>
         <translation>Option</translation>
     </message>
+    <message>
+        <source>
+4. Сохранить-
+записывает набор без вопросов в файл &quot;.sam&quot;, из которого он загружен или в который
+сохранен последним; у набора без такого файла спрашивает имя, как &quot;Сохранить набор&quot;.
+Звездочка в заголовке окна значит, что набор отличается от своего файла, звездочка
+после &quot;Матрица символа&quot; - что в матрице есть точки, не закрепленные кнопкой &quot;Сохранить&quot;.
+Перед выходом с несохраненной работой программа спрашивает, сохранить ли ее.
+5. Импорт шрифта...-
+загружает растровый шрифт BDF, PCF, OTB или PSF (также сжатый gzip) как набор
+из 256 символов; размер матрицы берется из шрифта (не больше 16 на 16).
+6. Экспорт...-
+записывает набор как шрифт BDF, заголовок Adafruit GFX (.h) или массив C (.c);
+вид выбирается в окне сохранения или окончанием имени.
+
+Правка.
+Отменить и Повторить проходят по шагам изменений набора.
+Отразить, Повернуть на 90°, Сдвинуть с переносом и Жирнее меняют символ в матрице;
+с &quot;Применить ко всему набору&quot; - все символы набора (это видно в основном окне).
+Просмотр.
+Окно просмотра показывает набранный текст так, как его покажет индикатор, вместе
+с символом в матрице; символ, которого нет в наборе, виден как пунктирная рамка.
+Заполнение из шрифта.
+Переключатели окна &quot;Новый набор&quot; задают, как знак шрифта ложится в матрицу:
+сверху или по базовой линии, слева или по центру; &quot;подобрать размер&quot; берет
+наибольший размер шрифта, при котором знаки помещаются в матрицу.
+
+Клавиши: Ctrl+N - Новый набор, Ctrl+O - Загрузить набор, Ctrl+S - Сохранить,
+Ctrl+Shift+S - Сохранить набор, Ctrl+E - Сохранить HEX, Ctrl+Shift+O - Загрузить HEX,
+Ctrl+Z - Отменить, Ctrl+Shift+Z или Ctrl+Y - Повторить, Ctrl+стрелки - сдвиг с
+переносом, F1 - Описание, F10 - меню; Esc закрывает описание и окно просмотра.
+Командная строка: &quot;rastrion ФАЙЛ&quot; открывает набор (.sam) или HEX-файл (.heh, .heb);
+rastrion-convert переводит наборы и шрифты из формата в формат без окна
+(rastrion-convert --help).</source>
+        <translation>
+4. Save -
+writes the set without a question into the &quot;.sam&quot; file it was loaded from or last
+saved to; a set without such a file asks for a name, as &quot;Save set&quot; does.
+An asterisk in the window title means the set differs from its file; an asterisk
+after &quot;Glyph matrix&quot; means the matrix holds dots not yet put in by the &quot;Store&quot; button.
+Before quitting with unsaved work, the program asks whether to save it.
+5. Import font... -
+loads a BDF, PCF, OTB or PSF bitmap font (gzip-compressed too) as a set
+of 256 glyphs; the matrix size comes from the font (at most 16 by 16).
+6. Export... -
+writes the set as a BDF font, an Adafruit GFX header (.h) or a C array (.c);
+the kind is chosen in the save dialog or by the end of the name.
+
+Edit.
+Undo and Redo step through the changes of the set.
+Mirror, Rotate 90°, Shift with wrap and Bolder change the glyph in the matrix;
+with &quot;Apply to the whole set&quot;, every glyph of the set (the main window shows it).
+Preview.
+The preview window shows the typed text as the indicator will show it, with
+the glyph in the matrix; a character the set does not have shows as a dotted box.
+Fill from a font.
+The switches of the &quot;New set&quot; window set how a font&apos;s character lies in the matrix:
+at the top or on the baseline, at the left or centred; &quot;fit size&quot; takes
+the largest font size at which the characters fit the matrix.
+
+Keys: Ctrl+N - New set, Ctrl+O - Load set, Ctrl+S - Save,
+Ctrl+Shift+S - Save set, Ctrl+E - Save HEX, Ctrl+Shift+O - Load HEX,
+Ctrl+Z - Undo, Ctrl+Shift+Z or Ctrl+Y - Redo, Ctrl+arrows - shift with
+wrap, F1 - Help, F10 - the menu; Esc closes the help and the preview window.
+Command line: &quot;rastrion FILE&quot; opens a set (.sam) or a HEX file (.heh, .heb);
+rastrion-convert converts sets and fonts between formats without a window
+(rastrion-convert --help).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -3,7 +3,9 @@
 
 #include <QString>
 
-constexpr int kHelpLineCount = 51;
+// The first text's lines, kept as they were; the additions follow them.
+constexpr int kHelpFirstLineCount = 51;
+constexpr int kHelpLineCount = 84;
 // Line 25 (index 24): the pointer icon is laid over the run of blanks after
 // its first word, so the line names the option by its icon.
 constexpr int kIconLineIndex = 24;
@@ -14,3 +16,6 @@ inline constexpr char kIconLineFirstWord[] = QT_TRANSLATE_NOOP("Help", "Опци
 // The lines joined by '\n', as the help window shows them, in the
 // interface's language.
 QString HelpText();
+// The lines after the first text: the menu entries, the keys and the
+// command line added since, from a blank line on.
+QString HelpAdditions();

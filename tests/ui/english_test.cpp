@@ -160,8 +160,9 @@ TEST_F(RussianFitTest, EveryTextFitsItsControl) {
 TEST_F(EnglishTest, TheHelpKeepsItsShapeAndTheIconItsPlace) {
   const QStringList lines = help->m_text->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), kHelpLineCount);
-  for (int n = 1; n <= kHelpLineCount; ++n)
+  for (int n = 1; n <= kHelpFirstLineCount; ++n)
     EXPECT_EQ(lines[n - 1].isEmpty(), n == 24 || n == 26 || n == 38) << "line " << n;
+  EXPECT_TRUE(lines[kHelpFirstLineCount].isEmpty()) << "the additions start with a blank line";
   const QString word = QStringLiteral("Option");
   EXPECT_TRUE(lines[kIconLineIndex].startsWith(word + QString(kIconBlankRun, ' ')));
   EXPECT_NE(lines[kIconLineIndex][word.size() + kIconBlankRun], QChar(' '));

@@ -26,8 +26,8 @@ class HelpTest : public AppFixture {
 
 TEST_F(HelpTest, FiftyOneLinesWithBlankLinesAt24_26_38) {
   const QStringList lines = TextLines();
-  ASSERT_EQ(lines.size(), 51);
-  for (int n = 1; n <= 51; ++n) {
+  ASSERT_EQ(lines.size(), kHelpLineCount);
+  for (int n = 1; n <= kHelpFirstLineCount; ++n) {
     const bool blank = n == 24 || n == 26 || n == 38;
     EXPECT_EQ(lines[n - 1].isEmpty(), blank) << "line " << n;
   }
@@ -44,14 +44,14 @@ TEST_F(HelpTest, QuotedLinesStandExactly) {
       {47, "Обратный - левый младший бит."},
   };
   const QStringList lines = TextLines();
-  ASSERT_EQ(lines.size(), 51);
+  ASSERT_EQ(lines.size(), kHelpLineCount);
   for (const auto& [n, text] : quoted) EXPECT_EQ(lines[n - 1], QString::fromUtf8(text)) << n;
   EXPECT_EQ(lines[24].mid(5, 15), QString(15, ' '));
 }
 
 TEST_F(HelpTest, SectionHeadingsAndTheTrueLimits) {
   const QStringList lines = TextLines();
-  ASSERT_EQ(lines.size(), 51);
+  ASSERT_EQ(lines.size(), kHelpLineCount);
   const std::pair<int, const char*> headings[] = {
       {3, "1. Новый набор-"}, {12, "2. Загрузить набор-"},    {14, "3. Сохранить набор-"},
       {39, "Настройки."},     {48, "Сохранение HEX файла. "},
@@ -125,7 +125,7 @@ TEST_F(HelpTest, EditsAreKeptAfterHideAndShow) {
   main->onHelp();
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->m_text->toPlainText().endsWith(QStringLiteral("\nзаметка")));
-  EXPECT_EQ(TextLines().size(), 52);
+  EXPECT_EQ(TextLines().size(), kHelpLineCount + 1);
 }
 
 TEST_F(HelpTest, ShownAgainUnchangedAndTheMainWindowStaysEnabled) {
@@ -143,6 +143,20 @@ TEST_F(HelpTest, ShownAgainUnchangedAndTheMainWindowStaysEnabled) {
   EXPECT_EQ(help->windowTitle(), QStringLiteral("Растрион"));
   EXPECT_EQ(help->size(), QSize(758, 822));
   EXPECT_EQ(help->m_text->geometry(), QRect(8, 8, 745, 809));
+}
+
+// After the first text, unchanged, the help tells what was added since: the
+// menu entries, the keys and the command line.
+TEST_F(HelpTest, TheAdditionsFollowTheFirstText) {
+  const QStringList lines = TextLines();
+  ASSERT_EQ(lines.size(), kHelpLineCount);
+  EXPECT_TRUE(lines[kHelpFirstLineCount - 1].startsWith(QStringLiteral("При загрузке файла")));
+  EXPECT_TRUE(lines[kHelpFirstLineCount].isEmpty());
+  const QString added = lines.mid(kHelpFirstLineCount).join('\n');
+  for (const char* text : {"4. Сохранить-", "5. Импорт шрифта...-", "6. Экспорт...-", "Правка.",
+                           "Просмотр.", "Заполнение из шрифта.", "Ctrl+Shift+S", "F10",
+                           "rastrion-convert", "Применить ко всему набору", "подобрать размер"})
+    EXPECT_TRUE(added.contains(QString::fromUtf8(text))) << text;
 }
 
 // Without a window manager there is no close box: Esc closes the help, and
