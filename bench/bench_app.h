@@ -5,9 +5,20 @@
 
 #include <QApplication>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "platform.h"
+
+// The largest set, 16 x 16, of random dots: the same for every run.
+inline void MakeRandomLargestSet(Workspace& ws) {
+  ws.X = 16;
+  ws.Y = 16;
+  std::mt19937 random(7);
+  for (DotMatrix& glyph : ws.GlyphSet)
+    for (auto& column : glyph)
+      for (uint8_t& dot : column) dot = random() & 1;
+}
 
 inline QApplication& BenchApp() {
   static int argc = 1;

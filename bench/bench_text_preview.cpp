@@ -2,8 +2,6 @@
 // dots at zoom 4, from a set of random dots.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "bench_app.h"
 #include "text_preview.h"
 
@@ -12,12 +10,7 @@ namespace {
 void BM_TextPreview40x16x16Zoom4(benchmark::State& state) {
   BenchApp();
   Workspace ws;
-  ws.X = 16;
-  ws.Y = 16;
-  std::mt19937 random(7);
-  for (DotMatrix& glyph : ws.GlyphSet)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
+  MakeRandomLargestSet(ws);
   const QString text = QString::fromUtf8("Привет, мир! 0123456789 Hello, world ЖЩЮ");
   TextPreviewStyle style;
   style.shape = state.range(0) == 0 ? LedShape::Round : LedShape::Square;
@@ -35,12 +28,7 @@ BENCHMARK(BM_TextPreview40x16x16Zoom4)->Arg(0)->Arg(1)->Unit(benchmark::kMicrose
 void BM_TextPreviewMegabyteZoom8(benchmark::State& state) {
   BenchApp();
   Workspace ws;
-  ws.X = 16;
-  ws.Y = 16;
-  std::mt19937 random(7);
-  for (DotMatrix& glyph : ws.GlyphSet)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
+  MakeRandomLargestSet(ws);
   QString text;
   for (int i = 0; i < 2000; ++i) text += QString(500, QChar('A' + i % 26)) + '\n';
   TextPreviewStyle style;

@@ -23,12 +23,7 @@ struct PreviewBenchWindow {
     BenchApp();
     // The editor puts the workspace into its start state: the set comes after.
     editor = std::make_unique<Editor>(ws, platform);
-    ws.X = 16;
-    ws.Y = 16;
-    std::mt19937 random(7);
-    for (DotMatrix& glyph : ws.GlyphSet)
-      for (auto& column : glyph)
-        for (uint8_t& dot : column) dot = random() & 1;
+    MakeRandomLargestSet(ws);
     window = std::make_unique<TextPreviewWindow>(*editor);
     window->m_text->setPlainText(QString::fromUtf8("Привет, мир! 0123456789 Hello, world ЖЩЮ"));
     window->ShowWindow();
