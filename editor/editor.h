@@ -4,8 +4,12 @@
 // Workspace, and reports what changed through the changed signal (and as
 // its result), from which the windows repaint.
 //
-// Every command passes through Run, which keeps the document before it and
-// records an undo step after it, named as the command gives it.
+// Every command passes through Run (editor.cpp), which keeps the document
+// before it and records an undo step after it, named as the command gives
+// it. The commands live in files by family: editor_glyph.cpp (the edited
+// glyph, tools and shapes), editor_selection.cpp, editor_size.cpp,
+// editor_new_set.cpp (and the fill), editor_files.cpp, editor_layout.cpp
+// and editor_transforms.cpp.
 
 #include <QObject>
 #include <functional>
@@ -172,6 +176,9 @@ class Editor : public QObject {
   // before its message box).
   void Publish(const Change& part);
 
+  // The table's thumbnails are repainted; that ends a copy, though the
+  // indicator stays as it is.
+  void RepaintThumbnails(Change& change);
   Change ChooseToolNow(Tool tool);
   Change TraceNow();
   Change SelectNow(int entry);

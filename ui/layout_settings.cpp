@@ -174,9 +174,11 @@ void LayoutSettings::FollowLayout() {
 
 void LayoutSettings::Refresh(const Change& change) {
   if (change.layoutSwitches) FollowLayout();
+  if (change.hexKind) ShowHexKindColour();
+  // Hidden, it draws nothing: ShowWindow draws the preview and the frame anew.
+  if (!isVisible()) return;
   if (change.layoutPreview) RedrawPreview();
   if (change.layoutFrame) DrawByteFrame();
-  if (change.hexKind) ShowHexKindColour();
 }
 
 void LayoutSettings::onActivate() {

@@ -332,7 +332,9 @@ void MainWindow::Refresh(const Change& change) {
   show(m_widthValue, change.widthText);
   show(m_heightValue, change.heightText);
   show(m_glyphCountValue, change.countText);
-  if (change.countFieldText)
+  // Unchanged, the field is not laid out again (an undo of a dot).
+  if (change.countFieldText &&
+      m_glyphCountField->text() != QString::fromStdString(*change.countFieldText))
     m_glyphCountField->setText(QString::fromStdString(*change.countFieldText));
   if (change.clearCountField) m_glyphCountField->clear();
   if (change.selection) {

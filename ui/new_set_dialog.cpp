@@ -156,9 +156,14 @@ void NewSetDialog::ShowDialog() {
 }
 
 void NewSetDialog::ShowSizes(int x, int y, int ks) {
-  m_widthField->setText(QString::number(x));
-  m_heightField->setText(QString::number(y));
-  m_glyphCountField->setText(QString::number(ks));
+  // Laying out a field's text again costs more than the rest of an undo.
+  auto show = [](DigitField* field, int value) {
+    const QString text = QString::number(value);
+    if (field->text() != text) field->setText(text);
+  };
+  show(m_widthField, x);
+  show(m_heightField, y);
+  show(m_glyphCountField, ks);
 }
 
 void NewSetDialog::Refresh(const Change& change) {

@@ -77,9 +77,13 @@ void ExpectViewsShowTheDocument(Windows& live, const Workspace& ws, const std::s
       << where << ": copy indicator";
   EXPECT_EQ(Texts(a), Texts(b)) << where;
   EXPECT_EQ(Switches(*live.settings), Switches(*fresh.windows->settings)) << where;
+  // A hidden window draws nothing: its preview shows the document once shown.
+  live.settings->ShowWindow();
+  fresh.windows->settings->ShowWindow();
   EXPECT_TRUE(live.settings->m_preview->Picture().Image() ==
               fresh.windows->settings->m_preview->Picture().Image())
       << where << ": layout preview";
+  live.settings->hide();
   EXPECT_EQ(live.settings->HexKindColour(), fresh.windows->settings->HexKindColour()) << where;
   EXPECT_EQ(NewSetFields(*live.newSet), NewSetFields(*fresh.windows->newSet)) << where;
 }

@@ -594,4 +594,23 @@ TEST_F(SettingsTest, ImportedLayoutIsFollowed) {
   EXPECT_EQ(Window().Pixel(100, 72), colours::Red);
 }
 
+// A hidden settings window draws nothing, and shows the document once shown.
+class HiddenSettingsTest : public AppFixture {};
+
+TEST_F(HiddenSettingsTest, DrawsNothingUntilShown) {
+  AcceptNewSet("8", "8", "16");
+  settings->ShowWindow();
+  settings->hide();
+  const QImage before = settings->m_preview->Picture().Image();
+  editor->PressDot(1, 1, false);
+  editor->InvertGlyph();
+  EXPECT_TRUE(settings->m_preview->Picture().Image() == before) << "drawn while hidden";
+  settings->ShowWindow();
+  Raster expected;
+  LayoutPreview painter;
+  painter.Draw(expected, ws);
+  EXPECT_TRUE(settings->m_preview->Picture().Image() == expected.Image());
+  EXPECT_FALSE(settings->m_preview->Picture().Image() == before);
+}
+
 }  // namespace

@@ -1,0 +1,336 @@
+// Loading, saving, importing and exporting.
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <utility>
+
+#include "bdf_file.h"
+#include "c_array.h"
+#include "editor.h"
+#include "file_io.h"
+#include "font_import.h"
+#include "gfx_font.h"
+#include "hex_file.h"
+#include "reader_text.h"
+#include "set_file.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Asked of the bytes: a name that is not UTF-8 would not survive a QString.
+// A link counts, even a dangling one: replacing it is still a replacement.
+bool NameExists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Appends `extension` to a chosen name that does not end in `ending`, then
+// asks before an existing file of that name is replaced: false when the
+// user will not. The dialogs leave the question to this, so that it is put
+// once, about the file that is written.
+bool CompleteSaveName(Platform& platform, std::string& path, const std::string& extension,
+                      const std::string& ending) {
+  if (!EndsWith(path, ending)) path += extension;
+  return !NameExists(path) || platform.ConfirmReplace(path);
+}
+
+// "myfont" of ".../myfont.sam" or "myfont.pcf.gz": the name a file made
+// from the set is proposed under.
+std::string StemOfFileName(std::string name) {
+  name = name.substr(name.rfind('/') + 1);
+  if (EndsWith(name, ".gz")) name.resize(name.size() - 3);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+// The writer the exported files name.
+constexpr const char* kEditorName = "rastrion";
+
+}  // namespace
+
+bool Editor::ChooseLoadFile(const std::string& filter, Change& change) {
+  auto path = m_platform.OpenFile(filter);
+  m_ws.LoadFileName = path.value_or(std::string());
+  if (!path) return false;
+  TakeLoadFile(*path, change);
+  return true;
+}
+
+void Editor::TakeLoadFile(const std::string& path, Change& change) {
+  m_ws.LoadFileName = path;
+  // Shown at once, before any question or message about the file.
+  Change shown;
+  shown.loadFileName = true;
+  Publish(shown);
+  change.loadFileName = true;
+}
+
+Change Editor::LoadedNow(bool followLayout) {
+  Change change;
+  change.layoutSwitches = followLayout;
+  ClearShapeRaster();
+  change |= ChooseToolNow(Tool::Point);
+  change.newSetFields = true;
+  change.widthText = std::to_string(m_ws.X);
+  change.heightText = std::to_string(m_ws.Y);
+  change.countText = change.countFieldText = std::to_string(m_ws.KS);
+  // The grid shows what a store would write: the edited dots stay.
+  change.grid = change.cells = change.browse = change.table = true;
+  change.enableMainWindow = change.enableCountField = change.enableEditing = true;
+  RepaintThumbnails(change);
+  m_ws.ModeName = ComposeModeName(m_ws);
+  change.modeLine = true;
+  change.documentFile = m_ws.LoadFileName;
+  return change;
+}
+
+Change Editor::LoadSet() {
+  return Run(tr("Загрузка набора"), [&] {
+    Change change;
+    // Off even when the dialog is cancelled: a later change of KS must not
+    // render the font over a set the user meant to replace.
+    m_ws.FromSystemFont = false;
+    if (!ChooseLoadFile(".sam|*.sam", change)) return change;
+    return LoadSetNow(change);
+  });
+}
+
+Change Editor::LoadSetFrom(const std::string& path) {
+  return Run(tr("Загрузка набора"), [&] {
+    Change change;
+    m_ws.FromSystemFont = false;
+    TakeLoadFile(path, change);
+    return LoadSetNow(change);
+  });
+}
+
+Change Editor::LoadSetNow(Change change) {
+  // The file is read and the question put before any view is reset, so a
+  // refused file leaves the set and its pictures exactly as they were.
+  FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
+  if (!file.ok) {
+    m_platform.ShowError(file.error);
+    return change;
+  }
+  ReadResult result = ReadSetFile(m_ws, file.bytes, [this](int fileX, int fileY) {
+    return m_platform.ConfirmFormatMismatch(fileX, fileY);
+  });
+  if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
+    m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
+    return change;
+  }
+  if (result.loaded()) {
+    change |= LoadedNow(false);
+    m_setFilePath = m_ws.LoadFileName;
+    return change;
+  }
+  // Declined: the set stays, its views start over.
+  ClearShapeRaster();
+  change.grid = change.browse = change.table = true;
+  change |= ChooseToolNow(Tool::Point);
+  RepaintThumbnails(change);
+  change.enableEditing = true;
+  m_ws.ModeName = ComposeModeName(m_ws);
+  change.modeLine = true;
+  return change;
+}
+
+Change Editor::LoadHex() {
+  return Run(tr("Загрузка HEX"), [&] {
+    Change change;
+    if (!ChooseLoadFile(".heh;*heb|*.heh;*heb", change)) return change;
+    return LoadHexNow(change);
+  });
+}
+
+Change Editor::LoadHexFrom(const std::string& path) {
+  return Run(tr("Загрузка HEX"), [&] {
+    Change change;
+    TakeLoadFile(path, change);
+    return LoadHexNow(change);
+  });
+}
+
+Change Editor::LoadHexNow(Change change) {
+  // The kind is decided once, from the name, so that gathering the bytes
+  // and placing them can never disagree about it.
+  std::optional<HexKind> kind = HexKindOfFileName(m_ws.LoadFileName);
+  if (!kind) {
+    // In pieces: the name is bytes and must reach the message unchanged.
+    m_platform.ShowError(
+        QCoreApplication::translate("Editor", "Файл ").toStdString() + m_ws.LoadFileName +
+        QCoreApplication::translate(
+            "Editor", ": вид HEX-файла определяется окончанием имени, «heh» или «heb»")
+            .toStdString());
+    return change;
+  }
+  FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
+  if (!file.ok) {
+    m_platform.ShowError(file.error);
+    return change;
+  }
+  ReadResult result = ReadHexFile(m_ws, file.bytes, *kind);
+  if (result.status == ReadStatus::NotHex) return change;
+  if (!result.loaded()) {
+    m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
+    return change;
+  }
+  change |= LoadedNow(true);
+  m_setFilePath.clear();
+  return change;
+}
+
+Change Editor::SaveNow(const std::string& extension, const std::string& presetName,
+                       std::string (*write)(const Workspace&)) {
+  auto path = m_platform.SaveFile(extension + "|*" + extension, presetName);
+  if (!path) {
+    m_ws.SaveFileName.clear();
+    return {};
+  }
+  m_ws.SaveFileName = *path;
+  // A set file's name needs only to end in "sam", as the open filter has it.
+  const std::string ending = extension == ".sam" ? "sam" : extension;
+  if (!CompleteSaveName(m_platform, m_ws.SaveFileName, extension, ending)) return {};
+  if (auto error = SaveFileSafely(m_ws.SaveFileName, write(m_ws))) {
+    m_platform.ShowError(*error);
+    return {};
+  }
+  Change change;
+  change.documentFile = m_ws.SaveFileName;
+  return change;
+}
+
+Change Editor::SaveSet() {
+  return Run([&] {
+    Change change = SaveNow(".sam", SizeName(m_ws) + "_.sam", WriteSetFile);
+    if (change.documentFile) m_setFilePath = *change.documentFile;
+    return change;
+  });
+}
+
+Change Editor::SaveSetInPlace() {
+  if (m_setFilePath.empty()) return SaveSet();
+  return Run([&] {
+    if (auto error = SaveFileSafely(m_setFilePath, WriteSetFile(m_ws))) {
+      m_platform.ShowError(*error);
+      return Change{};
+    }
+    m_ws.SaveFileName = m_setFilePath;
+    Change change;
+    change.documentFile = m_setFilePath;
+    return change;
+  });
+}
+
+Change Editor::SaveHex() {
+  return Run([&] {
+    const std::string extension = std::string(".") + HexKindText(m_ws.Layout.hexKind);
+    return SaveNow(extension,
+                   SizeName(m_ws) + "_" + LayoutLetters(m_ws.Layout) + "_HEX_" + extension,
+                   WriteHexFile);
+  });
+}
+
+Change Editor::ImportFont() {
+  std::string notes;
+  const Change result = Run(tr("Импорт шрифта"), [&] {
+    Change change;
+    const QString filter = tr("Растровые шрифты") +
+                           "|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz";
+    const std::optional<std::string> path = m_platform.OpenFile(filter.toStdString());
+    if (!path) return change;
+    FontImport font = ImportFontFile(*path);
+    // Asked only of a font that can be taken at all, and only when there is a choice.
+    if (font.accepted && font.fittingStrikeSizes.size() > 1) {
+      const std::optional<int> size = m_platform.ChooseFontSize(font.fittingStrikeCells);
+      if (!size) return change;
+      if (*size != font.strikeSize) font = ImportFontFile(*path, *size);
+    }
+    if (!font.accepted) {
+      m_platform.ShowError(font.message);
+      return change;
+    }
+    ApplyFontImport(m_ws, font);
+    // As after a set load: a later change of KS must not render the
+    // system font over the imported glyphs.
+    m_ws.FromSystemFont = false;
+    m_ws.LoadFileName = *path;
+    change.loadFileName = true;
+    change |= LoadedNow(false);
+    m_setFilePath.clear();
+    notes = FontImportNotes(font);
+    return change;
+  });
+  // After the command, so that the set is on the screen while the notes are read.
+  if (!notes.empty()) m_platform.ShowMessage(notes);
+  return result;
+}
+
+Change Editor::ExportFont() {
+  return Run([&] {
+    struct Kind {
+      QString description;
+      std::string extension;
+      std::string (*write)(const Workspace&, const std::string& name);
+    };
+    const Kind kinds[] = {
+        {QStringLiteral("BDF"), ".bdf", WriteBdfFile},
+        {QStringLiteral("Adafruit GFX"), ".h",
+         [](const Workspace& ws, const std::string& name) {
+           return WriteGfxFont(ws, name, kEditorName);
+         }},
+        {tr("Массив C"), ".c",
+         [](const Workspace& ws, const std::string& name) {
+           return WriteCArray(ws, name, false, kEditorName);
+         }},
+    };
+    constexpr int kKinds = static_cast<int>(std::size(kinds));
+    std::vector<std::string> filters;
+    for (const Kind& kind : kinds)
+      filters.push_back((kind.description + "|*").toStdString() + kind.extension);
+    const int offered = std::clamp(m_exportKind, 0, kKinds - 1);
+    const std::string stem =
+        m_documentFileName.empty() ? SizeName(m_ws) + "_" : StemOfFileName(m_documentFileName);
+    const std::optional<Platform::SaveChoice> choice =
+        m_platform.SaveFileChoice(filters, offered, stem + kinds[offered].extension);
+    if (!choice || choice->filter < 0 || choice->filter >= kKinds) {
+      m_ws.SaveFileName.clear();
+      return Change{};
+    }
+    // A name typed with an offered extension says the kind, whatever the filter.
+    int chosen = choice->filter;
+    for (int k = 0; k < kKinds; ++k)
+      if (EndsWith(choice->path, kinds[k].extension)) chosen = k;
+    m_exportKind = chosen;
+    const Kind& kind = kinds[chosen];
+    m_ws.SaveFileName = choice->path;
+    if (!CompleteSaveName(m_platform, m_ws.SaveFileName, kind.extension, kind.extension))
+      return Change{};
+    // The converter names the font or array after its output file the same way.
+    const std::string bytes = kind.write(m_ws, CIdentifierOfFileName(m_ws.SaveFileName));
+    if (auto error = SaveFileSafely(m_ws.SaveFileName, bytes)) m_platform.ShowError(*error);
+    return Change{};
+  });
+}
+
+void Editor::SavePicture(const std::string& pngBytes, const std::string& presetName) {
+  // No bytes would make an empty file that no viewer opens.
+  if (pngBytes.empty()) {
+    m_platform.ShowError(tr("Картинку не удалось закодировать в PNG").toStdString());
+    return;
+  }
+  std::optional<std::string> path = m_platform.SaveFile(".png|*.png", presetName);
+  if (!path) return;
+  if (!CompleteSaveName(m_platform, *path, ".png", ".png")) return;
+  if (auto error = SaveFileSafely(*path, pngBytes)) m_platform.ShowError(*error);
+}
+
+void Editor::ShowHexLetters() {
+  const auto& letters = m_ws.HexFileLetters;
+  m_platform.ShowMessage(letters[0] + "  " + letters[1] + "  " + letters[2]);
+}

@@ -1,0 +1,48 @@
+// The byte layout of the settings window.
+#include "editor.h"
+
+Change Editor::ChooseOrientation(Orientation orientation) {
+  return Run(tr("Расположение байтов"), [&] {
+    m_ws.Layout.orientation = orientation;
+    Change change;
+    change.layoutPreview = change.layoutFrame = true;
+    return change;
+  });
+}
+
+Change Editor::ChooseByteOrder(ByteOrder order) {
+  return Run(tr("Расположение байтов"), [&] {
+    m_ws.Layout.byteOrder = order;
+    Change change;
+    change.layoutPreview = true;
+    return change;
+  });
+}
+
+Change Editor::ChooseBitOrder(BitOrder order) {
+  return Run(tr("Расположение байтов"), [&] {
+    m_ws.Layout.bitOrder = order;
+    Change change;
+    change.layoutPreview = true;
+    return change;
+  });
+}
+
+Change Editor::ToggleHexKind() {
+  return Run(tr("Расположение байтов"), [&] {
+    m_ws.Layout.hexKind = m_ws.Layout.hexKind == HexKind::heh ? HexKind::heb : HexKind::heh;
+    Change change;
+    change.hexKind = true;
+    return change;
+  });
+}
+
+Change Editor::CloseLayoutSettings() {
+  return Run(tr("Расположение байтов"), [&] {
+    m_ws.ModeName = ComposeModeName(m_ws);
+    Change change;
+    change.modeLine = true;
+    change.enableMainWindow = true;
+    return change;
+  });
+}

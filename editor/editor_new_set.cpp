@@ -1,0 +1,103 @@
+// A new set, empty or filled from a system font.
+#include "editor.h"
+#include "font_render.h"
+#include "glyph_ops.h"
+#include "reader_text.h"
+
+namespace {
+
+// The chosen font before any choice: the substitute of "MS Sans Serif",
+// 8 points, regular.
+ChosenFont InitialFont() {
+  ChosenFont font;
+  font.face = "Liberation Sans";
+  font.pointSize = 8;
+  font.pixelSize = 0;
+  return font;
+}
+
+}  // namespace
+
+Change Editor::SetBecameAvailableNow(const std::string& x, const std::string& y,
+                                     const std::string& count) {
+  Change change;
+  change.widthText = x;
+  change.heightText = y;
+  change.countText = count;
+  change.countFieldText = count;
+  change.enableCountField = true;
+  change.enableMainWindow = true;
+  change.enableEditing = true;
+  change.modeLine = true;
+  ClearShapeRaster();
+  change.grid = change.browse = change.table = true;
+  change |= ChooseToolNow(Tool::Point);
+  return change;
+}
+
+Change Editor::NewSet(const std::string& x, const std::string& y, const std::string& count,
+                      bool withFont) {
+  return Run(tr("Новый набор"), [&] {
+    Change change;
+    if (const auto refusal = CheckNewSetFields(x, y, count)) {
+      if (!refusal->empty) {
+        Change cleared;
+        cleared.clearNewSetField = refusal->field;
+        Publish(cleared);
+      }
+      m_platform.ShowMessage(refusal->message);
+      return change;
+    }
+    if (withFont) {
+      const ChosenFont initial = m_ws.Font.face.empty() ? InitialFont() : m_ws.Font;
+      const std::optional<ChosenFont> chosen = m_platform.ChooseFont(initial);
+      if (!chosen) return change;
+      m_ws.Font = *chosen;
+    } else {
+      m_ws.ClearGlyphSet();
+    }
+    m_ws.FromSystemFont = withFont;
+    m_ws.X = *ParseDecimal(x);
+    m_ws.Y = *ParseDecimal(y);
+    m_ws.KS = *ParseDecimal(count);
+    m_ws.ModeName = ComposeModeName(m_ws);
+    for (DotMatrix& glyph : m_ws.GlyphSet) ClearDots(glyph, m_ws.X, m_ws.Y);
+    m_ws.EditMatrix = DotMatrix{};
+    m_ws.OverlayMatrix = DotMatrix{};
+    change = SetBecameAvailableNow(x, y, count);
+    change.closeNewSet = true;
+    change.documentFile = std::string();
+    m_setFilePath.clear();
+    if (m_ws.FromSystemFont) {
+      // The window goes before the fill starts, as the fill takes a while.
+      Change closed;
+      closed.closeNewSet = true;
+      Publish(closed);
+      change |= FillFromFontNow();
+    }
+    return change;
+  });
+}
+
+Change Editor::FillFromFontNow() {
+  const FillReport report = RenderFontIntoGlyphSet(m_ws, m_fillOptions, fontProgress);
+  if (std::string notes = FillNotes(m_fillOptions, report); !notes.empty())
+    m_fillNote = std::move(notes);
+  Change change;
+  RepaintThumbnails(change);
+  return change;
+}
+
+Change Editor::FillFromFont() {
+  return Run(tr("Заполнение из шрифта"), [&] { return FillFromFontNow(); });
+}
+
+Change Editor::CancelNewSet() {
+  return Run([&] {
+    Change change;
+    change.enableMainWindow = true;
+    change.enableEditing = true;
+    change.closeNewSet = true;
+    return change;
+  });
+}
