@@ -1,0 +1,154 @@
+// The main window's menu bar: "Файл", "Правка" with the history and the
+// transforms, the entries that open the other windows, the title and the
+// question before the window closes.
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QUndoStack>
+
+#include "main_window.h"
+
+void MainWindow::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(tr("Файл"));
+  m_newSetAction = file->addAction(tr("Новый набор"), this, [this] { onNewSet(); });
+  m_loadSetAction = file->addAction(tr("Загрузить набор"), this, [this] { onLoadSet(); });
+  m_saveSetAction = file->addAction(tr("Сохранить набор"), this, [this] { onSaveSet(); });
+  m_saveHexAction = file->addAction(tr("Сохранить HEX"), this, [this] { onSaveHex(); });
+  m_loadHexAction = file->addAction(tr("Загрузить HEX"), this, [this] { onLoadHex(); });
+  m_importFontAction = file->addAction(tr("Импорт шрифта..."), this, [this] { onImportFont(); });
+  m_exportFontAction = file->addAction(tr("Экспорт..."), this, [this] { onExportFont(); });
+  m_saveInPlaceAction = file->addAction(tr("Сохранить", "menu: into the set's own file"), this,
+                                        [this] { onSaveInPlace(); });
+  BuildEditMenu();
+  m_settingsAction = menuBar()->addAction(tr("Настройки"));
+  connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
+  m_previewAction = menuBar()->addAction(tr("Просмотр"));
+  connect(m_previewAction, &QAction::triggered, this, [this] { onPreview(); });
+  m_helpAction = menuBar()->addAction(tr("Описание"));
+  connect(m_helpAction, &QAction::triggered, this, [this] { onHelp(); });
+  m_exitAction = menuBar()->addAction(tr("Выход"));
+  connect(m_exitAction, &QAction::triggered, this, [this] { onExit(); });
+
+  // In this window only: the new-set fields have a window of their own, and
+  // none of these is a key the shape tools' key sink or a digit field reads.
+  m_newSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  m_loadSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  m_saveInPlaceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  m_saveSetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  // As in other desktop programs; no control of the window reads F10.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (menus.isEmpty()) return;
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(menus.front());
+  });
+  m_saveHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  m_loadHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  m_helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void MainWindow::BuildEditMenu() {
+  m_editMenu = menuBar()->addMenu(tr("Правка"));
+  QUndoStack& stack = m_editor.history().stack();
+  // With a prefix QUndoStack shows "prefix text", and the prefix alone when
+  // there is nothing to undo; that bare case is named without the colon.
+  const QString undoPrefix = tr("Отменить:");
+  const QString redoPrefix = tr("Повторить:");
+  const QString undoAlone = tr("Отменить");
+  const QString redoAlone = tr("Повторить");
+  m_undoAction = stack.createUndoAction(this, undoPrefix);
+  m_redoAction = stack.createRedoAction(this, redoPrefix);
+  auto name = [](QAction* action, const QString& alone, const QString& step) {
+    if (step.isEmpty()) action->setText(alone);
+  };
+  name(m_undoAction, undoAlone, stack.undoText());
+  name(m_redoAction, redoAlone, stack.redoText());
+  connect(&stack, &QUndoStack::undoTextChanged, m_undoAction,
+          [=, this](const QString& step) { name(m_undoAction, undoAlone, step); });
+  connect(&stack, &QUndoStack::redoTextChanged, m_redoAction,
+          [=, this](const QString& step) { name(m_redoAction, redoAlone, step); });
+  m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  m_redoAction->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  m_editMenu->addAction(m_undoAction);
+  m_editMenu->addAction(m_redoAction);
+  m_editMenu->addSeparator();
+
+  const std::pair<GlyphTransform, QKeySequence> transforms[] = {
+      {GlyphTransform::MirrorLeftRight, {}},
+      {GlyphTransform::MirrorTopBottom, {}},
+      {GlyphTransform::RotateClockwise, {}},
+      {GlyphTransform::RotateCounterClockwise, {}},
+      {GlyphTransform::ShiftLeft, QKeySequence(Qt::CTRL | Qt::Key_Left)},
+      {GlyphTransform::ShiftRight, QKeySequence(Qt::CTRL | Qt::Key_Right)},
+      {GlyphTransform::ShiftUp, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+      {GlyphTransform::ShiftDown, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+      {GlyphTransform::Bolder, {}},
+  };
+  for (const auto& [transform, keys] : transforms) {
+    QAction* action = m_editMenu->addAction(Editor::TransformName(transform), this,
+                                            [this, t = transform] { onTransform(t); });
+    action->setShortcut(keys);
+    m_transformActions.push_back(action);
+  }
+  m_editMenu->addSeparator();
+  m_wholeSetAction = m_editMenu->addAction(tr("Применить ко всему набору"));
+  m_wholeSetAction->setCheckable(true);
+  connect(m_wholeSetAction, &QAction::toggled, this,
+          [this](bool on) { m_wholeSetNote->setVisible(on); });
+  // Only undo and redo belong to the history; the rest waits for a set.
+  for (QAction* action : m_transformActions) action->setEnabled(false);
+  m_wholeSetAction->setEnabled(false);
+}
+
+bool MainWindow::IsEditMenuKey(const QKeySequence& keys) const {
+  for (QAction* action : m_editMenu->actions())
+    if (action->shortcuts().contains(keys)) return true;
+  return false;
+}
+
+void MainWindow::EnableTransforms() {
+  const bool available = m_editor.setAvailable();
+  const bool square = m_ws.X == m_ws.Y;
+  for (std::size_t i = 0; i < m_transformActions.size(); ++i) {
+    const auto transform = static_cast<GlyphTransform>(i);
+    const bool rotation = transform == GlyphTransform::RotateClockwise ||
+                          transform == GlyphTransform::RotateCounterClockwise;
+    m_transformActions[i]->setEnabled(available && (square || !rotation));
+  }
+  m_wholeSetAction->setEnabled(available);
+}
+
+void MainWindow::ShowTitle() {
+  if (!m_editor.setAvailable()) {
+    setWindowTitle(QStringLiteral("Растрион"));
+    return;
+  }
+  const std::string& name = m_editor.documentFileName();
+  const QString shown = name.empty() ? tr("без имени") : QString::fromStdString(name);
+  const QString title = tr("Растрион — %1[*]").arg(shown);
+  if (windowTitle() != title) setWindowTitle(title);
+  setWindowModified(m_editor.IsModified());
+}
+
+void MainWindow::ShowGridMark() {
+  const QString caption =
+      m_editor.GridHoldsUnstoredDots() ? tr("Матрица символа *") : tr("Матрица символа");
+  if (m_gridCaption->text() != caption) {
+    m_gridCaption->setText(caption);
+    m_gridCaption->adjustSize();
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (m_editor.MayDiscardWork())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void MainWindow::onTransform(GlyphTransform transform) {
+  m_editor.Transform(transform, m_wholeSetAction->isChecked());
+}
