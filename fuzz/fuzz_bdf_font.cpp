@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bdf_file.h"
+#include "busy_workspace.h"
 #include "font_import.h"
 #include "workspace.h"
 #include "workspace_compare.h"
@@ -20,15 +21,7 @@ namespace {
 }
 
 const Workspace& KnownWorkspace() {
-  static const Workspace ws = [] {
-    Workspace w;
-    FillRandomly(w.GlyphSet, 999);
-    w.KS = 40;
-    w.Y = 11;
-    w.StoreArmed = true;
-    w.LoadFileName = "before.sam";
-    return w;
-  }();
+  static const Workspace ws = BusyWorkspace(5, 11, 40, 999);
   return ws;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "busy_workspace.h"
 #include "hex_file.h"
 #include "workspace.h"
 #include "workspace_compare.h"
@@ -19,21 +20,7 @@ namespace {
 }
 
 const Workspace& KnownWorkspace() {
-  static const Workspace ws = [] {
-    Workspace w;
-    FillRandomly(w.GlyphSet, 54321);
-    w.X = 9;
-    w.Y = 11;
-    w.KS = 77;
-    w.EditMatrix[2][3] = 1;
-    w.OverlayMatrix[4][4] = 1;
-    w.CurrentGlyph = 7;
-    w.FromSystemFont = true;
-    w.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-    w.ModeName = "9x11_77_GHR.heb";
-    w.HexFileLetters = {"G", "H", "R"};
-    return w;
-  }();
+  static const Workspace ws = BusyWorkspace(9, 11, 77, 54321);
   return ws;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "bitmap_font.h"
+#include "busy_workspace.h"
 #include "psf_file.h"
 #include "workspace.h"
 #include "workspace_compare.h"
@@ -19,15 +20,7 @@ namespace {
 }
 
 const Workspace& KnownWorkspace() {
-  static const Workspace ws = [] {
-    Workspace w;
-    FillRandomly(w.GlyphSet, 4321);
-    w.KS = 77;
-    w.X = 9;
-    w.CurrentGlyph = 5;
-    w.ModeName = "9x7_77_VLS.heh";
-    return w;
-  }();
+  static const Workspace ws = BusyWorkspace(9, 7, 77, 4321);
   return ws;
 }
 

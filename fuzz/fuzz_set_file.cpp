@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "busy_workspace.h"
 #include "set_file.h"
 #include "workspace.h"
 #include "workspace_compare.h"
@@ -19,18 +20,7 @@ namespace {
 
 // Known content everywhere, so that any stray change shows.
 const Workspace& KnownWorkspace() {
-  static const Workspace ws = [] {
-    Workspace w;
-    FillRandomly(w.GlyphSet, 12345);
-    w.KS = 100;
-    w.EditMatrix[2][3] = 1;
-    w.CurrentGlyph = 7;
-    w.StoreArmed = true;
-    w.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-    w.ModeName = "5x7_100_GHR.heb";
-    w.HexFileLetters = {"G", "H", "R"};
-    return w;
-  }();
+  static const Workspace ws = BusyWorkspace(5, 7, 100, 12345);
   return ws;
 }
 

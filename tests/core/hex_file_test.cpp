@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "busy_workspace.h"
 #include "byte_layout.h"
 #include "cp1251.h"
 #include "glyph_picture.h"
@@ -44,28 +45,6 @@ Workspace LetterASet(const char* letters = "VLS", HexKind kind = HexKind::heh) {
   ws.KS = 4;
   ws.GlyphSet[0] = kLetterA;
   ws.Layout = ModeOf(letters, kind);
-  return ws;
-}
-
-// Every member away from its start value, so that a reader that touches more
-// than it should is caught.
-Workspace BusyWorkspace() {
-  Workspace ws;
-  FillRandomly(ws.GlyphSet, 78);
-  ws.X = 11;
-  ws.Y = 13;
-  ws.KS = 100;
-  ws.EditMatrix[1][2] = 1;
-  ws.OverlayMatrix[3][4] = 1;
-  ws.CurrentGlyph = 65;
-  ws.StoreArmed = true;
-  ws.CopyMode = true;
-  ws.ActiveTool = Tool::Line;
-  ws.FromSystemFont = true;
-  ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-  ws.ModeName = "11x13_100_GHR.heb";
-  ws.LoadFileName = "/tmp/a.heh";
-  ws.HexFileLetters = {"G", "H", "R"};
   return ws;
 }
 
@@ -172,7 +151,7 @@ TEST(HexFileWriteTest, LongestLabelLine) {
   ws.Y = 16;
   ws.KS = 256;
   EXPECT_EQ(LabelLine(ws), "s16x16_256_VLS:");
-  Workspace read = BusyWorkspace();
+  Workspace read = BusyWorkspace(11, 13, 100, 78);
   ASSERT_TRUE(ReadHexFile(read, WriteHexFile(ws), HexKind::heh).loaded());
   EXPECT_EQ(read.X, 16);
   EXPECT_EQ(read.Y, 16);
@@ -227,7 +206,7 @@ TEST_P(HexRoundTripTest, WriteThenRead) {
         source.Layout = ModeOf(letters, kind);
         const std::string file = WriteHexFile(source);
 
-        Workspace target = BusyWorkspace();
+        Workspace target = BusyWorkspace(11, 13, 100, 78);
         Workspace expected = target;
         const ReadResult result = ReadHexFile(target, file, kind);
         ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
@@ -260,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, HexRoundTripTest,
 TEST(HexFileReadTest, GoldenFilesReadIntoTheLetterA) {
   for (const auto& [name, kind] : {std::pair{"letter_a_5x7_4_VLS.heh", HexKind::heh},
                                    {"letter_a_5x7_4_VLS.heb", HexKind::heb}}) {
-    Workspace ws = BusyWorkspace();
+    Workspace ws = BusyWorkspace(11, 13, 100, 78);
     ASSERT_TRUE(ReadHexFile(ws, ReadTestData(name), kind).loaded()) << name;
     EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
     EXPECT_EQ(ws.Layout, ModeOf("VLS", kind));
@@ -324,7 +303,7 @@ TEST(HexFileReadTest, TextVariantsReadTheSame) {
   };
   for (const AcceptedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace();
+    Workspace ws = BusyWorkspace(11, 13, 100, 78);
     const ReadResult result = ReadHexFile(ws, row.bytes, row.kind);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
     EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
@@ -424,7 +403,7 @@ TEST(HexFileReadTest, RefusedFilesChangeNothing) {
   };
   for (const RefusedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace();
+    Workspace ws = BusyWorkspace(11, 13, 100, 78);
     const Workspace before = ws;
     const ReadResult result = ReadHexFile(ws, row.bytes, row.kind);
     EXPECT_EQ(result.status, row.status);
@@ -435,7 +414,7 @@ TEST(HexFileReadTest, RefusedFilesChangeNothing) {
 
 TEST(HexFileReadTest, ADifferentSizeIsTakenWithoutQuestionAndLayoutAdopted) {
   Workspace source = LetterASet("GHR", HexKind::heb);
-  Workspace ws = BusyWorkspace();
+  Workspace ws = BusyWorkspace(11, 13, 100, 78);
   Workspace expected = ws;
   ASSERT_TRUE(ReadHexFile(ws, WriteHexFile(source), HexKind::heb).loaded());
   expected.X = 5;

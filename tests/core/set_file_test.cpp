@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "busy_workspace.h"
 #include "glyph_picture.h"
 #include "workspace_compare.h"
 
@@ -33,28 +34,6 @@ Workspace LetterASet() {
   ws.Y = 7;
   ws.KS = 4;
   ws.GlyphSet[0] = kLetterA;
-  return ws;
-}
-
-// A Workspace whose every member differs from the start values, so that a
-// reader that touches anything it should not is caught.
-Workspace BusyWorkspace() {
-  Workspace ws;
-  FillRandomly(ws.GlyphSet, 77);
-  ws.X = 5;
-  ws.Y = 7;
-  ws.KS = 200;
-  ws.EditMatrix[1][2] = 1;
-  ws.OverlayMatrix[3][4] = 1;
-  ws.CurrentGlyph = 65;
-  ws.StoreArmed = true;
-  ws.BrowseRow = 4;
-  ws.ActiveTool = Tool::Ellipse;
-  ws.FromSystemFont = true;
-  ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-  ws.ModeName = "5x7_200_GHR.heb";
-  ws.LoadFileName = "/tmp/a.sam";
-  ws.HexFileLetters = {"G", "H", "R"};
   return ws;
 }
 
@@ -88,7 +67,7 @@ TEST(SetFileWriteTest, WritesOnlyTheSetAndOnlyOnesAsLitDots) {
 }
 
 TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyWorkspace) {
-  Workspace ws = BusyWorkspace();
+  Workspace ws = BusyWorkspace(5, 7, 200, 77);
   Workspace expected = ws;
   const ReadResult result = ReadSetFile(ws, ReadTestData("letter_a_5x7_4.sam"), nullptr);
   ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
@@ -112,7 +91,7 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
         source.Y = y;
         source.KS = ks;
         const std::string file = WriteSetFile(source);
-        Workspace target = BusyWorkspace();
+        Workspace target = BusyWorkspace(5, 7, 200, 77);
         Workspace expected = target;
         ASSERT_TRUE(ReadSetFile(target, file, [](int, int) { return true; }).loaded());
         expected.X = x;
@@ -162,7 +141,7 @@ TEST(SetFileReadTest, LineRulesOfTheReader) {
   };
   for (const AcceptedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace();
+    Workspace ws = BusyWorkspace(5, 7, 200, 77);
     const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
     EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), row.glyph0);
@@ -213,7 +192,7 @@ TEST(SetFileReadTest, RefusedFilesChangeNothing) {
   };
   for (const RefusedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace();
+    Workspace ws = BusyWorkspace(5, 7, 200, 77);
     const Workspace before = ws;
     int asked = 0;
     const ReadResult result = ReadSetFile(ws, row.bytes, [&asked](int, int) {
@@ -249,7 +228,7 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
   };
   for (const QuestionRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace();
+    Workspace ws = BusyWorkspace(5, 7, 200, 77);
     ws.X = row.currentX;
     ws.Y = row.currentY;
     const Workspace before = ws;
@@ -274,13 +253,13 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
 }
 
 TEST(SetFileReadTest, NoFunctionMeansNoQuestion) {
-  Workspace ws = BusyWorkspace();
+  Workspace ws = BusyWorkspace(5, 7, 200, 77);
   EXPECT_TRUE(ReadSetFile(ws, SetFileText(4, 9, 9, {}), nullptr).loaded());
   EXPECT_EQ(ws.X, 9);
 }
 
 TEST(SetFileReadTest, BrokenFileOfAnotherSizeIsRefusedWithoutAsking) {
-  Workspace ws = BusyWorkspace();
+  Workspace ws = BusyWorkspace(5, 7, 200, 77);
   const Workspace before = ws;
   int asked = 0;
   const ReadResult result = ReadSetFile(ws, SetFileText(4, 9, 9, {}).substr(0, 50), [&](int, int) {
