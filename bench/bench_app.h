@@ -12,10 +12,10 @@
 
 // The largest set, 16 x 16, of random dots: the same for every run.
 inline void MakeRandomLargestSet(Workspace& ws) {
-  ws.X = 16;
-  ws.Y = 16;
+  ws.font.X = 16;
+  ws.font.Y = 16;
   std::mt19937 random(7);
-  for (DotMatrix& glyph : ws.GlyphSet)
+  for (DotMatrix& glyph : ws.font.GlyphSet)
     for (auto& column : glyph)
       for (uint8_t& dot : column) dot = random() & 1;
 }

@@ -11,11 +11,11 @@ namespace {
 
 Workspace LargestSet(Orientation orientation) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 2024);
-  ws.X = 16;
-  ws.Y = 16;
-  ws.KS = 256;
-  ws.Layout = {orientation, ByteOrder::H, BitOrder::R, HexKind::heh};
+  FillRandomly(ws.font.GlyphSet, 2024);
+  ws.font.X = 16;
+  ws.font.Y = 16;
+  ws.font.KS = 256;
+  ws.font.Layout = {orientation, ByteOrder::H, BitOrder::R, HexKind::heh};
   return ws;
 }
 
@@ -23,13 +23,13 @@ Workspace LargestSet(Orientation orientation) {
 void BM_ConvertHexWriter(benchmark::State& state) {
   const Workspace ws = LargestSet(static_cast<Orientation>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws));
-  state.SetLabel(LayoutLetters(ws.Layout) + ".heh");
+  state.SetLabel(LayoutLetters(ws.font.Layout) + ".heh");
 }
 
 void BM_ConvertCArrayWriter(benchmark::State& state) {
   const Workspace ws = LargestSet(static_cast<Orientation>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(WriteCArray(ws, "font16x16", true));
-  state.SetLabel(LayoutLetters(ws.Layout) + ".h");
+  state.SetLabel(LayoutLetters(ws.font.Layout) + ".h");
 }
 
 constexpr int kV = static_cast<int>(Orientation::V);

@@ -35,12 +35,12 @@ struct CommandsBench {
   HelpWindow help;
 
   CommandsBench() {
-    ws.X = 16;
-    ws.Y = 16;
-    ws.KS = 256;
+    ws.font.X = 16;
+    ws.font.Y = 16;
+    ws.font.KS = 256;
     for (int n = 0; n < kMaxGlyphs; ++n)
       for (int c = 0; c < kMaxDots; ++c)
-        for (int r = 0; r < kMaxDots; ++r) ws.GlyphSet[n][c][r] = (c * r + n) % 3 == 0 ? 1 : 0;
+        for (int r = 0; r < kMaxDots; ++r) ws.font.GlyphSet[n][c][r] = (c * r + n) % 3 == 0 ? 1 : 0;
     editor.EnterGlyphCount("256");
     main.EnableEditingControls();
   }
@@ -86,7 +86,7 @@ void BM_LoadLargestSet(benchmark::State& state) {
       bench.main.onLoadSet();
     benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
   }
-  if (bench.platform.errors != 0 || bench.ws.KS != 256) state.SkipWithError("the load failed");
+  if (bench.platform.errors != 0 || bench.ws.font.KS != 256) state.SkipWithError("the load failed");
   state.SetLabel(hex ? "HEX import" : "set load");
 }
 BENCHMARK(BM_LoadLargestSet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

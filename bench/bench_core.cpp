@@ -15,11 +15,11 @@ namespace {
 // letter. H and R, so that every step of the layout is on the path.
 Workspace LargestSet(HexKind kind, Orientation orientation = Orientation::V) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 2024);
-  ws.X = 16;
-  ws.Y = 16;
-  ws.KS = 256;
-  ws.Layout = {orientation, ByteOrder::H, BitOrder::R, kind};
+  FillRandomly(ws.font.GlyphSet, 2024);
+  ws.font.X = 16;
+  ws.font.Y = 16;
+  ws.font.KS = 256;
+  ws.font.Layout = {orientation, ByteOrder::H, BitOrder::R, kind};
   return ws;
 }
 
@@ -27,7 +27,7 @@ void BM_WriteHexFile(benchmark::State& state) {
   const Workspace ws =
       LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws));
-  state.SetLabel(LayoutLetters(ws.Layout) + "." + HexKindText(ws.Layout.hexKind));
+  state.SetLabel(LayoutLetters(ws.font.Layout) + "." + HexKindText(ws.font.Layout.hexKind));
 }
 
 void BM_ReadHexFile(benchmark::State& state) {
@@ -36,10 +36,10 @@ void BM_ReadHexFile(benchmark::State& state) {
   const std::string file = WriteHexFile(source);
   Workspace ws;
   for (auto _ : state) {
-    if (!ReadHexFile(ws, file, source.Layout.hexKind).loaded()) state.SkipWithError("refused");
+    if (!ReadHexFile(ws, file, source.font.Layout.hexKind).loaded()) state.SkipWithError("refused");
     benchmark::ClobberMemory();
   }
-  state.SetLabel(LayoutLetters(source.Layout) + "." + HexKindText(source.Layout.hexKind));
+  state.SetLabel(LayoutLetters(source.font.Layout) + "." + HexKindText(source.font.Layout.hexKind));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 

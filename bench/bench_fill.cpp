@@ -37,13 +37,14 @@ void BM_FontFill(benchmark::State& state) {
   BenchApp();
   const Mode& mode = kModes[state.range(0)];
   Workspace ws;
-  ws.X = static_cast<int>(state.range(1));
-  ws.Y = static_cast<int>(state.range(2));
-  state.SetLabel(std::string(mode.name) + " " + std::to_string(ws.X) + "x" + std::to_string(ws.Y));
+  ws.font.X = static_cast<int>(state.range(1));
+  ws.font.Y = static_cast<int>(state.range(2));
+  state.SetLabel(std::string(mode.name) + " " + std::to_string(ws.font.X) + "x" +
+                 std::to_string(ws.font.Y));
   auto reset = [&] {
-    ws.Font = ChosenFont{};
-    ws.Font.face = "DejaVu Sans";
-    ws.Font.pixelSize = 16;
+    ws.source.Chosen = ChosenFont{};
+    ws.source.Chosen.face = "DejaVu Sans";
+    ws.source.Chosen.pixelSize = 16;
   };
   reset();
   RenderFontIntoGlyphSet(ws, mode.options);
@@ -51,7 +52,7 @@ void BM_FontFill(benchmark::State& state) {
     reset();  // a fitted fill records the size it took
     benchmark::DoNotOptimize(RenderFontIntoGlyphSet(ws, mode.options));
   }
-  benchmark::DoNotOptimize(ws.GlyphSet);
+  benchmark::DoNotOptimize(ws.font.GlyphSet);
 }
 BENCHMARK(BM_FontFill)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {16}, {16}})

@@ -27,9 +27,9 @@ struct FontBenchWindow {
 
   FontBenchWindow() {
     BenchApp();
-    ws.Font = SixteenPixelFont();
-    ws.X = 8;
-    ws.Y = 8;
+    ws.source.Chosen = SixteenPixelFont();
+    ws.font.X = 8;
+    ws.font.Y = 8;
     editor = std::make_unique<Editor>(ws, platform);
     main = std::make_unique<MainWindow>(*editor);
     main->show();
@@ -49,7 +49,7 @@ FontBenchWindow& Window() {
 void BM_FillFromFont_FirstRun(benchmark::State& state) {
   FontBenchWindow& w = Window();
   for (auto _ : state) w.editor->FillFromFont();
-  benchmark::DoNotOptimize(w.ws.GlyphSet);
+  benchmark::DoNotOptimize(w.ws.font.GlyphSet);
 }
 BENCHMARK(BM_FillFromFont_FirstRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -58,7 +58,7 @@ void BM_FillFromFont_Cached(benchmark::State& state) {
   FontBenchWindow& w = Window();
   w.editor->FillFromFont();
   for (auto _ : state) w.editor->FillFromFont();
-  benchmark::DoNotOptimize(w.ws.GlyphSet);
+  benchmark::DoNotOptimize(w.ws.font.GlyphSet);
 }
 BENCHMARK(BM_FillFromFont_Cached)->Unit(benchmark::kMillisecond);
 
@@ -67,7 +67,7 @@ void BM_RenderFontIntoGlyphSet_NoWindow(benchmark::State& state) {
   Workspace& ws = Window().ws;
   RenderFontIntoGlyphSet(ws);
   for (auto _ : state) RenderFontIntoGlyphSet(ws);
-  benchmark::DoNotOptimize(ws.GlyphSet);
+  benchmark::DoNotOptimize(ws.font.GlyphSet);
 }
 BENCHMARK(BM_RenderFontIntoGlyphSet_NoWindow)->Unit(benchmark::kMillisecond);
 

@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 
 Workspace LargestSet() {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 2025);
-  ws.X = 16;
-  ws.Y = 16;
-  ws.KS = 256;
+  FillRandomly(ws.font.GlyphSet, 2025);
+  ws.font.X = 16;
+  ws.font.Y = 16;
+  ws.font.KS = 256;
   return ws;
 }
 
@@ -39,7 +39,7 @@ std::string Psf2Of(const Workspace& ws) {
     for (int r = 0; r < 16; ++r)
       for (int b = 0; b < 2; ++b) {
         int bits = 0;
-        for (int k = 0; k < 8; ++k) bits = bits << 1 | ws.GlyphSet[g][8 * b + k][r];
+        for (int k = 0; k < 8; ++k) bits = bits << 1 | ws.font.GlyphSet[g][8 * b + k][r];
         bytes.push_back(static_cast<char>(bits));
       }
   return bytes;

@@ -14,10 +14,10 @@ void BM_GridDrawAndRepaintCells16(benchmark::State& state) {
   SilentPlatform platform;
   Editor editor(ws, platform);
   MainWindow main(editor);
-  ws.X = 16;
-  ws.Y = 16;
+  ws.font.X = 16;
+  ws.font.Y = 16;
   std::mt19937 random(7);
-  for (auto& column : ws.EditMatrix)
+  for (auto& column : ws.edit.EditMatrix)
     for (auto& dot : column) dot = random() % 2;
   for (auto _ : state) {
     main.m_grid->Draw();

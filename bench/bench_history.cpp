@@ -18,11 +18,11 @@ constexpr int kSteps = 1000;
 
 Workspace LargestSet() {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 2024);
-  ws.X = 16;
-  ws.Y = 16;
-  ws.KS = 256;
-  ws.EditMatrix = ws.GlyphSet[65];
+  FillRandomly(ws.font.GlyphSet, 2024);
+  ws.font.X = 16;
+  ws.font.Y = 16;
+  ws.font.KS = 256;
+  ws.edit.EditMatrix = ws.font.GlyphSet[65];
   return ws;
 }
 
@@ -41,13 +41,13 @@ void SetWideStep(Workspace& ws, int i) {
 // A dot with the mouse; every tenth command stores the grid into a glyph.
 void DotEditStep(Workspace& ws, int i) {
   if (i % 10 == 9) {
-    ws.CurrentGlyph = (i * 37) % ws.KS;
+    ws.edit.CurrentGlyph = (i * 37) % ws.font.KS;
     ws.StoreGlyph();
     return;
   }
-  const int c = (i * 7) % ws.X;
-  const int r = (i * 11 + i / 16) % ws.Y;
-  ws.SetDot(c, r, ws.EditMatrix[c][r] == 0);
+  const int c = (i * 7) % ws.font.X;
+  const int r = (i * 11 + i / 16) % ws.font.Y;
+  ws.SetDot(c, r, ws.edit.EditMatrix[c][r] == 0);
 }
 
 template <typename Step>

@@ -9,11 +9,11 @@ namespace {
 
 Workspace LargestGlyph(Orientation orientation) {
   Workspace ws;
-  ws.X = 16;
-  ws.Y = 16;
-  ws.Layout.orientation = orientation;
+  ws.font.X = 16;
+  ws.font.Y = 16;
+  ws.font.Layout.orientation = orientation;
   for (int c = 0; c < kMaxDots; ++c)
-    for (int r = 0; r < kMaxDots; ++r) ws.EditMatrix[c][r] = (c * 3 + r) % 5 < 2 ? 1 : 0;
+    for (int r = 0; r < kMaxDots; ++r) ws.edit.EditMatrix[c][r] = (c * 3 + r) % 5 < 2 ? 1 : 0;
   return ws;
 }
 

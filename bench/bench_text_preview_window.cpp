@@ -49,7 +49,7 @@ void BM_PreviewWindowRefresh_GlyphStored(benchmark::State& state) {
   PreviewBenchWindow& w = Window();
   const int code = 0xCF;  // "П"
   for (auto _ : state) {
-    w.ws.GlyphSet[code][0][0] ^= 1;
+    w.ws.font.GlyphSet[code][0][0] ^= 1;
     Change change;
     change.storedGlyph = code;
     w.window->Refresh(change);

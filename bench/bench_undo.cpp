@@ -23,7 +23,7 @@ struct UndoBench {
 
   UndoBench() {
     editor.NewSet("16", "16", "256", false);
-    FillRandomly(ws.GlyphSet, 2024);
+    FillRandomly(ws.font.GlyphSet, 2024);
     editor.SelectTableCell(1, 4, false);  // glyph 65
   }
   QUndoStack& stack() { return editor.history().stack(); }
@@ -39,7 +39,7 @@ void BM_UndoRedoStepWithViews(benchmark::State& state) {
   if (state.range(0) == 0)
     bench.editor.Transform(GlyphTransform::ShiftDown, true);
   else if (state.range(0) == 1)
-    bench.editor.PressDot(3, 4, bench.ws.EditMatrix[3][4] != 0);
+    bench.editor.PressDot(3, 4, bench.ws.edit.EditMatrix[3][4] != 0);
   else
     bench.editor.SelectTableCell(7, 9, false);
   if (bench.stack().count() != 2) state.SkipWithError("no step recorded");
@@ -95,7 +95,7 @@ void BM_HistoryBytesAfter1000EditorSteps(benchmark::State& state) {
         bench.editor.StoreGlyph();
       } else {
         const int c = (i * 7) % 16, r = (i * 11 + i / 16) % 16;
-        bench.editor.PressDot(c, r, bench.ws.EditMatrix[c][r] != 0);
+        bench.editor.PressDot(c, r, bench.ws.edit.EditMatrix[c][r] != 0);
       }
     }
     held = bench.editor.history().HeldBytes();

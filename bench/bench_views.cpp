@@ -16,11 +16,11 @@ struct ViewsBench {
   MainWindow main{editor};
 
   ViewsBench(int x, int y) {
-    ws.X = x;
-    ws.Y = y;
+    ws.font.X = x;
+    ws.font.Y = y;
     for (int n = 0; n < kMaxGlyphs; ++n)
       for (int c = 0; c < kMaxDots; ++c)
-        for (int r = 0; r < kMaxDots; ++r) ws.GlyphSet[n][c][r] = (c + r + n) % 3 == 0 ? 1 : 0;
+        for (int r = 0; r < kMaxDots; ++r) ws.font.GlyphSet[n][c][r] = (c + r + n) % 3 == 0 ? 1 : 0;
     main.m_grid->Draw();
     main.m_browse->Draw();
     main.m_table->Draw();
@@ -46,12 +46,12 @@ BENCHMARK(BM_ViewsRepaintTable)->Args({5, 7})->Args({16, 16})->Unit(benchmark::k
 void BM_ViewsSelectGlyph(benchmark::State& state) {
   BenchApp();
   ViewsBench bench(16, 16);
-  bench.ws.BrowseRow = 4;
+  bench.ws.view.BrowseRow = 4;
   int a = 0;
   for (auto _ : state) {
     bench.main.SelectGlyphEntry(a);
     a ^= 1;
-    benchmark::DoNotOptimize(bench.ws.EditMatrix);
+    benchmark::DoNotOptimize(bench.ws.edit.EditMatrix);
   }
 }
 BENCHMARK(BM_ViewsSelectGlyph)->Unit(benchmark::kMicrosecond);
@@ -65,7 +65,7 @@ void BM_ViewsTableClick(benchmark::State& state) {
   for (auto _ : state) {
     bench.main.onTablePress(Qt::LeftButton, 20 * (n % 16 + 1) + 5, 20 * (n / 16 + 1) + 5);
     n = (n + 37) % 256;
-    benchmark::DoNotOptimize(bench.ws.EditMatrix);
+    benchmark::DoNotOptimize(bench.ws.edit.EditMatrix);
   }
 }
 BENCHMARK(BM_ViewsTableClick)->Unit(benchmark::kMicrosecond);
@@ -83,7 +83,7 @@ void BM_ViewsRubberBandEllipse(benchmark::State& state) {
     const int pixel = step % 2 == 0 ? 315 : 305;
     bench.main.onGridMove(pixel, pixel - 10 * (step % 2));
     ++step;
-    benchmark::DoNotOptimize(bench.ws.OverlayMatrix);
+    benchmark::DoNotOptimize(bench.ws.tool.OverlayMatrix);
   }
 }
 BENCHMARK(BM_ViewsRubberBandEllipse)->Unit(benchmark::kMicrosecond);

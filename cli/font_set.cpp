@@ -34,14 +34,14 @@ std::optional<std::string> RenderSet(const FontRequest& font, Workspace& ws) {
   // The toolkit would silently substitute another face for a mistyped one.
   if (!QFontDatabase::hasFamily(QString::fromStdString(font.family)))
     return "--font: font family '" + font.family + "' is not installed (see fc-list : family)";
-  ws.X = font.x;
-  ws.Y = font.y;
-  ws.KS = font.ks;
-  ws.Font = ChosenFont{};
-  ws.Font.face = font.family;
-  ws.Font.pixelSize = font.pixelSize;
-  ws.FromSystemFont = true;
-  ws.ModeName = ComposeModeName(ws);
+  ws.font.X = font.x;
+  ws.font.Y = font.y;
+  ws.font.KS = font.ks;
+  ws.source.Chosen = ChosenFont{};
+  ws.source.Chosen.face = font.family;
+  ws.source.Chosen.pixelSize = font.pixelSize;
+  ws.source.FromSystemFont = true;
+  ws.view.ModeName = ComposeModeName(ws.font);
   const FillReport report = RenderFontIntoGlyphSet(ws, font.fill);
   // Notes, not errors: the set is made.
   std::istringstream notes(FillNotes(font.fill, report));

@@ -57,10 +57,10 @@ std::string OutputBytes(Workspace& ws, const ConvertRequest& request, const std:
     case FileKind::Sam:
       return WriteSetFile(ws);
     case FileKind::Heh:
-      ws.Layout.hexKind = HexKind::heh;
+      ws.font.Layout.hexKind = HexKind::heh;
       return WriteHexFile(ws);
     case FileKind::Heb:
-      ws.Layout.hexKind = HexKind::heb;
+      ws.font.Layout.hexKind = HexKind::heb;
       return WriteHexFile(ws);
     case FileKind::Bdf:
       return WriteBdfFile(ws, request.arrayName.value_or(CIdentifierOfFileName(output)));
@@ -84,15 +84,15 @@ int Run(const ConvertRequest& request) {
   if (loadError) return Fail(kExitFileError, *loadError);
 
   if (request.layout) {
-    ws.Layout.orientation = request.layout->orientation;
-    ws.Layout.byteOrder = request.layout->byteOrder;
-    ws.Layout.bitOrder = request.layout->bitOrder;
+    ws.font.Layout.orientation = request.layout->orientation;
+    ws.font.Layout.byteOrder = request.layout->byteOrder;
+    ws.font.Layout.bitOrder = request.layout->bitOrder;
   }
 
   // Checked before the output is written, so that a refused text leaves no file.
   PreviewCodes preview;
   if (request.preview) {
-    preview = PreviewCodesOf(*request.preview, ws.KS);
+    preview = PreviewCodesOf(*request.preview, ws.font.KS);
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 

@@ -85,11 +85,11 @@ std::string PreviewPicture(const Workspace& ws, std::string_view codes, int spac
   std::string out;
   if (codes.empty()) return out;
   const std::string gap(static_cast<size_t>(std::max(spacing, 0)), '.');
-  for (int r = 0; r < ws.Y; ++r) {
+  for (int r = 0; r < ws.font.Y; ++r) {
     for (size_t i = 0; i < codes.size(); ++i) {
       if (i > 0) out += gap;
-      const DotMatrix& glyph = ws.GlyphSet[static_cast<uint8_t>(codes[i])];
-      for (int c = 0; c < ws.X; ++c) out += glyph[c][r] == 1 ? '#' : '.';
+      const DotMatrix& glyph = ws.font.GlyphSet[static_cast<uint8_t>(codes[i])];
+      for (int c = 0; c < ws.font.X; ++c) out += glyph[c][r] == 1 ? '#' : '.';
     }
     out += '\n';
   }

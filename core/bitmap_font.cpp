@@ -69,10 +69,10 @@ FontImport PlaceFont(const BitmapFont& font) {
 }
 
 void ApplyFontImport(Workspace& ws, const FontImport& import) {
-  ws.X = import.X;
-  ws.Y = import.Y;
-  ws.KS = kMaxGlyphs;
-  ws.GlyphSet = import.glyphs;
+  ws.font.X = import.X;
+  ws.font.Y = import.Y;
+  ws.font.KS = kMaxGlyphs;
+  ws.font.GlyphSet = import.glyphs;
 }
 
 std::string FontImportNotes(const FontImport& import) {

@@ -85,23 +85,23 @@ void Take(T& field, const T& from, const T& to) {
 }
 
 void ApplyScalars(Workspace& ws, const DocumentScalars& from, const DocumentScalars& to) {
-  Take(ws.X, from.X, to.X);
-  Take(ws.Y, from.Y, to.Y);
-  Take(ws.KS, from.KS, to.KS);
-  Take(ws.CurrentGlyph, from.CurrentGlyph, to.CurrentGlyph);
-  Take(ws.Layout, from.Layout, to.Layout);
-  Take(ws.StoreArmed, from.StoreArmed, to.StoreArmed);
-  Take(ws.CopyMode, from.CopyMode, to.CopyMode);
-  Take(ws.FromSystemFont, from.FromSystemFont, to.FromSystemFont);
-  Take(ws.BrowseRow, from.BrowseRow, to.BrowseRow);
-  Take(ws.HighlightRow, from.HighlightRow, to.HighlightRow);
-  Take(ws.HighlightGlyph, from.HighlightGlyph, to.HighlightGlyph);
+  Take(ws.font.X, from.X, to.X);
+  Take(ws.font.Y, from.Y, to.Y);
+  Take(ws.font.KS, from.KS, to.KS);
+  Take(ws.edit.CurrentGlyph, from.CurrentGlyph, to.CurrentGlyph);
+  Take(ws.font.Layout, from.Layout, to.Layout);
+  Take(ws.edit.StoreArmed, from.StoreArmed, to.StoreArmed);
+  Take(ws.edit.CopyMode, from.CopyMode, to.CopyMode);
+  Take(ws.source.FromSystemFont, from.FromSystemFont, to.FromSystemFont);
+  Take(ws.view.BrowseRow, from.BrowseRow, to.BrowseRow);
+  Take(ws.view.HighlightRow, from.HighlightRow, to.HighlightRow);
+  Take(ws.view.HighlightGlyph, from.HighlightGlyph, to.HighlightGlyph);
 }
 
 void ApplyTexts(Workspace& ws, const DocumentTexts& from, const DocumentTexts& to) {
-  Take(ws.ModeName, from.ModeName, to.ModeName);
-  Take(ws.Font, from.Font, to.Font);
-  Take(ws.HexFileLetters, from.HexFileLetters, to.HexFileLetters);
+  Take(ws.view.ModeName, from.ModeName, to.ModeName);
+  Take(ws.source.Chosen, from.Font, to.Font);
+  Take(ws.source.HexFileLetters, from.HexFileLetters, to.HexFileLetters);
 }
 
 // Heap bytes of a string, nothing when it lives inside the object.
@@ -121,38 +121,41 @@ std::size_t HeapBytes(const DocumentTexts& t) {
 }  // namespace
 
 DocumentScalars ScalarsOf(const Workspace& ws) {
-  return {ws.X,
-          ws.Y,
-          ws.KS,
-          ws.CurrentGlyph,
-          ws.Layout,
-          ws.StoreArmed,
-          ws.CopyMode,
-          ws.FromSystemFont,
-          ws.BrowseRow,
-          ws.HighlightRow,
-          ws.HighlightGlyph};
+  return {ws.font.X,
+          ws.font.Y,
+          ws.font.KS,
+          ws.edit.CurrentGlyph,
+          ws.font.Layout,
+          ws.edit.StoreArmed,
+          ws.edit.CopyMode,
+          ws.source.FromSystemFont,
+          ws.view.BrowseRow,
+          ws.view.HighlightRow,
+          ws.view.HighlightGlyph};
 }
 
-DocumentTexts TextsOf(const Workspace& ws) { return {ws.ModeName, ws.Font, ws.HexFileLetters}; }
+DocumentTexts TextsOf(const Workspace& ws) {
+  return {ws.view.ModeName, ws.source.Chosen, ws.source.HexFileLetters};
+}
 
 DocumentSnapshot DocumentSnapshot::Of(const Workspace& ws) {
-  return {ws.GlyphSet, ws.EditMatrix, ScalarsOf(ws), TextsOf(ws)};
+  return {ws.font.GlyphSet, ws.edit.EditMatrix, ScalarsOf(ws), TextsOf(ws)};
 }
 
 bool SameDocument(const Workspace& a, const Workspace& b) {
-  return a.GlyphSet == b.GlyphSet && a.EditMatrix == b.EditMatrix && ScalarsOf(a) == ScalarsOf(b) &&
-         TextsOf(a) == TextsOf(b);
+  return a.font.GlyphSet == b.font.GlyphSet && a.edit.EditMatrix == b.edit.EditMatrix &&
+         ScalarsOf(a) == ScalarsOf(b) && TextsOf(a) == TextsOf(b);
 }
 
 DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Workspace& after) {
   DocumentDelta delta;
   std::size_t changed = 0;
-  for (int g = 0; g < kMaxGlyphs; ++g) changed += !SameDots(before.GlyphSet[g], after.GlyphSet[g]);
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    changed += !SameDots(before.GlyphSet[g], after.font.GlyphSet[g]);
   delta.m_glyphs.reserve(changed);
   for (int g = 0; g < kMaxGlyphs; ++g) {
     const DotMatrix& a = before.GlyphSet[g];
-    const DotMatrix& b = after.GlyphSet[g];
+    const DotMatrix& b = after.font.GlyphSet[g];
     if (SameDots(a, b)) continue;
     PackedDots bits;
     if (PackedXor(a, b, bits))
@@ -160,12 +163,12 @@ DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Works
     else
       delta.m_raw.push_back({static_cast<uint16_t>(g), RawXorOf(a, b)});
   }
-  if (!SameDots(before.EditMatrix, after.EditMatrix)) {
-    if (PackedXor(before.EditMatrix, after.EditMatrix, delta.m_editXor)) {
+  if (!SameDots(before.EditMatrix, after.edit.EditMatrix)) {
+    if (PackedXor(before.EditMatrix, after.edit.EditMatrix, delta.m_editXor)) {
       delta.m_editChanged = true;
     } else {
       delta.m_editXor = {};
-      delta.m_raw.push_back({kEditMatrix, RawXorOf(before.EditMatrix, after.EditMatrix)});
+      delta.m_raw.push_back({kEditMatrix, RawXorOf(before.EditMatrix, after.edit.EditMatrix)});
     }
   }
   // Fewer glyphs went raw than were counted; give the difference back.
@@ -180,10 +183,10 @@ DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Works
 }
 
 void DocumentDelta::ApplyDots(Workspace& ws) const {
-  for (const GlyphXor& change : m_glyphs) ApplyPacked(ws.GlyphSet[change.glyph], change.bits);
-  if (m_editChanged) ApplyPacked(ws.EditMatrix, m_editXor);
+  for (const GlyphXor& change : m_glyphs) ApplyPacked(ws.font.GlyphSet[change.glyph], change.bits);
+  if (m_editChanged) ApplyPacked(ws.edit.EditMatrix, m_editXor);
   for (const RawXor& change : m_raw)
-    ApplyRaw(change.matrix == kEditMatrix ? ws.EditMatrix : ws.GlyphSet[change.matrix],
+    ApplyRaw(change.matrix == kEditMatrix ? ws.edit.EditMatrix : ws.font.GlyphSet[change.matrix],
              change.bytes);
 }
 

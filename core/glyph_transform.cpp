@@ -62,13 +62,13 @@ DotMatrix Transformed(const DotMatrix& dots, int x, int y, GlyphTransform transf
 }
 
 void TransformEditMatrix(Workspace& ws, GlyphTransform transform) {
-  ws.EditMatrix = Transformed(ws.EditMatrix, ws.X, ws.Y, transform);
+  ws.edit.EditMatrix = Transformed(ws.edit.EditMatrix, ws.font.X, ws.font.Y, transform);
 }
 
 void TransformWholeSet(Workspace& ws, GlyphTransform transform) {
-  if (!TransformApplies(transform, ws.X, ws.Y)) return;
-  const int count = std::clamp(ws.KS, 0, kMaxGlyphs);
+  if (!TransformApplies(transform, ws.font.X, ws.font.Y)) return;
+  const int count = std::clamp(ws.font.KS, 0, kMaxGlyphs);
   for (int g = 0; g < count; ++g)
-    ws.GlyphSet[g] = Transformed(ws.GlyphSet[g], ws.X, ws.Y, transform);
+    ws.font.GlyphSet[g] = Transformed(ws.font.GlyphSet[g], ws.font.X, ws.font.Y, transform);
   TransformEditMatrix(ws, transform);
 }

@@ -213,7 +213,7 @@ std::string ByteToBinary(int value) {
 int HexDigitValue(char c) { return kHexDigitValues[static_cast<uint8_t>(c)]; }
 
 std::string LabelLine(const Workspace& ws) {
-  return "s" + SizeName(ws) + "_" + LayoutLetters(ws.Layout) + ":";
+  return "s" + SizeName(ws.font) + "_" + LayoutLetters(ws.font.Layout) + ":";
 }
 
 std::optional<HexKind> HexKindOfFileName(std::string_view fileName) {
@@ -227,12 +227,12 @@ std::optional<HexKind> HexKindOfFileName(std::string_view fileName) {
 }
 
 std::string WriteHexFile(const Workspace& ws) {
-  const LayoutMode& mode = ws.Layout;
+  const LayoutMode& mode = ws.font.Layout;
   std::string out;
   // Clamped only to stay inside the store; callers keep the real ranges.
-  const int x = std::clamp(ws.X, 0, kMaxDots);
-  const int y = std::clamp(ws.Y, 0, kMaxDots);
-  const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
+  const int x = std::clamp(ws.font.X, 0, kMaxDots);
+  const int y = std::clamp(ws.font.Y, 0, kMaxDots);
+  const int ks = std::clamp(ws.font.KS, 0, kMaxGlyphs);
   const bool heb = mode.hexKind == HexKind::heb;
   const size_t total = static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation);
   const size_t lines = heb ? total : (total + 7) / 8;
@@ -241,8 +241,9 @@ std::string WriteHexFile(const Workspace& ws) {
   out.reserve(400 + dataSize);
 
   AppendLine(out, ";|" + std::string(42, '*'));
-  AppendLine(out, Utf8ToCp1251(";|  X=" + std::to_string(ws.X) + "   Y=" + std::to_string(ws.Y) +
-                               "   Колич. симв.=" + std::to_string(ws.KS)));
+  AppendLine(
+      out, Utf8ToCp1251(";|  X=" + std::to_string(ws.font.X) + "   Y=" + std::to_string(ws.font.Y) +
+                        "   Колич. симв.=" + std::to_string(ws.font.KS)));
   AppendLine(out, Utf8ToCp1251(mode.orientation == Orientation::G ? ";|  G - Горизонталь"
                                                                   : ";|  V - Вертикаль"));
   AppendLine(out, Utf8ToCp1251(mode.byteOrder == ByteOrder::H ? ";|  H - Первый старший"
@@ -261,7 +262,7 @@ std::string WriteHexFile(const Workspace& ws) {
   int inLine = 0;
   std::array<uint8_t, 32> bytes{};
   for (int g = 0; g < ks; ++g) {
-    const int n = GlyphBytesTo(ws.GlyphSet[g], x, y, mode, bytes);
+    const int n = GlyphBytesTo(ws.font.GlyphSet[g], x, y, mode, bytes);
     for (int k = 0; k < n; ++k) {
       const uint8_t value = bytes[k];
       if (heb) {
@@ -339,14 +340,14 @@ ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
                                                : ReadHehBytes(cursor, needed, data);
   if (error) return Refused(*error);
 
-  ws.X = x;
-  ws.Y = y;
-  ws.KS = ks;
-  ws.Layout = mode;
-  ws.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
-                       std::string(1, letters[2])};
-  ws.ClearGlyphSet();
+  ws.font.X = x;
+  ws.font.Y = y;
+  ws.font.KS = ks;
+  ws.font.Layout = mode;
+  ws.source.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
+                              std::string(1, letters[2])};
+  ws.font.ClearGlyphSet();
   for (int g = 0; g < ks; ++g)
-    UnpackGlyph(&data.bytes[static_cast<size_t>(g) * d], x, y, mode, ws.GlyphSet[g]);
+    UnpackGlyph(&data.bytes[static_cast<size_t>(g) * d], x, y, mode, ws.font.GlyphSet[g]);
   return {ReadStatus::Loaded, {}};
 }

@@ -22,11 +22,11 @@ struct HeaderField {
 
 std::string WriteSetFile(const Workspace& ws) {
   // Clamped only to stay inside the store; callers keep the real ranges.
-  const int x = std::clamp(ws.X, 0, kMaxDots);
-  const int y = std::clamp(ws.Y, 0, kMaxDots);
-  const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
-  std::string out = std::to_string(ws.KS) + "\r\n" + std::to_string(ws.X) + "\r\n" +
-                    std::to_string(ws.Y) + "\r\n";
+  const int x = std::clamp(ws.font.X, 0, kMaxDots);
+  const int y = std::clamp(ws.font.Y, 0, kMaxDots);
+  const int ks = std::clamp(ws.font.KS, 0, kMaxGlyphs);
+  std::string out = std::to_string(ws.font.KS) + "\r\n" + std::to_string(ws.font.X) + "\r\n" +
+                    std::to_string(ws.font.Y) + "\r\n";
   // Written into its exact room: appending a character at a time is the
   // slow part of the whole save.
   const size_t header = out.size();
@@ -34,7 +34,7 @@ std::string WriteSetFile(const Workspace& ws) {
   char* p = out.data() + header;
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
-      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (ws.GlyphSet[g][c][r] == 1));
+      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (ws.font.GlyphSet[g][c][r] == 1));
       *p++ = '\r';
       *p++ = '\n';
     }
@@ -52,24 +52,24 @@ bool SameDots(const DotMatrix& a, const DotMatrix& b, int x, int y) {
 
 StoredSet StoredSet::Of(const Workspace& ws) {
   StoredSet stored;
-  stored.m_x = std::clamp(ws.X, 0, kMaxDots);
-  stored.m_y = std::clamp(ws.Y, 0, kMaxDots);
-  stored.m_ks = std::clamp(ws.KS, 0, kMaxGlyphs);
-  stored.m_glyphs = ws.GlyphSet;
+  stored.m_x = std::clamp(ws.font.X, 0, kMaxDots);
+  stored.m_y = std::clamp(ws.font.Y, 0, kMaxDots);
+  stored.m_ks = std::clamp(ws.font.KS, 0, kMaxGlyphs);
+  stored.m_glyphs = ws.font.GlyphSet;
   return stored;
 }
 
 bool StoredSet::Matches(const Workspace& ws) const {
-  if (ws.X != m_x || ws.Y != m_y || ws.KS != m_ks) return false;
+  if (ws.font.X != m_x || ws.font.Y != m_y || ws.font.KS != m_ks) return false;
   for (int g = 0; g < m_ks; ++g)
-    if (!SameDots(ws.GlyphSet[g], m_glyphs[g], m_x, m_y)) return false;
+    if (!SameDots(ws.font.GlyphSet[g], m_glyphs[g], m_x, m_y)) return false;
   return true;
 }
 
 bool GridDiffersFromGlyph(const Workspace& ws) {
-  if (ws.CurrentGlyph < 0 || ws.CurrentGlyph >= kMaxGlyphs) return false;
-  return !SameDots(ws.EditMatrix, ws.GlyphSet[ws.CurrentGlyph], std::clamp(ws.X, 0, kMaxDots),
-                   std::clamp(ws.Y, 0, kMaxDots));
+  if (ws.edit.CurrentGlyph < 0 || ws.edit.CurrentGlyph >= kMaxGlyphs) return false;
+  return !SameDots(ws.edit.EditMatrix, ws.font.GlyphSet[ws.edit.CurrentGlyph],
+                   std::clamp(ws.font.X, 0, kMaxDots), std::clamp(ws.font.Y, 0, kMaxDots));
 }
 
 ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
@@ -123,13 +123,13 @@ ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
   }
 
   // Asked only now, so that nobody is asked about a file that is refused anyway.
-  const bool sizeDiffers = x != ws.X || y != ws.Y;
-  if (ws.X != 0 && ws.Y != 0 && sizeDiffers && confirm && !confirm(x, y))
+  const bool sizeDiffers = x != ws.font.X || y != ws.font.Y;
+  if (ws.font.X != 0 && ws.font.Y != 0 && sizeDiffers && confirm && !confirm(x, y))
     return {ReadStatus::Declined, {}};
 
-  ws.X = x;
-  ws.Y = y;
-  ws.KS = ks;
-  ws.GlyphSet = *dots;
+  ws.font.X = x;
+  ws.font.Y = y;
+  ws.font.KS = ks;
+  ws.font.GlyphSet = *dots;
   return {ReadStatus::Loaded, {}};
 }

@@ -2,19 +2,17 @@
 
 const char* HexKindText(HexKind kind) { return kind == HexKind::heb ? "heb" : "heh"; }
 
-void Workspace::ClearGlyphSet() { GlyphSet = GlyphStore{}; }
-
 void Workspace::LoadGlyph(int g) {
-  for (int c = 0; c < X; ++c)
-    for (int r = 0; r < Y; ++r) EditMatrix[c][r] = GlyphSet[g][c][r];
+  for (int c = 0; c < font.X; ++c)
+    for (int r = 0; r < font.Y; ++r) edit.EditMatrix[c][r] = font.GlyphSet[g][c][r];
 }
 
 void Workspace::StoreGlyph() {
-  for (int c = 0; c < X; ++c)
-    for (int r = 0; r < Y; ++r) GlyphSet[CurrentGlyph][c][r] = EditMatrix[c][r];
+  for (int c = 0; c < font.X; ++c)
+    for (int r = 0; r < font.Y; ++r) font.GlyphSet[edit.CurrentGlyph][c][r] = edit.EditMatrix[c][r];
 }
 
-void Workspace::SetDot(int c, int r, int value) { EditMatrix[c][r] = value != 0 ? 1 : 0; }
+void Workspace::SetDot(int c, int r, int value) { edit.EditMatrix[c][r] = value != 0 ? 1 : 0; }
 
 std::string LayoutLetters(const LayoutMode& mode) {
   return {static_cast<char>(mode.orientation), static_cast<char>(mode.byteOrder),
@@ -48,10 +46,10 @@ std::optional<LayoutMode> LayoutOfLetters(std::string_view letters) {
   return LayoutMode{*orientation, *byteOrder, *bitOrder, HexKind::heh};
 }
 
-std::string SizeName(const Workspace& ws) {
-  return std::to_string(ws.X) + "x" + std::to_string(ws.Y) + "_" + std::to_string(ws.KS);
+std::string SizeName(const FontShape& font) {
+  return std::to_string(font.X) + "x" + std::to_string(font.Y) + "_" + std::to_string(font.KS);
 }
 
-std::string ComposeModeName(const Workspace& ws) {
-  return SizeName(ws) + "_" + LayoutLetters(ws.Layout) + "." + HexKindText(ws.Layout.hexKind);
+std::string ComposeModeName(const FontShape& font) {
+  return SizeName(font) + "_" + LayoutLetters(font.Layout) + "." + HexKindText(font.Layout.hexKind);
 }

@@ -61,54 +61,99 @@ struct ChosenFont {
   bool operator==(const ChosenFont&) const = default;
 };
 
-struct Workspace {
-  // --- The set: what the files hold ---------------------------------------
-  int X = 5;     // dots across
-  int Y = 7;     // dots down
-  int KS = 256;  // glyphs in the set ("KS" as the mode line names it)
+// The font: what a set file holds and every file format reads or writes.
+// The formats, the converter, the fill and the import see only this.
+//
+// FontShape is all of it but the dots, so that an undo step can keep it as
+// a value; the metrics and the code page of a set will live there too.
+struct FontShape {
+  int X = 5;          // dots across
+  int Y = 7;          // dots down
+  int KS = 256;       // glyphs in the set ("KS" as the mode line names it)
+  LayoutMode Layout;  // byte layout and HEX kind
+
+  bool operator==(const FontShape&) const = default;
+};
+
+struct Font : FontShape {
+  // [glyph][column][row]: always 256 glyphs of 16 x 16, whatever X, Y and
+  // KS are, so that shrinking the size or the count never discards dots.
   GlyphStore GlyphSet{};
-  LayoutMode Layout;                         // byte layout and HEX kind
-  std::string ModeName = "5x7_256_VLS.heh";  // the mode line
 
-  // --- Editing state: the glyph on the grid ---------------------------------
-  DotMatrix EditMatrix{};     // the edited dots, stored by "Сохранить"
-  DotMatrix OverlayMatrix{};  // the shape being traced, not yet merged
-  int CurrentGlyph = 0;       // where a store writes
-  bool StoreArmed = false;    // a glyph has been selected since the set began
-  bool CopyMode = false;      // the grid holds a copy source
+  // Every dot of all 256 glyphs becomes 0.
+  void ClearGlyphSet() { GlyphSet = GlyphStore{}; }
+  bool IsOutsideSet(int n) const { return n >= KS; }
+  bool operator==(const Font&) const = default;
+};
 
-  // --- View marks: what the table and the browse window show ----------------
+// The editing session: the glyph on the grid and where a store writes it.
+struct EditSession {
+  DotMatrix EditMatrix{};   // the edited dots, stored by "Сохранить"
+  int CurrentGlyph = 0;     // where a store writes
+  bool StoreArmed = false;  // a glyph has been selected since the set began
+  bool CopyMode = false;    // the grid holds a copy source
+
+  bool operator==(const EditSession&) const = default;
+};
+
+// The drawing tool and the shape it traces, not yet merged: no undo step.
+struct ToolState {
+  Tool ActiveTool = Tool::None;
+  ShapeStage Stage = ShapeStage::Idle;
+  Cell HoverCell;             // the cell under the pointer
+  Cell AnchorCell;            // where the shape started
+  DotMatrix OverlayMatrix{};  // the shape being traced
+
+  bool operator==(const ToolState&) const = default;
+};
+
+// What the table, the browse window and the mode line show of the set.
+struct ViewMarks {
   int BrowseRow = 0;     // the table row the browse window lists
   int HighlightRow = 0;  // the row and glyph marked green
   int HighlightGlyph = 0;
+  // The mode line; composed by the new set, the loads and the settings
+  // window's "Закрыть" only, so after X+ it still names the old size.
+  std::string ModeName = "5x7_256_VLS.heh";
 
-  // --- The drawing tool ------------------------------------------------------
-  Tool ActiveTool = Tool::None;
-  ShapeStage Stage = ShapeStage::Idle;
-  Cell HoverCell;   // the cell under the pointer
-  Cell AnchorCell;  // where the shape started
+  bool operator==(const ViewMarks&) const = default;
+};
 
-  // --- Where the set came from -----------------------------------------------
-  bool FromSystemFont = false;  // a change of KS renders the font again
-  ChosenFont Font;              // the font chosen last in the new-set window
-
-  // --- Files (paths are UTF-8) -----------------------------------------------
-  std::string LoadFileName;
-  std::string SaveFileName;
+// Where the set came from.
+struct SetSource {
+  bool FromSystemFont = false;                // a change of KS renders the font again
+  ChosenFont Chosen;                          // the font chosen last in the new-set window
   std::array<std::string, 3> HexFileLetters;  // empty until the first HEX import
 
-  // --- Hand-over of the format question with the waiting set load -----------
-  bool MismatchPending = false;
-  bool MismatchAnswer = false;
+  bool operator==(const SetSource&) const = default;
+};
 
-  // Every dot of all 256 glyphs becomes 0.
-  void ClearGlyphSet();
+// The files of the session (paths are UTF-8); no undo step.
+struct FileNames {
+  std::string LoadFileName;
+  std::string SaveFileName;
+
+  bool operator==(const FileNames&) const = default;
+};
+
+// The one editing state of the program, the owner of its parts. The
+// editor's commands change it and every window reads it; nothing else
+// passes between windows. Plain data only, so the file formats and the byte
+// layout run without any window. The undo history covers font, edit, view
+// and source (document_delta.h).
+struct Workspace {
+  Font font;
+  EditSession edit;
+  ToolState tool;
+  ViewMarks view;
+  SetSource source;
+  FileNames files;
+
   // The X by Y region of glyph g into the EditMatrix; the rest stays.
   void LoadGlyph(int g);
   // The X by Y region of the EditMatrix into glyph CurrentGlyph; the rest stays.
   void StoreGlyph();
   void SetDot(int c, int r, int value);
-  bool IsOutsideSet(int n) const { return n >= KS; }
 
   // Every member: lets tests and fuzz targets prove that a refused file
   // changed nothing, without a list of members that could fall behind.
@@ -117,9 +162,9 @@ struct Workspace {
 
 // X "x" Y "_" KS, as "5x7_256": the size part of the mode line and of the
 // proposed file names.
-std::string SizeName(const Workspace& ws);
+std::string SizeName(const FontShape& font);
 // X "x" Y "_" KS "_" the three layout letters "." kind, as "5x7_256_VLS.heh".
-std::string ComposeModeName(const Workspace& ws);
+std::string ComposeModeName(const FontShape& font);
 // The three layout letters, as "VLS".
 std::string LayoutLetters(const LayoutMode& mode);
 // The switch a layout letter names, upper case only; nullopt for any other.

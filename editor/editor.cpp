@@ -8,14 +8,14 @@ Editor::Editor(Workspace& ws, Platform& platform)
     : m_ws(ws),
       m_platform(platform),
       m_history(ws, [this](const DocumentDelta& step) { ShowRestoredDocument(step); }) {
-  m_ws.ModeName = "5x7_256_VLS.heh";
-  m_ws.X = 5;
-  m_ws.Y = 7;
-  m_ws.KS = 256;
-  m_ws.BrowseRow = 0;
-  m_ws.ClearGlyphSet();
-  m_ws.EditMatrix = DotMatrix{};
-  m_ws.OverlayMatrix = DotMatrix{};
+  m_ws.view.ModeName = "5x7_256_VLS.heh";
+  m_ws.font.X = 5;
+  m_ws.font.Y = 7;
+  m_ws.font.KS = 256;
+  m_ws.view.BrowseRow = 0;
+  m_ws.font.ClearGlyphSet();
+  m_ws.edit.EditMatrix = DotMatrix{};
+  m_ws.tool.OverlayMatrix = DotMatrix{};
 }
 
 Change Editor::Run(const std::function<Change()>& command) { return Run(tr("Изменение"), command); }
@@ -64,21 +64,21 @@ bool Editor::MayDiscardWork() {
 }
 
 void Editor::RepaintThumbnails(Change& change) {
-  m_ws.CopyMode = false;
+  m_ws.edit.CopyMode = false;
   change.thumbnails = true;
 }
 
 Change Editor::RestoredChange() const {
   Change change;
   change.document = true;
-  change.widthText = std::to_string(m_ws.X);
-  change.heightText = std::to_string(m_ws.Y);
-  change.countText = change.countFieldText = std::to_string(m_ws.KS);
+  change.widthText = std::to_string(m_ws.font.X);
+  change.heightText = std::to_string(m_ws.font.Y);
+  change.countText = change.countFieldText = std::to_string(m_ws.font.KS);
   change.newSetFields = true;
   change.modeLine = true;
   change.grid = change.cells = true;
   change.browse = change.table = change.thumbnails = true;
-  change.copyIndicatorOn = m_ws.CopyMode;
+  change.copyIndicatorOn = m_ws.edit.CopyMode;
   change.layoutSwitches = change.layoutPreview = change.layoutFrame = change.hexKind = true;
   return change;
 }

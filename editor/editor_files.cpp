@@ -55,14 +55,14 @@ constexpr const char* kEditorName = "rastrion";
 
 bool Editor::ChooseLoadFile(const std::string& filter, Change& change) {
   auto path = m_platform.OpenFile(filter);
-  m_ws.LoadFileName = path.value_or(std::string());
+  m_ws.files.LoadFileName = path.value_or(std::string());
   if (!path) return false;
   TakeLoadFile(*path, change);
   return true;
 }
 
 void Editor::TakeLoadFile(const std::string& path, Change& change) {
-  m_ws.LoadFileName = path;
+  m_ws.files.LoadFileName = path;
   // Shown at once, before any question or message about the file.
   Change shown;
   shown.loadFileName = true;
@@ -76,16 +76,16 @@ Change Editor::LoadedNow(bool followLayout) {
   ClearShapeRaster();
   change |= ChooseToolNow(Tool::Point);
   change.newSetFields = true;
-  change.widthText = std::to_string(m_ws.X);
-  change.heightText = std::to_string(m_ws.Y);
-  change.countText = change.countFieldText = std::to_string(m_ws.KS);
+  change.widthText = std::to_string(m_ws.font.X);
+  change.heightText = std::to_string(m_ws.font.Y);
+  change.countText = change.countFieldText = std::to_string(m_ws.font.KS);
   // The grid shows what a store would write: the edited dots stay.
   change.grid = change.cells = change.browse = change.table = true;
   change.enableMainWindow = change.enableCountField = change.enableEditing = true;
   RepaintThumbnails(change);
-  m_ws.ModeName = ComposeModeName(m_ws);
+  m_ws.view.ModeName = ComposeModeName(m_ws.font);
   change.modeLine = true;
-  change.documentFile = m_ws.LoadFileName;
+  change.documentFile = m_ws.files.LoadFileName;
   return change;
 }
 
@@ -94,7 +94,7 @@ Change Editor::LoadSet() {
     Change change;
     // Off even when the dialog is cancelled: a later change of KS must not
     // render the font over a set the user meant to replace.
-    m_ws.FromSystemFont = false;
+    m_ws.source.FromSystemFont = false;
     if (!ChooseLoadFile(".sam|*.sam", change)) return change;
     return LoadSetNow(change);
   });
@@ -103,7 +103,7 @@ Change Editor::LoadSet() {
 Change Editor::LoadSetFrom(const std::string& path) {
   return Run(tr("Загрузка набора"), [&] {
     Change change;
-    m_ws.FromSystemFont = false;
+    m_ws.source.FromSystemFont = false;
     TakeLoadFile(path, change);
     return LoadSetNow(change);
   });
@@ -112,7 +112,7 @@ Change Editor::LoadSetFrom(const std::string& path) {
 Change Editor::LoadSetNow(Change change) {
   // The file is read and the question put before any view is reset, so a
   // refused file leaves the set and its pictures exactly as they were.
-  FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
+  FileReadResult file = ReadWholeFile(m_ws.files.LoadFileName);
   if (!file.ok) {
     m_platform.ShowError(file.error);
     return change;
@@ -121,12 +121,12 @@ Change Editor::LoadSetNow(Change change) {
     return m_platform.ConfirmFormatMismatch(fileX, fileY);
   });
   if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
-    m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
+    m_platform.ShowError(m_ws.files.LoadFileName + ": " + result.message);
     return change;
   }
   if (result.loaded()) {
     change |= LoadedNow(false);
-    m_setFilePath = m_ws.LoadFileName;
+    m_setFilePath = m_ws.files.LoadFileName;
     return change;
   }
   // Declined: the set stays, its views start over.
@@ -135,7 +135,7 @@ Change Editor::LoadSetNow(Change change) {
   change |= ChooseToolNow(Tool::Point);
   RepaintThumbnails(change);
   change.enableEditing = true;
-  m_ws.ModeName = ComposeModeName(m_ws);
+  m_ws.view.ModeName = ComposeModeName(m_ws.font);
   change.modeLine = true;
   return change;
 }
@@ -159,17 +159,17 @@ Change Editor::LoadHexFrom(const std::string& path) {
 Change Editor::LoadHexNow(Change change) {
   // The kind is decided once, from the name, so that gathering the bytes
   // and placing them can never disagree about it.
-  std::optional<HexKind> kind = HexKindOfFileName(m_ws.LoadFileName);
+  std::optional<HexKind> kind = HexKindOfFileName(m_ws.files.LoadFileName);
   if (!kind) {
     // In pieces: the name is bytes and must reach the message unchanged.
     m_platform.ShowError(
-        QCoreApplication::translate("Editor", "Файл ").toStdString() + m_ws.LoadFileName +
+        QCoreApplication::translate("Editor", "Файл ").toStdString() + m_ws.files.LoadFileName +
         QCoreApplication::translate(
             "Editor", ": вид HEX-файла определяется окончанием имени, «heh» или «heb»")
             .toStdString());
     return change;
   }
-  FileReadResult file = ReadWholeFile(m_ws.LoadFileName);
+  FileReadResult file = ReadWholeFile(m_ws.files.LoadFileName);
   if (!file.ok) {
     m_platform.ShowError(file.error);
     return change;
@@ -177,7 +177,7 @@ Change Editor::LoadHexNow(Change change) {
   ReadResult result = ReadHexFile(m_ws, file.bytes, *kind);
   if (result.status == ReadStatus::NotHex) return change;
   if (!result.loaded()) {
-    m_platform.ShowError(m_ws.LoadFileName + ": " + result.message);
+    m_platform.ShowError(m_ws.files.LoadFileName + ": " + result.message);
     return change;
   }
   change |= LoadedNow(true);
@@ -189,25 +189,25 @@ Change Editor::SaveNow(const std::string& extension, const std::string& presetNa
                        std::string (*write)(const Workspace&)) {
   auto path = m_platform.SaveFile(extension + "|*" + extension, presetName);
   if (!path) {
-    m_ws.SaveFileName.clear();
+    m_ws.files.SaveFileName.clear();
     return {};
   }
-  m_ws.SaveFileName = *path;
+  m_ws.files.SaveFileName = *path;
   // A set file's name needs only to end in "sam", as the open filter has it.
   const std::string ending = extension == ".sam" ? "sam" : extension;
-  if (!CompleteSaveName(m_platform, m_ws.SaveFileName, extension, ending)) return {};
-  if (auto error = SaveFileSafely(m_ws.SaveFileName, write(m_ws))) {
+  if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, extension, ending)) return {};
+  if (auto error = SaveFileSafely(m_ws.files.SaveFileName, write(m_ws))) {
     m_platform.ShowError(*error);
     return {};
   }
   Change change;
-  change.documentFile = m_ws.SaveFileName;
+  change.documentFile = m_ws.files.SaveFileName;
   return change;
 }
 
 Change Editor::SaveSet() {
   return Run([&] {
-    Change change = SaveNow(".sam", SizeName(m_ws) + "_.sam", WriteSetFile);
+    Change change = SaveNow(".sam", SizeName(m_ws.font) + "_.sam", WriteSetFile);
     if (change.documentFile) m_setFilePath = *change.documentFile;
     return change;
   });
@@ -220,7 +220,7 @@ Change Editor::SaveSetInPlace() {
       m_platform.ShowError(*error);
       return Change{};
     }
-    m_ws.SaveFileName = m_setFilePath;
+    m_ws.files.SaveFileName = m_setFilePath;
     Change change;
     change.documentFile = m_setFilePath;
     return change;
@@ -229,10 +229,11 @@ Change Editor::SaveSetInPlace() {
 
 Change Editor::SaveHex() {
   return Run([&] {
-    const std::string extension = std::string(".") + HexKindText(m_ws.Layout.hexKind);
-    return SaveNow(extension,
-                   SizeName(m_ws) + "_" + LayoutLetters(m_ws.Layout) + "_HEX_" + extension,
-                   WriteHexFile);
+    const std::string extension = std::string(".") + HexKindText(m_ws.font.Layout.hexKind);
+    return SaveNow(
+        extension,
+        SizeName(m_ws.font) + "_" + LayoutLetters(m_ws.font.Layout) + "_HEX_" + extension,
+        WriteHexFile);
   });
 }
 
@@ -258,8 +259,8 @@ Change Editor::ImportFont() {
     ApplyFontImport(m_ws, font);
     // As after a set load: a later change of KS must not render the
     // system font over the imported glyphs.
-    m_ws.FromSystemFont = false;
-    m_ws.LoadFileName = *path;
+    m_ws.source.FromSystemFont = false;
+    m_ws.files.LoadFileName = *path;
     change.loadFileName = true;
     change |= LoadedNow(false);
     m_setFilePath.clear();
@@ -295,11 +296,11 @@ Change Editor::ExportFont() {
       filters.push_back((kind.description + "|*").toStdString() + kind.extension);
     const int offered = std::clamp(m_exportKind, 0, kKinds - 1);
     const std::string stem =
-        m_documentFileName.empty() ? SizeName(m_ws) + "_" : StemOfFileName(m_documentFileName);
+        m_documentFileName.empty() ? SizeName(m_ws.font) + "_" : StemOfFileName(m_documentFileName);
     const std::optional<Platform::SaveChoice> choice =
         m_platform.SaveFileChoice(filters, offered, stem + kinds[offered].extension);
     if (!choice || choice->filter < 0 || choice->filter >= kKinds) {
-      m_ws.SaveFileName.clear();
+      m_ws.files.SaveFileName.clear();
       return Change{};
     }
     // A name typed with an offered extension says the kind, whatever the filter.
@@ -308,12 +309,12 @@ Change Editor::ExportFont() {
       if (EndsWith(choice->path, kinds[k].extension)) chosen = k;
     m_exportKind = chosen;
     const Kind& kind = kinds[chosen];
-    m_ws.SaveFileName = choice->path;
-    if (!CompleteSaveName(m_platform, m_ws.SaveFileName, kind.extension, kind.extension))
+    m_ws.files.SaveFileName = choice->path;
+    if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, kind.extension, kind.extension))
       return Change{};
     // The converter names the font or array after its output file the same way.
-    const std::string bytes = kind.write(m_ws, CIdentifierOfFileName(m_ws.SaveFileName));
-    if (auto error = SaveFileSafely(m_ws.SaveFileName, bytes)) m_platform.ShowError(*error);
+    const std::string bytes = kind.write(m_ws, CIdentifierOfFileName(m_ws.files.SaveFileName));
+    if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) m_platform.ShowError(*error);
     return Change{};
   });
 }
@@ -331,6 +332,6 @@ void Editor::SavePicture(const std::string& pngBytes, const std::string& presetN
 }
 
 void Editor::ShowHexLetters() {
-  const auto& letters = m_ws.HexFileLetters;
+  const auto& letters = m_ws.source.HexFileLetters;
   m_platform.ShowMessage(letters[0] + "  " + letters[1] + "  " + letters[2]);
 }

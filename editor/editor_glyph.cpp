@@ -6,8 +6,8 @@
 Change Editor::PressDot(int column, int row, bool shownBlack) {
   return Run(tr("Точка"), [&] {
     Change change;
-    if (m_ws.ActiveTool != Tool::Point || column < 0 || row < 0 || column >= m_ws.X ||
-        row >= m_ws.Y)
+    if (m_ws.tool.ActiveTool != Tool::Point || column < 0 || row < 0 || column >= m_ws.font.X ||
+        row >= m_ws.font.Y)
       return change;
     m_ws.SetDot(column, row, shownBlack ? 0 : 1);
     change.oneCell = Cell{column, row};
@@ -18,8 +18,8 @@ Change Editor::PressDot(int column, int row, bool shownBlack) {
 Change Editor::StartCopyMode() {
   return Run(tr("Копирование"), [&] {
     Change change;
-    if (m_ws.ActiveTool != Tool::Point) return change;
-    m_ws.CopyMode = true;
+    if (m_ws.tool.ActiveTool != Tool::Point) return change;
+    m_ws.edit.CopyMode = true;
     change.copyIndicatorOn = true;
     return change;
   });
@@ -27,7 +27,7 @@ Change Editor::StartCopyMode() {
 
 Change Editor::ClearGlyph() {
   return Run(tr("Обнулить"), [&] {
-    ClearDots(m_ws.EditMatrix, m_ws.X, m_ws.Y);
+    ClearDots(m_ws.edit.EditMatrix, m_ws.font.X, m_ws.font.Y);
     Change change;
     change.cells = true;
     return change;
@@ -36,7 +36,7 @@ Change Editor::ClearGlyph() {
 
 Change Editor::InvertGlyph() {
   return Run(tr("Инверсия"), [&] {
-    InvertDots(m_ws.EditMatrix, m_ws.X, m_ws.Y);
+    InvertDots(m_ws.edit.EditMatrix, m_ws.font.X, m_ws.font.Y);
     Change change;
     change.cells = true;
     return change;
@@ -46,11 +46,11 @@ Change Editor::InvertGlyph() {
 Change Editor::StoreGlyph() {
   return Run(tr("Сохранить"), [&] {
     Change change;
-    if (!m_ws.StoreArmed) return change;
-    m_ws.CopyMode = false;
+    if (!m_ws.edit.StoreArmed) return change;
+    m_ws.edit.CopyMode = false;
     m_ws.StoreGlyph();
     change.copyIndicatorOn = false;
-    change.storedGlyph = m_ws.CurrentGlyph;
+    change.storedGlyph = m_ws.edit.CurrentGlyph;
     return change;
   });
 }
@@ -58,9 +58,9 @@ Change Editor::StoreGlyph() {
 // --- Tools and shapes -------------------------------------------------------
 
 Change Editor::ChooseToolNow(Tool tool) {
-  m_ws.ActiveTool = tool;
-  m_ws.Stage = ShapeStage::Fixed;
-  m_ws.OverlayMatrix = DotMatrix{};
+  m_ws.tool.ActiveTool = tool;
+  m_ws.tool.Stage = ShapeStage::Fixed;
+  m_ws.tool.OverlayMatrix = DotMatrix{};
   Change change;
   change.toolFrames = true;
   change.cells = true;
@@ -73,17 +73,18 @@ Change Editor::ChooseTool(Tool tool) {
 
 Change Editor::Shift(ShiftDirection direction) {
   return Run(tr("Сдвиг"), [&] {
-    DotMatrix& m = m_ws.ActiveTool == Tool::Point ? m_ws.EditMatrix : m_ws.OverlayMatrix;
+    DotMatrix& m =
+        m_ws.tool.ActiveTool == Tool::Point ? m_ws.edit.EditMatrix : m_ws.tool.OverlayMatrix;
     Change change;
-    change.cells = ShiftDots(m, m_ws.X, m_ws.Y, direction);
+    change.cells = ShiftDots(m, m_ws.font.X, m_ws.font.Y, direction);
     return change;
   });
 }
 
 Change Editor::TraceNow() {
   Change change;
-  if (!TraceShape(m_ws.ActiveTool, m_ws.AnchorCell, m_ws.HoverCell, m_ws.X, m_ws.Y, m_shapeRaster,
-                  m_ws.OverlayMatrix)) {
+  if (!TraceShape(m_ws.tool.ActiveTool, m_ws.tool.AnchorCell, m_ws.tool.HoverCell, m_ws.font.X,
+                  m_ws.font.Y, m_shapeRaster, m_ws.tool.OverlayMatrix)) {
     m_platform.ShowMessage("qwerty");
     return change;
   }
@@ -94,11 +95,12 @@ Change Editor::TraceNow() {
 
 Change Editor::MovePointer(int column, int row) {
   return Run([&] {
-    if (column < 0 || column > m_ws.X - 1) return Change{};
-    m_ws.HoverCell.column = column;
-    if (row < 0 || row > m_ws.Y - 1) return Change{};
-    m_ws.HoverCell.row = row;
-    if (m_ws.ActiveTool == Tool::Point || m_ws.Stage == ShapeStage::Fixed) return Change{};
+    if (column < 0 || column > m_ws.font.X - 1) return Change{};
+    m_ws.tool.HoverCell.column = column;
+    if (row < 0 || row > m_ws.font.Y - 1) return Change{};
+    m_ws.tool.HoverCell.row = row;
+    if (m_ws.tool.ActiveTool == Tool::Point || m_ws.tool.Stage == ShapeStage::Fixed)
+      return Change{};
     return TraceNow();
   });
 }
@@ -106,24 +108,24 @@ Change Editor::MovePointer(int column, int row) {
 Change Editor::ClickShape() {
   return Run([&] {
     Change change;
-    if (m_ws.ActiveTool == Tool::Point) return change;
-    switch (m_ws.Stage) {
+    if (m_ws.tool.ActiveTool == Tool::Point) return change;
+    switch (m_ws.tool.Stage) {
       case ShapeStage::Fixed:
         change.handCursor = true;
-        m_ws.OverlayMatrix = DotMatrix{};
-        m_shapeRaster.FillRect(0, 0, m_ws.X, m_ws.Y, colours::White);
-        m_ws.AnchorCell = m_ws.HoverCell;
-        if (InShapeRaster(m_ws.HoverCell))
-          m_ws.OverlayMatrix[m_ws.HoverCell.column][m_ws.HoverCell.row] = 1;
-        m_ws.Stage = ShapeStage::Tracking;
+        m_ws.tool.OverlayMatrix = DotMatrix{};
+        m_shapeRaster.FillRect(0, 0, m_ws.font.X, m_ws.font.Y, colours::White);
+        m_ws.tool.AnchorCell = m_ws.tool.HoverCell;
+        if (InShapeRaster(m_ws.tool.HoverCell))
+          m_ws.tool.OverlayMatrix[m_ws.tool.HoverCell.column][m_ws.tool.HoverCell.row] = 1;
+        m_ws.tool.Stage = ShapeStage::Tracking;
         change.cells = true;
         break;
       case ShapeStage::Tracking:
-        m_ws.Stage = ShapeStage::Fixed;
+        m_ws.tool.Stage = ShapeStage::Fixed;
         break;
       case ShapeStage::Idle:
-        m_ws.AnchorCell = m_ws.HoverCell;
-        m_ws.Stage = ShapeStage::Tracking;
+        m_ws.tool.AnchorCell = m_ws.tool.HoverCell;
+        m_ws.tool.Stage = ShapeStage::Tracking;
         break;
     }
     return change;
@@ -133,10 +135,10 @@ Change Editor::ClickShape() {
 Change Editor::PressShapeKey(int character) {
   return Run(tr("Фигура"), [&] {
     if (character == 27)
-      DiscardOverlay(m_ws.OverlayMatrix, m_ws.X, m_ws.Y);
+      DiscardOverlay(m_ws.tool.OverlayMatrix, m_ws.font.X, m_ws.font.Y);
     else if (character == 13)
-      MergeOverlay(m_ws.EditMatrix, m_ws.OverlayMatrix, m_ws.X, m_ws.Y);
-    m_ws.Stage = ShapeStage::Fixed;
+      MergeOverlay(m_ws.edit.EditMatrix, m_ws.tool.OverlayMatrix, m_ws.font.X, m_ws.font.Y);
+    m_ws.tool.Stage = ShapeStage::Fixed;
     Change change;
     change.cells = true;
     return change;

@@ -3,7 +3,7 @@
 
 Change Editor::ChooseOrientation(Orientation orientation) {
   return Run(tr("Расположение байтов"), [&] {
-    m_ws.Layout.orientation = orientation;
+    m_ws.font.Layout.orientation = orientation;
     Change change;
     change.layoutPreview = change.layoutFrame = true;
     return change;
@@ -12,7 +12,7 @@ Change Editor::ChooseOrientation(Orientation orientation) {
 
 Change Editor::ChooseByteOrder(ByteOrder order) {
   return Run(tr("Расположение байтов"), [&] {
-    m_ws.Layout.byteOrder = order;
+    m_ws.font.Layout.byteOrder = order;
     Change change;
     change.layoutPreview = true;
     return change;
@@ -21,7 +21,7 @@ Change Editor::ChooseByteOrder(ByteOrder order) {
 
 Change Editor::ChooseBitOrder(BitOrder order) {
   return Run(tr("Расположение байтов"), [&] {
-    m_ws.Layout.bitOrder = order;
+    m_ws.font.Layout.bitOrder = order;
     Change change;
     change.layoutPreview = true;
     return change;
@@ -30,7 +30,8 @@ Change Editor::ChooseBitOrder(BitOrder order) {
 
 Change Editor::ToggleHexKind() {
   return Run(tr("Расположение байтов"), [&] {
-    m_ws.Layout.hexKind = m_ws.Layout.hexKind == HexKind::heh ? HexKind::heb : HexKind::heh;
+    m_ws.font.Layout.hexKind =
+        m_ws.font.Layout.hexKind == HexKind::heh ? HexKind::heb : HexKind::heh;
     Change change;
     change.hexKind = true;
     return change;
@@ -39,7 +40,7 @@ Change Editor::ToggleHexKind() {
 
 Change Editor::CloseLayoutSettings() {
   return Run(tr("Расположение байтов"), [&] {
-    m_ws.ModeName = ComposeModeName(m_ws);
+    m_ws.view.ModeName = ComposeModeName(m_ws.font);
     Change change;
     change.modeLine = true;
     change.enableMainWindow = true;

@@ -49,26 +49,27 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
       return change;
     }
     if (withFont) {
-      const ChosenFont initial = m_ws.Font.face.empty() ? InitialFont() : m_ws.Font;
+      const ChosenFont initial =
+          m_ws.source.Chosen.face.empty() ? InitialFont() : m_ws.source.Chosen;
       const std::optional<ChosenFont> chosen = m_platform.ChooseFont(initial);
       if (!chosen) return change;
-      m_ws.Font = *chosen;
+      m_ws.source.Chosen = *chosen;
     } else {
-      m_ws.ClearGlyphSet();
+      m_ws.font.ClearGlyphSet();
     }
-    m_ws.FromSystemFont = withFont;
-    m_ws.X = *ParseDecimal(x);
-    m_ws.Y = *ParseDecimal(y);
-    m_ws.KS = *ParseDecimal(count);
-    m_ws.ModeName = ComposeModeName(m_ws);
-    for (DotMatrix& glyph : m_ws.GlyphSet) ClearDots(glyph, m_ws.X, m_ws.Y);
-    m_ws.EditMatrix = DotMatrix{};
-    m_ws.OverlayMatrix = DotMatrix{};
+    m_ws.source.FromSystemFont = withFont;
+    m_ws.font.X = *ParseDecimal(x);
+    m_ws.font.Y = *ParseDecimal(y);
+    m_ws.font.KS = *ParseDecimal(count);
+    m_ws.view.ModeName = ComposeModeName(m_ws.font);
+    for (DotMatrix& glyph : m_ws.font.GlyphSet) ClearDots(glyph, m_ws.font.X, m_ws.font.Y);
+    m_ws.edit.EditMatrix = DotMatrix{};
+    m_ws.tool.OverlayMatrix = DotMatrix{};
     change = SetBecameAvailableNow(x, y, count);
     change.closeNewSet = true;
     change.documentFile = std::string();
     m_setFilePath.clear();
-    if (m_ws.FromSystemFont) {
+    if (m_ws.source.FromSystemFont) {
       // The window goes before the fill starts, as the fill takes a while.
       Change closed;
       closed.closeNewSet = true;

@@ -3,17 +3,17 @@
 
 Change Editor::SelectNow(int entry) {
   Change change;
-  if (entry < 0 || entry > 15 || m_ws.BrowseRow < 0 || m_ws.BrowseRow > 15) return change;
-  const int n = m_ws.BrowseRow * 16 + entry;
+  if (entry < 0 || entry > 15 || m_ws.view.BrowseRow < 0 || m_ws.view.BrowseRow > 15) return change;
+  const int n = m_ws.view.BrowseRow * 16 + entry;
   Change::Selection selection;
-  selection.previous = m_ws.HighlightGlyph;
-  selection.unmarkPrevious = m_ws.HighlightRow == m_ws.BrowseRow;
+  selection.previous = m_ws.view.HighlightGlyph;
+  selection.unmarkPrevious = m_ws.view.HighlightRow == m_ws.view.BrowseRow;
   selection.entry = entry;
-  m_ws.CurrentGlyph = n;
-  m_ws.HighlightRow = m_ws.BrowseRow;
-  m_ws.HighlightGlyph = n;
+  m_ws.edit.CurrentGlyph = n;
+  m_ws.view.HighlightRow = m_ws.view.BrowseRow;
+  m_ws.view.HighlightGlyph = n;
   // In copy mode the grid holds the copy source and n is only the target.
-  if (!m_ws.CopyMode) {
+  if (!m_ws.edit.CopyMode) {
     selection.loadsGrid = true;
     m_ws.LoadGlyph(n);
     change.cells = true;
@@ -25,23 +25,23 @@ Change Editor::SelectNow(int entry) {
 Change Editor::SelectEntry(int entry, bool armStore) {
   return Run(tr("Выбор символа"), [&] {
     Change change = SelectNow(entry);
-    if (armStore) m_ws.StoreArmed = true;
+    if (armStore) m_ws.edit.StoreArmed = true;
     return change;
   });
 }
 
 Change Editor::SelectTableCell(int column, int row, bool rightButton) {
-  return Run(rightButton && !m_ws.CopyMode ? tr("Копирование") : tr("Выбор символа"), [&] {
+  return Run(rightButton && !m_ws.edit.CopyMode ? tr("Копирование") : tr("Выбор символа"), [&] {
     Change change;
     if (column < 0 || column > 15 || row < 0 || row > 15) return change;
-    m_ws.BrowseRow = row;
+    m_ws.view.BrowseRow = row;
     change.browse = true;
-    change.grid = !m_ws.CopyMode;
+    change.grid = !m_ws.edit.CopyMode;
     change |= SelectNow(column);
-    m_ws.StoreArmed = true;
-    if (rightButton && !m_ws.CopyMode) {
+    m_ws.edit.StoreArmed = true;
+    if (rightButton && !m_ws.edit.CopyMode) {
       change.copyIndicatorOn = true;
-      m_ws.CopyMode = true;
+      m_ws.edit.CopyMode = true;
     }
     return change;
   });

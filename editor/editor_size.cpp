@@ -7,13 +7,13 @@ Change Editor::ResizedNow() {
   change.grid = true;
   RepaintThumbnails(change);
   // Unsaved dots in the grid are dropped: the grid shows the stored glyph.
-  m_ws.LoadGlyph(m_ws.CurrentGlyph);
+  m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
   change.cells = true;
   return change;
 }
 
 void Editor::ClearShapeRaster() {
-  m_shapeRaster.FillRect(0, 0, m_ws.X - 1, m_ws.Y - 1, colours::White);
+  m_shapeRaster.FillRect(0, 0, m_ws.font.X - 1, m_ws.font.Y - 1, colours::White);
 }
 
 Change Editor::RefreshThumbnails() {
@@ -30,20 +30,20 @@ Change Editor::ReloadAtSize() {
 
 Change Editor::StepWidth(int step) {
   return Run(step > 0 ? tr("X+") : tr("X-"), [&] {
-    if (m_ws.X + step < kMinSide || m_ws.X + step > kMaxDots) return Change{};
-    m_ws.X += step;
+    if (m_ws.font.X + step < kMinSide || m_ws.font.X + step > kMaxDots) return Change{};
+    m_ws.font.X += step;
     Change change = ResizedNow();
-    change.widthText = std::to_string(m_ws.X);
+    change.widthText = std::to_string(m_ws.font.X);
     return change;
   });
 }
 
 Change Editor::StepHeight(int step) {
   return Run(step > 0 ? tr("Y+") : tr("Y-"), [&] {
-    if (m_ws.Y + step < kMinSide || m_ws.Y + step > kMaxDots) return Change{};
-    m_ws.Y += step;
+    if (m_ws.font.Y + step < kMinSide || m_ws.font.Y + step > kMaxDots) return Change{};
+    m_ws.font.Y += step;
     Change change = ResizedNow();
-    change.heightText = std::to_string(m_ws.Y);
+    change.heightText = std::to_string(m_ws.font.Y);
     return change;
   });
 }
@@ -64,14 +64,14 @@ Change Editor::EnterGlyphCount(const std::string& typed) {
       }
       return change;
     }
-    m_ws.KS = *ParseSignedDecimal(typed);
+    m_ws.font.KS = *ParseSignedDecimal(typed);
     change.countText = typed;
     ClearShapeRaster();
     change.grid = change.browse = change.table = true;
     RepaintThumbnails(change);
     // Shows the EditMatrix on the new grid without reloading it: unsaved dots stay.
     change |= ChooseToolNow(Tool::Point);
-    if (m_ws.FromSystemFont) change |= FillFromFontNow();
+    if (m_ws.source.FromSystemFont) change |= FillFromFontNow();
     return change;
   });
 }

@@ -28,7 +28,7 @@ QString Editor::TransformName(GlyphTransform transform) {
 Change Editor::Transform(GlyphTransform transform, bool wholeSet) {
   return Run(TransformName(transform), [&] {
     Change change;
-    if (!TransformApplies(transform, m_ws.X, m_ws.Y)) return change;
+    if (!TransformApplies(transform, m_ws.font.X, m_ws.font.Y)) return change;
     if (wholeSet) {
       TransformWholeSet(m_ws, transform);
       // Not RepaintThumbnails: a transform is no reason to end a copy.

@@ -45,18 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ApplyFontImport(ws, import);
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
   Workspace expected = KnownWorkspace();
-  expected.X = ws.X;
-  expected.Y = ws.Y;
-  expected.KS = ws.KS;
-  expected.GlyphSet = ws.GlyphSet;
+  expected.font.X = ws.font.X;
+  expected.font.Y = ws.font.Y;
+  expected.font.KS = ws.font.KS;
+  expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
 
   // 0x98 stands for no character, so a BDF cannot carry it.
   Workspace carried = ws;
-  carried.GlyphSet[0x98] = {};
+  carried.font.GlyphSet[0x98] = {};
   const FontImport again = ImportFontBytes(WriteBdfFile(ws, "fuzz"), "again.bdf");
   if (!again.accepted) Fail("exported BDF refused:", again.message);
-  if (again.X != ws.X || again.Y != ws.Y || again.glyphs != carried.GlyphSet ||
+  if (again.X != ws.font.X || again.Y != ws.font.Y || again.glyphs != carried.font.GlyphSet ||
       again.droppedDots != 0)
     Fail("exported BDF reads back different");
   return 0;

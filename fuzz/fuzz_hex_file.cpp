@@ -26,17 +26,17 @@ const Workspace& KnownWorkspace() {
 
 void CheckLoadedSet(const Workspace& ws, HexKind kind) {
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
-  if (ws.Layout.hexKind != kind) Fail("kind not taken from the caller");
-  if (ws.HexFileLetters[0] + ws.HexFileLetters[1] + ws.HexFileLetters[2] !=
-      LayoutLetters(ws.Layout))
+  if (ws.font.Layout.hexKind != kind) Fail("kind not taken from the caller");
+  if (ws.source.HexFileLetters[0] + ws.source.HexFileLetters[1] + ws.source.HexFileLetters[2] !=
+      LayoutLetters(ws.font.Layout))
     Fail("letters and layout disagree");
   Workspace expected = KnownWorkspace();
-  expected.X = ws.X;
-  expected.Y = ws.Y;
-  expected.KS = ws.KS;
-  expected.GlyphSet = ws.GlyphSet;
-  expected.Layout = ws.Layout;
-  expected.HexFileLetters = ws.HexFileLetters;
+  expected.font.X = ws.font.X;
+  expected.font.Y = ws.font.Y;
+  expected.font.KS = ws.font.KS;
+  expected.font.GlyphSet = ws.font.GlyphSet;
+  expected.font.Layout = ws.font.Layout;
+  expected.source.HexFileLetters = ws.source.HexFileLetters;
   if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
 }
 
@@ -64,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = WriteHexFile(ws);
   const ReadResult reread = ReadHexFile(again, written, kind);
   if (!reread.loaded()) Fail("written file refused:", reread.message);
-  if (again.X != ws.X || again.Y != ws.Y || again.KS != ws.KS || again.GlyphSet != ws.GlyphSet ||
-      again.Layout != ws.Layout || again.HexFileLetters != ws.HexFileLetters)
+  if (again.font.X != ws.font.X || again.font.Y != ws.font.Y || again.font.KS != ws.font.KS ||
+      again.font.GlyphSet != ws.font.GlyphSet || again.font.Layout != ws.font.Layout ||
+      again.source.HexFileLetters != ws.source.HexFileLetters)
     Fail("written file reads back different");
   if (WriteHexFile(again) != written) Fail("second write differs");
   return 0;

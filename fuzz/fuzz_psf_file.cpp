@@ -49,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ApplyFontImport(ws, import);
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
   Workspace expected = KnownWorkspace();
-  expected.X = ws.X;
-  expected.Y = ws.Y;
-  expected.KS = ws.KS;
-  expected.GlyphSet = ws.GlyphSet;
+  expected.font.X = ws.font.X;
+  expected.font.Y = ws.font.Y;
+  expected.font.KS = ws.font.KS;
+  expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
-  if (ws.KS != kMaxGlyphs) Fail("glyph count is not 256");
+  if (ws.font.KS != kMaxGlyphs) Fail("glyph count is not 256");
   return 0;
 }

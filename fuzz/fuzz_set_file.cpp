@@ -28,10 +28,10 @@ void CheckLoadedSet(const Workspace& ws, const Workspace& before) {
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
   // Nothing but X, Y, KS and the dots may change.
   Workspace expected = before;
-  expected.X = ws.X;
-  expected.Y = ws.Y;
-  expected.KS = ws.KS;
-  expected.GlyphSet = ws.GlyphSet;
+  expected.font.X = ws.font.X;
+  expected.font.Y = ws.font.Y;
+  expected.font.KS = ws.font.KS;
+  expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
 }
 
@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = WriteSetFile(ws);
   const ReadResult reread = ReadSetFile(again, written, nullptr);
   if (!reread.loaded()) Fail("written file refused:", reread.message);
-  if (again.X != ws.X || again.Y != ws.Y || again.KS != ws.KS || again.GlyphSet != ws.GlyphSet)
+  if (again.font.X != ws.font.X || again.font.Y != ws.font.Y || again.font.KS != ws.font.KS ||
+      again.font.GlyphSet != ws.font.GlyphSet)
     Fail("written file reads back different");
   if (WriteSetFile(again) != written) Fail("second write differs");
   return 0;

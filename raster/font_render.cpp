@@ -268,17 +268,17 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws, const std::function<void(int co
 
 FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
                                   const std::function<void(int code)>& progress) {
-  const int x = std::clamp(ws.X, 0, kMaxDots);
-  const int y = std::clamp(ws.Y, 0, kMaxDots);
-  const int ks = std::clamp(ws.KS, 0, kMaxGlyphs);
-  const QFont font = FontOf(ws.Font);
+  const int x = std::clamp(ws.font.X, 0, kMaxDots);
+  const int y = std::clamp(ws.font.Y, 0, kMaxDots);
+  const int ks = std::clamp(ws.font.KS, 0, kMaxGlyphs);
+  const QFont font = FontOf(ws.source.Chosen);
   std::vector<int> noWide;
   FillReport report;
   if (!options.fitSize) {
     CharacterRaster raster(font);
     report.pixelSize = raster.PixelSize();
     report.droppedDots =
-        FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, ws.GlyphSet, progress)
+        FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, ws.font.GlyphSet, progress)
             .droppedDots;
     raster.End();
     return report;
@@ -286,7 +286,7 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
 
   // Searched into a copy, so that only the size that is taken shows, and its
   // progress is reported once.
-  auto store = std::make_unique<GlyphStore>(ws.GlyphSet);
+  auto store = std::make_unique<GlyphStore>(ws.font.GlyphSet);
   std::vector<int> wide;
   int chosen = 1;
   SizedFill fill;
@@ -324,9 +324,9 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
   }
   for (int code = 0; code < kMaxGlyphs; ++code) {
     if (progress) progress(code);
-    ws.GlyphSet[code] = (*store)[code];
+    ws.font.GlyphSet[code] = (*store)[code];
   }
-  ws.Font.pixelSize = chosen;
+  ws.source.Chosen.pixelSize = chosen;
   report.pixelSize = chosen;
   report.droppedDots = fill.droppedDots;
   return report;

@@ -74,8 +74,8 @@ std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks) {
 
 QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& lines,
                        const TextPreviewStyle& style, std::optional<int> liveGlyph, bool* cut) {
-  const int x = std::clamp(ws.X, 1, kMaxDots);
-  const int y = std::clamp(ws.Y, 1, kMaxDots);
+  const int x = std::clamp(ws.font.X, 1, kMaxDots);
+  const int y = std::clamp(ws.font.Y, 1, kMaxDots);
   const int spacing = std::clamp(style.spacing, 0, kMaxTextPreviewSpacing);
   const int zoom = std::clamp(style.zoom, kMinPreviewZoom, kMaxPreviewZoom);
   const int gap = GapOf(zoom);
@@ -117,7 +117,7 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
     const int cellCount = std::min(static_cast<int>(line.size()), maxCells);
     for (int cell = 0; cell < cellCount; ++cell) {
       const int left = cell * (x + spacing), top = l * (y + spacing);
-      if (!line[cell] || ws.IsOutsideSet(*line[cell])) {
+      if (!line[cell] || ws.font.IsOutsideSet(*line[cell])) {
         for (int r = 0; r < y; ++r) {
           uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
           for (int c = 0; c < x; ++c)
@@ -125,8 +125,9 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
         }
         continue;
       }
-      const DotMatrix& glyph =
-          liveGlyph && *line[cell] == *liveGlyph ? ws.EditMatrix : ws.GlyphSet[*line[cell]];
+      const DotMatrix& glyph = liveGlyph && *line[cell] == *liveGlyph
+                                   ? ws.edit.EditMatrix
+                                   : ws.font.GlyphSet[*line[cell]];
       for (int r = 0; r < y; ++r) {
         uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
         for (int c = 0; c < x; ++c) row[c] = glyph[c][r];
@@ -153,7 +154,7 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
 
 QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style,
                        std::optional<int> liveGlyph, bool* cut) {
-  return DrawTextPreview(ws, PreviewLinesOf(text, ws.KS), style, liveGlyph, cut);
+  return DrawTextPreview(ws, PreviewLinesOf(text, ws.font.KS), style, liveGlyph, cut);
 }
 
 std::string PngBytesOf(const QImage& picture) {

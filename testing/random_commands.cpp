@@ -17,8 +17,8 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
   switch (kind) {
     case 0:
     case 1: {
-      const int c = Below(random, ws.X), r = Below(random, ws.Y);
-      editor.PressDot(c, r, ws.EditMatrix[c][r] != 0);
+      const int c = Below(random, ws.font.X), r = Below(random, ws.font.Y);
+      editor.PressDot(c, r, ws.edit.EditMatrix[c][r] != 0);
       return "dot " + std::to_string(c) + "," + std::to_string(r);
     }
     case 2:
@@ -73,9 +73,9 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
       const Tool tools[] = {Tool::Line, Tool::Rectangle, Tool::FilledRectangle, Tool::Ellipse,
                             Tool::FilledEllipse};
       editor.ChooseTool(tools[Below(random, 5)]);
-      editor.MovePointer(Below(random, ws.X), Below(random, ws.Y));
+      editor.MovePointer(Below(random, ws.font.X), Below(random, ws.font.Y));
       editor.ClickShape();
-      editor.MovePointer(Below(random, ws.X), Below(random, ws.Y));
+      editor.MovePointer(Below(random, ws.font.X), Below(random, ws.font.Y));
       editor.ClickShape();
       const bool merge = Below(random, 4) != 0;
       editor.PressShapeKey(merge ? 13 : 27);

@@ -23,42 +23,40 @@ std::string WorkspaceDifference(const Workspace& a, const Workspace& b) {
   auto note = [&names](bool differs, const char* name) {
     if (differs) names.emplace_back(name);
   };
-  note(a.X != b.X, "X");
-  note(a.Y != b.Y, "Y");
-  note(a.KS != b.KS, "KS");
+  note(a.font.X != b.font.X, "X");
+  note(a.font.Y != b.font.Y, "Y");
+  note(a.font.KS != b.font.KS, "KS");
   for (int g = 0; g < kMaxGlyphs; ++g) {
-    const std::string dot =
-        FirstDotDifference(a.GlyphSet[g], b.GlyphSet[g], "GlyphSet[" + std::to_string(g) + "]");
+    const std::string dot = FirstDotDifference(a.font.GlyphSet[g], b.font.GlyphSet[g],
+                                               "GlyphSet[" + std::to_string(g) + "]");
     if (!dot.empty()) {
       names.push_back(dot);
       break;
     }
   }
   for (const auto& [matrixA, matrixB, name] :
-       {std::tuple{&a.EditMatrix, &b.EditMatrix, "EditMatrix"},
-        std::tuple{&a.OverlayMatrix, &b.OverlayMatrix, "OverlayMatrix"}}) {
+       {std::tuple{&a.edit.EditMatrix, &b.edit.EditMatrix, "EditMatrix"},
+        std::tuple{&a.tool.OverlayMatrix, &b.tool.OverlayMatrix, "OverlayMatrix"}}) {
     const std::string dot = FirstDotDifference(*matrixA, *matrixB, name);
     if (!dot.empty()) names.push_back(dot);
   }
-  note(a.CurrentGlyph != b.CurrentGlyph, "CurrentGlyph");
-  note(a.StoreArmed != b.StoreArmed, "StoreArmed");
-  note(a.CopyMode != b.CopyMode, "CopyMode");
-  note(a.BrowseRow != b.BrowseRow, "BrowseRow");
-  note(a.HighlightRow != b.HighlightRow, "HighlightRow");
-  note(a.HighlightGlyph != b.HighlightGlyph, "HighlightGlyph");
-  note(a.ActiveTool != b.ActiveTool, "ActiveTool");
-  note(a.Stage != b.Stage, "Stage");
-  note(a.HoverCell != b.HoverCell, "HoverCell");
-  note(a.AnchorCell != b.AnchorCell, "AnchorCell");
-  note(a.FromSystemFont != b.FromSystemFont, "FromSystemFont");
-  note(a.Font != b.Font, "Font");
-  note(a.Layout != b.Layout, "Layout");
-  note(a.ModeName != b.ModeName, "ModeName");
-  note(a.LoadFileName != b.LoadFileName, "LoadFileName");
-  note(a.SaveFileName != b.SaveFileName, "SaveFileName");
-  note(a.HexFileLetters != b.HexFileLetters, "HexFileLetters");
-  note(a.MismatchPending != b.MismatchPending, "MismatchPending");
-  note(a.MismatchAnswer != b.MismatchAnswer, "MismatchAnswer");
+  note(a.edit.CurrentGlyph != b.edit.CurrentGlyph, "CurrentGlyph");
+  note(a.edit.StoreArmed != b.edit.StoreArmed, "StoreArmed");
+  note(a.edit.CopyMode != b.edit.CopyMode, "CopyMode");
+  note(a.view.BrowseRow != b.view.BrowseRow, "BrowseRow");
+  note(a.view.HighlightRow != b.view.HighlightRow, "HighlightRow");
+  note(a.view.HighlightGlyph != b.view.HighlightGlyph, "HighlightGlyph");
+  note(a.tool.ActiveTool != b.tool.ActiveTool, "ActiveTool");
+  note(a.tool.Stage != b.tool.Stage, "Stage");
+  note(a.tool.HoverCell != b.tool.HoverCell, "HoverCell");
+  note(a.tool.AnchorCell != b.tool.AnchorCell, "AnchorCell");
+  note(a.source.FromSystemFont != b.source.FromSystemFont, "FromSystemFont");
+  note(a.source.Chosen != b.source.Chosen, "Font");
+  note(a.font.Layout != b.font.Layout, "Layout");
+  note(a.view.ModeName != b.view.ModeName, "ModeName");
+  note(a.files.LoadFileName != b.files.LoadFileName, "LoadFileName");
+  note(a.files.SaveFileName != b.files.SaveFileName, "SaveFileName");
+  note(a.source.HexFileLetters != b.source.HexFileLetters, "HexFileLetters");
   // Someone added a member and not here; the comparison still caught it.
   if (names.empty()) return "a member not listed in WorkspaceDifference";
   std::string text;
@@ -74,15 +72,16 @@ void FillRandomly(GlyphStore& set, unsigned seed) {
 }
 
 std::string LoadedSetFault(const Workspace& ws) {
-  if (ws.X < kMinSide || ws.X > kMaxDots || ws.Y < kMinSide || ws.Y > kMaxDots || ws.KS < 1 ||
-      ws.KS > kMaxGlyphs)
+  if (ws.font.X < kMinSide || ws.font.X > kMaxDots || ws.font.Y < kMinSide ||
+      ws.font.Y > kMaxDots || ws.font.KS < 1 || ws.font.KS > kMaxGlyphs)
     return "sizes out of range";
   for (int g = 0; g < kMaxGlyphs; ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r) {
-        const uint8_t dot = ws.GlyphSet[g][c][r];
+        const uint8_t dot = ws.font.GlyphSet[g][c][r];
         if (dot > 1) return "dot neither 0 nor 1";
-        if (dot && (g >= ws.KS || c >= ws.X || r >= ws.Y)) return "dot outside the set kept";
+        if (dot && (g >= ws.font.KS || c >= ws.font.X || r >= ws.font.Y))
+          return "dot outside the set kept";
       }
   return {};
 }

@@ -28,7 +28,7 @@ QPushButton* PlacedButton(QWidget* parent, const QString& text, int left, int to
 
 }  // namespace
 
-FormatQuestion::FormatQuestion(Workspace& ws)
+FormatQuestion::FormatQuestion(const Workspace& ws)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_ws(ws) {
@@ -50,9 +50,10 @@ FormatQuestion::FormatQuestion(Workspace& ws)
 }
 
 bool FormatQuestion::Ask(QWidget* mainWindow, int fileX, int fileY) {
-  setWindowTitle(tr("Размер символа: %1x%2 → %3x%4").arg(m_ws.X).arg(m_ws.Y).arg(fileX).arg(fileY));
-  m_ws.MismatchPending = true;
-  m_ws.MismatchAnswer = false;
+  setWindowTitle(
+      tr("Размер символа: %1x%2 → %3x%4").arg(m_ws.font.X).arg(m_ws.font.Y).arg(fileX).arg(fileY));
+  m_pending = true;
+  m_answer = false;
   KeepAbove(this, mainWindow);
   show();
   BringToFront(this);
@@ -60,14 +61,14 @@ bool FormatQuestion::Ask(QWidget* mainWindow, int fileX, int fileY) {
   // The user interface keeps running while the load waits for the answer.
   QEventLoop loop;
   m_loop = &loop;
-  if (m_ws.MismatchPending) loop.exec();
+  if (m_pending) loop.exec();
   m_loop = nullptr;
   // An application quitting ends the loop too; that counts as "Отмена".
-  m_ws.MismatchPending = false;
+  m_pending = false;
   hide();
   if (mainWindow != nullptr) mainWindow->setEnabled(true);
   GiveKeyboardBack(mainWindow);
-  return m_ws.MismatchAnswer;
+  return m_answer;
 }
 
 void FormatQuestion::onContinue() { Answer(true); }
@@ -75,18 +76,18 @@ void FormatQuestion::onContinue() { Answer(true); }
 void FormatQuestion::onCancel() { Answer(false); }
 
 void FormatQuestion::Answer(bool answer) {
-  if (!m_ws.MismatchPending) {
+  if (!m_pending) {
     hide();
     return;
   }
-  m_ws.MismatchAnswer = answer;
-  m_ws.MismatchPending = false;
+  m_answer = answer;
+  m_pending = false;
   hide();
   if (m_loop != nullptr) m_loop->quit();
 }
 
 void FormatQuestion::closeEvent(QCloseEvent* event) {
   // The close box presses neither button; the question must still end.
-  if (m_ws.MismatchPending) Answer(false);
+  if (m_pending) Answer(false);
   event->accept();
 }

@@ -13,16 +13,18 @@ class QPushButton;
 class FormatQuestion : public QWidget {
   Q_OBJECT
  public:
-  // The hand-over with the waiting load is ws.MismatchPending and
-  // ws.MismatchAnswer.
-  explicit FormatQuestion(Workspace& ws);
+  // ws gives the set's size for the title; the answer goes back to the
+  // load through Ask's result, never through the model.
+  explicit FormatQuestion(const Workspace& ws);
 
   // Shows the window, disables mainWindow and waits in a nested event loop
   // until a button or the close box answers; enables mainWindow again.
   // true for "Продолжить загрузку"; the close box counts as "Отмена".
   bool Ask(QWidget* mainWindow, int fileX, int fileY);
   // A question is waiting for its answer.
-  bool IsAsking() const { return m_ws.MismatchPending; }
+  bool IsAsking() const { return m_pending; }
+  // The answer of the last question.
+  bool LastAnswer() const { return m_answer; }
 
   void onContinue();  // "Продолжить загрузку"
   void onCancel();    // "Отмена"
@@ -39,6 +41,8 @@ class FormatQuestion : public QWidget {
  private:
   void Answer(bool answer);
 
-  Workspace& m_ws;
+  const Workspace& m_ws;
   QEventLoop* m_loop = nullptr;
+  bool m_pending = false;
+  bool m_answer = false;
 };

@@ -64,9 +64,9 @@ LayoutSettings::LayoutSettings(Editor& editor, QWidget& owner,
   m_surface = new Surface(this, 0, 0, kClientWidth, kClientHeight);
 
   m_widthCaption = SizedLabel(this, QStringLiteral("X="), 376, 16, 18, 16);
-  m_widthValue = MakeLabel(this, QString::number(m_ws.X), 400, 16, WindowFont());
+  m_widthValue = MakeLabel(this, QString::number(m_ws.font.X), 400, 16, WindowFont());
   m_heightCaption = SizedLabel(this, QStringLiteral("Y="), 480, 16, 19, 16);
-  m_heightValue = MakeLabel(this, QString::number(m_ws.Y), 504, 16, WindowFont());
+  m_heightValue = MakeLabel(this, QString::number(m_ws.font.Y), 504, 16, WindowFont());
   m_fontBaseCaption = SizedLabel(this, tr("База шрифтов (HEX)"), 480, 48, 152, 16);
   m_addressCaption = SizedLabel(this, tr("Адрес"), 464, 72, 46, 16);
   m_addressColumnsCaption = SizedLabel(this, QStringLiteral("DEC  HEX"), 448, 88, 70, 16);
@@ -125,11 +125,11 @@ LayoutSettings::LayoutSettings(Editor& editor, QWidget& owner,
   {
     const QSignalBlocker b1(m_verticalButton), b2(m_horizontalButton), b3(m_highFirstButton),
         b4(m_lowFirstButton), b5(m_directBitsButton), b6(m_reversedBitsButton);
-    (m_ws.Layout.orientation == Orientation::V ? m_verticalButton : m_horizontalButton)
+    (m_ws.font.Layout.orientation == Orientation::V ? m_verticalButton : m_horizontalButton)
         ->setChecked(true);
-    (m_ws.Layout.byteOrder == ByteOrder::H ? m_highFirstButton : m_lowFirstButton)
+    (m_ws.font.Layout.byteOrder == ByteOrder::H ? m_highFirstButton : m_lowFirstButton)
         ->setChecked(true);
-    (m_ws.Layout.bitOrder == BitOrder::S ? m_directBitsButton : m_reversedBitsButton)
+    (m_ws.font.Layout.bitOrder == BitOrder::S ? m_directBitsButton : m_reversedBitsButton)
         ->setChecked(true);
   }
   ShowHexKindColour();
@@ -139,9 +139,9 @@ LayoutSettings::LayoutSettings(Editor& editor, QWidget& owner,
 }
 
 void LayoutSettings::ShowWindow() {
-  m_widthValue->setText(QString::number(m_ws.X));
+  m_widthValue->setText(QString::number(m_ws.font.X));
   m_widthValue->adjustSize();
-  m_heightValue->setText(QString::number(m_ws.Y));
+  m_heightValue->setText(QString::number(m_ws.font.Y));
   m_heightValue->adjustSize();
   KeepAbove(this, &m_owner);
   show();
@@ -153,7 +153,7 @@ void LayoutSettings::ShowWindow() {
 }
 
 void LayoutSettings::FollowLayout() {
-  const LayoutMode& mode = m_ws.Layout;
+  const LayoutMode& mode = m_ws.font.Layout;
   QRadioButton* wanted[] = {
       mode.orientation == Orientation::V ? m_verticalButton : m_horizontalButton,
       mode.byteOrder == ByteOrder::H ? m_highFirstButton : m_lowFirstButton,
@@ -211,7 +211,7 @@ void LayoutSettings::PaintCaptions() {
 }
 
 void LayoutSettings::DrawByteFrame() {
-  const bool vertical = m_ws.Layout.orientation == Orientation::V;
+  const bool vertical = m_ws.font.Layout.orientation == Orientation::V;
   const Rgb rowColour = vertical ? colours::Black : colours::Red;
   const Rgb columnColour = vertical ? colours::Red : colours::Black;
   Raster& s = m_surface->Picture();
@@ -256,7 +256,7 @@ void LayoutSettings::onClosed() {
 }
 
 Rgb LayoutSettings::HexKindColour() const {
-  return m_ws.Layout.hexKind == HexKind::heb ? kHebGreen : kButtonFace;
+  return m_ws.font.Layout.hexKind == HexKind::heb ? kHebGreen : kButtonFace;
 }
 
 bool LayoutSettings::event(QEvent* event) {

@@ -29,7 +29,7 @@ MainWindow::MainWindow(Editor& editor)
   BuildMenu();
   BuildLayout();
 
-  m_modeLine->setText(QString::fromStdString(m_ws.ModeName));
+  m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
   for (QWidget* w : std::initializer_list<QWidget*>{m_clearButton, m_storeButton, m_invertButton,
                                                     m_grid, m_browse, m_table, m_glyphCountField})
     w->setEnabled(false);
@@ -194,26 +194,26 @@ void MainWindow::Refresh(const Change& change) {
     m_glyphCountField->setText(QString::fromStdString(*change.countFieldText));
   if (change.clearCountField) m_glyphCountField->clear();
   if (change.selection) {
-    m_glyphNumberValue->setText(QString::number(m_ws.CurrentGlyph));
-    m_glyphCodeValue->setText(TwoHexDigits(m_ws.CurrentGlyph));
+    m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
+    m_glyphCodeValue->setText(TwoHexDigits(m_ws.edit.CurrentGlyph));
   }
-  if (change.loadFileName) m_lastFileName->setText(QString::fromStdString(m_ws.LoadFileName));
+  if (change.loadFileName) m_lastFileName->setText(QString::fromStdString(m_ws.files.LoadFileName));
   if (change.enableMainWindow) setEnabled(true);
   if (change.enableCountField) m_glyphCountField->setEnabled(true);
   if (change.enableEditing) EnableEditingControls();
   // Only when the glyph differs: the start shows its code as "0", a
   // selection as two digits.
-  if (change.document && m_glyphNumberValue->text() != QString::number(m_ws.CurrentGlyph)) {
-    m_glyphNumberValue->setText(QString::number(m_ws.CurrentGlyph));
-    m_glyphCodeValue->setText(TwoHexDigits(m_ws.CurrentGlyph));
+  if (change.document && m_glyphNumberValue->text() != QString::number(m_ws.edit.CurrentGlyph)) {
+    m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
+    m_glyphCodeValue->setText(TwoHexDigits(m_ws.edit.CurrentGlyph));
   }
   // Any command may change what the file holds, and an undo can bring back
   // what it held; the comparison is cheap.
   if (m_editor.setAvailable()) ShowTitle();
   ShowGridMark();
   if (change.enableEditing || change.widthText || change.heightText) EnableTransforms();
-  if (change.modeLine) m_modeLine->setText(QString::fromStdString(m_ws.ModeName));
-  if (change.toolFrames) m_palette->MarkTool(m_ws.ActiveTool);
+  if (change.modeLine) m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
+  if (change.toolFrames) m_palette->MarkTool(m_ws.tool.ActiveTool);
 
   if (change.grid) m_grid->Draw();
   if (change.cells)
@@ -228,8 +228,8 @@ void MainWindow::Refresh(const Change& change) {
     const Change::Selection& s = *change.selection;
     if (s.unmarkPrevious) m_browse->Unmark(s.previous);
     m_table->PaintCell(s.previous, false);
-    m_browse->Mark(s.entry, m_ws.CurrentGlyph);
-    m_table->PaintCell(m_ws.CurrentGlyph, true);
+    m_browse->Mark(s.entry, m_ws.edit.CurrentGlyph);
+    m_table->PaintCell(m_ws.edit.CurrentGlyph, true);
     if (s.loadsGrid) m_browse->PaintThumbnail(s.entry);
   }
   if (change.thumbnails) m_table->RepaintThumbnails();
@@ -237,10 +237,10 @@ void MainWindow::Refresh(const Change& change) {
     for (int k = 0; k < 16; ++k) m_browse->PaintThumbnail(k);
   // The marks of the selected glyph, as a selection leaves them; none until
   // a glyph was selected in this set.
-  if (change.document && m_ws.StoreArmed) {
-    if (m_ws.HighlightRow == m_ws.BrowseRow)
-      m_browse->Mark(m_ws.HighlightGlyph % 16, m_ws.HighlightGlyph);
-    m_table->PaintCell(m_ws.HighlightGlyph, true);
+  if (change.document && m_ws.edit.StoreArmed) {
+    if (m_ws.view.HighlightRow == m_ws.view.BrowseRow)
+      m_browse->Mark(m_ws.view.HighlightGlyph % 16, m_ws.view.HighlightGlyph);
+    m_table->PaintCell(m_ws.view.HighlightGlyph, true);
   }
   if (change.storedGlyph) {
     const int n = *change.storedGlyph;

@@ -111,7 +111,7 @@ bool MainWindow::IsEditMenuKey(const QKeySequence& keys) const {
 
 void MainWindow::EnableTransforms() {
   const bool available = m_editor.setAvailable();
-  const bool square = m_ws.X == m_ws.Y;
+  const bool square = m_ws.font.X == m_ws.font.Y;
   for (std::size_t i = 0; i < m_transformActions.size(); ++i) {
     const auto transform = static_cast<GlyphTransform>(i);
     const bool rotation = transform == GlyphTransform::RotateClockwise ||

@@ -173,7 +173,7 @@ void NewSetDialog::Refresh(const Change& change) {
   }
   if (change.newSetFields) {
     const Workspace& ws = m_editor.workspace();
-    ShowSizes(ws.X, ws.Y, ws.KS);
+    ShowSizes(ws.font.X, ws.font.Y, ws.font.KS);
   }
   if (change.closeNewSet) {
     hide();

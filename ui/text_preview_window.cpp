@@ -158,17 +158,17 @@ TextPreviewStyle TextPreviewWindow::Style() const {
 void TextPreviewWindow::Redraw(bool force) {
   // The grid stands for its glyph once a glyph was chosen: what a store
   // would write shows before it is stored.
-  const int gridGlyph = m_ws.StoreArmed ? m_ws.CurrentGlyph : -1;
-  if (!force && m_ws.X == m_drawnX && m_ws.Y == m_drawnY && m_ws.KS == m_drawnKS &&
-      gridGlyph == m_drawnGridGlyph && (gridGlyph < 0 || m_ws.EditMatrix == m_drawnGrid) &&
-      m_ws.GlyphSet == m_drawnGlyphs)
+  const int gridGlyph = m_ws.edit.StoreArmed ? m_ws.edit.CurrentGlyph : -1;
+  if (!force && m_ws.font.X == m_drawnX && m_ws.font.Y == m_drawnY && m_ws.font.KS == m_drawnKS &&
+      gridGlyph == m_drawnGridGlyph && (gridGlyph < 0 || m_ws.edit.EditMatrix == m_drawnGrid) &&
+      m_ws.font.GlyphSet == m_drawnGlyphs)
     return;
-  m_drawnX = m_ws.X;
-  m_drawnY = m_ws.Y;
-  m_drawnKS = m_ws.KS;
-  m_drawnGlyphs = m_ws.GlyphSet;
+  m_drawnX = m_ws.font.X;
+  m_drawnY = m_ws.font.Y;
+  m_drawnKS = m_ws.font.KS;
+  m_drawnGlyphs = m_ws.font.GlyphSet;
   m_drawnGridGlyph = gridGlyph;
-  m_drawnGrid = m_ws.EditMatrix;
+  m_drawnGrid = m_ws.edit.EditMatrix;
   bool cut = false;
   m_picture = DrawTextPreview(m_ws, m_text->toPlainText(), Style(),
                               gridGlyph < 0 ? std::nullopt : std::optional<int>(gridGlyph), &cut);
@@ -186,5 +186,5 @@ void TextPreviewWindow::showEvent(QShowEvent* event) {
 }
 
 void TextPreviewWindow::onSavePicture() {
-  m_editor.SavePicture(PngBytesOf(m_picture), SizeName(m_ws) + "_text.png");
+  m_editor.SavePicture(PngBytesOf(m_picture), SizeName(m_ws.font) + "_text.png");
 }

@@ -158,7 +158,7 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
   QObject::connect(&editor, &Editor::changed, main.get(), [this](const Change& change) {
     if (change.newSetFields && !newSet.IsBuilt()) {
       const Workspace& ws = m_editor.workspace();
-      m_newSetSizes = std::array<int, 3>{ws.X, ws.Y, ws.KS};
+      m_newSetSizes = std::array<int, 3>{ws.font.X, ws.font.Y, ws.font.KS};
     }
   });
   // A logout asks about unsaved work as "Выход" does, and a "no" keeps the session.

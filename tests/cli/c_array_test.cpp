@@ -76,7 +76,7 @@ TEST_P(ConvertCArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
   ASSERT_EQ(printed.status, 0) << printed.err;
 
   const LayoutMode mode = LayoutOf(row.layout);
-  const int n = GlyphByteCount(ws.X, ws.Y, mode.orientation);
+  const int n = GlyphByteCount(ws.font.X, ws.font.Y, mode.orientation);
   std::istringstream in(printed.out);
   int width = 0, height = 0, count = 0, perGlyph = 0;
   in >> width >> height >> count >> perGlyph;
@@ -87,8 +87,9 @@ TEST_P(ConvertCArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
   std::vector<int> bytes;
   for (int value; in >> value;) bytes.push_back(value);
   std::vector<int> expected;
-  for (int g = 0; g < ws.KS; ++g)
-    for (uint8_t byte : GlyphBytes(ws.GlyphSet[g], ws.X, ws.Y, mode)) expected.push_back(byte);
+  for (int g = 0; g < ws.font.KS; ++g)
+    for (uint8_t byte : GlyphBytes(ws.font.GlyphSet[g], ws.font.X, ws.font.Y, mode))
+      expected.push_back(byte);
   EXPECT_EQ(bytes, expected);
 }
 

@@ -109,10 +109,10 @@ std::vector<std::string> DirectoryNames(const std::string& path) {
 
 Workspace RandomSet(int x, int y, int ks, unsigned seed) {
   Workspace ws;
-  ws.X = x;
-  ws.Y = y;
-  ws.KS = ks;
-  FillRandomly(ws.GlyphSet, seed);
+  ws.font.X = x;
+  ws.font.Y = y;
+  ws.font.KS = ks;
+  FillRandomly(ws.font.GlyphSet, seed);
   return ws;
 }
 

@@ -61,8 +61,8 @@ TEST_P(ConvertRoundTrip, HexBytesAreTheEditorsAndTheSetComesBack) {
     EXPECT_EQ(forth.err, "");
     EXPECT_EQ(forth.out, "");
     Workspace expected = ws;
-    expected.Layout = LayoutOf(letters);
-    expected.Layout.hexKind = kind;
+    expected.font.Layout = LayoutOf(letters);
+    expected.font.Layout.hexKind = kind;
     EXPECT_EQ(ReadBytes(hexPath), WriteHexFile(expected));
 
     // The HEX file carries its layout, so going back needs no --layout.
@@ -101,7 +101,7 @@ TEST_P(ConvertDefaultLayout, IsTheInputHexFilesElseVls) {
   Workspace ws = RandomSet(9, 7, 40, 7);
   std::string input = dir + "/in.sam";
   if (row.inputLayout) {
-    ws.Layout = LayoutOf(row.inputLayout);
+    ws.font.Layout = LayoutOf(row.inputLayout);
     input = dir + "/in.heh";
     WriteBytes(input, WriteHexFile(ws));
   } else {
@@ -111,8 +111,8 @@ TEST_P(ConvertDefaultLayout, IsTheInputHexFilesElseVls) {
   const ProcessResult run = RunConverter({input, "-o", output});
   ASSERT_EQ(run.status, 0) << run.err;
   Workspace expected = ws;
-  expected.Layout = LayoutOf(row.expected);
-  expected.Layout.hexKind = HexKindOfFileName(row.output).value();
+  expected.font.Layout = LayoutOf(row.expected);
+  expected.font.Layout.hexKind = HexKindOfFileName(row.output).value();
   EXPECT_EQ(ReadBytes(output), WriteHexFile(expected));
 }
 
@@ -127,16 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvertLayout, GivenLayoutWinsOverTheInputHexFiles) {
   const std::string dir = FreshTestDirectory();
   Workspace ws = RandomSet(5, 7, 16, 3);
-  ws.Layout = LayoutOf("GHR");
+  ws.font.Layout = LayoutOf("GHR");
   WriteBytes(dir + "/in.heb", [&] {
     Workspace heb = ws;
-    heb.Layout.hexKind = HexKind::heb;
+    heb.font.Layout.hexKind = HexKind::heb;
     return WriteHexFile(heb);
   }());
   const ProcessResult run = RunConverter({dir + "/in.heb", "-o", dir + "/out.heh", "--layout=VLR"});
   ASSERT_EQ(run.status, 0) << run.err;
   Workspace expected = ws;
-  expected.Layout = LayoutOf("VLR");
+  expected.font.Layout = LayoutOf("VLR");
   EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(expected));
 }
 

@@ -27,7 +27,7 @@ Workspace ReadSet(const std::string& path) {
 }
 
 bool IsEmpty(const Workspace& ws, int code) {
-  return PictureOfDots(ws.GlyphSet[code], ws.X, ws.Y).find('#') == std::string::npos;
+  return PictureOfDots(ws.font.GlyphSet[code], ws.font.X, ws.font.Y).find('#') == std::string::npos;
 }
 
 TEST(ConvertFont, RendersTheSetWithoutADisplayAndTheSameEveryTime) {
@@ -43,9 +43,9 @@ TEST(ConvertFont, RendersTheSetWithoutADisplayAndTheSameEveryTime) {
   EXPECT_EQ(ReadBytes(dir + "/first.sam"), ReadBytes(dir + "/second.sam"));
 
   const Workspace ws = ReadSet(dir + "/first.sam");
-  EXPECT_EQ(ws.X, 8);
-  EXPECT_EQ(ws.Y, 10);
-  EXPECT_EQ(ws.KS, 256);
+  EXPECT_EQ(ws.font.X, 8);
+  EXPECT_EQ(ws.font.Y, 10);
+  EXPECT_EQ(ws.font.KS, 256);
   for (int code : {0, 10, 31, 32, 0x98}) EXPECT_TRUE(IsEmpty(ws, code)) << code;
   for (int code : {int{'A'}, int{'g'}, int{'0'}, int{'.'}, 0xC6 /* Ж */, 0xFF /* я */})
     EXPECT_FALSE(IsEmpty(ws, code)) << code;
@@ -58,15 +58,15 @@ TEST(ConvertFont, PlacesTheInkAtTheTopLeftCorner) {
   const ProcessResult run = RunConverter(FontArgs(dir + "/set.sam", 12, 4, 8, 128), kNoDisplay);
   ASSERT_EQ(run.status, 0) << run.err;
   const Workspace ws = ReadSet(dir + "/set.sam");
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet['I'], 4, 8),
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['I'], 4, 8),
             "#...\n#...\n#...\n#...\n#...\n#...\n#...\n#...");
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet['|'], 4, 8),
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['|'], 4, 8),
             "#...\n#...\n#...\n#...\n#...\n#...\n#...\n#...");
   // A dash is one row of ink, a full stop a small block: both start at (0, 0).
-  const std::string dash = PictureOfDots(ws.GlyphSet['-'], 4, 8);
+  const std::string dash = PictureOfDots(ws.font.GlyphSet['-'], 4, 8);
   EXPECT_EQ(dash.substr(0, 2), "##") << dash;
   EXPECT_EQ(dash.substr(5), "....\n....\n....\n....\n....\n....\n....") << dash;
-  const std::string stop = PictureOfDots(ws.GlyphSet['.'], 4, 8);
+  const std::string stop = PictureOfDots(ws.font.GlyphSet['.'], 4, 8);
   EXPECT_EQ(stop[0], '#') << stop;
   EXPECT_EQ(stop.substr(15), "....\n....\n....\n....\n....") << stop;
   // Only the first KS glyphs are the set.
@@ -97,17 +97,17 @@ TEST(ConvertFont, TheDefaultFillKeepsItsBytes) {
 }
 
 int LowestRow(const Workspace& ws, int code) {
-  const std::string picture = PictureOfDots(ws.GlyphSet[code], ws.X, ws.Y);
+  const std::string picture = PictureOfDots(ws.font.GlyphSet[code], ws.font.X, ws.font.Y);
   const size_t last = picture.rfind('#');
-  return last == std::string::npos ? -1 : static_cast<int>(last / (ws.X + 1));
+  return last == std::string::npos ? -1 : static_cast<int>(last / (ws.font.X + 1));
 }
 
 // The column of a glyph whose dots are all in one column; -1 otherwise.
 int OnlyColumn(const Workspace& ws, int code) {
   int column = -1;
-  for (int c = 0; c < ws.X; ++c)
-    for (int r = 0; r < ws.Y; ++r)
-      if (ws.GlyphSet[code][c][r]) {
+  for (int c = 0; c < ws.font.X; ++c)
+    for (int r = 0; r < ws.font.Y; ++r)
+      if (ws.font.GlyphSet[code][c][r]) {
         if (column >= 0 && column != c) return -1;
         column = c;
       }
@@ -164,20 +164,20 @@ TEST(ConvertFont, PreviewShowsTheRenderedGlyphs) {
   const ProcessResult run = RunConverter(args, kNoDisplay);
   ASSERT_EQ(run.status, 0) << run.err;
   const Workspace ws = ReadSet(dir + "/set.sam");
-  EXPECT_EQ(run.out, PictureOfDots(ws.GlyphSet['A'], 8, 10) + "\n");
+  EXPECT_EQ(run.out, PictureOfDots(ws.font.GlyphSet['A'], 8, 10) + "\n");
 }
 
 // A set with known glyphs: "A", "B" and the Cyrillic "Ж" (code 0xC6).
 Workspace LetterSet() {
   Workspace ws;
-  ws.X = 5;
-  ws.Y = 7;
-  ws.KS = 256;
-  ws.GlyphSet['A'] =
+  ws.font.X = 5;
+  ws.font.Y = 7;
+  ws.font.KS = 256;
+  ws.font.GlyphSet['A'] =
       DotsFromPicture({".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"});
-  ws.GlyphSet['B'] =
+  ws.font.GlyphSet['B'] =
       DotsFromPicture({"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."});
-  ws.GlyphSet[0xC6] =
+  ws.font.GlyphSet[0xC6] =
       DotsFromPicture({"#.#.#", "#.#.#", ".###.", "..#..", ".###.", "#.#.#", "#.#.#"});
   return ws;
 }
@@ -232,7 +232,7 @@ TEST(ConvertPreview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
   const ProcessResult both =
       RunConverter({dir + "/letters.sam", "-o", dir + "/out.heh", "--preview", "B"});
   ASSERT_EQ(both.status, 0) << both.err;
-  EXPECT_EQ(both.out, PictureOfDots(LetterSet().GlyphSet['B'], 5, 7) + "\n");
+  EXPECT_EQ(both.out, PictureOfDots(LetterSet().font.GlyphSet['B'], 5, 7) + "\n");
   EXPECT_TRUE(FileExists(dir + "/out.heh"));
 
   const ProcessResult empty = RunConverter({dir + "/letters.sam", "--preview", ""});
@@ -248,7 +248,7 @@ TEST(ConvertPreview, ReadsTheSetFromAHexFileToo) {
       0);
   const ProcessResult run = RunConverter({dir + "/letters.heb", "--preview", "\xD0\x96"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, PictureOfDots(LetterSet().GlyphSet[0xC6], 5, 7) + "\n");
+  EXPECT_EQ(run.out, PictureOfDots(LetterSet().font.GlyphSet[0xC6], 5, 7) + "\n");
 }
 
 TEST(ConvertHelp, NamesEveryOptionAndShowsEachInAnExample) {

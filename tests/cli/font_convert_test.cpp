@@ -16,9 +16,9 @@ namespace {
 // 0x98 (no character) or beyond the old count.
 Workspace AfterFontTrip(const Workspace& ws) {
   Workspace back = ws;
-  back.KS = 256;
+  back.font.KS = 256;
   for (int g = 0; g < 256; ++g)
-    if (g >= ws.KS || g == 0x98) back.GlyphSet[g] = {};
+    if (g >= ws.font.KS || g == 0x98) back.font.GlyphSet[g] = {};
   return back;
 }
 

@@ -20,15 +20,13 @@ constexpr std::size_t kStepBudget = 16 * 1024 * 1024 / 1000;
 // doc with the members no step covers taken from other: what a step must
 // give back is then compared member by member by WorkspaceDifference.
 Workspace WithUncoveredOf(Workspace doc, const Workspace& other) {
-  doc.OverlayMatrix = other.OverlayMatrix;
-  doc.ActiveTool = other.ActiveTool;
-  doc.Stage = other.Stage;
-  doc.HoverCell = other.HoverCell;
-  doc.AnchorCell = other.AnchorCell;
-  doc.LoadFileName = other.LoadFileName;
-  doc.SaveFileName = other.SaveFileName;
-  doc.MismatchPending = other.MismatchPending;
-  doc.MismatchAnswer = other.MismatchAnswer;
+  doc.tool.OverlayMatrix = other.tool.OverlayMatrix;
+  doc.tool.ActiveTool = other.tool.ActiveTool;
+  doc.tool.Stage = other.tool.Stage;
+  doc.tool.HoverCell = other.tool.HoverCell;
+  doc.tool.AnchorCell = other.tool.AnchorCell;
+  doc.files.LoadFileName = other.files.LoadFileName;
+  doc.files.SaveFileName = other.files.SaveFileName;
   return doc;
 }
 
@@ -41,54 +39,52 @@ struct MemberRow {
 
 const std::vector<MemberRow>& MemberRows() {
   static const std::vector<MemberRow> rows = {
-      {"GlyphSetInside", true, [](Workspace& ws) { ws.GlyphSet[7][1][1] ^= 1; }},
-      {"GlyphSetOutsideTheSize", true, [](Workspace& ws) { ws.GlyphSet[255][15][15] ^= 1; }},
-      {"EditMatrix", true, [](Workspace& ws) { ws.EditMatrix[4][6] ^= 1; }},
-      {"EditMatrixOutsideTheSize", true, [](Workspace& ws) { ws.EditMatrix[15][0] ^= 1; }},
-      {"X", true, [](Workspace& ws) { ws.X = 9; }},
-      {"Y", true, [](Workspace& ws) { ws.Y = 3; }},
-      {"KS", true, [](Workspace& ws) { ws.KS = 17; }},
-      {"CurrentGlyph", true, [](Workspace& ws) { ws.CurrentGlyph = 200; }},
-      {"Orientation", true, [](Workspace& ws) { ws.Layout.orientation = Orientation::G; }},
-      {"ByteOrder", true, [](Workspace& ws) { ws.Layout.byteOrder = ByteOrder::H; }},
-      {"BitOrder", true, [](Workspace& ws) { ws.Layout.bitOrder = BitOrder::R; }},
-      {"HexKind", true, [](Workspace& ws) { ws.Layout.hexKind = HexKind::heb; }},
-      {"StoreArmed", true, [](Workspace& ws) { ws.StoreArmed = true; }},
-      {"CopyMode", true, [](Workspace& ws) { ws.CopyMode = true; }},
-      {"FromSystemFont", true, [](Workspace& ws) { ws.FromSystemFont = true; }},
-      {"BrowseRow", true, [](Workspace& ws) { ws.BrowseRow = 12; }},
-      {"HighlightRow", true, [](Workspace& ws) { ws.HighlightRow = 12; }},
-      {"HighlightGlyph", true, [](Workspace& ws) { ws.HighlightGlyph = 201; }},
-      {"ModeName", true, [](Workspace& ws) { ws.ModeName = "16x16_256_GHR.heb"; }},
+      {"GlyphSetInside", true, [](Workspace& ws) { ws.font.GlyphSet[7][1][1] ^= 1; }},
+      {"GlyphSetOutsideTheSize", true, [](Workspace& ws) { ws.font.GlyphSet[255][15][15] ^= 1; }},
+      {"EditMatrix", true, [](Workspace& ws) { ws.edit.EditMatrix[4][6] ^= 1; }},
+      {"EditMatrixOutsideTheSize", true, [](Workspace& ws) { ws.edit.EditMatrix[15][0] ^= 1; }},
+      {"X", true, [](Workspace& ws) { ws.font.X = 9; }},
+      {"Y", true, [](Workspace& ws) { ws.font.Y = 3; }},
+      {"KS", true, [](Workspace& ws) { ws.font.KS = 17; }},
+      {"CurrentGlyph", true, [](Workspace& ws) { ws.edit.CurrentGlyph = 200; }},
+      {"Orientation", true, [](Workspace& ws) { ws.font.Layout.orientation = Orientation::G; }},
+      {"ByteOrder", true, [](Workspace& ws) { ws.font.Layout.byteOrder = ByteOrder::H; }},
+      {"BitOrder", true, [](Workspace& ws) { ws.font.Layout.bitOrder = BitOrder::R; }},
+      {"HexKind", true, [](Workspace& ws) { ws.font.Layout.hexKind = HexKind::heb; }},
+      {"StoreArmed", true, [](Workspace& ws) { ws.edit.StoreArmed = true; }},
+      {"CopyMode", true, [](Workspace& ws) { ws.edit.CopyMode = true; }},
+      {"FromSystemFont", true, [](Workspace& ws) { ws.source.FromSystemFont = true; }},
+      {"BrowseRow", true, [](Workspace& ws) { ws.view.BrowseRow = 12; }},
+      {"HighlightRow", true, [](Workspace& ws) { ws.view.HighlightRow = 12; }},
+      {"HighlightGlyph", true, [](Workspace& ws) { ws.view.HighlightGlyph = 201; }},
+      {"ModeName", true, [](Workspace& ws) { ws.view.ModeName = "16x16_256_GHR.heb"; }},
       {"Font", true,
-       [](Workspace& ws) { ws.Font.face = "A family with a long name, on the heap"; }},
-      {"FontSize", true, [](Workspace& ws) { ws.Font.pixelSize = 13; }},
+       [](Workspace& ws) { ws.source.Chosen.face = "A family with a long name, on the heap"; }},
+      {"FontSize", true, [](Workspace& ws) { ws.source.Chosen.pixelSize = 13; }},
       {"HexFileLetters", true,
        [](Workspace& ws) {
-         ws.HexFileLetters = {"V", "L", "S"};
+         ws.source.HexFileLetters = {"V", "L", "S"};
        }},
-      {"OverlayMatrix", false, [](Workspace& ws) { ws.OverlayMatrix[2][2] = 1; }},
-      {"ActiveTool", false, [](Workspace& ws) { ws.ActiveTool = Tool::Ellipse; }},
-      {"Stage", false, [](Workspace& ws) { ws.Stage = ShapeStage::Tracking; }},
+      {"OverlayMatrix", false, [](Workspace& ws) { ws.tool.OverlayMatrix[2][2] = 1; }},
+      {"ActiveTool", false, [](Workspace& ws) { ws.tool.ActiveTool = Tool::Ellipse; }},
+      {"Stage", false, [](Workspace& ws) { ws.tool.Stage = ShapeStage::Tracking; }},
       {"HoverCell", false,
        [](Workspace& ws) {
-         ws.HoverCell = {3, 4};
+         ws.tool.HoverCell = {3, 4};
        }},
       {"AnchorCell", false,
        [](Workspace& ws) {
-         ws.AnchorCell = {1, 2};
+         ws.tool.AnchorCell = {1, 2};
        }},
-      {"LoadFileName", false, [](Workspace& ws) { ws.LoadFileName = "/tmp/a.sam"; }},
-      {"SaveFileName", false, [](Workspace& ws) { ws.SaveFileName = "/tmp/b.sam"; }},
-      {"MismatchPending", false, [](Workspace& ws) { ws.MismatchPending = true; }},
-      {"MismatchAnswer", false, [](Workspace& ws) { ws.MismatchAnswer = true; }},
+      {"LoadFileName", false, [](Workspace& ws) { ws.files.LoadFileName = "/tmp/a.sam"; }},
+      {"SaveFileName", false, [](Workspace& ws) { ws.files.SaveFileName = "/tmp/b.sam"; }},
   };
   return rows;
 }
 
 TEST(DocumentDeltaTest, EveryCoveredMemberComesBackAndNoOtherIsAStep) {
   Workspace start;
-  FillRandomly(start.GlyphSet, 3);
+  FillRandomly(start.font.GlyphSet, 3);
   for (const MemberRow& row : MemberRows()) {
     SCOPED_TRACE(row.name);
     Workspace ws = start;
@@ -109,10 +105,10 @@ TEST(DocumentDeltaTest, EveryCoveredMemberComesBackAndNoOtherIsAStep) {
 
 TEST(DocumentDeltaTest, ACommandThatChangesNothingIsNoStep) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 4);
+  FillRandomly(ws.font.GlyphSet, 4);
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
   TransformWholeSet(ws, GlyphTransform::RotateClockwise);  // 5 x 7: not square
-  ws.SetDot(0, 0, ws.EditMatrix[0][0]);
+  ws.SetDot(0, 0, ws.edit.EditMatrix[0][0]);
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
   EXPECT_TRUE(delta.IsEmpty());
   EXPECT_TRUE(DocumentDelta().IsEmpty());
@@ -122,7 +118,7 @@ TEST(DocumentDeltaTest, ACommandThatChangesNothingIsNoStep) {
 
 TEST(DocumentDeltaTest, ADotEditHoldsOnlyTheEditMatrix) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 5);
+  FillRandomly(ws.font.GlyphSet, 5);
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
   ws.SetDot(2, 3, 1);
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
@@ -136,8 +132,8 @@ TEST(DocumentDeltaTest, ADotEditHoldsOnlyTheEditMatrix) {
 
 TEST(DocumentDeltaTest, AStoreHoldsOneGlyph) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 9);
-  ws.CurrentGlyph = 77;
+  FillRandomly(ws.font.GlyphSet, 9);
+  ws.edit.CurrentGlyph = 77;
   const Workspace start = ws;
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
   ws.StoreGlyph();
@@ -151,11 +147,11 @@ TEST(DocumentDeltaTest, AStoreHoldsOneGlyph) {
 
 TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
   Workspace ws;
-  ws.X = 16;
-  ws.Y = 16;
-  ws.KS = 256;
-  FillRandomly(ws.GlyphSet, 6);
-  ws.EditMatrix = ws.GlyphSet[9];
+  ws.font.X = 16;
+  ws.font.Y = 16;
+  ws.font.KS = 256;
+  FillRandomly(ws.font.GlyphSet, 6);
+  ws.edit.EditMatrix = ws.font.GlyphSet[9];
   const Workspace start = ws;
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
   TransformWholeSet(ws, GlyphTransform::ShiftDown);
@@ -172,17 +168,17 @@ TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
 // does, undoing an unrelated step must not wipe it out.
 TEST(DocumentDeltaTest, AStepWritesOnlyWhatItChanged) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 8);
+  FillRandomly(ws.font.GlyphSet, 8);
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
   ws.SetDot(1, 1, 1);
-  ws.ModeName = "3x3_4_GHR.heb";
+  ws.view.ModeName = "3x3_4_GHR.heb";
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
-  ws.BrowseRow = 9;
-  ws.GlyphSet[40][0][0] ^= 1;
-  ws.Font.face = "Outside the history";
+  ws.view.BrowseRow = 9;
+  ws.font.GlyphSet[40][0][0] ^= 1;
+  ws.source.Chosen.face = "Outside the history";
   Workspace expected = ws;
-  expected.EditMatrix = before.EditMatrix;
-  expected.ModeName = before.Texts.ModeName;
+  expected.edit.EditMatrix = before.EditMatrix;
+  expected.view.ModeName = before.Texts.ModeName;
   delta.Undo(ws);
   EXPECT_EQ(WorkspaceDifference(ws, expected), "");
 }
@@ -190,15 +186,15 @@ TEST(DocumentDeltaTest, AStepWritesOnlyWhatItChanged) {
 // No command makes such a dot, but a step must not turn it into a 1.
 TEST(DocumentDeltaTest, DotsOtherThanZeroOrOneComeBackExactly) {
   Workspace start;
-  FillRandomly(start.GlyphSet, 7);
-  start.GlyphSet[3][0][0] = 2;
-  start.EditMatrix[5][5] = 255;
+  FillRandomly(start.font.GlyphSet, 7);
+  start.font.GlyphSet[3][0][0] = 2;
+  start.edit.EditMatrix[5][5] = 255;
   Workspace ws = start;
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
-  ws.GlyphSet[3][1][0] ^= 1;
-  ws.GlyphSet[4][15][15] = 7;
-  ws.GlyphSet[5][0][0] ^= 1;
-  ws.EditMatrix[0][0] ^= 1;
+  ws.font.GlyphSet[3][1][0] ^= 1;
+  ws.font.GlyphSet[4][15][15] = 7;
+  ws.font.GlyphSet[5][0][0] ^= 1;
+  ws.edit.EditMatrix[0][0] ^= 1;
   const Workspace after = ws;
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
   EXPECT_EQ(delta.ChangedGlyphCount(), 3);
@@ -218,40 +214,40 @@ bool RandomCommand(Workspace& ws, std::mt19937& random) {
   switch (below(13)) {
     case 0:  // a dot with the mouse
     case 1: {
-      const int c = below(ws.X);
-      const int r = below(ws.Y);
-      ws.SetDot(c, r, ws.EditMatrix[c][r] == 0);
+      const int c = below(ws.font.X);
+      const int r = below(ws.font.Y);
+      ws.SetDot(c, r, ws.edit.EditMatrix[c][r] == 0);
       return true;
     }
     case 2:  // "Сохранить"
-      ws.CurrentGlyph = below(ws.KS);
+      ws.edit.CurrentGlyph = below(ws.font.KS);
       ws.StoreGlyph();
       return true;
     case 3: {  // another glyph from the table
-      const int n = below(ws.KS);
-      ws.BrowseRow = n / 16;
-      ws.HighlightRow = ws.BrowseRow;
-      ws.HighlightGlyph = n;
-      ws.CurrentGlyph = n;
+      const int n = below(ws.font.KS);
+      ws.view.BrowseRow = n / 16;
+      ws.view.HighlightRow = ws.view.BrowseRow;
+      ws.view.HighlightGlyph = n;
+      ws.edit.CurrentGlyph = n;
       ws.LoadGlyph(n);
-      ws.StoreArmed = true;
-      ws.CopyMode = below(4) == 0;
+      ws.edit.StoreArmed = true;
+      ws.edit.CopyMode = below(4) == 0;
       return true;
     }
     case 4:  // X+ X- Y+ Y-
       if (below(2) == 0)
-        ws.X = std::clamp(ws.X + (below(2) == 0 ? 1 : -1), kMinSide, kMaxDots);
+        ws.font.X = std::clamp(ws.font.X + (below(2) == 0 ? 1 : -1), kMinSide, kMaxDots);
       else
-        ws.Y = std::clamp(ws.Y + (below(2) == 0 ? 1 : -1), kMinSide, kMaxDots);
+        ws.font.Y = std::clamp(ws.font.Y + (below(2) == 0 ? 1 : -1), kMinSide, kMaxDots);
       return true;
     case 5:  // a new glyph count
-      ws.KS = between(kMinGlyphCount, kMaxGlyphs);
+      ws.font.KS = between(kMinGlyphCount, kMaxGlyphs);
       return true;
     case 6:  // a layout from the settings window
-      ws.Layout = {below(2) ? Orientation::V : Orientation::G,
-                   below(2) ? ByteOrder::L : ByteOrder::H, below(2) ? BitOrder::S : BitOrder::R,
-                   below(2) ? HexKind::heh : HexKind::heb};
-      ws.ModeName = ComposeModeName(ws);
+      ws.font.Layout = {
+          below(2) ? Orientation::V : Orientation::G, below(2) ? ByteOrder::L : ByteOrder::H,
+          below(2) ? BitOrder::S : BitOrder::R, below(2) ? HexKind::heh : HexKind::heb};
+      ws.view.ModeName = ComposeModeName(ws.font);
       return true;
     case 7:
       TransformWholeSet(ws, static_cast<GlyphTransform>(below(9)));
@@ -260,30 +256,31 @@ bool RandomCommand(Workspace& ws, std::mt19937& random) {
       TransformEditMatrix(ws, static_cast<GlyphTransform>(below(9)));
       return true;
     case 9:  // "Инверсия"
-      for (int c = 0; c < ws.X; ++c)
-        for (int r = 0; r < ws.Y; ++r) ws.SetDot(c, r, ws.EditMatrix[c][r] == 0);
+      for (int c = 0; c < ws.font.X; ++c)
+        for (int r = 0; r < ws.font.Y; ++r) ws.SetDot(c, r, ws.edit.EditMatrix[c][r] == 0);
       return true;
     case 10:  // a new set, a load or a HEX import
-      FillRandomly(ws.GlyphSet, random());
-      ws.X = between(kMinSide, kMaxDots);
-      ws.Y = between(kMinSide, kMaxDots);
-      ws.KS = between(kMinGlyphCount, kMaxGlyphs);
-      ws.CurrentGlyph = 0;
-      ws.StoreArmed = false;
-      ws.FromSystemFont = below(2) == 0;
-      ws.Font.face = "Family " + std::to_string(random()) + " with a name too long to stay inline";
-      ws.HexFileLetters = {"G", "H", below(2) ? "R" : "S"};
-      ws.ModeName = ComposeModeName(ws);
+      FillRandomly(ws.font.GlyphSet, random());
+      ws.font.X = between(kMinSide, kMaxDots);
+      ws.font.Y = between(kMinSide, kMaxDots);
+      ws.font.KS = between(kMinGlyphCount, kMaxGlyphs);
+      ws.edit.CurrentGlyph = 0;
+      ws.edit.StoreArmed = false;
+      ws.source.FromSystemFont = below(2) == 0;
+      ws.source.Chosen.face =
+          "Family " + std::to_string(random()) + " with a name too long to stay inline";
+      ws.source.HexFileLetters = {"G", "H", below(2) ? "R" : "S"};
+      ws.view.ModeName = ComposeModeName(ws.font);
       return true;
     case 11:  // a traced shape, a tool, a save: no step
-      ws.OverlayMatrix[below(16)][below(16)] ^= 1;
-      ws.ActiveTool = static_cast<Tool>(below(7));
-      ws.Stage = ShapeStage::Tracking;
-      ws.SaveFileName = "/tmp/set" + std::to_string(below(100)) + ".sam";
+      ws.tool.OverlayMatrix[below(16)][below(16)] ^= 1;
+      ws.tool.ActiveTool = static_cast<Tool>(below(7));
+      ws.tool.Stage = ShapeStage::Tracking;
+      ws.files.SaveFileName = "/tmp/set" + std::to_string(below(100)) + ".sam";
       return false;
     default:  // "Обнулить"
-      for (int c = 0; c < ws.X; ++c)
-        for (int r = 0; r < ws.Y; ++r) ws.SetDot(c, r, 0);
+      for (int c = 0; c < ws.font.X; ++c)
+        for (int r = 0; r < ws.font.Y; ++r) ws.SetDot(c, r, 0);
       return true;
   }
 }
@@ -304,11 +301,11 @@ TEST_P(HistorySequence, UndoAndRedoWalkThroughEveryRecordedState) {
   const SequenceRow& row = GetParam();
   std::mt19937 random(row.seed);
   Workspace ws;
-  ws.X = row.x;
-  ws.Y = row.y;
-  ws.KS = row.ks;
-  FillRandomly(ws.GlyphSet, row.seed);
-  ws.ModeName = ComposeModeName(ws);
+  ws.font.X = row.x;
+  ws.font.Y = row.y;
+  ws.font.KS = row.ks;
+  FillRandomly(ws.font.GlyphSet, row.seed);
+  ws.view.ModeName = ComposeModeName(ws.font);
   std::vector<Workspace> states = {ws};
   std::vector<DocumentDelta> steps;
   constexpr int kCommands = 150;

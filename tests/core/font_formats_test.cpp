@@ -160,17 +160,17 @@ TEST(PlaceFont, ApplyingTakesSizesCountAndDotsOnly) {
   font.glyphs.push_back(GlyphOf({U'x'}, 0, 0, {"#.#", ".#.", "#.#", "..."}));
   const FontImport result = PlaceFont(font);
   Workspace ws;
-  ws.KS = 10;
-  ws.CurrentGlyph = 3;
-  ws.GlyphSet[200][15][15] = 1;
+  ws.font.KS = 10;
+  ws.edit.CurrentGlyph = 3;
+  ws.font.GlyphSet[200][15][15] = 1;
   Workspace expected = ws;
   ApplyFontImport(ws, result);
-  expected.X = 3;
-  expected.Y = 4;
-  expected.KS = 256;
-  expected.GlyphSet = result.glyphs;
+  expected.font.X = 3;
+  expected.font.Y = 4;
+  expected.font.KS = 256;
+  expected.font.GlyphSet = result.glyphs;
   EXPECT_TRUE(ws == expected);
-  EXPECT_EQ(ws.GlyphSet[200][15][15], 0);
+  EXPECT_EQ(ws.font.GlyphSet[200][15][15], 0);
 }
 
 // ---- PSF --------------------------------------------------------------------
@@ -311,11 +311,11 @@ TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
 
 Workspace SmallSet() {
   Workspace ws;
-  ws.X = 10;
-  ws.Y = 3;
-  ws.KS = 0x99;
-  ws.GlyphSet['A'] = DotsFromPicture({"#........#", ".#......#.", "##########"});
-  ws.GlyphSet[0x98] = DotsFromPicture({"##########", "##########", "##########"});
+  ws.font.X = 10;
+  ws.font.Y = 3;
+  ws.font.KS = 0x99;
+  ws.font.GlyphSet['A'] = DotsFromPicture({"#........#", ".#......#.", "##########"});
+  ws.font.GlyphSet[0x98] = DotsFromPicture({"##########", "##########", "##########"});
   return ws;
 }
 
@@ -348,10 +348,11 @@ TEST(BdfFile, HeaderAndGlyphsAreTheCellAtUnicodeCodes) {
 
 TEST(GfxFont, BitsArePackedAcrossRowsAndPaddedPerGlyph) {
   Workspace ws;
-  ws.X = 5;
-  ws.Y = 7;
-  ws.KS = 4;
-  ws.GlyphSet[1] = DotsFromPicture({"#....", ".#...", "..#..", "...#.", "....#", "#####", "#...#"});
+  ws.font.X = 5;
+  ws.font.Y = 7;
+  ws.font.KS = 4;
+  ws.font.GlyphSet[1] =
+      DotsFromPicture({"#....", ".#...", "..#..", "...#.", "....#", "#####", "#...#"});
   const std::string header = WriteGfxFont(ws, "tiny");
   // The worked table of gfx_font.h: 35 bits, 5 bytes a glyph, yOffset -6.
   EXPECT_NE(header.find("  // 1 0x01\n  0x82, 0x08, 0x20, 0xFE, 0x20,\n"), std::string::npos)

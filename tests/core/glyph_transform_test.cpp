@@ -381,12 +381,12 @@ TEST(GlyphTransformTest, SidesOutsideTheRangeAreClamped) {
 
 Workspace SetOfFourAt5x7() {
   Workspace ws;
-  ws.X = 5;
-  ws.Y = 7;
-  ws.KS = 4;
-  FillRandomly(ws.GlyphSet, 41);
-  ws.GlyphSet[0] = DotsAroundPicture(kLetterF5x7, 42);
-  ws.EditMatrix = DotsAroundPicture(
+  ws.font.X = 5;
+  ws.font.Y = 7;
+  ws.font.KS = 4;
+  FillRandomly(ws.font.GlyphSet, 41);
+  ws.font.GlyphSet[0] = DotsAroundPicture(kLetterF5x7, 42);
+  ws.edit.EditMatrix = DotsAroundPicture(
       "#....\n"
       "##...\n"
       "#.#..\n"
@@ -402,7 +402,7 @@ TEST(GlyphTransformTest, WholeSetChangesGlyphsBelowKsAndTheEditMatrix) {
   const Workspace before = SetOfFourAt5x7();
   Workspace ws = before;
   TransformWholeSet(ws, GlyphTransform::MirrorLeftRight);
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7),
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7),
             "#####\n"
             "....#\n"
             "....#\n"
@@ -410,7 +410,7 @@ TEST(GlyphTransformTest, WholeSetChangesGlyphsBelowKsAndTheEditMatrix) {
             "....#\n"
             "....#\n"
             "....#");
-  EXPECT_EQ(PictureOfDots(ws.EditMatrix, 5, 7),
+  EXPECT_EQ(PictureOfDots(ws.edit.EditMatrix, 5, 7),
             "....#\n"
             "...##\n"
             "..#.#\n"
@@ -419,17 +419,17 @@ TEST(GlyphTransformTest, WholeSetChangesGlyphsBelowKsAndTheEditMatrix) {
             ".....\n"
             "#####");
   for (int g = 0; g < kMaxGlyphs; ++g) {
-    const DotMatrix expected =
-        g < before.KS ? Transformed(before.GlyphSet[g], 5, 7, GlyphTransform::MirrorLeftRight)
-                      : before.GlyphSet[g];
-    EXPECT_EQ(ws.GlyphSet[g], expected) << "glyph " << g;
-    EXPECT_TRUE(SameOutside(ws.GlyphSet[g], before.GlyphSet[g], 5, 7)) << "glyph " << g;
+    const DotMatrix expected = g < before.font.KS ? Transformed(before.font.GlyphSet[g], 5, 7,
+                                                                GlyphTransform::MirrorLeftRight)
+                                                  : before.font.GlyphSet[g];
+    EXPECT_EQ(ws.font.GlyphSet[g], expected) << "glyph " << g;
+    EXPECT_TRUE(SameOutside(ws.font.GlyphSet[g], before.font.GlyphSet[g], 5, 7)) << "glyph " << g;
   }
-  EXPECT_TRUE(SameOutside(ws.EditMatrix, before.EditMatrix, 5, 7));
+  EXPECT_TRUE(SameOutside(ws.edit.EditMatrix, before.edit.EditMatrix, 5, 7));
   // Nothing but the dots moved.
   Workspace dotsBack = ws;
-  dotsBack.GlyphSet = before.GlyphSet;
-  dotsBack.EditMatrix = before.EditMatrix;
+  dotsBack.font.GlyphSet = before.font.GlyphSet;
+  dotsBack.edit.EditMatrix = before.edit.EditMatrix;
   EXPECT_EQ(WorkspaceDifference(dotsBack, before), "");
 }
 
@@ -442,19 +442,19 @@ TEST(GlyphTransformTest, WholeSetRotationOfANonSquareSetChangesNothing) {
 
 TEST(GlyphTransformTest, WholeSetRotationOfASquareSetTurnsEveryGlyphBelowKs) {
   Workspace before = SetOfFourAt5x7();
-  before.Y = 5;
-  before.KS = 200;
+  before.font.Y = 5;
+  before.font.KS = 200;
   Workspace ws = before;
   TransformWholeSet(ws, GlyphTransform::RotateCounterClockwise);
   for (int g = 0; g < kMaxGlyphs; ++g) {
     const DotMatrix expected =
-        g < 200 ? Transformed(before.GlyphSet[g], 5, 5, GlyphTransform::RotateCounterClockwise)
-                : before.GlyphSet[g];
-    EXPECT_EQ(ws.GlyphSet[g], expected) << "glyph " << g;
+        g < 200 ? Transformed(before.font.GlyphSet[g], 5, 5, GlyphTransform::RotateCounterClockwise)
+                : before.font.GlyphSet[g];
+    EXPECT_EQ(ws.font.GlyphSet[g], expected) << "glyph " << g;
   }
-  EXPECT_EQ(ws.EditMatrix,
-            Transformed(before.EditMatrix, 5, 5, GlyphTransform::RotateCounterClockwise));
-  EXPECT_NE(ws.GlyphSet[199], before.GlyphSet[199]);
+  EXPECT_EQ(ws.edit.EditMatrix,
+            Transformed(before.edit.EditMatrix, 5, 5, GlyphTransform::RotateCounterClockwise));
+  EXPECT_NE(ws.font.GlyphSet[199], before.font.GlyphSet[199]);
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ const DotMatrix kLetterA = DotsFromPicture({
 
 Workspace LetterASet(const char* letters = "VLS", HexKind kind = HexKind::heh) {
   Workspace ws;
-  ws.X = 5;
-  ws.Y = 7;
-  ws.KS = 4;
-  ws.GlyphSet[0] = kLetterA;
-  ws.Layout = ModeOf(letters, kind);
+  ws.font.X = 5;
+  ws.font.Y = 7;
+  ws.font.KS = 4;
+  ws.font.GlyphSet[0] = kLetterA;
+  ws.font.Layout = ModeOf(letters, kind);
   return ws;
 }
 
@@ -119,17 +119,17 @@ TEST(HexFileWriteTest, HehLinesHoldEightBytesAndTheLastTheRest) {
   };
   for (const Row& row : rows) {
     Workspace ws;
-    ws.X = row.x;
-    ws.Y = row.y;
-    ws.KS = row.ks;
-    ws.Layout.orientation = row.orientation;
+    ws.font.X = row.x;
+    ws.font.Y = row.y;
+    ws.font.KS = row.ks;
+    ws.font.Layout.orientation = row.orientation;
     const std::vector<std::string> lines = LinesOf(WriteHexFile(ws));
     ASSERT_EQ(lines.size(), 7 + row.dataLines);
     for (size_t i = 7; i < lines.size(); ++i) {
       const size_t bytes = i + 1 == lines.size() ? row.lastLineBytes : 8;
       EXPECT_EQ(lines[i].size(), 8 + 4 * bytes - 1) << "line " << i + 1;
     }
-    ws.Layout.hexKind = HexKind::heb;
+    ws.font.Layout.hexKind = HexKind::heb;
     EXPECT_EQ(LinesOf(WriteHexFile(ws)).size(),
               7u + row.ks * GlyphByteCount(row.x, row.y, row.orientation));
   }
@@ -141,21 +141,21 @@ TEST(HexFileWriteTest, DotsOutsideTheSetNeverReachAByte) {
   for (int g = 0; g < kMaxGlyphs; ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
-        if (g >= 4 || c >= 5 || r >= 7) stale.GlyphSet[g][c][r] = 1;
+        if (g >= 4 || c >= 5 || r >= 7) stale.font.GlyphSet[g][c][r] = 1;
   EXPECT_EQ(WriteHexFile(stale), WriteHexFile(ws));
 }
 
 TEST(HexFileWriteTest, LongestLabelLine) {
   Workspace ws;
-  ws.X = 16;
-  ws.Y = 16;
-  ws.KS = 256;
+  ws.font.X = 16;
+  ws.font.Y = 16;
+  ws.font.KS = 256;
   EXPECT_EQ(LabelLine(ws), "s16x16_256_VLS:");
   Workspace read = BusyWorkspace(11, 13, 100, 78);
   ASSERT_TRUE(ReadHexFile(read, WriteHexFile(ws), HexKind::heh).loaded());
-  EXPECT_EQ(read.X, 16);
-  EXPECT_EQ(read.Y, 16);
-  EXPECT_EQ(read.KS, 256);
+  EXPECT_EQ(read.font.X, 16);
+  EXPECT_EQ(read.font.Y, 16);
+  EXPECT_EQ(read.font.KS, 256);
 }
 
 TEST(HexFileTest, ByteToBinary) {
@@ -197,29 +197,30 @@ TEST_P(HexRoundTripTest, WriteThenRead) {
       for (int ks : {4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         Workspace source;
-        for (DotMatrix& glyph : source.GlyphSet)
+        for (DotMatrix& glyph : source.font.GlyphSet)
           for (auto& column : glyph)
             for (uint8_t& dot : column) dot = random() & 1;
-        source.X = x;
-        source.Y = y;
-        source.KS = ks;
-        source.Layout = ModeOf(letters, kind);
+        source.font.X = x;
+        source.font.Y = y;
+        source.font.KS = ks;
+        source.font.Layout = ModeOf(letters, kind);
         const std::string file = WriteHexFile(source);
 
         Workspace target = BusyWorkspace(11, 13, 100, 78);
         Workspace expected = target;
         const ReadResult result = ReadHexFile(target, file, kind);
         ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
-        expected.X = x;
-        expected.Y = y;
-        expected.KS = ks;
-        expected.Layout = source.Layout;
-        expected.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
-                                   std::string(1, letters[2])};
-        expected.ClearGlyphSet();
+        expected.font.X = x;
+        expected.font.Y = y;
+        expected.font.KS = ks;
+        expected.font.Layout = source.font.Layout;
+        expected.source.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
+                                          std::string(1, letters[2])};
+        expected.font.ClearGlyphSet();
         for (int g = 0; g < ks; ++g)
           for (int c = 0; c < x; ++c)
-            for (int r = 0; r < y; ++r) expected.GlyphSet[g][c][r] = source.GlyphSet[g][c][r];
+            for (int r = 0; r < y; ++r)
+              expected.font.GlyphSet[g][c][r] = source.font.GlyphSet[g][c][r];
         ASSERT_EQ(WorkspaceDifference(target, expected), "");
         EXPECT_EQ(WriteHexFile(target), file);
       }
@@ -241,9 +242,9 @@ TEST(HexFileReadTest, GoldenFilesReadIntoTheLetterA) {
                                    {"letter_a_5x7_4_VLS.heb", HexKind::heb}}) {
     Workspace ws = BusyWorkspace(11, 13, 100, 78);
     ASSERT_TRUE(ReadHexFile(ws, ReadTestData(name), kind).loaded()) << name;
-    EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
-    EXPECT_EQ(ws.Layout, ModeOf("VLS", kind));
-    EXPECT_EQ(ws.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
+    EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
+    EXPECT_EQ(ws.font.Layout, ModeOf("VLS", kind));
+    EXPECT_EQ(ws.source.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
   }
 }
 
@@ -306,11 +307,11 @@ TEST(HexFileReadTest, TextVariantsReadTheSame) {
     Workspace ws = BusyWorkspace(11, 13, 100, 78);
     const ReadResult result = ReadHexFile(ws, row.bytes, row.kind);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
-    EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
-    EXPECT_EQ(ws.KS, 4);
-    EXPECT_EQ(ws.Layout, ModeOf("VLS", row.kind));
-    EXPECT_EQ(ws.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
-    for (int g = 1; g < kMaxGlyphs; ++g) ASSERT_EQ(ws.GlyphSet[g], DotMatrix{}) << g;
+    EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
+    EXPECT_EQ(ws.font.KS, 4);
+    EXPECT_EQ(ws.font.Layout, ModeOf("VLS", row.kind));
+    EXPECT_EQ(ws.source.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
+    for (int g = 1; g < kMaxGlyphs; ++g) ASSERT_EQ(ws.font.GlyphSet[g], DotMatrix{}) << g;
   }
 }
 
@@ -417,13 +418,13 @@ TEST(HexFileReadTest, ADifferentSizeIsTakenWithoutQuestionAndLayoutAdopted) {
   Workspace ws = BusyWorkspace(11, 13, 100, 78);
   Workspace expected = ws;
   ASSERT_TRUE(ReadHexFile(ws, WriteHexFile(source), HexKind::heb).loaded());
-  expected.X = 5;
-  expected.Y = 7;
-  expected.KS = 4;
-  expected.ClearGlyphSet();
-  expected.GlyphSet[0] = kLetterA;
-  expected.Layout = source.Layout;
-  expected.HexFileLetters = {"G", "H", "R"};
+  expected.font.X = 5;
+  expected.font.Y = 7;
+  expected.font.KS = 4;
+  expected.font.ClearGlyphSet();
+  expected.font.GlyphSet[0] = kLetterA;
+  expected.font.Layout = source.font.Layout;
+  expected.source.HexFileLetters = {"G", "H", "R"};
   EXPECT_EQ(WorkspaceDifference(ws, expected), "");
 }
 

@@ -30,10 +30,10 @@ const DotMatrix kLetterA = DotsFromPicture({
 
 Workspace LetterASet() {
   Workspace ws;
-  ws.X = 5;
-  ws.Y = 7;
-  ws.KS = 4;
-  ws.GlyphSet[0] = kLetterA;
+  ws.font.X = 5;
+  ws.font.Y = 7;
+  ws.font.KS = 4;
+  ws.font.GlyphSet[0] = kLetterA;
   return ws;
 }
 
@@ -58,11 +58,11 @@ TEST(SetFileWriteTest, LetterAIsThe205ByteFile) {
 
 TEST(SetFileWriteTest, WritesOnlyTheSetAndOnlyOnesAsLitDots) {
   Workspace ws = LetterASet();
-  ws.X = 3;
-  ws.Y = 2;
-  ws.KS = 2;
-  ws.GlyphSet[1][2][1] = 2;  // not a lit dot
-  ws.GlyphSet[2][0][0] = 1;  // outside the set
+  ws.font.X = 3;
+  ws.font.Y = 2;
+  ws.font.KS = 2;
+  ws.font.GlyphSet[1][2][1] = 2;  // not a lit dot
+  ws.font.GlyphSet[2][0][0] = 1;  // outside the set
   EXPECT_EQ(WriteSetFile(ws), "2\r\n3\r\n2\r\n011\r\n100\r\n000\r\n000\r\n");
 }
 
@@ -71,9 +71,9 @@ TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyWorkspace) {
   Workspace expected = ws;
   const ReadResult result = ReadSetFile(ws, ReadTestData("letter_a_5x7_4.sam"), nullptr);
   ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
-  expected.KS = 4;
-  expected.ClearGlyphSet();
-  expected.GlyphSet[0] = kLetterA;
+  expected.font.KS = 4;
+  expected.font.ClearGlyphSet();
+  expected.font.GlyphSet[0] = kLetterA;
   EXPECT_EQ(WorkspaceDifference(ws, expected), "");
 }
 
@@ -84,23 +84,24 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
       for (int ks : {1, 4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         Workspace source;
-        for (DotMatrix& glyph : source.GlyphSet)
+        for (DotMatrix& glyph : source.font.GlyphSet)
           for (auto& column : glyph)
             for (uint8_t& dot : column) dot = random() & 1;
-        source.X = x;
-        source.Y = y;
-        source.KS = ks;
+        source.font.X = x;
+        source.font.Y = y;
+        source.font.KS = ks;
         const std::string file = WriteSetFile(source);
         Workspace target = BusyWorkspace(5, 7, 200, 77);
         Workspace expected = target;
         ASSERT_TRUE(ReadSetFile(target, file, [](int, int) { return true; }).loaded());
-        expected.X = x;
-        expected.Y = y;
-        expected.KS = ks;
-        expected.ClearGlyphSet();
+        expected.font.X = x;
+        expected.font.Y = y;
+        expected.font.KS = ks;
+        expected.font.ClearGlyphSet();
         for (int g = 0; g < ks; ++g)
           for (int c = 0; c < x; ++c)
-            for (int r = 0; r < y; ++r) expected.GlyphSet[g][c][r] = source.GlyphSet[g][c][r];
+            for (int r = 0; r < y; ++r)
+              expected.font.GlyphSet[g][c][r] = source.font.GlyphSet[g][c][r];
         EXPECT_EQ(WorkspaceDifference(target, expected), "");
         EXPECT_EQ(WriteSetFile(target), file);
       }
@@ -144,9 +145,9 @@ TEST(SetFileReadTest, LineRulesOfTheReader) {
     Workspace ws = BusyWorkspace(5, 7, 200, 77);
     const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
-    EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), row.glyph0);
-    EXPECT_EQ(ws.KS, 4);
-    for (int g = 1; g < kMaxGlyphs; ++g) ASSERT_EQ(ws.GlyphSet[g], DotMatrix{}) << g;
+    EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), row.glyph0);
+    EXPECT_EQ(ws.font.KS, 4);
+    for (int g = 1; g < kMaxGlyphs; ++g) ASSERT_EQ(ws.font.GlyphSet[g], DotMatrix{}) << g;
   }
 }
 
@@ -229,8 +230,8 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
   for (const QuestionRow& row : rows) {
     SCOPED_TRACE(row.name);
     Workspace ws = BusyWorkspace(5, 7, 200, 77);
-    ws.X = row.currentX;
-    ws.Y = row.currentY;
+    ws.font.X = row.currentX;
+    ws.font.Y = row.currentY;
     const Workspace before = ws;
     int asked = 0;
     const ReadResult result =
@@ -245,9 +246,9 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
     if (row.status == ReadStatus::Declined) {
       EXPECT_EQ(WorkspaceDifference(ws, before), "");
     } else {
-      EXPECT_EQ(ws.X, row.fileX);
-      EXPECT_EQ(ws.Y, row.fileY);
-      EXPECT_EQ(ws.KS, row.fileKS);
+      EXPECT_EQ(ws.font.X, row.fileX);
+      EXPECT_EQ(ws.font.Y, row.fileY);
+      EXPECT_EQ(ws.font.KS, row.fileKS);
     }
   }
 }
@@ -255,7 +256,7 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
 TEST(SetFileReadTest, NoFunctionMeansNoQuestion) {
   Workspace ws = BusyWorkspace(5, 7, 200, 77);
   EXPECT_TRUE(ReadSetFile(ws, SetFileText(4, 9, 9, {}), nullptr).loaded());
-  EXPECT_EQ(ws.X, 9);
+  EXPECT_EQ(ws.font.X, 9);
 }
 
 TEST(SetFileReadTest, BrokenFileOfAnotherSizeIsRefusedWithoutAsking) {

@@ -10,30 +10,30 @@ namespace {
 
 TEST(WorkspaceTest, StartValues) {
   const Workspace ws;
-  EXPECT_EQ(ws.X, 5);
-  EXPECT_EQ(ws.Y, 7);
-  EXPECT_EQ(ws.KS, 256);
-  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
-  EXPECT_EQ(ws.ModeName, ComposeModeName(ws));
-  EXPECT_EQ(ws.Layout, (LayoutMode{Orientation::V, ByteOrder::L, BitOrder::S, HexKind::heh}));
-  EXPECT_FALSE(ws.StoreArmed);
-  EXPECT_EQ(ws.ActiveTool, Tool::None);
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.font.Y, 7);
+  EXPECT_EQ(ws.font.KS, 256);
+  EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
+  EXPECT_EQ(ws.view.ModeName, ComposeModeName(ws.font));
+  EXPECT_EQ(ws.font.Layout, (LayoutMode{Orientation::V, ByteOrder::L, BitOrder::S, HexKind::heh}));
+  EXPECT_FALSE(ws.edit.StoreArmed);
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::None);
 }
 
 TEST(WorkspaceTest, StoreGlyphAt3x3ChangesOnlyTheCorner) {
   Workspace ws;
-  ws.X = 3;
-  ws.Y = 3;
-  ws.CurrentGlyph = 42;
-  for (auto& column : ws.GlyphSet[42]) column.fill(1);
-  ws.EditMatrix = DotsFromPicture({
+  ws.font.X = 3;
+  ws.font.Y = 3;
+  ws.edit.CurrentGlyph = 42;
+  for (auto& column : ws.font.GlyphSet[42]) column.fill(1);
+  ws.edit.EditMatrix = DotsFromPicture({
       "#.#.",
       "....",
       ".#..",
       "....",
   });
   ws.StoreGlyph();
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet[42], 5, 5),
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[42], 5, 5),
             "#.###\n"
             "...##\n"
             ".#.##\n"
@@ -41,18 +41,18 @@ TEST(WorkspaceTest, StoreGlyphAt3x3ChangesOnlyTheCorner) {
             "#####");
   for (int g = 0; g < kMaxGlyphs; ++g)
     if (g != 42) {
-      EXPECT_EQ(ws.GlyphSet[g], DotMatrix{}) << "glyph " << g;
+      EXPECT_EQ(ws.font.GlyphSet[g], DotMatrix{}) << "glyph " << g;
     }
 }
 
 TEST(WorkspaceTest, LoadGlyphCopiesOnlyTheRegionIntoTheEditor) {
   Workspace ws;
-  ws.X = 4;
-  ws.Y = 2;
-  ws.GlyphSet[7] = DotsFromPicture({"#..#.#", ".##.##", "######"});
-  for (auto& column : ws.EditMatrix) column.fill(1);
+  ws.font.X = 4;
+  ws.font.Y = 2;
+  ws.font.GlyphSet[7] = DotsFromPicture({"#..#.#", ".##.##", "######"});
+  for (auto& column : ws.edit.EditMatrix) column.fill(1);
   ws.LoadGlyph(7);
-  EXPECT_EQ(PictureOfDots(ws.EditMatrix, 6, 3),
+  EXPECT_EQ(PictureOfDots(ws.edit.EditMatrix, 6, 3),
             "#..###\n"
             ".##.##\n"
             "######");
@@ -60,44 +60,44 @@ TEST(WorkspaceTest, LoadGlyphCopiesOnlyTheRegionIntoTheEditor) {
 
 TEST(WorkspaceTest, LoadThenStoreWithoutEditsKeepsTheSet) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 7);
-  const GlyphStore before = ws.GlyphSet;
+  FillRandomly(ws.font.GlyphSet, 7);
+  const GlyphStore before = ws.font.GlyphSet;
   for (const auto& [x, y] : {std::pair{3, 3}, {5, 7}, {16, 16}, {9, 4}}) {
-    ws.X = x;
-    ws.Y = y;
+    ws.font.X = x;
+    ws.font.Y = y;
     for (int g : {0, 1, 128, 255}) {
-      ws.CurrentGlyph = g;
+      ws.edit.CurrentGlyph = g;
       ws.LoadGlyph(g);
       ws.StoreGlyph();
     }
   }
-  EXPECT_TRUE(ws.GlyphSet == before);
+  EXPECT_TRUE(ws.font.GlyphSet == before);
 }
 
 TEST(WorkspaceTest, ShrinkingTheSizeKeepsTheDotsBeyondIt) {
   Workspace ws;
-  ws.X = 8;
-  ws.GlyphSet[3] = DotsFromPicture({"#......#", ".#....#."});
-  ws.X = 5;
-  ws.CurrentGlyph = 3;
+  ws.font.X = 8;
+  ws.font.GlyphSet[3] = DotsFromPicture({"#......#", ".#....#."});
+  ws.font.X = 5;
+  ws.edit.CurrentGlyph = 3;
   ws.LoadGlyph(3);
   ws.StoreGlyph();
-  ws.X = 8;
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet[3], 8, 2),
+  ws.font.X = 8;
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[3], 8, 2),
             "#......#\n"
             ".#....#.");
 }
 
 TEST(WorkspaceTest, ASmallerKSKeepsTheGlyphsAndTheSetFileHoldsOnlyTheSet) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 3);
-  const GlyphStore before = ws.GlyphSet;
-  ws.KS = 10;
-  EXPECT_TRUE(ws.IsOutsideSet(10));
-  EXPECT_FALSE(ws.IsOutsideSet(9));
+  FillRandomly(ws.font.GlyphSet, 3);
+  const GlyphStore before = ws.font.GlyphSet;
+  ws.font.KS = 10;
+  EXPECT_TRUE(ws.font.IsOutsideSet(10));
+  EXPECT_FALSE(ws.font.IsOutsideSet(9));
   const std::string file = WriteSetFile(ws);
   EXPECT_EQ(file.size(), std::string("10\r\n5\r\n7\r\n").size() + 10u * 7 * (5 + 2));
-  EXPECT_TRUE(ws.GlyphSet == before);
+  EXPECT_TRUE(ws.font.GlyphSet == before);
 }
 
 TEST(WorkspaceTest, SetDotStoresOnlyZeroOrOne) {
@@ -105,18 +105,18 @@ TEST(WorkspaceTest, SetDotStoresOnlyZeroOrOne) {
   ws.SetDot(2, 3, 7);
   ws.SetDot(15, 15, -1);
   ws.SetDot(0, 0, 0);
-  EXPECT_EQ(ws.EditMatrix[2][3], 1);
-  EXPECT_EQ(ws.EditMatrix[15][15], 1);
-  EXPECT_EQ(ws.EditMatrix[0][0], 0);
+  EXPECT_EQ(ws.edit.EditMatrix[2][3], 1);
+  EXPECT_EQ(ws.edit.EditMatrix[15][15], 1);
+  EXPECT_EQ(ws.edit.EditMatrix[0][0], 0);
 }
 
 TEST(WorkspaceTest, ClearGlyphSetClearsAll256Glyphs) {
   Workspace ws;
-  FillRandomly(ws.GlyphSet, 11);
-  ws.KS = 4;
-  ws.X = 3;
-  ws.ClearGlyphSet();
-  EXPECT_TRUE(ws.GlyphSet == GlyphStore{});
+  FillRandomly(ws.font.GlyphSet, 11);
+  ws.font.KS = 4;
+  ws.font.X = 3;
+  ws.font.ClearGlyphSet();
+  EXPECT_TRUE(ws.font.GlyphSet == GlyphStore{});
 }
 
 struct ModeNameRow {
@@ -133,11 +133,11 @@ TEST(WorkspaceTest, ComposeModeName) {
   };
   for (const ModeNameRow& row : rows) {
     Workspace ws;
-    ws.X = row.x;
-    ws.Y = row.y;
-    ws.KS = row.ks;
-    ws.Layout = row.mode;
-    EXPECT_EQ(ComposeModeName(ws), row.expected);
+    ws.font.X = row.x;
+    ws.font.Y = row.y;
+    ws.font.KS = row.ks;
+    ws.font.Layout = row.mode;
+    EXPECT_EQ(ComposeModeName(ws.font), row.expected);
   }
 }
 
@@ -145,9 +145,9 @@ TEST(WorkspaceTest, DifferenceNamesTheMembersThatDiffer) {
   Workspace a;
   Workspace b;
   EXPECT_EQ(WorkspaceDifference(a, b), "");
-  b.KS = 9;
-  b.GlyphSet[12][3][4] = 1;
-  b.Layout.bitOrder = BitOrder::R;
+  b.font.KS = 9;
+  b.font.GlyphSet[12][3][4] = 1;
+  b.font.Layout.bitOrder = BitOrder::R;
   EXPECT_EQ(WorkspaceDifference(a, b), "KS, GlyphSet[12][3][4], Layout");
 }
 

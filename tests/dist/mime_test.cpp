@@ -17,12 +17,12 @@ namespace {
 
 std::unique_ptr<Workspace> SomeSet(int x, int y, int ks) {
   auto ws = std::make_unique<Workspace>();
-  ws->X = x;
-  ws->Y = y;
-  ws->KS = ks;
+  ws->font.X = x;
+  ws->font.Y = y;
+  ws->font.KS = ks;
   for (int g = 0; g < ks; ++g)
     for (int c = 0; c < x; ++c)
-      for (int r = 0; r < y; ++r) ws->GlyphSet[g][c][r] = (g + c + r) % 3 == 0;
+      for (int r = 0; r < y; ++r) ws->font.GlyphSet[g][c][r] = (g + c + r) % 3 == 0;
   return ws;
 }
 
@@ -42,7 +42,7 @@ TEST(MimeTypes, EveryHexFileIsKnownByItsContent) {
             for (BitOrder bitOrder : {BitOrder::S, BitOrder::R})
               for (HexKind kind : {HexKind::heh, HexKind::heb}) {
                 auto ws = SomeSet(x, y, ks);
-                ws->Layout = {orientation, byteOrder, bitOrder, kind};
+                ws->font.Layout = {orientation, byteOrder, bitOrder, kind};
                 const std::string file = WriteHexFile(*ws);
                 SCOPED_TRACE(file.substr(0, 220));
                 EXPECT_EQ(TypeOfContent(file), kind == HexKind::heh

@@ -36,8 +36,8 @@ TEST(EditorSessionTest, NewSetDrawStoreCopyResizeAndSave) {
   EXPECT_TRUE(change.grid && change.browse && change.table && change.cells);
   EXPECT_TRUE(change.closeNewSet && change.enableEditing && change.modeLine);
   EXPECT_EQ(change.countText, "4");
-  EXPECT_EQ(ws.ModeName, "5x7_4_VLS.heh");
-  EXPECT_EQ(ws.ActiveTool, Tool::Point);
+  EXPECT_EQ(ws.view.ModeName, "5x7_4_VLS.heh");
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
 
   // A store before any selection does nothing.
   change = editor.StoreGlyph();
@@ -58,35 +58,35 @@ TEST(EditorSessionTest, NewSetDrawStoreCopyResizeAndSave) {
   EXPECT_FALSE(change.oneCell.has_value());
   change = editor.StoreGlyph();
   EXPECT_EQ(change.storedGlyph, 0);
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), PictureOfDots(letterA, 5, 7));
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), PictureOfDots(letterA, 5, 7));
 
   // The right button on glyph 0 starts a copy of it; glyph 1, chosen next,
   // is only the target: the grid keeps A.
   change = editor.SelectTableCell(0, 0, true);
   EXPECT_EQ(change.copyIndicatorOn, true);
-  EXPECT_TRUE(ws.CopyMode);
+  EXPECT_TRUE(ws.edit.CopyMode);
   change = editor.SelectTableCell(1, 0, false);
   EXPECT_FALSE(change.selection->loadsGrid);
   EXPECT_FALSE(change.grid);
   change = editor.StoreGlyph();
   EXPECT_EQ(change.storedGlyph, 1);
   EXPECT_EQ(change.copyIndicatorOn, false);
-  EXPECT_FALSE(ws.CopyMode);
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet[1], 5, 7), PictureOfDots(letterA, 5, 7));
+  EXPECT_FALSE(ws.edit.CopyMode);
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[1], 5, 7), PictureOfDots(letterA, 5, 7));
 
   // Glyph 1 emptied again: selected, cleared, stored.
   editor.SelectTableCell(1, 0, false);
   EXPECT_TRUE(editor.ClearGlyph().cells);
   editor.StoreGlyph();
-  EXPECT_EQ(ws.GlyphSet[1], DotMatrix{});
+  EXPECT_EQ(ws.font.GlyphSet[1], DotMatrix{});
 
   // A step of X redraws grid and table and reloads the stored glyph.
   change = editor.StepWidth(+1);
   EXPECT_EQ(change.widthText, "6");
   EXPECT_TRUE(change.grid && change.thumbnails && change.cells);
-  EXPECT_EQ(ws.X, 6);
+  EXPECT_EQ(ws.font.X, 6);
   EXPECT_TRUE(editor.StepWidth(-1).grid);
-  EXPECT_EQ(ws.X, 5);
+  EXPECT_EQ(ws.font.X, 5);
 
   QTemporaryDir dir;
   const std::string hexPath = QDir(dir.path()).filePath("out.heh").toStdString();

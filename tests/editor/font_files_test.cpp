@@ -94,7 +94,7 @@ std::string OneGlyphBdf(int w, int h) {
 
 TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   MakeSet();
-  ws.FromSystemFont = true;
+  ws.source.FromSystemFont = true;
   // How many messages had been shown when the views were told to repaint.
   std::vector<size_t> messagesAtRepaint;
   QObject::connect(&editor, &Editor::changed,
@@ -109,16 +109,16 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   EXPECT_EQ(platform.openFilters[0],
             "Растровые шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz");
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(ws.X, 5);
-  EXPECT_EQ(ws.Y, 8);
-  EXPECT_EQ(ws.KS, 256);
-  EXPECT_FALSE(ws.FromSystemFont);
-  EXPECT_EQ(ws.LoadFileName, kOffsetsBdf);
-  EXPECT_EQ(ws.ModeName, "5x8_256_GLS.heh");
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet['A'], 5, 8),
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.font.Y, 8);
+  EXPECT_EQ(ws.font.KS, 256);
+  EXPECT_FALSE(ws.source.FromSystemFont);
+  EXPECT_EQ(ws.files.LoadFileName, kOffsetsBdf);
+  EXPECT_EQ(ws.view.ModeName, "5x8_256_GLS.heh");
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['A'], 5, 8),
             ".###.\n#...#\n#...#\n#####\n#...#\n#...#\n.....\n.....");
   // The dots of the set before are gone, also outside the font's glyphs.
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet[1], 16, 16), PictureOfDots(DotMatrix{}, 16, 16));
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[1], 16, 16), PictureOfDots(DotMatrix{}, 16, 16));
   // What a set load reports, and the file name.
   EXPECT_TRUE(change.grid && change.cells && change.browse && change.table && change.thumbnails);
   EXPECT_TRUE(change.newSetFields && change.modeLine && change.loadFileName);
@@ -145,10 +145,10 @@ TEST_F(FontFiles, APsfWithoutATableGoesByIndexAndACleanImportTellsNothing) {
 
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(ws.X, 8);
-  EXPECT_EQ(ws.Y, 8);
-  EXPECT_EQ(ws.KS, 256);
-  EXPECT_EQ(PictureOfDots(ws.GlyphSet['A'], 8, 8),
+  EXPECT_EQ(ws.font.X, 8);
+  EXPECT_EQ(ws.font.Y, 8);
+  EXPECT_EQ(ws.font.KS, 256);
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['A'], 8, 8),
             "...##...\n..#..#..\n.#....#.\n.#....#.\n.######.\n.#....#.\n.#....#.\n........");
 }
 
@@ -191,18 +191,20 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
 
 TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
   Workspace small;
-  small.X = 5;
-  small.Y = 7;
-  FillRandomly(small.GlyphSet, 3);
+  small.font.X = 5;
+  small.font.Y = 7;
+  FillRandomly(small.font.GlyphSet, 3);
   Workspace large = small;
-  large.X = 9;
-  large.Y = 12;
+  large.font.X = 9;
+  large.font.Y = 12;
   for (int g = 0; g < kMaxGlyphs; ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r) {
         // Code 0 is the font's .notdef and 0x98 stands for no character.
-        if (g == 0 || g == 0x98 || c >= small.X || r >= small.Y) small.GlyphSet[g][c][r] = 0;
-        if (g == 0 || g == 0x98 || c >= large.X || r >= large.Y) large.GlyphSet[g][c][r] = 0;
+        if (g == 0 || g == 0x98 || c >= small.font.X || r >= small.font.Y)
+          small.font.GlyphSet[g][c][r] = 0;
+        if (g == 0 || g == 0x98 || c >= large.font.X || r >= large.font.Y)
+          large.font.GlyphSet[g][c][r] = 0;
       }
   WriteBytes(dir + "/a.bdf", WriteBdfFile(small, "Strikes"));
   WriteBytes(dir + "/b.bdf", WriteBdfFile(large, "Strikes"));
@@ -223,7 +225,7 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
   EXPECT_EQ(platform.fontSizeRequests[0], (std::vector<int>{7, 12}));
   // Each with its cell, so that the user sees what each size gives.
   EXPECT_EQ(platform.fontSizeCells[0],
-            (std::vector<StrikeCell>{{7, small.X, 7}, {12, large.X, 12}}));
+            (std::vector<StrikeCell>{{7, small.font.X, 7}, {12, large.font.X, 12}}));
   EXPECT_EQ(WorkspaceDifference(ws, before), "");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.messages.empty());
@@ -233,21 +235,23 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
   platform.fontSizeAnswers.push_back(7);
   editor.ImportFont();
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(ws.X, 5);
-  EXPECT_EQ(ws.Y, 7);
-  EXPECT_EQ(ws.LoadFileName, otb);
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.font.Y, 7);
+  EXPECT_EQ(ws.files.LoadFileName, otb);
   for (int g = 0; g < kMaxGlyphs; ++g)
-    ASSERT_EQ(PictureOfDots(ws.GlyphSet[g], 16, 16), PictureOfDots(small.GlyphSet[g], 16, 16))
+    ASSERT_EQ(PictureOfDots(ws.font.GlyphSet[g], 16, 16),
+              PictureOfDots(small.font.GlyphSet[g], 16, 16))
         << "glyph " << g;
 
   // The larger one, which is also what is taken without a question.
   platform.openAnswers.push_back(otb);
   platform.fontSizeAnswers.push_back(12);
   editor.ImportFont();
-  EXPECT_EQ(ws.X, 9);
-  EXPECT_EQ(ws.Y, 12);
+  EXPECT_EQ(ws.font.X, 9);
+  EXPECT_EQ(ws.font.Y, 12);
   for (int g = 0; g < kMaxGlyphs; ++g)
-    ASSERT_EQ(PictureOfDots(ws.GlyphSet[g], 16, 16), PictureOfDots(large.GlyphSet[g], 16, 16))
+    ASSERT_EQ(PictureOfDots(ws.font.GlyphSet[g], 16, 16),
+              PictureOfDots(large.font.GlyphSet[g], 16, 16))
         << "glyph " << g;
 }
 
@@ -255,7 +259,7 @@ TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
   platform.openAnswers.push_back(kOffsetsBdf);
   editor.ImportFont();
   EXPECT_TRUE(platform.fontSizeRequests.empty());
-  EXPECT_EQ(ws.X, 5);
+  EXPECT_EQ(ws.font.X, 5);
 }
 
 // The editor names itself as the writer of what it exports.
@@ -276,7 +280,7 @@ class FontExport : public FontFiles, public ::testing::WithParamInterface<Export
 // writer's, named after the file as the converter names them.
 TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   MakeSet();
-  ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
   const std::string chosen = dir + "/my font";
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, GetParam().filter});
 
@@ -289,7 +293,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.replaceQuestions.empty());
   const std::string path = chosen + GetParam().extension;
-  EXPECT_EQ(ws.SaveFileName, path);
+  EXPECT_EQ(ws.files.SaveFileName, path);
   EXPECT_EQ(ReadBytes(path), GetParam().bytes(ws, "my_font"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   // The editor wrote it, not the converter.
@@ -334,7 +338,7 @@ TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing)
 
   platform.saveChoiceAnswers.push_back(std::nullopt);
   editor.ExportFont();
-  EXPECT_EQ(ws.SaveFileName, "");
+  EXPECT_EQ(ws.files.SaveFileName, "");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_TRUE(platform.errors.empty());
 }

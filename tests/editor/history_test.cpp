@@ -38,15 +38,15 @@ class HistorySequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 // Writes a random set of this size as a set file and as a HEX file.
 RandomCommandFiles WriteFiles(const QTemporaryDir& dir, int x, int y, int count, unsigned seed) {
   Workspace other;
-  other.X = x;
-  other.Y = y;
-  other.KS = count;
-  FillRandomly(other.GlyphSet, seed);
+  other.font.X = x;
+  other.font.Y = y;
+  other.font.KS = count;
+  FillRandomly(other.font.GlyphSet, seed);
   for (int n = 0; n < kMaxGlyphs; ++n)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
-        if (n >= count || c >= x || r >= y) other.GlyphSet[n][c][r] = 0;
-  other.Layout = LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heh};
+        if (n >= count || c >= x || r >= y) other.font.GlyphSet[n][c][r] = 0;
+  other.font.Layout = LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heh};
   RandomCommandFiles files;
   files.setFile = QDir(dir.path()).filePath("other.sam").toStdString();
   files.hexFile = QDir(dir.path()).filePath("other_GHR.heh").toStdString();
@@ -65,8 +65,8 @@ TEST_P(HistorySequenceTest, UndoAllGivesTheStartAndRedoAllTheEnd) {
   Editor editor(ws, platform);
   const RandomCommandFiles files = WriteFiles(dir, row.y, row.x, 20, row.seed + 1);
   editor.NewSet(std::to_string(row.x), std::to_string(row.y), std::to_string(row.count), false);
-  FillRandomly(ws.GlyphSet, row.seed);
-  ws.EditMatrix = ws.GlyphSet[7];
+  FillRandomly(ws.font.GlyphSet, row.seed);
+  ws.edit.EditMatrix = ws.font.GlyphSet[7];
   QUndoStack& stack = editor.history().stack();
   ASSERT_EQ(stack.count(), 0) << "the first set is where the history starts";
 
@@ -239,7 +239,7 @@ TEST_F(HistoryTest, SavingIsNoStepAndKeepsTheHistoryButMarksTheDocumentClean) {
 
   // A load is clean at its file.
   editor.SelectTableCell(1, 0, false);
-  editor.PressDot(1, 1, ws.EditMatrix[1][1] != 0);
+  editor.PressDot(1, 1, ws.edit.EditMatrix[1][1] != 0);
   editor.StoreGlyph();
   platform.openAnswers.push_back(path);
   editor.LoadSet();
@@ -267,7 +267,7 @@ TEST_F(HistoryTest, AThousandStepsAreKeptAndTheOldestGo) {
   QUndoStack& stack = editor.history().stack();
   for (int i = 0; i < History::kStepLimit + 5; ++i) {
     const int c = i % 5, r = i / 5 % 7;
-    editor.PressDot(c, r, ws.EditMatrix[c][r] != 0);
+    editor.PressDot(c, r, ws.edit.EditMatrix[c][r] != 0);
   }
   EXPECT_EQ(stack.count(), History::kStepLimit);
   // Each step is a dot and a few scalars: far below the bound for any step.
@@ -275,19 +275,19 @@ TEST_F(HistoryTest, AThousandStepsAreKeptAndTheOldestGo) {
 }
 
 TEST_F(HistoryTest, ASetWideTransformIsOneStepOverGlyphsOfTheSetOnly) {
-  FillRandomly(ws.GlyphSet, 5);
+  FillRandomly(ws.font.GlyphSet, 5);
   const Workspace before = ws;
   editor.Transform(GlyphTransform::MirrorTopBottom, true);
   EXPECT_EQ(editor.history().stack().count(), 1);
   for (int n = 0; n < kMaxGlyphs; ++n) {
     const DotMatrix expected =
-        n < ws.KS ? Transformed(before.GlyphSet[n], 5, 7, GlyphTransform::MirrorTopBottom)
-                  : before.GlyphSet[n];
-    ASSERT_EQ(ws.GlyphSet[n], expected) << "glyph " << n;
+        n < ws.font.KS ? Transformed(before.font.GlyphSet[n], 5, 7, GlyphTransform::MirrorTopBottom)
+                       : before.font.GlyphSet[n];
+    ASSERT_EQ(ws.font.GlyphSet[n], expected) << "glyph " << n;
   }
-  EXPECT_EQ(
-      PictureOfDots(ws.EditMatrix, 5, 7),
-      PictureOfDots(Transformed(before.EditMatrix, 5, 7, GlyphTransform::MirrorTopBottom), 5, 7));
+  EXPECT_EQ(PictureOfDots(ws.edit.EditMatrix, 5, 7),
+            PictureOfDots(
+                Transformed(before.edit.EditMatrix, 5, 7, GlyphTransform::MirrorTopBottom), 5, 7));
   editor.history().stack().undo();
   EXPECT_EQ(ws, before);
 }

@@ -164,7 +164,7 @@ TEST_F(UnsavedWorkTest, TheAnswersToSaveChanges) {
   // "Сохранить" stores the grid into its glyph, then writes the set's file.
   platform.saveChangesAnswers = {Platform::UnsavedWork::Save};
   EXPECT_TRUE(editor.MayDiscardWork());
-  EXPECT_EQ(ws.GlyphSet[1][0][0], 1);
+  EXPECT_EQ(ws.font.GlyphSet[1][0][0], 1);
   EXPECT_FALSE(editor.IsModified());
   EXPECT_FALSE(editor.GridHoldsUnstoredDots());
   EXPECT_EQ(FileBytes(path), WriteSetFile(ws));

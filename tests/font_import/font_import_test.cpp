@@ -67,40 +67,40 @@ std::string Gzip(const std::string& bytes) {
 // character) and beyond KS, which a font cannot carry.
 Workspace FontableSet(int x, int y, int ks, unsigned seed) {
   Workspace ws;
-  ws.X = x;
-  ws.Y = y;
-  ws.KS = ks;
-  FillRandomly(ws.GlyphSet, seed);
+  ws.font.X = x;
+  ws.font.Y = y;
+  ws.font.KS = ks;
+  FillRandomly(ws.font.GlyphSet, seed);
   for (int g = 0; g < kMaxGlyphs; ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
-        if (g >= ks || g == 0x98 || c >= x || r >= y) ws.GlyphSet[g][c][r] = 0;
+        if (g >= ks || g == 0x98 || c >= x || r >= y) ws.font.GlyphSet[g][c][r] = 0;
   return ws;
 }
 
 void ExpectSameSet(const FontImport& imported, const Workspace& ws, const std::string& what) {
   ASSERT_TRUE(imported.accepted) << what << ": " << imported.message;
-  EXPECT_EQ(imported.X, ws.X) << what;
-  EXPECT_EQ(imported.Y, ws.Y) << what;
+  EXPECT_EQ(imported.X, ws.font.X) << what;
+  EXPECT_EQ(imported.Y, ws.font.Y) << what;
   EXPECT_EQ(imported.droppedDots, 0) << what;
   for (int g = 0; g < kMaxGlyphs; ++g)
-    ASSERT_EQ(PictureOfDots(imported.glyphs[g], 16, 16), PictureOfDots(ws.GlyphSet[g], 16, 16))
+    ASSERT_EQ(PictureOfDots(imported.glyphs[g], 16, 16), PictureOfDots(ws.font.GlyphSet[g], 16, 16))
         << what << ", glyph " << g;
 }
 
 // PSF 2 of the set by index, the way the console tools write one without a table.
 std::string Psf2OfSet(const Workspace& ws) {
   std::string bytes = "\x72\xB5\x4A\x86";
-  const int rowBytes = (ws.X + 7) / 8;
-  for (uint32_t value : {0u, 32u, 0u, 256u, static_cast<uint32_t>(rowBytes * ws.Y),
-                         static_cast<uint32_t>(ws.Y), static_cast<uint32_t>(ws.X)})
+  const int rowBytes = (ws.font.X + 7) / 8;
+  for (uint32_t value : {0u, 32u, 0u, 256u, static_cast<uint32_t>(rowBytes * ws.font.Y),
+                         static_cast<uint32_t>(ws.font.Y), static_cast<uint32_t>(ws.font.X)})
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
   for (int g = 0; g < 256; ++g)
-    for (int r = 0; r < ws.Y; ++r)
+    for (int r = 0; r < ws.font.Y; ++r)
       for (int b = 0; b < rowBytes; ++b) {
         int bits = 0;
         for (int k = 0; k < 8; ++k)
-          bits = bits << 1 | (8 * b + k < ws.X ? ws.GlyphSet[g][8 * b + k][r] : 0);
+          bits = bits << 1 | (8 * b + k < ws.font.X ? ws.font.GlyphSet[g][8 * b + k][r] : 0);
         bytes.push_back(static_cast<char>(bits));
       }
   return bytes;
@@ -295,7 +295,7 @@ TEST(FontImport, DamagedFontsAreRefusedWithTheReason) {
 TEST(FontImport, AnOtbStrikeIsAsWideAsItsGlyphsAdvance) {
   const std::string dir = TestDirectory();
   Workspace set = FontableSet(8, 16, 256, 3);
-  set.GlyphSet[0] = {};
+  set.font.GlyphSet[0] = {};
   WriteBytes(dir + "/a.bdf", WriteBdfFile(set, "Wide"));
   ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + dir + "/a.otb " + dir +
                        "/a.bdf 2>/dev/null"),
@@ -346,7 +346,7 @@ TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
 
     // PSF goes by index, so every code comes back, 0x98 too.
     Workspace full = ws;
-    full.KS = 256;
+    full.font.KS = 256;
     ExpectSameSet(ImportFontBytes(Gzip(Psf2OfSet(full)), name + ".psf.gz"), full, name + ".psf.gz");
   }
 }
@@ -355,9 +355,9 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
   const std::string dir = TestDirectory();
   // Code 0 of an OpenType font is its .notdef glyph, which no code maps to.
   Workspace small = FontableSet(5, 7, 256, 7);
-  small.GlyphSet[0] = {};
+  small.font.GlyphSet[0] = {};
   Workspace large = FontableSet(9, 12, 256, 8);
-  large.GlyphSet[0] = {};
+  large.font.GlyphSet[0] = {};
   WriteBytes(dir + "/a.bdf", WriteBdfFile(small, "Strikes"));
   WriteBytes(dir + "/b.bdf", WriteBdfFile(large, "Strikes"));
   WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
@@ -548,10 +548,10 @@ TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
     ASSERT_EQ(RunCommand(dir + "/render > " + dir + "/out.txt"), 0);
 
     std::string expected;
-    for (int r = 0; r < ws.Y; ++r) {
+    for (int r = 0; r < ws.font.Y; ++r) {
       for (char c : text)
-        for (int column = 0; column < ws.X; ++column)
-          expected += ws.GlyphSet[static_cast<uint8_t>(c)][column][r] ? '#' : '.';
+        for (int column = 0; column < ws.font.X; ++column)
+          expected += ws.font.GlyphSet[static_cast<uint8_t>(c)][column][r] ? '#' : '.';
       expected += "\n";
     }
     EXPECT_EQ(ReadBytes(dir + "/out.txt"), expected) << size.x << "x" << size.y;

@@ -30,10 +30,10 @@ std::string GoldenBytes(const std::string& name) {
 // A set filled as the converter fills one: all 256 glyphs, X and Y as told.
 Workspace Filled(const std::string& face, int pixelSize, int x, int y) {
   Workspace ws;
-  ws.Font = Font(face, pixelSize);
-  ws.X = x;
-  ws.Y = y;
-  ws.KS = 256;
+  ws.source.Chosen = Font(face, pixelSize);
+  ws.font.X = x;
+  ws.font.Y = y;
+  ws.font.KS = 256;
   RenderFontIntoGlyphSet(ws);
   return ws;
 }
@@ -118,10 +118,10 @@ QFontMetrics MetricsOf(const QFont& font) {
 Workspace Filled(const ChosenFont& font, int x, int y, int ks, const FillOptions& options,
                  FillReport* report = nullptr) {
   Workspace ws;
-  ws.Font = font;
-  ws.X = x;
-  ws.Y = y;
-  ws.KS = ks;
+  ws.source.Chosen = font;
+  ws.font.X = x;
+  ws.font.Y = y;
+  ws.font.KS = ks;
   const FillReport made = RenderFontIntoGlyphSet(ws, options);
   if (report) *report = made;
   return ws;
@@ -160,12 +160,15 @@ TEST(BaselineFill, LettersStandOnOneRowAndDescendersReachBelow) {
     const QFontMetrics metrics = MetricsOf(FontOf(font));
     ASSERT_LE(metrics.ascent() + metrics.descent(), row.y);
     const int baseline = row.y - 1 - metrics.descent();
-    auto bottom = [&](char ch) { return DotBoxOf(ws.GlyphSet[uint8_t(ch)], 16, row.y).bottom; };
+    auto bottom = [&](char ch) {
+      return DotBoxOf(ws.font.GlyphSet[uint8_t(ch)], 16, row.y).bottom;
+    };
     for (char ch : {'a', 'c', 'e', 'x', 'z', 'A', 'H', '1'}) EXPECT_EQ(bottom(ch), baseline) << ch;
     for (char ch : {'g', 'p', 'y'}) EXPECT_GT(bottom(ch), baseline) << ch;
     EXPECT_GE(bottom('_'), baseline);
     // Tall and short letters alike: the top is where the face puts it, not row 0.
-    EXPECT_LT(DotBoxOf(ws.GlyphSet['H'], 16, row.y).top, DotBoxOf(ws.GlyphSet['x'], 16, row.y).top);
+    EXPECT_LT(DotBoxOf(ws.font.GlyphSet['H'], 16, row.y).top,
+              DotBoxOf(ws.font.GlyphSet['x'], 16, row.y).top);
     EXPECT_EQ(report.pixelSize, row.pixelSize);
   }
 }
@@ -175,8 +178,8 @@ TEST(BaselineFill, ACellLowerThanTheDescentPutsTheBaselineOnRowZero) {
   const ChosenFont font = Font("DejaVu Sans", 40);
   ASSERT_GT(MetricsOf(FontOf(font)).descent(), 7);
   const Workspace ws = Filled(font, 16, 8, 256, kBaseline);
-  EXPECT_EQ(DotBoxOf(ws.GlyphSet['x'], 16, 8).bottom, 0);
-  EXPECT_EQ(DotBoxOf(ws.GlyphSet['p'], 16, 8).top, 0);
+  EXPECT_EQ(DotBoxOf(ws.font.GlyphSet['x'], 16, 8).bottom, 0);
+  EXPECT_EQ(DotBoxOf(ws.font.GlyphSet['p'], 16, 8).top, 0);
 }
 
 // Each lit dot is one drawn ink pixel, so whatever ink of the set is not lit
@@ -199,11 +202,11 @@ TEST(FillReport, CountsTheInkOfTheSetThatIsCut) {
     SCOPED_TRACE(row.name);
     FillReport report;
     const Workspace ws = Filled(row.font, row.x, row.y, row.ks, row.options, &report);
-    const QFont drawn = FontOf(ws.Font);
+    const QFont drawn = FontOf(ws.source.Chosen);
     int ink = 0, lit = 0;
     for (int code = 0; code < row.ks; ++code) {
       ink += InkOf(drawn, code).count;
-      lit += LitDots(ws.GlyphSet[code], row.x, row.y);
+      lit += LitDots(ws.font.GlyphSet[code], row.x, row.y);
     }
     EXPECT_EQ(report.droppedDots, ink - lit);
     if (!row.options.fitSize) {
@@ -224,7 +227,7 @@ TEST(CentreFill, AOneColumnGlyphLandsInTheMiddleColumn) {
     SCOPED_TRACE(row.x);
     const Workspace ws = Filled(Font("DejaVu Sans", 12), row.x, 12, 256, kCentre);
     for (char ch : {'l', '|'}) {
-      const DotBox box = DotBoxOf(ws.GlyphSet[uint8_t(ch)], row.x, 12);
+      const DotBox box = DotBoxOf(ws.font.GlyphSet[uint8_t(ch)], row.x, 12);
       EXPECT_EQ(box.left, row.column) << ch;
       EXPECT_EQ(box.right, row.column) << ch;
       EXPECT_EQ(box.top, 0) << ch;
@@ -240,7 +243,7 @@ TEST(CentreFill, EveryGlyphThatFitsHasEqualMarginsOrOneMoreOnTheRight) {
   for (int code = 0; code < 256; ++code) {
     const CharacterInk ink = InkOf(font, code);
     if (ink.count == 0 || ink.Width() > 11) continue;
-    const DotBox box = DotBoxOf(ws.GlyphSet[code], 11, 16);
+    const DotBox box = DotBoxOf(ws.font.GlyphSet[code], 11, 16);
     const int leftMargin = box.left, rightMargin = 10 - box.right;
     EXPECT_EQ(box.right - box.left + 1, ink.Width()) << code;
     EXPECT_TRUE(rightMargin == leftMargin || rightMargin == leftMargin + 1) << code;
@@ -280,17 +283,18 @@ TEST(FitFill, TakesTheLargestSizeThatFitsAndOnePixelMoreDoesNot) {
     const int size = report.pixelSize;
     EXPECT_TRUE(SizeFits(row.face, size, row.x, row.y, row.ks)) << size;
     EXPECT_FALSE(SizeFits(row.face, size + 1, row.x, row.y, row.ks)) << size;
-    EXPECT_EQ(ws.Font.pixelSize, size);
+    EXPECT_EQ(ws.source.Chosen.pixelSize, size);
     // The same set as a fill at that size without fitting.
     FillOptions fixed = options;
     fixed.fitSize = false;
-    EXPECT_EQ(Filled(Font(row.face, size), row.x, row.y, row.ks, fixed).GlyphSet, ws.GlyphSet);
+    EXPECT_EQ(Filled(Font(row.face, size), row.x, row.y, row.ks, fixed).font.GlyphSet,
+              ws.font.GlyphSet);
   }
 }
 
 TEST(FitFill, ReportsProgressOnceForEveryCodeInOrder) {
   Workspace ws;
-  ws.Font = Font("DejaVu Sans", 12);
+  ws.source.Chosen = Font("DejaVu Sans", 12);
   std::vector<int> codes;
   RenderFontIntoGlyphSet(ws, Options(VerticalPlacement::Top, HorizontalPlacement::Left, true),
                          [&](int code) { codes.push_back(code); });

@@ -93,9 +93,9 @@ bool Empty(const DotMatrix& glyph, int x, int y) {
 
 Workspace Rendered(const ChosenFont& font, int x, int y) {
   Workspace ws;
-  ws.Font = font;
-  ws.X = x;
-  ws.Y = y;
+  ws.source.Chosen = font;
+  ws.font.X = x;
+  ws.font.Y = y;
   RenderFontIntoGlyphSet(ws);
   return ws;
 }
@@ -168,7 +168,7 @@ TEST_F(RenderFontIntoGlyphSetTest, SmallFontStartsEveryGlyphAtTopLeftCorner) {
   const Workspace ws = Rendered(Font("DejaVu Sans", 10), 16, 16);
   int inked = 0;
   for (int n = 0; n < 256; ++n) {
-    const DotMatrix& g = ws.GlyphSet[n];
+    const DotMatrix& g = ws.font.GlyphSet[n];
     if (Empty(g, 16, 16)) continue;
     ++inked;
     bool row0 = false, column0 = false;
@@ -183,22 +183,22 @@ TEST_F(RenderFontIntoGlyphSetTest, SmallFontStartsEveryGlyphAtTopLeftCorner) {
 
 TEST_F(RenderFontIntoGlyphSetTest, SpaceAndCodesThatDrawNothingGiveEmptyGlyphs) {
   Workspace ws;
-  ws.Font = Font("DejaVu Sans", 16);
-  ws.X = 8;
-  ws.Y = 9;
-  for (DotMatrix& g : ws.GlyphSet)
+  ws.source.Chosen = Font("DejaVu Sans", 16);
+  ws.font.X = 8;
+  ws.font.Y = 9;
+  for (DotMatrix& g : ws.font.GlyphSet)
     for (auto& column : g) column.fill(1);
   RenderFontIntoGlyphSet(ws);
   std::vector<int> silent{0x20, 0x7F, 0x98, 0xA0 /* no-break space */};
   for (int code = 0; code < 32; ++code) silent.push_back(code);
-  for (int code : silent) EXPECT_TRUE(Empty(ws.GlyphSet[code], 8, 9)) << code;
-  EXPECT_FALSE(Empty(ws.GlyphSet['A'], 8, 9));
+  for (int code : silent) EXPECT_TRUE(Empty(ws.font.GlyphSet[code], 8, 9)) << code;
+  EXPECT_FALSE(Empty(ws.font.GlyphSet['A'], 8, 9));
   // Only the X by Y region is written.
   for (int n = 0; n < 256; ++n)
     for (int c = 0; c < 16; ++c)
       for (int r = 0; r < 16; ++r)
         if (c >= 8 || r >= 9) {
-          ASSERT_EQ(ws.GlyphSet[n][c][r], 1) << n << " " << c << " " << r;
+          ASSERT_EQ(ws.font.GlyphSet[n][c][r], 1) << n << " " << c << " " << r;
         }
 }
 
@@ -207,9 +207,10 @@ TEST_F(RenderFontIntoGlyphSetTest, SixteenPixelFontFiveByFiveIsTopLeftOfInk) {
   const Workspace ws = Rendered(chosen, 5, 5);
   const QFont font = FontOf(chosen);
   for (int n = 0; n < 256; ++n)
-    EXPECT_EQ(DotsOf(ws.GlyphSet[n], 5, 5), ExpectedDots(DrawOwn(font, n), 5, 5)) << "glyph " << n;
+    EXPECT_EQ(DotsOf(ws.font.GlyphSet[n], 5, 5), ExpectedDots(DrawOwn(font, n), 5, 5))
+        << "glyph " << n;
   // A capital A leans in from the right: its ink corner is not an ink pixel.
-  EXPECT_EQ(ws.GlyphSet['A'][0][0], 0);
+  EXPECT_EQ(ws.font.GlyphSet['A'][0][0], 0);
 }
 
 TEST_F(RenderFontIntoGlyphSetTest, InkNearTheEdgeReadsNothingBeyondTheRaster) {
@@ -221,7 +222,7 @@ TEST_F(RenderFontIntoGlyphSetTest, InkNearTheEdgeReadsNothingBeyondTheRaster) {
   int nearEdge = 0;
   for (int n = 0; n < 256; ++n) {
     const QImage own = DrawOwn(font, n);
-    EXPECT_EQ(DotsOf(ws.GlyphSet[n], 16, 16), ExpectedDots(own, 16, 16)) << "glyph " << n;
+    EXPECT_EQ(DotsOf(ws.font.GlyphSet[n], 16, 16), ExpectedDots(own, 16, 16)) << "glyph " << n;
     const Corner corner = InkCorner(own);
     if (corner.Inked() && corner.top + 16 > kSide) ++nearEdge;
   }
@@ -232,30 +233,32 @@ TEST_F(RenderFontIntoGlyphSetTest, SameResultOnEveryRun) {
   const ChosenFont chosen = Font("DejaVu Sans", 16);
   const Workspace first = Rendered(chosen, 16, 16);
   Rendered(Font("DejaVu Serif", 11), 16, 16);
-  for (int run = 0; run < 3; ++run) EXPECT_EQ(Rendered(chosen, 16, 16).GlyphSet, first.GlyphSet);
+  for (int run = 0; run < 3; ++run)
+    EXPECT_EQ(Rendered(chosen, 16, 16).font.GlyphSet, first.font.GlyphSet);
 }
 
 TEST_F(RenderFontIntoGlyphSetTest, PointsAreTakenAtNinetySixDotsPerInch) {
   ChosenFont points = Font("DejaVu Sans", 0);
   points.pointSize = 12;  // 16 pixels at 96 dpi
-  EXPECT_EQ(Rendered(points, 16, 16).GlyphSet, Rendered(Font("DejaVu Sans", 16), 16, 16).GlyphSet);
+  EXPECT_EQ(Rendered(points, 16, 16).font.GlyphSet,
+            Rendered(Font("DejaVu Sans", 16), 16, 16).font.GlyphSet);
 }
 
 TEST_F(RenderFontIntoGlyphSetTest, ProgressReportsEveryCodeInOrderBeforeItsGlyph) {
   Workspace ws;
-  ws.Font = Font("DejaVu Sans", 16);
-  ws.GlyphSet[' '][0][0] = 1;  // the space renders empty
+  ws.source.Chosen = Font("DejaVu Sans", 16);
+  ws.font.GlyphSet[' '][0][0] = 1;  // the space renders empty
   std::vector<int> codes;
   bool untouchedWhenReported = false;
   RenderFontIntoGlyphSet(ws, [&](int code) {
     codes.push_back(code);
-    if (code == ' ') untouchedWhenReported = ws.GlyphSet[' '][0][0] == 1;
+    if (code == ' ') untouchedWhenReported = ws.font.GlyphSet[' '][0][0] == 1;
   });
   std::vector<int> all(256);
   for (int i = 0; i < 256; ++i) all[i] = i;
   EXPECT_EQ(codes, all);
   EXPECT_TRUE(untouchedWhenReported);
-  EXPECT_EQ(ws.GlyphSet[' '][0][0], 0);
+  EXPECT_EQ(ws.font.GlyphSet[' '][0][0], 0);
 }
 
 // The character of `code`, for the face's own table of characters.
@@ -308,13 +311,13 @@ TEST_P(LackingCharacter, GivesEmptyGlyph) {
   for (int code = 0x21; code < 256; ++code) {
     if (code == 0x7F || code == 0x98) continue;
     if (FaceHas(family, code)) {
-      drawn += Empty(ws.GlyphSet[code], 16, 16) ? 0 : 1;
+      drawn += Empty(ws.font.GlyphSet[code], 16, 16) ? 0 : 1;
       continue;
     }
     ++lacking;
-    EXPECT_TRUE(Empty(ws.GlyphSet[code], 16, 16))
+    EXPECT_TRUE(Empty(ws.font.GlyphSet[code], 16, 16))
         << family.toStdString() << " code " << code << "\n"
-        << DotsOf(ws.GlyphSet[code], 16, 16);
+        << DotsOf(ws.font.GlyphSet[code], 16, 16);
   }
   EXPECT_GT(lacking, 0);
   EXPECT_GT(drawn, 0) << family.toStdString() << " drew none of its own characters";

@@ -38,13 +38,13 @@ std::string Rows(std::initializer_list<std::string_view> rows) {
 // Glyphs of 3 by 3 dots: "L", "T" and "Ж" (0xC6); the set holds 200 codes.
 Workspace SmallSet() {
   Workspace ws;
-  ws.X = 3;
-  ws.Y = 3;
-  ws.KS = 200;
-  ws.GlyphSet['L'] = DotsFromPicture({"#..", "#..", "###"});
-  ws.GlyphSet['T'] = DotsFromPicture({"###", ".#.", ".#."});
-  ws.GlyphSet[0xC6] = DotsFromPicture({"#.#", ".#.", "#.#"});
-  ws.GlyphSet[0xE6] = DotsFromPicture({"###", "###", "###"});  // "ж", outside the set
+  ws.font.X = 3;
+  ws.font.Y = 3;
+  ws.font.KS = 200;
+  ws.font.GlyphSet['L'] = DotsFromPicture({"#..", "#..", "###"});
+  ws.font.GlyphSet['T'] = DotsFromPicture({"###", ".#.", ".#."});
+  ws.font.GlyphSet[0xC6] = DotsFromPicture({"#.#", ".#.", "#.#"});
+  ws.font.GlyphSet[0xE6] = DotsFromPicture({"###", "###", "###"});  // "ж", outside the set
   return ws;
 }
 
@@ -108,7 +108,7 @@ TEST(TextPreview, DottedBoxesForWhatTheSetCannotShowAndOneRowOfCellsALine) {
                   " .#............. ",  //
                   " .#............. ",  //
                   "                 "}));
-  const std::vector<PreviewLine> lines = PreviewLinesOf(text, ws.KS);
+  const std::vector<PreviewLine> lines = PreviewLinesOf(text, ws.font.KS);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], (PreviewLine{0xC6, std::nullopt, std::nullopt, std::nullopt}));
   EXPECT_EQ(lines[1], (PreviewLine{'T'}));
@@ -123,7 +123,7 @@ TEST(TextPreview, DottedBoxesForWhatTheSetCannotShowAndOneRowOfCellsALine) {
 // being drawn before it is stored.
 TEST(TextPreview, ALiveGlyphIsDrawnFromTheGrid) {
   Workspace ws = SmallSet();
-  ws.EditMatrix = DotsFromPicture({"...", "###", "..."});
+  ws.edit.EditMatrix = DotsFromPicture({"...", "###", "..."});
   const QString text("TL");
   EXPECT_EQ(
       PictureOf(DrawTextPreview(ws, text, Style(1, 1), 'L'), ColoursOf(DisplayLook::GreenLcd)),
@@ -138,7 +138,7 @@ TEST(TextPreview, ALiveGlyphIsDrawnFromTheGrid) {
 // past the bounds are left out, and the caller is told.
 TEST(TextPreview, ALongTextIsCutToTheAreaBound) {
   Workspace ws = SmallSet();
-  ws.X = ws.Y = 16;
+  ws.font.X = ws.font.Y = 16;
   QString line(600, QChar('T'));
   QString text;
   for (int i = 0; i < 1700; ++i) text += line + '\n';
@@ -158,9 +158,9 @@ TEST(TextPreview, ALongTextIsCutToTheAreaBound) {
 
 TEST(TextPreview, LedsAreRoundOrSquareWithAGapAtEachZoom) {
   Workspace ws;
-  ws.X = 3;
-  ws.Y = 3;
-  ws.GlyphSet['o'] = DotsFromPicture({"...", ".#.", "..."});
+  ws.font.X = 3;
+  ws.font.Y = 3;
+  ws.font.GlyphSet['o'] = DotsFromPicture({"...", ".#.", "..."});
   const LookColours colours = ColoursOf(DisplayLook::WhiteOled);
   auto centreDot = [&](int zoom, LedShape shape) {
     const QImage image =

@@ -35,7 +35,7 @@ class BrowseTest : public AppFixture {
 TEST_F(BrowseTest, Row4ListsGlyphs64To79) {
   MakeSet("256");
   ClickSurface(main->m_table, 20 * 2 + 5, 20 * 5 + 5);  // glyph 0x41
-  ASSERT_EQ(ws.BrowseRow, 4);
+  ASSERT_EQ(ws.view.BrowseRow, 4);
   for (int k = 0; k < 16; ++k) {
     const int n = 64 + k;
     EXPECT_EQ(Written(2, EntryTop(k) + (k == 1 ? 2 : 1), QString::number(n),
@@ -55,8 +55,8 @@ TEST_F(BrowseTest, Row4ListsGlyphs64To79) {
 TEST_F(BrowseTest, Row12StartsWithCyrillicA) {
   MakeSet("256");
   main->onTablePress(Qt::LeftButton, 30, 20 * 13 + 5);
-  ASSERT_EQ(ws.BrowseRow, 12);
-  EXPECT_EQ(ws.CurrentGlyph, 192);
+  ASSERT_EQ(ws.view.BrowseRow, 12);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 192);
   EXPECT_EQ(Written(37, EntryTop(0) + 1, "C0"), "same");
   EXPECT_EQ(Written(74, EntryTop(0) + 1, QString(QChar(0x0410))), "same");
   EXPECT_EQ(Written(74, EntryTop(15) + 1, QString(QChar(0x041F))), "same");  // 0xCF
@@ -80,7 +80,8 @@ TEST_F(BrowseTest, LinesAndEmptyCharacterCellOfAControlCode) {
 
 TEST_F(BrowseTest, ThumbnailIsEnlargedOnePixelEachWay) {
   MakeSet("256");
-  ws.GlyphSet[0x43] = DotsFrom({".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."});
+  ws.font.GlyphSet[0x43] =
+      DotsFrom({".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."});
   main->onTablePress(Qt::LeftButton, 30, 20 * 5 + 5);
   // 18 x 18 of the thumbnail (without its first row and column) onto
   // 19 x 19: the first row and column appear twice.
@@ -124,7 +125,7 @@ TEST_F(BrowseTest, UnmarkingUsesTheEntryColours) {
   main->onTablePress(Qt::LeftButton, 20 * 7 + 5, 20 * 5 + 5);  // glyph 70, entry 6
   EXPECT_EQ(NumberCell(6), colours::Green);
   main->onBrowsePress(Qt::LeftButton, 10, EntryTop(1) + 5);  // glyph 65
-  EXPECT_EQ(ws.CurrentGlyph, 65);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 65);
   EXPECT_EQ(NumberCell(6), colours::Grey);
   EXPECT_EQ(NumberCell(1), colours::Green);
   EXPECT_EQ(Written(2, EntryTop(6) + 2, "70", colours::Grey), "same");
@@ -152,14 +153,14 @@ TEST_P(BrowseClickTest, EntryUnderThePointerIsSelected) {
   const BrowseClick& c = GetParam();
   MakeSet("256");
   main->onTablePress(Qt::LeftButton, 30, 20 * 3 + 5);  // row 2, glyph 32
-  ws.StoreArmed = false;
+  ws.edit.StoreArmed = false;
   ClickSurface(main->m_browse, 50, c.y);
   if (c.entry < 0) {
-    EXPECT_EQ(ws.CurrentGlyph, 32);
-    EXPECT_FALSE(ws.StoreArmed);
+    EXPECT_EQ(ws.edit.CurrentGlyph, 32);
+    EXPECT_FALSE(ws.edit.StoreArmed);
   } else {
-    EXPECT_EQ(ws.CurrentGlyph, 32 + c.entry);
-    EXPECT_TRUE(ws.StoreArmed);
+    EXPECT_EQ(ws.edit.CurrentGlyph, 32 + c.entry);
+    EXPECT_TRUE(ws.edit.StoreArmed);
     EXPECT_EQ(NumberCell(c.entry), colours::Green);
   }
 }
@@ -173,29 +174,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BrowseTest, RightClickNeverStartsACopy) {
   MakeSet("256");
-  ws.GlyphSet[3] = DotsFrom({"#", ".#"});
+  ws.font.GlyphSet[3] = DotsFrom({"#", ".#"});
   ClickSurface(main->m_browse, 50, EntryTop(3) + 5, Qt::RightButton);
-  EXPECT_EQ(ws.CurrentGlyph, 3);
-  EXPECT_FALSE(ws.CopyMode);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 3);
+  EXPECT_FALSE(ws.edit.CopyMode);
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), Dots(DotsFrom({"#", ".#"}), 5, 7));
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), Dots(DotsFrom({"#", ".#"}), 5, 7));
 }
 
 TEST_F(BrowseTest, BrowseEntryIsACopyTarget) {
   MakeSet("256");
-  ws.GlyphSet[17] = DotsFrom({"##", "##"});
+  ws.font.GlyphSet[17] = DotsFrom({"##", "##"});
   main->onTablePress(Qt::RightButton, 20 * 2 + 5, 20 * 2 + 5);  // glyph 17
-  ASSERT_TRUE(ws.CopyMode);
+  ASSERT_TRUE(ws.edit.CopyMode);
   main->onBrowsePress(Qt::LeftButton, 50, EntryTop(9) + 5);  // glyph 25
   main->onStoreGlyph();
-  EXPECT_EQ(Dots(ws.GlyphSet[25], 5, 7), Dots(DotsFrom({"##", "##"}), 5, 7));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[25], 5, 7), Dots(DotsFrom({"##", "##"}), 5, 7));
 }
 
 TEST_F(BrowseTest, DisabledWindowIgnoresClicks) {
   main->m_browse->Draw();
   main->onBrowsePress(Qt::LeftButton, 50, 100);
-  EXPECT_EQ(ws.CurrentGlyph, 0);
-  EXPECT_FALSE(ws.StoreArmed);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 0);
+  EXPECT_FALSE(ws.edit.StoreArmed);
 }
 
 }  // namespace

@@ -124,28 +124,28 @@ TEST_F(OpenNamedFileTest, ASetAsksTheSizeQuestionAndLoads) {
   EXPECT_EQ(platform.mismatchQuestions, 1);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.openFilters.empty());  // no dialog
-  EXPECT_EQ(ws.X, 3);
-  EXPECT_EQ(ws.KS, 4);
-  EXPECT_EQ(Dots(ws.GlyphSet[0], 3, 3), ".#.\n###\n.#.\n");
+  EXPECT_EQ(ws.font.X, 3);
+  EXPECT_EQ(ws.font.KS, 4);
+  EXPECT_EQ(Dots(ws.font.GlyphSet[0], 3, 3), ".#.\n###\n.#.\n");
   EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
   EXPECT_TRUE(main->m_grid->isEnabled());
 }
 
 TEST_F(OpenNamedFileTest, AHexFileLoadsWithItsLayout) {
   Workspace written;
-  written.X = 8;
-  written.Y = 8;
-  written.KS = 16;
-  written.GlyphSet[1][0][0] = 1;
-  written.Layout = {Orientation::G, ByteOrder::L, BitOrder::R, HexKind::heb};
+  written.font.X = 8;
+  written.font.Y = 8;
+  written.font.KS = 16;
+  written.font.GlyphSet[1][0][0] = 1;
+  written.font.Layout = {Orientation::G, ByteOrder::L, BitOrder::R, HexKind::heb};
   const std::string path = Write("font_GLR.heb", WriteHexFile(written));
   OpenNamedFile(*editor, path);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(platform.mismatchQuestions, 0);
-  EXPECT_EQ(ws.X, 8);
-  EXPECT_EQ(ws.KS, 16);
-  EXPECT_EQ(ws.GlyphSet[1][0][0], 1);
-  EXPECT_EQ(ws.Layout.orientation, Orientation::G);
+  EXPECT_EQ(ws.font.X, 8);
+  EXPECT_EQ(ws.font.KS, 16);
+  EXPECT_EQ(ws.font.GlyphSet[1][0][0], 1);
+  EXPECT_EQ(ws.font.Layout.orientation, Orientation::G);
   EXPECT_TRUE(settings->m_horizontalButton->isChecked());
   EXPECT_TRUE(main->m_grid->isEnabled());
 }
@@ -184,8 +184,8 @@ TEST_F(OpenNamedFileTest, RefusedAndMissingFilesShowTheMenusMessage) {
     platform.errors.clear();
     OpenNamedFile(*editor, row.path);
     EXPECT_EQ(platform.errors, menuPlatform.errors);
-    EXPECT_EQ(ws.X, 5);
-    EXPECT_EQ(ws.KS, 256);
+    EXPECT_EQ(ws.font.X, 5);
+    EXPECT_EQ(ws.font.KS, 256);
     EXPECT_FALSE(main->m_grid->isEnabled());
     EXPECT_FALSE(main->m_table->isEnabled());
   }

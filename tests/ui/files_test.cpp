@@ -69,17 +69,17 @@ struct Snapshot {
 
 Snapshot Take(const Workspace& ws, const MainWindow& m, const LayoutSettings& settings) {
   Snapshot s;
-  s.x = ws.X;
-  s.y = ws.Y;
-  s.ks = ws.KS;
-  s.set = ws.GlyphSet;
-  s.edit = ws.EditMatrix;
-  s.overlay = ws.OverlayMatrix;
-  s.layout = ws.Layout;
-  s.hexLetters = ws.HexFileLetters;
-  s.modeName = ws.ModeName;
-  s.fromSystemFont = ws.FromSystemFont;
-  s.tool = ws.ActiveTool;
+  s.x = ws.font.X;
+  s.y = ws.font.Y;
+  s.ks = ws.font.KS;
+  s.set = ws.font.GlyphSet;
+  s.edit = ws.edit.EditMatrix;
+  s.overlay = ws.tool.OverlayMatrix;
+  s.layout = ws.font.Layout;
+  s.hexLetters = ws.source.HexFileLetters;
+  s.modeName = ws.view.ModeName;
+  s.fromSystemFont = ws.source.FromSystemFont;
+  s.tool = ws.tool.ActiveTool;
   s.grid = std::as_const(*m.m_grid).Picture().Image();
   s.browse = std::as_const(*m.m_browse).Picture().Image();
   s.table = std::as_const(*m.m_table).Picture().Image();
@@ -141,15 +141,15 @@ class FilesTest : public AppFixture {
   // a layout that differs from the start values.
   void MakeWorkInProgress() {
     AcceptNewSet("6", "9", "50");
-    ws.GlyphSet[3] = DotsFrom({"#....#", ".#..#.", "..##.."});
-    ws.GlyphSet[17] = DotsFrom({"######", "#....#"});
-    ws.GlyphSet[200][15][15] = 1;
+    ws.font.GlyphSet[3] = DotsFrom({"#....#", ".#..#.", "..##.."});
+    ws.font.GlyphSet[17] = DotsFrom({"######", "#....#"});
+    ws.font.GlyphSet[200][15][15] = 1;
     editor->RefreshThumbnails();
     ClickSurface(main->m_table, 20 * 2 + 10, 20 * 2 + 10);  // glyph 17
     main->onGridPress(Qt::LeftButton, 25, 105);             // unsaved dot (1, 5)
-    ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+    ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
     settings->FollowLayout();
-    ws.HexFileLetters = {"G", "L", "S"};
+    ws.source.HexFileLetters = {"G", "L", "S"};
   }
 
   QTemporaryDir m_dir;
@@ -172,9 +172,9 @@ class SetLoadTest : public FilesTest, public ::testing::WithParamInterface<LoadC
 TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
   const LoadCase& row = GetParam();
   // Start-up state; a stale dot that only a completed load clears.
-  ws.GlyphSet[100][0][0] = 1;
-  ws.FromSystemFont = true;
-  const GlyphStore before = ws.GlyphSet;
+  ws.font.GlyphSet[100][0][0] = 1;
+  ws.source.FromSystemFont = true;
+  const GlyphStore before = ws.font.GlyphSet;
   std::vector<std::vector<std::string>> glyphs(1, std::vector<std::string>(row.fileY));
   for (int r = 0; r < row.fileY; ++r)
     glyphs[0][r] =
@@ -188,27 +188,27 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
   EXPECT_EQ(platform.openFilters, std::vector<std::string>{".sam|*.sam"});
   EXPECT_EQ(platform.mismatchQuestions, row.asked ? 1 : 0);
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(ws.LoadFileName, path);
+  EXPECT_EQ(ws.files.LoadFileName, path);
   EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
-  EXPECT_FALSE(ws.FromSystemFont);
+  EXPECT_FALSE(ws.source.FromSystemFont);
   // Loaded or declined alike: the editing controls work and the mode line
   // names the sizes in force.
   EXPECT_TRUE(main->m_grid->isEnabled());
   EXPECT_TRUE(main->m_table->isEnabled());
   EXPECT_TRUE(main->m_storeButton->isEnabled());
   EXPECT_TRUE(main->m_palette->toolIcons[0]->isEnabled());
-  EXPECT_EQ(ws.ActiveTool, Tool::Point);
-  EXPECT_EQ(ws.ModeName, ComposeModeName(ws));
-  EXPECT_EQ(main->m_modeLine->text().toStdString(), ws.ModeName);
-  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Width(), ws.X * 20 + 1);
-  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Height(), ws.Y * 20 + 1);
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
+  EXPECT_EQ(ws.view.ModeName, ComposeModeName(ws.font));
+  EXPECT_EQ(main->m_modeLine->text().toStdString(), ws.view.ModeName);
+  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Width(), ws.font.X * 20 + 1);
+  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Height(), ws.font.Y * 20 + 1);
 
   if (row.loaded) {
-    EXPECT_EQ(ws.X, row.fileX);
-    EXPECT_EQ(ws.Y, row.fileY);
-    EXPECT_EQ(ws.KS, row.fileKS);
-    EXPECT_EQ(Dots(ws.GlyphSet[0], row.fileX, row.fileY), Joined(glyphs[0]));
-    EXPECT_EQ(ws.GlyphSet[100][0][0], 0);
+    EXPECT_EQ(ws.font.X, row.fileX);
+    EXPECT_EQ(ws.font.Y, row.fileY);
+    EXPECT_EQ(ws.font.KS, row.fileKS);
+    EXPECT_EQ(Dots(ws.font.GlyphSet[0], row.fileX, row.fileY), Joined(glyphs[0]));
+    EXPECT_EQ(ws.font.GlyphSet[100][0][0], 0);
     const QString x = QString::number(row.fileX), y = QString::number(row.fileY),
                   ks = QString::number(row.fileKS);
     EXPECT_EQ(main->m_widthValue->text(), x);
@@ -219,24 +219,24 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
     EXPECT_EQ(newSet->m_widthField->text(), x);
     EXPECT_EQ(newSet->m_heightField->text(), y);
     EXPECT_EQ(newSet->m_glyphCountField->text(), ks);
-    EXPECT_EQ(ws.ModeName, std::to_string(row.fileX) + "x" + std::to_string(row.fileY) + "_" +
-                               std::to_string(row.fileKS) + "_VLS.heh");
+    EXPECT_EQ(ws.view.ModeName, std::to_string(row.fileX) + "x" + std::to_string(row.fileY) + "_" +
+                                    std::to_string(row.fileKS) + "_VLS.heh");
     EXPECT_EQ(TableCellBackground(*main, row.fileKS - 1), colours::White);
     EXPECT_EQ(TableCellBackground(*main, row.fileKS), colours::Grey);
   } else {
-    EXPECT_EQ(ws.X, 5);
-    EXPECT_EQ(ws.Y, 7);
-    EXPECT_EQ(ws.KS, 256);
-    EXPECT_EQ(ws.GlyphSet, before);
+    EXPECT_EQ(ws.font.X, 5);
+    EXPECT_EQ(ws.font.Y, 7);
+    EXPECT_EQ(ws.font.KS, 256);
+    EXPECT_EQ(ws.font.GlyphSet, before);
     EXPECT_EQ(main->m_widthValue->text(), "5");
     EXPECT_EQ(main->m_heightValue->text(), "7");
     EXPECT_EQ(main->m_glyphCountValue->text(), "256");
-    EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+    EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
     // Only a completed load makes the glyph count editable.
     EXPECT_FALSE(main->m_glyphCountField->isEnabled());
   }
   // After the load the grid is drawn empty at the size in force.
-  EXPECT_EQ(GridCells(*main, ws.X, ws.Y), Dots(DotMatrix{}, ws.X, ws.Y));
+  EXPECT_EQ(GridCells(*main, ws.font.X, ws.font.Y), Dots(DotMatrix{}, ws.font.X, ws.font.Y));
 
   // The pictures are those of the full sequence of redraws: the reset of
   // the views, the redraw for a loaded set, the table's thumbnails.
@@ -265,17 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesTest, CancelledOpenDialogStillTurnsFromSystemFontOff) {
-  ws.FromSystemFont = true;
-  ws.LoadFileName = "old.sam";
+  ws.source.FromSystemFont = true;
+  ws.files.LoadFileName = "old.sam";
   main->m_lastFileName->setText("old.sam");
-  const GlyphStore before = ws.GlyphSet;
+  const GlyphStore before = ws.font.GlyphSet;
   platform.openAnswers.push_back(std::nullopt);
 
   main->onLoadSet();
 
-  EXPECT_FALSE(ws.FromSystemFont);
-  EXPECT_EQ(ws.LoadFileName, "");
-  EXPECT_EQ(ws.GlyphSet, before);
+  EXPECT_FALSE(ws.source.FromSystemFont);
+  EXPECT_EQ(ws.files.LoadFileName, "");
+  EXPECT_EQ(ws.font.GlyphSet, before);
   EXPECT_FALSE(main->m_grid->isEnabled());
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(platform.mismatchQuestions, 0);
@@ -300,11 +300,11 @@ TEST_F(FilesTest, DeclinedLoadResetsTheViewsButKeepsTheSet) {
   EXPECT_EQ(after.layout, before.layout);
   // The unsaved dot stays in the grid; the table is redrawn, glyph 17 no
   // longer green.
-  EXPECT_EQ(ws.EditMatrix, before.edit);
-  EXPECT_EQ(GridCells(*main, 6, 9), Dots(ws.EditMatrix, 6, 9));
+  EXPECT_EQ(ws.edit.EditMatrix, before.edit);
+  EXPECT_EQ(GridCells(*main, 6, 9), Dots(ws.edit.EditMatrix, 6, 9));
   EXPECT_EQ(TableCellBackground(*main, 17), colours::White);
   EXPECT_EQ(TableCellBackground(*main, 50), colours::Grey);
-  EXPECT_EQ(ws.ModeName, "6x9_50_GHR.heb");
+  EXPECT_EQ(ws.view.ModeName, "6x9_50_GHR.heb");
 }
 
 // --- Refused files ----------------------------------------------------------
@@ -322,11 +322,11 @@ struct RefusedCase {
 
 std::string HexOf(int x, int y, int ks, LayoutMode layout) {
   Workspace source;
-  source.X = x;
-  source.Y = y;
-  source.KS = ks;
-  source.Layout = layout;
-  source.GlyphSet[0] = DotsFrom(kLetterA);
+  source.font.X = x;
+  source.font.Y = y;
+  source.font.KS = ks;
+  source.font.Layout = layout;
+  source.font.GlyphSet[0] = DotsFrom(kLetterA);
   return WriteHexFile(source);
 }
 
@@ -379,7 +379,7 @@ TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
   }
   EXPECT_EQ(platform.mismatchQuestions, 0);
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(ws.LoadFileName, path);
+  EXPECT_EQ(ws.files.LoadFileName, path);
   EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
   Snapshot after = Take(ws, *main, *settings);
   if (row.command == Command::SetLoad) {
@@ -415,11 +415,11 @@ TEST_F(FilesTest, HexFileWithoutLabelLineEndsSilently) {
 }
 
 TEST_F(FilesTest, CancelledHexOpenDialogEmptiesTheLoadName) {
-  ws.LoadFileName = "old.heh";
+  ws.files.LoadFileName = "old.heh";
   platform.openAnswers.push_back(std::nullopt);
   main->onLoadHex();
   EXPECT_EQ(platform.openFilters, std::vector<std::string>{".heh;*heb|*.heh;*heb"});
-  EXPECT_EQ(ws.LoadFileName, "");
+  EXPECT_EQ(ws.files.LoadFileName, "");
   EXPECT_FALSE(main->m_grid->isEnabled());
 }
 
@@ -440,10 +440,10 @@ class SaveNameTest : public FilesTest, public ::testing::WithParamInterface<Save
 TEST_P(SaveNameTest, AppendsTheExtensionUnlessTheNameEndsInIt) {
   const SaveCase& row = GetParam();
   AcceptNewSet("10", "12", "40");
-  ws.GlyphSet[39] = DotsFrom({"#.#", ".#."});
-  ws.Layout = row.kind == HexKind::heh
-                  ? LayoutMode{Orientation::V, ByteOrder::L, BitOrder::S, HexKind::heh}
-                  : LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  ws.font.GlyphSet[39] = DotsFrom({"#.#", ".#."});
+  ws.font.Layout = row.kind == HexKind::heh
+                       ? LayoutMode{Orientation::V, ByteOrder::L, BitOrder::S, HexKind::heh}
+                       : LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
   platform.saveAnswers.push_back(PathOf(row.chosen));
 
   if (row.hex)
@@ -464,7 +464,7 @@ TEST_P(SaveNameTest, AppendsTheExtensionUnlessTheNameEndsInIt) {
     EXPECT_EQ(request.presetName, "10x12_40_GHR_HEX_.heb");
   }
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(ws.SaveFileName, PathOf(row.saved));
+  EXPECT_EQ(ws.files.SaveFileName, PathOf(row.saved));
   EXPECT_EQ(FilesInDir(), 1);
   EXPECT_EQ(ReadBytes(PathOf(row.saved)), row.hex ? WriteHexFile(ws) : WriteSetFile(ws));
 }
@@ -487,13 +487,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FilesTest, CancelledSaveDialogsWriteNothing) {
   AcceptNewSet("5", "7", "20");
   for (bool hex : {false, true}) {
-    ws.SaveFileName = "old";
+    ws.files.SaveFileName = "old";
     platform.saveAnswers.push_back(std::nullopt);
     if (hex)
       main->onSaveHex();
     else
       main->onSaveSet();
-    EXPECT_EQ(ws.SaveFileName, "") << hex;
+    EXPECT_EQ(ws.files.SaveFileName, "") << hex;
   }
   EXPECT_EQ(FilesInDir(), 0);
   EXPECT_TRUE(platform.errors.empty());
@@ -513,7 +513,7 @@ TEST_F(FilesTest, FailedSavesShowTheReason) {
       << platform.errors[0];
   EXPECT_NE(platform.errors[1].find("no/such/dir/out.heh"), std::string::npos)
       << platform.errors[1];
-  EXPECT_EQ(ws.KS, 20);
+  EXPECT_EQ(ws.font.KS, 20);
 }
 
 TEST_F(FilesTest, SaveReplacesAnExistingFileWhole) {
@@ -578,7 +578,7 @@ class HexRoundTripTest : public FilesTest, public ::testing::WithParamInterface<
         ->click();
     (mode.bitOrder == BitOrder::S ? settings->m_directBitsButton : settings->m_reversedBitsButton)
         ->click();
-    if (mode.hexKind != ws.Layout.hexKind) settings->onToggleHexKind();
+    if (mode.hexKind != ws.font.Layout.hexKind) settings->onToggleHexKind();
   }
 };
 
@@ -588,12 +588,13 @@ TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
   AcceptNewSet("10", "12", "37");
   for (int g = 0; g < 37; ++g)
     for (int c = 0; c < 10; ++c)
-      for (int r = 0; r < 12; ++r) ws.GlyphSet[g][c][r] = (g * 7 + c * 3 + r * 5 + c * r) % 4 == 0;
-  ws.GlyphSet[36][9][11] = 1;
-  ws.GlyphSet[40][0][0] = 1;  // outside the set: never exported
+      for (int r = 0; r < 12; ++r)
+        ws.font.GlyphSet[g][c][r] = (g * 7 + c * 3 + r * 5 + c * r) % 4 == 0;
+  ws.font.GlyphSet[36][9][11] = 1;
+  ws.font.GlyphSet[40][0][0] = 1;  // outside the set: never exported
   ChooseInSettings(mode);
-  ASSERT_EQ(ws.Layout, mode);
-  const GlyphStore exported = ws.GlyphSet;
+  ASSERT_EQ(ws.font.Layout, mode);
+  const GlyphStore exported = ws.font.GlyphSet;
   const std::string first = PathOf("out");
   platform.saveAnswers.push_back(first);
   main->onSaveHex();
@@ -603,19 +604,19 @@ TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
   // Another set and the start-up layout, so that the import must set all.
   AcceptNewSet("5", "7", "256");
   ChooseInSettings(LayoutMode{});
-  ws.GlyphSet[1][2][3] = 1;
+  ws.font.GlyphSet[1][2][3] = 1;
   platform.openAnswers.push_back(firstPath);
 
   main->onLoadHex();
 
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
-  EXPECT_EQ(ws.X, 10);
-  EXPECT_EQ(ws.Y, 12);
-  EXPECT_EQ(ws.KS, 37);
+  EXPECT_EQ(ws.font.X, 10);
+  EXPECT_EQ(ws.font.Y, 12);
+  EXPECT_EQ(ws.font.KS, 37);
   for (int g = 0; g < 256; ++g)
-    ASSERT_EQ(Dots(ws.GlyphSet[g], 16, 16), Dots(g < 37 ? exported[g] : DotMatrix{}, 16, 16))
+    ASSERT_EQ(Dots(ws.font.GlyphSet[g], 16, 16), Dots(g < 37 ? exported[g] : DotMatrix{}, 16, 16))
         << "glyph " << g;
-  EXPECT_EQ(ws.Layout, mode);
+  EXPECT_EQ(ws.font.Layout, mode);
   EXPECT_EQ(settings->m_verticalButton->isChecked(), mode.orientation == Orientation::V);
   EXPECT_EQ(settings->m_horizontalButton->isChecked(), mode.orientation == Orientation::G);
   EXPECT_EQ(settings->m_highFirstButton->isChecked(), mode.byteOrder == ByteOrder::H);
@@ -632,9 +633,9 @@ TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
   EXPECT_EQ(newSet->m_heightField->text(), "12");
   EXPECT_EQ(newSet->m_glyphCountField->text(), "37");
   EXPECT_EQ(main->m_lastFileName->text().toStdString(), firstPath);
-  EXPECT_EQ(ws.ModeName, "10x12_37_" + LayoutLetters(mode) + "." + HexKindText(mode.hexKind));
-  EXPECT_EQ(main->m_modeLine->text().toStdString(), ws.ModeName);
-  EXPECT_EQ(ws.ActiveTool, Tool::Point);
+  EXPECT_EQ(ws.view.ModeName, "10x12_37_" + LayoutLetters(mode) + "." + HexKindText(mode.hexKind));
+  EXPECT_EQ(main->m_modeLine->text().toStdString(), ws.view.ModeName);
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
   EXPECT_EQ(std::as_const(*main->m_grid).Picture().Width(), 201);
   EXPECT_EQ(std::as_const(*main->m_grid).Picture().Height(), 241);
   EXPECT_EQ(TableCellBackground(*main, 36), colours::White);
@@ -656,14 +657,14 @@ INSTANTIATE_TEST_SUITE_P(Files, HexRoundTripTest, ::testing::ValuesIn(AllLayouts
                          [](const auto& info) { return LayoutName(info.param); });
 
 TEST_F(FilesTest, HexImportKeepsFromSystemFontAndEnablesGlyphCount) {
-  ws.FromSystemFont = true;
+  ws.source.FromSystemFont = true;
   platform.openAnswers.push_back(WriteFile("a.heh", HexOf(5, 7, 4, LayoutMode{})));
   main->onLoadHex();
-  EXPECT_TRUE(ws.FromSystemFont);
+  EXPECT_TRUE(ws.source.FromSystemFont);
   EXPECT_TRUE(main->m_glyphCountField->isEnabled());
   EXPECT_TRUE(main->m_grid->isEnabled());
-  EXPECT_EQ(Dots(ws.GlyphSet[0], 5, 7), Joined(kLetterA));
-  EXPECT_EQ(ws.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[0], 5, 7), Joined(kLetterA));
+  EXPECT_EQ(ws.source.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
 }
 
 TEST_F(FilesTest, UpperCaseHexEndingIsReadAsItsKind) {
@@ -673,8 +674,8 @@ TEST_F(FilesTest, UpperCaseHexEndingIsReadAsItsKind) {
     platform.openAnswers.push_back(WriteFile(name, HexOf(8, 9, 5, mode)));
     main->onLoadHex();
     EXPECT_TRUE(platform.errors.empty()) << name;
-    EXPECT_EQ(ws.Layout, mode) << name;
-    EXPECT_EQ(Dots(ws.GlyphSet[0], 8, 9), Dots(DotsFrom(kLetterA), 8, 9)) << name;
+    EXPECT_EQ(ws.font.Layout, mode) << name;
+    EXPECT_EQ(Dots(ws.font.GlyphSet[0], 8, 9), Dots(DotsFrom(kLetterA), 8, 9)) << name;
   }
 }
 
@@ -691,7 +692,7 @@ TEST_F(FilesTest, GridShowsTheEditedDotsAfterALoad) {
     else
       main->onLoadHex();
     ASSERT_TRUE(platform.errors.empty()) << path;
-    ASSERT_EQ(ws.EditMatrix[1][5], 1) << path;
+    ASSERT_EQ(ws.edit.EditMatrix[1][5], 1) << path;
     EXPECT_EQ(main->m_grid->Picture().Pixel(30, 110), colours::Black) << path;
     EXPECT_EQ(main->m_grid->Picture().Pixel(10, 10), colours::Black) << path;  // glyph 17
     EXPECT_EQ(main->m_grid->Picture().Pixel(70, 150), colours::White) << path;

@@ -89,8 +89,8 @@ TEST_F(FontFilesWindow, AnImportedFontShowsAsTheSameSetLoaded) {
   platform.openAnswers.push_back(kTerminus);
   FileMenuEntry("Импорт шрифта...")->trigger();
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
-  EXPECT_EQ(ws.X, 8);
-  EXPECT_EQ(ws.Y, 16);
+  EXPECT_EQ(ws.font.X, 8);
+  EXPECT_EQ(ws.font.Y, 16);
   EXPECT_EQ(main->m_lastFileName->text().toStdString(), kTerminus);
   EXPECT_EQ(main->m_modeLine->text(), "8x16_256_VLS.heh");
   const Shown imported = Show();

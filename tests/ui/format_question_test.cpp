@@ -132,8 +132,8 @@ TEST_F(FormatQuestionTest, MainWindowIgnoresClicksWhileTheQuestionWaits) {
       },
       seen);
   EXPECT_FALSE(answer);
-  EXPECT_FALSE(ws.StoreArmed);
-  EXPECT_EQ(ws.CurrentGlyph, 0);
+  EXPECT_FALSE(ws.edit.StoreArmed);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 0);
 }
 
 // The scripted dialogs, but the real format question window.
@@ -175,13 +175,14 @@ TEST_F(FormatQuestionTest, SetLoadPutsTheRealQuestion) {
     EXPECT_TRUE(sawQuestion) << proceed;
     EXPECT_EQ(real.mismatchQuestions, 1);
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_FALSE(localWs.MismatchPending);
-    EXPECT_EQ(localWs.MismatchAnswer, proceed);
-    EXPECT_EQ(localWs.X, proceed ? 3 : 5);
-    EXPECT_EQ(localWs.Y, proceed ? 3 : 7);
-    EXPECT_EQ(localWs.KS, proceed ? 4 : 256);
+    EXPECT_FALSE(question.IsAsking());
+    EXPECT_EQ(question.LastAnswer(), proceed);
+    EXPECT_EQ(localWs.font.X, proceed ? 3 : 5);
+    EXPECT_EQ(localWs.font.Y, proceed ? 3 : 7);
+    EXPECT_EQ(localWs.font.KS, proceed ? 4 : 256);
     EXPECT_EQ(window.m_widthValue->text(), proceed ? "3" : "5");
-    EXPECT_EQ(Dots(localWs.GlyphSet[0], 3, 3), proceed ? ".#.\n###\n.#.\n" : "...\n...\n...\n");
+    EXPECT_EQ(Dots(localWs.font.GlyphSet[0], 3, 3),
+              proceed ? ".#.\n###\n.#.\n" : "...\n...\n...\n");
     EXPECT_TRUE(real.errors.empty());
   }
 }

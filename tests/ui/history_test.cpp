@@ -68,8 +68,9 @@ void ExpectViewsShowTheDocument(Windows& live, const Workspace& ws, const std::s
   const MainWindow& a = *live.main;
   const MainWindow& b = *fresh.windows->main;
   EXPECT_TRUE(a.m_grid->Picture().Image() == b.m_grid->Picture().Image()) << where << ": grid";
-  EXPECT_EQ(TableCell(*a.m_table, ws.CurrentGlyph), TableCell(*b.m_table, ws.CurrentGlyph))
-      << where << ": table cell of glyph " << ws.CurrentGlyph;
+  EXPECT_EQ(TableCell(*a.m_table, ws.edit.CurrentGlyph),
+            TableCell(*b.m_table, ws.edit.CurrentGlyph))
+      << where << ": table cell of glyph " << ws.edit.CurrentGlyph;
   EXPECT_TRUE(a.m_table->Picture().Image() == b.m_table->Picture().Image()) << where << ": table";
   EXPECT_TRUE(a.m_browse->Picture().Image() == b.m_browse->Picture().Image())
       << where << ": browse list";
@@ -103,7 +104,7 @@ TEST_P(HistoryViewsTest, EveryUndoAndRedoShowsTheDocumentInEveryView) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   AcceptNewSet(row.x, row.y, row.count);
-  FillRandomly(ws.GlyphSet, row.seed);
+  FillRandomly(ws.font.GlyphSet, row.seed);
   editor->RefreshThumbnails();
   QUndoStack& stack = editor->history().stack();
   const int start = stack.count();
@@ -203,27 +204,27 @@ TEST_F(EditMenuTest, KeysUndoRedoAndShiftWithTheFocusInALineEdit) {
   main->m_keySink->setFocus();
   ASSERT_TRUE(main->m_keySink->hasFocus());
   main->onGridPress(Qt::LeftButton, 5, 5);  // dot (0, 0)
-  ASSERT_EQ(Dots(ws.EditMatrix, 5, 1), "#....\n");
+  ASSERT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "#....\n");
   QTest::keyClick(main->m_keySink, Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), ".#...\n");
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), ".#...\n");
   QTest::keyClick(main->m_keySink, Qt::Key_Left, Qt::ControlModifier);
   QTest::keyClick(main->m_keySink, Qt::Key_Left, Qt::ControlModifier);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "....#\n") << "the dot wraps round";
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "....#\n") << "the dot wraps round";
   QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "#....\n");
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "#....\n");
   QTest::keyClick(main->m_keySink, Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "....#\n");
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "....#\n");
   QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "....#\n");
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "....#\n");
 
   // A new set leaves the focus in the glyph-count field, a line edit too.
   main->m_glyphCountField->setFocus();
   ASSERT_TRUE(main->m_glyphCountField->hasFocus());
   QTest::keyClick(main->m_glyphCountField, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), "#....\n");
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "#....\n");
   QTest::keyClick(main->m_glyphCountField, Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 1), ".#...\n");
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), ".#...\n");
   EXPECT_EQ(main->m_glyphCountField->text(), "16");
 }
 
@@ -253,12 +254,12 @@ TEST_F(EditMenuTest, TransformsWaitForASetAndRotationsForASquare) {
 
 TEST_F(EditMenuTest, ATransformShowsOnTheGridAtOnce) {
   AcceptNewSet("3", "3", "16");
-  ws.EditMatrix = DotsFrom({"##.", "...", "..."});
+  ws.edit.EditMatrix = DotsFrom({"##.", "...", "..."});
   editor->ReloadAtSize();  // glyph 0 is empty: the grid shows it
   main->onGridPress(Qt::LeftButton, 5, 5);
   main->onGridPress(Qt::LeftButton, 25, 5);
   TransformAction(GlyphTransform::RotateClockwise)->trigger();
-  EXPECT_EQ(Dots(ws.EditMatrix, 3, 3), "..#\n..#\n...\n");
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 3, 3), "..#\n..#\n...\n");
   const FreshWindows fresh(ws);
   EXPECT_TRUE(main->m_grid->Picture().Image() == fresh.windows->main->m_grid->Picture().Image());
   EXPECT_EQ(main->m_undoAction->text(), "Отменить: Повернуть на 90° по часовой");
@@ -266,7 +267,7 @@ TEST_F(EditMenuTest, ATransformShowsOnTheGridAtOnce) {
 
 TEST_F(EditMenuTest, ASetWideTransformReachesTheTableAndBrowseListAsOneStep) {
   AcceptNewSet("8", "8", "20");
-  FillRandomly(ws.GlyphSet, 77);
+  FillRandomly(ws.font.GlyphSet, 77);
   editor->RefreshThumbnails();
   main->onTablePress(Qt::LeftButton, 3 * kCellSize + 5, 1 * kCellSize + 5);  // glyph 2
   const Workspace before = ws;
@@ -275,11 +276,12 @@ TEST_F(EditMenuTest, ASetWideTransformReachesTheTableAndBrowseListAsOneStep) {
   TransformAction(GlyphTransform::MirrorLeftRight)->trigger();
   EXPECT_EQ(editor->history().stack().count(), steps + 1);
   for (int n = 0; n < kMaxGlyphs; ++n)
-    ASSERT_EQ(ws.GlyphSet[n],
-              n < 20 ? Transformed(before.GlyphSet[n], 8, 8, GlyphTransform::MirrorLeftRight)
-                     : before.GlyphSet[n])
+    ASSERT_EQ(ws.font.GlyphSet[n],
+              n < 20 ? Transformed(before.font.GlyphSet[n], 8, 8, GlyphTransform::MirrorLeftRight)
+                     : before.font.GlyphSet[n])
         << "glyph " << n;
-  EXPECT_EQ(ws.EditMatrix, Transformed(before.EditMatrix, 8, 8, GlyphTransform::MirrorLeftRight));
+  EXPECT_EQ(ws.edit.EditMatrix,
+            Transformed(before.edit.EditMatrix, 8, 8, GlyphTransform::MirrorLeftRight));
   // The thumbnails of the table and the browse list as drawn afresh; the
   // selection's marks are no part of a transform.
   const FreshWindows fresh(ws);
@@ -297,7 +299,7 @@ TEST_F(EditMenuTest, ASetWideTransformReachesTheTableAndBrowseListAsOneStep) {
   EXPECT_TRUE(SameDocument(ws, before));
   main->m_wholeSetAction->setChecked(false);
   TransformAction(GlyphTransform::MirrorLeftRight)->trigger();
-  EXPECT_EQ(ws.GlyphSet, before.GlyphSet) << "the edited glyph alone";
+  EXPECT_EQ(ws.font.GlyphSet, before.font.GlyphSet) << "the edited glyph alone";
 }
 
 TEST_F(EditMenuTest, TitleNamesTheFileAndMarksUnsavedWork) {

@@ -88,7 +88,7 @@ class SettingsTest : public AppFixture {
   // A set of x by y made available, the glyph drawn into the editor grid.
   void EditGlyph(const QString& x, const QString& y, const DotMatrix& dots) {
     AcceptNewSet(x, y, "256");
-    ws.EditMatrix = dots;
+    ws.edit.EditMatrix = dots;
     main->m_grid->RepaintCells();
   }
   const Raster& Preview() const { return std::as_const(*settings->m_preview).Picture(); }
@@ -281,16 +281,16 @@ TEST_F(SettingsTest, SelectedButtonClickedAgainRunsNothing) {
   EditGlyph("5", "7", DotsFrom(kLetterF));
   main->onSettings();
   // Behind the window's back; a handler run by the click would set V again.
-  ws.Layout.orientation = Orientation::G;
+  ws.font.Layout.orientation = Orientation::G;
   settings->m_verticalButton->click();
-  EXPECT_EQ(ws.Layout.orientation, Orientation::G);
+  EXPECT_EQ(ws.font.Layout.orientation, Orientation::G);
   EXPECT_TRUE(settings->m_verticalButton->isChecked());
 }
 
 TEST_F(SettingsTest, UnstoredDotIsInThePreviewAndAShapeOnlyInTheGridCopy) {
   EditGlyph("5", "7", DotMatrix{});
-  ws.EditMatrix[0][0] = 1;     // drawn, not stored
-  ws.OverlayMatrix[4][1] = 1;  // a shape still being drawn
+  ws.edit.EditMatrix[0][0] = 1;     // drawn, not stored
+  ws.tool.OverlayMatrix[4][1] = 1;  // a shape still being drawn
   main->m_grid->RepaintCells();
   main->onSettings();
 
@@ -331,7 +331,8 @@ Raster DirectPreview(const Workspace& ws) {
   Raster zero(9, 9, colours::White);
   zero.FillRect(4, 7, 6, 9, colours::Black);
   const QFont font = UiFont(11, true);
-  const std::vector<uint8_t> bytes = GlyphBytes(ws.EditMatrix, ws.X, ws.Y, ws.Layout);
+  const std::vector<uint8_t> bytes =
+      GlyphBytes(ws.edit.EditMatrix, ws.font.X, ws.font.Y, ws.font.Layout);
   for (size_t k = 0; k < bytes.size(); ++k) {
     const int y = 10 + 15 * static_cast<int>(k);
     for (int j = 0; j < 8; ++j) {
@@ -374,14 +375,14 @@ TEST(LayoutPreviewTest, EqualsTheDirectDrawingInEveryLayout) {
         for (ByteOrder b : {ByteOrder::L, ByteOrder::H})
           for (BitOrder s : {BitOrder::S, BitOrder::R}) {
             Workspace ws;
-            ws.X = g.x;
-            ws.Y = g.y;
-            ws.EditMatrix = g.dots;
-            ws.Layout = {o, b, s, HexKind::heh};
+            ws.font.X = g.x;
+            ws.font.Y = g.y;
+            ws.edit.EditMatrix = g.dots;
+            ws.font.Layout = {o, b, s, HexKind::heh};
             Raster preview(5, 5, colours::Red);  // the preview takes its own size
             painter.Draw(preview, ws);
             ASSERT_EQ(preview.Image(), DirectPreview(ws).Image())
-                << g.name << " " << LayoutLetters(ws.Layout) << " pass " << pass;
+                << g.name << " " << LayoutLetters(ws.font.Layout) << " pass " << pass;
           }
 }
 
@@ -487,7 +488,7 @@ TEST_F(SettingsTest, KindButtonTogglesTheKindAndCloseShowsItInTheModeLine) {
     EXPECT_FALSE(settings->isVisible());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(main->m_modeLine->text().toStdString(), step.modeLine);
-    EXPECT_EQ(ws.ModeName, step.modeLine);
+    EXPECT_EQ(ws.view.ModeName, step.modeLine);
   }
 }
 
@@ -513,7 +514,7 @@ TEST_F(SettingsTest, CloseBoxEnablesTheMainWindowAndKeepsTheModeLine) {
   EXPECT_FALSE(settings->isVisible());
   EXPECT_TRUE(main->isEnabled());
   EXPECT_EQ(main->m_modeLine->text(), before);
-  EXPECT_EQ(ws.Layout, (LayoutMode{Orientation::G, ByteOrder::L, BitOrder::S, HexKind::heb}));
+  EXPECT_EQ(ws.font.Layout, (LayoutMode{Orientation::G, ByteOrder::L, BitOrder::S, HexKind::heb}));
 }
 
 TEST_F(SettingsTest, OpeningWritesXAndYAndDisablesTheMainWindow) {
@@ -552,7 +553,7 @@ TEST_F(SettingsTest, ControlsCarryTheirTextsExactly) {
 
 TEST_F(SettingsTest, FollowLayoutShowsTheSwitchesAndRedrawsThePreview) {
   EditGlyph("5", "7", DotsFrom(kLetterF));
-  ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
   settings->FollowLayout();
   EXPECT_TRUE(settings->m_horizontalButton->isChecked());
   EXPECT_TRUE(settings->m_highFirstButton->isChecked());
@@ -561,7 +562,7 @@ TEST_F(SettingsTest, FollowLayoutShowsTheSwitchesAndRedrawsThePreview) {
   EXPECT_EQ(CellBits(Preview(), 0), "00000001");
   EXPECT_EQ(CellBits(Preview(), 4), "01111111");
   EXPECT_EQ(CellBits(Preview(), 5), "--------");
-  EXPECT_EQ(ws.Layout, (LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb}));
+  EXPECT_EQ(ws.font.Layout, (LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb}));
 }
 
 TEST_F(SettingsTest, ImportedLayoutIsFollowed) {
@@ -569,18 +570,18 @@ TEST_F(SettingsTest, ImportedLayoutIsFollowed) {
   ASSERT_TRUE(dir.isValid());
   // A file in G L R written by the writer itself, read back through the menu.
   Workspace source;
-  source.X = 5;
-  source.Y = 7;
-  source.KS = 4;
-  source.GlyphSet[0] = DotsFrom(kLetterF);
-  source.Layout = {Orientation::G, ByteOrder::L, BitOrder::R, HexKind::heb};
+  source.font.X = 5;
+  source.font.Y = 7;
+  source.font.KS = 4;
+  source.font.GlyphSet[0] = DotsFrom(kLetterF);
+  source.font.Layout = {Orientation::G, ByteOrder::L, BitOrder::R, HexKind::heb};
   const std::string path = dir.filePath("f.heb").toStdString();
   ASSERT_FALSE(SaveFileSafely(path, WriteHexFile(source)).has_value());
 
   platform.openAnswers.push_back(path);
   main->onLoadHex();
   ASSERT_TRUE(platform.errors.empty()) << platform.errors.front();
-  EXPECT_EQ(ws.Layout, source.Layout);
+  EXPECT_EQ(ws.font.Layout, source.font.Layout);
   EXPECT_TRUE(settings->m_horizontalButton->isChecked());
   EXPECT_TRUE(settings->m_lowFirstButton->isChecked());
   EXPECT_TRUE(settings->m_reversedBitsButton->isChecked());

@@ -43,10 +43,10 @@ TEST_F(MainWindowStart, TextsOfInformationPanelAndStatusLines) {
   EXPECT_EQ(menu, (QStringList{QStringLiteral("Файл"), QStringLiteral("Правка"),
                                QStringLiteral("Настройки"), QStringLiteral("Просмотр"),
                                QStringLiteral("Описание"), QStringLiteral("Выход")}));
-  EXPECT_EQ(ws.X, 5);
-  EXPECT_EQ(ws.Y, 7);
-  EXPECT_EQ(ws.KS, 256);
-  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.font.Y, 7);
+  EXPECT_EQ(ws.font.KS, 256);
+  EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
 }
 
 TEST_F(MainWindowStart, CopyIndicatorHasBlackFrameAndWhiteInside) {
@@ -59,10 +59,10 @@ TEST_F(MainWindowStart, CopyIndicatorHasBlackFrameAndWhiteInside) {
 }
 
 TEST_F(MainWindowStart, DisabledGridIgnoresClicksAndStoreDoesNothing) {
-  ws.ActiveTool = Tool::Point;
+  ws.tool.ActiveTool = Tool::Point;
   main->m_grid->Draw();
   ClickSurface(main->m_grid, 25, 45);
-  EXPECT_EQ(ws.EditMatrix[1][2], 0);
+  EXPECT_EQ(ws.edit.EditMatrix[1][2], 0);
   EXPECT_FALSE(main->m_grid->IsDrawn() && main->m_grid->Picture().Pixel(25, 45) == colours::Black);
   EXPECT_FALSE(main->m_storeButton->isEnabled());
 }
@@ -77,7 +77,7 @@ TEST_F(MainWindowStart, CellCutByTheEdgeFollowsItsDot) {
   for (int click = 1; click <= 3; ++click) {
     main->onGridPress(Qt::LeftButton, 62, 10);
     const int dot = click % 2;
-    EXPECT_EQ(ws.EditMatrix[3][0], dot) << "click " << click;
+    EXPECT_EQ(ws.edit.EditMatrix[3][0], dot) << "click " << click;
     EXPECT_EQ(main->m_grid->Picture().Pixel(62, 10), dot ? colours::Black : colours::White)
         << "click " << click;
   }
@@ -96,8 +96,8 @@ TEST_F(EditorGrid, SizeFollowsMatrix) {
   EXPECT_EQ(main->m_grid->Picture().Width(), 101);
   EXPECT_EQ(main->m_grid->Picture().Height(), 141);
   EXPECT_EQ(main->m_grid->size(), QSize(101, 141));
-  ws.X = 16;
-  ws.Y = 16;
+  ws.font.X = 16;
+  ws.font.Y = 16;
   main->m_grid->Draw();
   EXPECT_EQ(main->m_grid->size(), QSize(321, 321));
   // Lines at every 20 pixels, white cells between them.
@@ -109,89 +109,89 @@ TEST_F(EditorGrid, SizeFollowsMatrix) {
 
 TEST_F(EditorGrid, ClicksToggleDotsByTheColourUnderThePointer) {
   ClickSurface(main->m_grid, 25, 45);
-  EXPECT_EQ(ws.EditMatrix[1][2], 1);
+  EXPECT_EQ(ws.edit.EditMatrix[1][2], 1);
   EXPECT_EQ(At(21, 41), colours::Black);
   EXPECT_EQ(At(39, 59), colours::Black);
   EXPECT_EQ(At(40, 60), colours::Black);  // grid line
   ClickSurface(main->m_grid, 25, 45);
-  EXPECT_EQ(ws.EditMatrix[1][2], 0);
+  EXPECT_EQ(ws.edit.EditMatrix[1][2], 0);
   EXPECT_EQ(At(25, 45), colours::White);
 
   // On a grid line: the cell whose left edge it is, cleared.
-  ws.EditMatrix[2][1] = 1;
+  ws.edit.EditMatrix[2][1] = 1;
   main->m_grid->RepaintCells();
   main->onGridPress(Qt::LeftButton, 40, 30);
-  EXPECT_EQ(ws.EditMatrix[2][1], 0);
+  EXPECT_EQ(ws.edit.EditMatrix[2][1], 0);
   main->onGridPress(Qt::LeftButton, 40, 30);
-  EXPECT_EQ(ws.EditMatrix[2][1], 0) << "a line click never lights a dot";
+  EXPECT_EQ(ws.edit.EditMatrix[2][1], 0) << "a line click never lights a dot";
 
   // The right and bottom frame lines are outside every cell.
-  const DotMatrix before = ws.EditMatrix;
+  const DotMatrix before = ws.edit.EditMatrix;
   main->onGridPress(Qt::LeftButton, 100, 50);
   main->onGridPress(Qt::LeftButton, 50, 140);
-  EXPECT_EQ(ws.EditMatrix, before);
+  EXPECT_EQ(ws.edit.EditMatrix, before);
 
   main->onGridPress(Qt::MiddleButton, 5, 5);
-  EXPECT_EQ(ws.EditMatrix[0][0], 1);
+  EXPECT_EQ(ws.edit.EditMatrix[0][0], 1);
   main->onGridPress(Qt::BackButton, 5, 5);
-  EXPECT_EQ(ws.EditMatrix[0][0], 1) << "only the left and middle buttons set dots";
+  EXPECT_EQ(ws.edit.EditMatrix[0][0], 1) << "only the left and middle buttons set dots";
 }
 
 TEST_F(EditorGrid, RightClickStartsCopyOnlyWithPointTool) {
-  ws.EditMatrix[0][0] = 1;
-  const DotMatrix before = ws.EditMatrix;
+  ws.edit.EditMatrix[0][0] = 1;
+  const DotMatrix before = ws.edit.EditMatrix;
   main->onGridPress(Qt::RightButton, 25, 25);
-  EXPECT_TRUE(ws.CopyMode);
+  EXPECT_TRUE(ws.edit.CopyMode);
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
-  EXPECT_EQ(ws.EditMatrix, before);
+  EXPECT_EQ(ws.edit.EditMatrix, before);
 
   main->onStoreGlyph();  // not armed yet: nothing, the copy stays pending
-  EXPECT_TRUE(ws.CopyMode);
+  EXPECT_TRUE(ws.edit.CopyMode);
 
-  ws.CopyMode = false;
+  ws.edit.CopyMode = false;
   main->ShowCopyIndicator(colours::White);
-  ws.ActiveTool = Tool::Line;
+  ws.tool.ActiveTool = Tool::Line;
   main->onGridPress(Qt::RightButton, 25, 25);
-  EXPECT_FALSE(ws.CopyMode);
+  EXPECT_FALSE(ws.edit.CopyMode);
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
 }
 
 TEST_F(EditorGrid, InvertTwiceRestoresAndClearKeepsOverlayBlack) {
-  ws.EditMatrix = DotsFrom({"#....", ".#...", "..#.."});
-  const DotMatrix glyph = ws.EditMatrix;
+  ws.edit.EditMatrix = DotsFrom({"#....", ".#...", "..#.."});
+  const DotMatrix glyph = ws.edit.EditMatrix;
   main->m_grid->RepaintCells();
   main->onInvertGlyph();
-  EXPECT_EQ(ws.EditMatrix[0][0], 0);
-  EXPECT_EQ(ws.EditMatrix[4][6], 1);
+  EXPECT_EQ(ws.edit.EditMatrix[0][0], 0);
+  EXPECT_EQ(ws.edit.EditMatrix[4][6], 1);
   EXPECT_EQ(At(90, 130), colours::Black);
   main->onInvertGlyph();
-  EXPECT_EQ(ws.EditMatrix, glyph);
+  EXPECT_EQ(ws.edit.EditMatrix, glyph);
 
-  ws.OverlayMatrix[3][3] = 1;
+  ws.tool.OverlayMatrix[3][3] = 1;
   main->onClearGlyph();
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), ".....\n.....\n.....\n.....\n.....\n.....\n.....\n");
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), ".....\n.....\n.....\n.....\n.....\n.....\n.....\n");
   EXPECT_EQ(At(70, 70), colours::Black) << "overlay cell (3,3) stays black";
   EXPECT_EQ(At(10, 10), colours::White);
 }
 
 TEST_F(EditorGrid, StoreDoesNothingBeforeFirstSelection) {
-  ws.EditMatrix[1][1] = 1;
+  ws.edit.EditMatrix[1][1] = 1;
   main->onStoreGlyph();
-  EXPECT_EQ(ws.GlyphSet[0][1][1], 0);
-  EXPECT_EQ(ws.GlyphSet[ws.CurrentGlyph], DotMatrix{});
+  EXPECT_EQ(ws.font.GlyphSet[0][1][1], 0);
+  EXPECT_EQ(ws.font.GlyphSet[ws.edit.CurrentGlyph], DotMatrix{});
 }
 
 TEST_F(EditorGrid, StoreWritesGlyphEndsCopyAndDrawsThumbnails) {
   main->onTablePress(Qt::LeftButton, 50, 30);  // glyph 1
-  ASSERT_EQ(ws.CurrentGlyph, 1);
-  ws.EditMatrix = DotsFrom({"#####", "#....", "#....", "####.", "#....", "#....", "#...."});
-  ws.CopyMode = true;
+  ASSERT_EQ(ws.edit.CurrentGlyph, 1);
+  ws.edit.EditMatrix = DotsFrom({"#####", "#....", "#....", "####.", "#....", "#....", "#...."});
+  ws.edit.CopyMode = true;
   main->ShowCopyIndicator(colours::Red);
   main->onStoreGlyph();
-  EXPECT_FALSE(ws.CopyMode);
+  EXPECT_FALSE(ws.edit.CopyMode);
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
-  EXPECT_EQ(Dots(ws.GlyphSet[1], 5, 7), Dots(ws.EditMatrix, 5, 7));
-  EXPECT_TRUE(ws.StoreArmed);
+  EXPECT_EQ(Dots(ws.font.GlyphSet[1], 5, 7), Dots(ws.edit.EditMatrix, 5, 7));
+  EXPECT_TRUE(ws.edit.StoreArmed);
   // 5 x 7 thumbnails: 2-pixel dots from (5, 3); the table cell of glyph 1
   // starts at (41, 21), scaled from 19 to 18 pixels.
   const Raster& table = main->m_table->Picture();
@@ -202,18 +202,18 @@ TEST_F(EditorGrid, StoreWritesGlyphEndsCopyAndDrawsThumbnails) {
 }
 
 TEST_F(EditorGrid, StoreChangesOnlyTheMatrixRegion) {
-  ws.GlyphSet[0][4][4] = 1;
-  ws.GlyphSet[0][10][10] = 1;
-  ws.X = 3;
-  ws.Y = 3;
+  ws.font.GlyphSet[0][4][4] = 1;
+  ws.font.GlyphSet[0][10][10] = 1;
+  ws.font.X = 3;
+  ws.font.Y = 3;
   main->m_grid->Draw();
   main->onTablePress(Qt::LeftButton, 30, 30);
-  ws.EditMatrix[1][1] = 1;
-  ws.EditMatrix[4][4] = 0;
+  ws.edit.EditMatrix[1][1] = 1;
+  ws.edit.EditMatrix[4][4] = 0;
   main->onStoreGlyph();
-  EXPECT_EQ(ws.GlyphSet[0][1][1], 1);
-  EXPECT_EQ(ws.GlyphSet[0][4][4], 1);
-  EXPECT_EQ(ws.GlyphSet[0][10][10], 1);
+  EXPECT_EQ(ws.font.GlyphSet[0][1][1], 1);
+  EXPECT_EQ(ws.font.GlyphSet[0][4][4], 1);
+  EXPECT_EQ(ws.font.GlyphSet[0][10][10], 1);
 }
 
 struct ThumbnailCase {
@@ -225,10 +225,10 @@ class Thumbnail : public AppFixture, public ::testing::WithParamInterface<Thumbn
 
 TEST_P(Thumbnail, DotSizeAndOffsetFollowMatrixSize) {
   const auto p = GetParam();
-  ws.X = p.x;
-  ws.Y = p.y;
+  ws.font.X = p.x;
+  ws.font.Y = p.y;
   for (int c = 0; c < 16; ++c)
-    for (int r = 0; r < 16; ++r) ws.GlyphSet[7][c][r] = (c == 0 && r == 0) ? 1 : 0;
+    for (int r = 0; r < 16; ++r) ws.font.GlyphSet[7][c][r] = (c == 0 && r == 0) ? 1 : 0;
   main->m_thumbnail.Draw(7, colours::White);
   const Raster& t = main->m_thumbnail.raster;
   for (int y = 0; y < 20; ++y)
@@ -246,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Thumbnail,
 
 TEST_F(EditorGrid, StoredThumbnailIsGreyOutsideTheSet) {
   for (int ks : {37, 38}) {
-    ws.KS = ks;
-    ws.BrowseRow = 2;
+    ws.font.KS = ks;
+    ws.view.BrowseRow = 2;
     main->SelectGlyphEntry(5);  // glyph 37
-    ws.StoreArmed = true;
+    ws.edit.StoreArmed = true;
     main->onStoreGlyph();
     const Rgb background = main->m_table->Picture().Pixel(20 * 6 + 2, 20 * 3 + 2);
     EXPECT_EQ(background, ks == 37 ? colours::Grey : colours::White) << "KS " << ks;

@@ -34,10 +34,10 @@ struct DirectFill {
 };
 DirectFill FillDirectly(const ChosenFont& font, int x, int y, int ks, const FillOptions& options) {
   DirectFill fill;
-  fill.ws.Font = font;
-  fill.ws.X = x;
-  fill.ws.Y = y;
-  fill.ws.KS = ks;
+  fill.ws.source.Chosen = font;
+  fill.ws.font.X = x;
+  fill.ws.font.Y = y;
+  fill.ws.font.KS = ks;
   fill.report = RenderFontIntoGlyphSet(fill.ws, options);
   return fill;
 }
@@ -138,8 +138,9 @@ TEST_F(NewSetFillOptions, EachChoiceReachesTheFill) {
     AcceptWithFont(font, 8, 12, 256, row.options);
     const DirectFill expected = FillDirectly(font, 8, 12, 256, row.options);
     EXPECT_EQ(editor->fillOptions(), row.options);
-    EXPECT_TRUE(ws.GlyphSet == expected.ws.GlyphSet);
-    EXPECT_FALSE(ws.GlyphSet == FillDirectly(font, 8, 12, 256, FillOptions{}).ws.GlyphSet);
+    EXPECT_TRUE(ws.font.GlyphSet == expected.ws.font.GlyphSet);
+    EXPECT_FALSE(ws.font.GlyphSet ==
+                 FillDirectly(font, 8, 12, 256, FillOptions{}).ws.font.GlyphSet);
     // The size chosen is told and kept with the font, so the font dialog
     // offers it next time.
     std::vector<std::string> notes;
@@ -151,9 +152,9 @@ TEST_F(NewSetFillOptions, EachChoiceReachesTheFill) {
     for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;
     EXPECT_EQ(platform.messages,
               note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note});
-    EXPECT_EQ(ws.Font.pixelSize, row.options.fitSize ? expected.report.pixelSize : 12);
+    EXPECT_EQ(ws.source.Chosen.pixelSize, row.options.fitSize ? expected.report.pixelSize : 12);
     // Put back for the next row: the font dialog starts from the last font.
-    ws.Font = font;
+    ws.source.Chosen = font;
   }
 }
 
@@ -219,9 +220,9 @@ TEST_F(NewSetFillOptions, TheFillAfterAChangeOfTheCountUsesThem) {
   AcceptWithFont(font, 8, 12, 256, baseline);
   main->m_glyphCountField->setText("128");
   main->onGlyphCountEntered();
-  ASSERT_EQ(ws.KS, 128);
-  EXPECT_TRUE(ws.GlyphSet == FillDirectly(font, 8, 12, 128, baseline).ws.GlyphSet);
-  EXPECT_FALSE(ws.GlyphSet == FillDirectly(font, 8, 12, 128, FillOptions{}).ws.GlyphSet);
+  ASSERT_EQ(ws.font.KS, 128);
+  EXPECT_TRUE(ws.font.GlyphSet == FillDirectly(font, 8, 12, 128, baseline).ws.font.GlyphSet);
+  EXPECT_FALSE(ws.font.GlyphSet == FillDirectly(font, 8, 12, 128, FillOptions{}).ws.font.GlyphSet);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ ChosenFont SixteenPixelFont() {
 
 // Every dot of all 256 glyphs, 16 by 16, set to `value`.
 void FillSet(Workspace& ws, uint8_t value) {
-  for (DotMatrix& g : ws.GlyphSet)
+  for (DotMatrix& g : ws.font.GlyphSet)
     for (auto& column : g) column.fill(value);
 }
 
@@ -218,7 +218,7 @@ TEST_F(NewSetWindow, RefusedFieldsShowTheirMessageInOrderAndEmptyOutOfRange) {
     SCOPED_TRACE(row.name);
     for (bool withFont : {false, true}) {
       platform.messages.clear();
-      ws.GlyphSet[9][1][1] = 1;
+      ws.font.GlyphSet[9][1][1] = 1;
       main->onNewSet();
       newSet->m_widthField->setText(row.x);
       newSet->m_heightField->setText(row.y);
@@ -233,10 +233,10 @@ TEST_F(NewSetWindow, RefusedFieldsShowTheirMessageInOrderAndEmptyOutOfRange) {
       EXPECT_EQ(newSet->m_glyphCountField->text(), row.ksAfter);
       EXPECT_TRUE(newSet->isVisible());
       EXPECT_FALSE(main->isEnabled());
-      EXPECT_EQ(ws.X, 5);
-      EXPECT_EQ(ws.Y, 7);
-      EXPECT_EQ(ws.KS, 256);
-      EXPECT_EQ(ws.GlyphSet[9][1][1], 1);
+      EXPECT_EQ(ws.font.X, 5);
+      EXPECT_EQ(ws.font.Y, 7);
+      EXPECT_EQ(ws.font.KS, 256);
+      EXPECT_EQ(ws.font.GlyphSet[9][1][1], 1);
       EXPECT_FALSE(main->m_glyphCountField->isEnabled());
     }
   }
@@ -253,9 +253,9 @@ TEST_F(NewSetWindow, LimitsAreAccepted) {
     SCOPED_TRACE((row.x + " " + row.y + " " + row.ks).toStdString());
     AcceptNewSet(row.x, row.y, row.ks);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(ws.X, row.X);
-    EXPECT_EQ(ws.Y, row.Y);
-    EXPECT_EQ(ws.KS, row.KS);
+    EXPECT_EQ(ws.font.X, row.X);
+    EXPECT_EQ(ws.font.Y, row.Y);
+    EXPECT_EQ(ws.font.KS, row.KS);
     EXPECT_FALSE(newSet->isVisible());
     EXPECT_TRUE(main->isEnabled());
   }
@@ -265,7 +265,7 @@ TEST_F(NewSetWindow, LimitsAreAccepted) {
 
 TEST_F(NewSetWindow, CountTypedWithZerosIsShownAsTyped) {
   AcceptNewSet("5", "7", "004");
-  EXPECT_EQ(ws.KS, 4);
+  EXPECT_EQ(ws.font.KS, 4);
   EXPECT_EQ(main->m_glyphCountValue->text(), "004");
   EXPECT_EQ(main->m_widthValue->text(), "5");
   EXPECT_EQ(main->m_heightValue->text(), "7");
@@ -276,20 +276,20 @@ TEST_F(NewSetWindow, CountTypedWithZerosIsShownAsTyped) {
 
 TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
   FillSet(ws, 1);
-  for (auto& column : ws.EditMatrix) column.fill(1);
-  for (auto& column : ws.OverlayMatrix) column.fill(1);
-  ws.CurrentGlyph = 37;
-  ws.BrowseRow = 2;
-  ws.StoreArmed = true;
-  ws.CopyMode = true;
-  ws.FromSystemFont = true;
+  for (auto& column : ws.edit.EditMatrix) column.fill(1);
+  for (auto& column : ws.tool.OverlayMatrix) column.fill(1);
+  ws.edit.CurrentGlyph = 37;
+  ws.view.BrowseRow = 2;
+  ws.edit.StoreArmed = true;
+  ws.edit.CopyMode = true;
+  ws.source.FromSystemFont = true;
   AcceptNewSet("10", "7", "100");
 
-  EXPECT_TRUE(AllDots(ws.GlyphSet, 0));
-  EXPECT_EQ(ws.EditMatrix, DotMatrix{});
-  EXPECT_EQ(ws.OverlayMatrix, DotMatrix{});
-  EXPECT_FALSE(ws.FromSystemFont);
-  EXPECT_EQ(ws.ModeName, "10x7_100_VLS.heh");
+  EXPECT_TRUE(AllDots(ws.font.GlyphSet, 0));
+  EXPECT_EQ(ws.edit.EditMatrix, DotMatrix{});
+  EXPECT_EQ(ws.tool.OverlayMatrix, DotMatrix{});
+  EXPECT_FALSE(ws.source.FromSystemFont);
+  EXPECT_EQ(ws.view.ModeName, "10x7_100_VLS.heh");
   EXPECT_EQ(main->m_modeLine->text(), "10x7_100_VLS.heh");
   EXPECT_EQ(main->m_grid->Picture().Width(), 201);
   EXPECT_EQ(main->m_grid->Picture().Height(), 141);
@@ -299,13 +299,13 @@ TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
   ASSERT_EQ(table.Width(), 341);
   for (int n = 0; n < 256; ++n) EXPECT_EQ(TableCell(table, n), kWhiteCell) << "glyph " << n;
   // Selection, copy and layout stay as they were.
-  EXPECT_EQ(ws.CurrentGlyph, 37);
-  EXPECT_EQ(ws.BrowseRow, 2);
-  EXPECT_TRUE(ws.StoreArmed);
-  EXPECT_TRUE(ws.CopyMode);
-  EXPECT_EQ(ws.Layout, LayoutMode{});
-  EXPECT_EQ(ws.ActiveTool, Tool::Point);
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 37);
+  EXPECT_EQ(ws.view.BrowseRow, 2);
+  EXPECT_TRUE(ws.edit.StoreArmed);
+  EXPECT_TRUE(ws.edit.CopyMode);
+  EXPECT_EQ(ws.font.Layout, LayoutMode{});
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
   for (QWidget* w : std::initializer_list<QWidget*>{
@@ -318,10 +318,10 @@ TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
 }
 
 TEST_F(NewSetWindow, StatusLineShowsTheLayoutOfTheSettings) {
-  ws.Layout.hexKind = HexKind::heb;
+  ws.font.Layout.hexKind = HexKind::heb;
   AcceptNewSet("5", "7", "256");
   EXPECT_EQ(main->m_modeLine->text(), "5x7_256_VLS.heb");
-  ws.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heh};
+  ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heh};
   AcceptNewSet("12", "16", "96");
   EXPECT_EQ(main->m_modeLine->text(), "12x16_96_GHR.heh");
 }
@@ -341,13 +341,13 @@ TEST_F(NewSetWindow, CancelAtStartEnablesTheEditorWithTheStartSet) {
     EXPECT_TRUE(w->isEnabled());
   for (Surface* icon : main->m_palette->toolIcons) EXPECT_TRUE(icon->isEnabled());
   EXPECT_FALSE(main->m_glyphCountField->isEnabled());
-  EXPECT_EQ(ws.X, 5);
-  EXPECT_EQ(ws.Y, 7);
-  EXPECT_EQ(ws.KS, 256);
-  EXPECT_TRUE(AllDots(ws.GlyphSet, 0));
-  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.font.Y, 7);
+  EXPECT_EQ(ws.font.KS, 256);
+  EXPECT_TRUE(AllDots(ws.font.GlyphSet, 0));
+  EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
   EXPECT_EQ(main->m_widthValue->text(), "5");
-  EXPECT_EQ(ws.ActiveTool, Tool::None);
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::None);
   EXPECT_EQ(newSet->m_widthField->text(), "9");  // the fields keep what was typed
   EXPECT_TRUE(platform.messages.empty());
 }
@@ -357,16 +357,16 @@ TEST_F(NewSetWindow, CancelAfterASetChangesNoData) {
   platform.fontAnswers.push_back(font);
   main->onNewSet();
   newSet->onAcceptWithFont();
-  const GlyphStore before = ws.GlyphSet;
-  ws.EditMatrix[2][2] = 1;
+  const GlyphStore before = ws.font.GlyphSet;
+  ws.edit.EditMatrix[2][2] = 1;
   main->onNewSet();
   newSet->ShowSizes(9, 9, 9);
   newSet->onCancel();
-  EXPECT_EQ(ws.GlyphSet, before);
-  EXPECT_EQ(ws.EditMatrix[2][2], 1);
-  EXPECT_TRUE(ws.FromSystemFont);
-  EXPECT_EQ(ws.X, 5);
-  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+  EXPECT_EQ(ws.font.GlyphSet, before);
+  EXPECT_EQ(ws.edit.EditMatrix[2][2], 1);
+  EXPECT_TRUE(ws.source.FromSystemFont);
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
   EXPECT_TRUE(main->isEnabled());
 }
 
@@ -390,7 +390,7 @@ TEST_F(NewSetWindow, SetFieldsWritesDecimal) {
 
 TEST_F(NewSetWindow, FontDialogCancelKeepsTheWindowOpenAndChangesNothing) {
   platform.fontAnswers.push_back(std::nullopt);
-  ws.GlyphSet[65][0][0] = 1;
+  ws.font.GlyphSet[65][0][0] = 1;
   main->onNewSet();
   newSet->ShowSizes(8, 8, 100);
   newSet->onAcceptWithFont();
@@ -401,12 +401,12 @@ TEST_F(NewSetWindow, FontDialogCancelKeepsTheWindowOpenAndChangesNothing) {
   EXPECT_EQ(platform.fontRequests[0], initial);
   EXPECT_TRUE(newSet->isVisible());
   EXPECT_FALSE(main->isEnabled());
-  EXPECT_FALSE(ws.FromSystemFont);
-  EXPECT_EQ(ws.X, 5);
-  EXPECT_EQ(ws.KS, 256);
-  EXPECT_EQ(ws.GlyphSet[65][0][0], 1);
-  EXPECT_EQ(ws.Font, ChosenFont{});
-  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+  EXPECT_FALSE(ws.source.FromSystemFont);
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.font.KS, 256);
+  EXPECT_EQ(ws.font.GlyphSet[65][0][0], 1);
+  EXPECT_EQ(ws.source.Chosen, ChosenFont{});
+  EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
   EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -414,27 +414,27 @@ TEST_F(NewSetWindow, FontFillsAllGlyphsAndTheTable) {
   const ChosenFont font = SixteenPixelFont();
   platform.fontAnswers.push_back(font);
   FillSet(ws, 1);
-  ws.CopyMode = true;
+  ws.edit.CopyMode = true;
   main->onNewSet();
   newSet->ShowSizes(5, 5, 100);
   newSet->onAcceptWithFont();
 
-  EXPECT_TRUE(ws.FromSystemFont);
-  EXPECT_EQ(ws.Font, font);
+  EXPECT_TRUE(ws.source.FromSystemFont);
+  EXPECT_EQ(ws.source.Chosen, font);
   EXPECT_EQ(main->m_modeLine->text(), "5x5_100_VLS.heh");
   EXPECT_EQ(main->m_fontCounter->text(), "255");
   EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_FALSE(ws.CopyMode);  // the table was drawn again
+  EXPECT_FALSE(ws.edit.CopyMode);  // the table was drawn again
 
   Workspace expected;
-  expected.Font = font;
-  expected.X = 5;
-  expected.Y = 5;
+  expected.source.Chosen = font;
+  expected.font.X = 5;
+  expected.font.Y = 5;
   FillSet(expected, 1);
   RenderFontIntoGlyphSet(expected);
-  EXPECT_EQ(ws.GlyphSet, expected.GlyphSet);  // dots beyond 5 by 5 keep their 1s
-  EXPECT_EQ(ws.EditMatrix, DotMatrix{});
+  EXPECT_EQ(ws.font.GlyphSet, expected.font.GlyphSet);  // dots beyond 5 by 5 keep their 1s
+  EXPECT_EQ(ws.edit.EditMatrix, DotMatrix{});
 
   const Raster& table = main->m_table->Picture();
   EXPECT_NE(TableCell(table, 'A'), kWhiteCell);
@@ -466,7 +466,7 @@ class PaintRecorder : public QObject {
 };
 
 TEST_F(NewSetWindow, CounterIsPaintedAtOnceFromFirstToLastCode) {
-  ws.Font = SixteenPixelFont();
+  ws.source.Chosen = SixteenPixelFont();
   // Only a window on the screen paints.
   for (int i = 0; i < 100 && !main->windowHandle()->isExposed(); ++i)
     QApplication::processEvents(QEventLoop::AllEvents, 10);

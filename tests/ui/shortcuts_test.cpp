@@ -116,14 +116,14 @@ TEST_F(ShortcutsTest, TheShapeKeysStillReachTheKeySink) {
   TraceLine();
   ASSERT_TRUE(main->m_keySink->hasFocus());
   Press(Qt::Key_Right);  // no key press for the shapes
-  EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
   Press(Qt::Key_Return);
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
-  EXPECT_EQ(Dots(ws.EditMatrix, 4, 2), "....\n.###\n");
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 4, 2), "....\n.###\n");
   TraceLine();
   Press(Qt::Key_Escape);
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
-  EXPECT_EQ(Dots(ws.OverlayMatrix, 4, 2), "....\n....\n");
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(Dots(ws.tool.OverlayMatrix, 4, 2), "....\n....\n");
   EXPECT_TRUE(platform.openFilters.empty() && platform.saveRequests.empty());
 }
 
@@ -153,9 +153,9 @@ TEST_F(ShortcutsTest, TheNewSetFieldsKeepTheirKeys) {
   EXPECT_EQ(newSet->m_glyphCountField->text(), "32");
   Click(newSet->m_acceptButton, QPoint(5, 5));
   EXPECT_FALSE(newSet->isVisible());
-  EXPECT_EQ(ws.X, 8);
-  EXPECT_EQ(ws.Y, 9);
-  EXPECT_EQ(ws.KS, 32);
+  EXPECT_EQ(ws.font.X, 8);
+  EXPECT_EQ(ws.font.Y, 9);
+  EXPECT_EQ(ws.font.KS, 32);
 }
 
 // The user's way there: a new set accepted, a glyph picked in the table, then
@@ -163,7 +163,7 @@ TEST_F(ShortcutsTest, TheNewSetFieldsKeepTheirKeys) {
 TEST_F(ShortcutsTest, TheMenuBarKeyboardPathWorksAfterANewSetAndATableClick) {
   NewSetByHand();
   Click(main->m_table, QPoint(50, 50));
-  ASSERT_EQ(ws.CurrentGlyph, 17);
+  ASSERT_EQ(ws.edit.CurrentGlyph, 17);
   Press(Qt::Key_Alt, Qt::AltModifier);
   Press(Qt::Key_Down);
   Press(Qt::Key_Right);  // "Правка"

@@ -102,15 +102,15 @@ TEST_P(SizeLimitTest, PanelAtItsLimitDoesNothing) {
   DrawCells({"#", ".#"});  // unsaved: any redraw would drop them
   const QImage grid = std::as_const(*main->m_grid).Picture().Image();
   const QImage table = std::as_const(*main->m_table).Picture().Image();
-  const DotMatrix edit = ws.EditMatrix;
+  const DotMatrix edit = ws.edit.EditMatrix;
 
   ClickWidget(main->*row.panel);
 
-  EXPECT_EQ(ws.X, row.x);
-  EXPECT_EQ(ws.Y, row.y);
+  EXPECT_EQ(ws.font.X, row.x);
+  EXPECT_EQ(ws.font.Y, row.y);
   EXPECT_EQ(main->m_widthValue->text(), QString::number(row.x));
   EXPECT_EQ(main->m_heightValue->text(), QString::number(row.y));
-  EXPECT_EQ(ws.EditMatrix, edit);
+  EXPECT_EQ(ws.edit.EditMatrix, edit);
   EXPECT_EQ(std::as_const(*main->m_grid).Picture().Image(), grid);
   EXPECT_EQ(std::as_const(*main->m_table).Picture().Image(), table);
   EXPECT_TRUE(platform.messages.empty());
@@ -134,8 +134,8 @@ TEST_F(SizeTest, PanelsWorkBeforeAnySetAndDrawTheEmptyGrid) {
        {Step{&MainWindow::m_widerButton, 6, 7}, Step{&MainWindow::m_shorterButton, 6, 6},
         Step{&MainWindow::m_narrowerButton, 5, 6}, Step{&MainWindow::m_tallerButton, 5, 7}}) {
     ClickWidget(main->*step.panel);
-    EXPECT_EQ(ws.X, step.x);
-    EXPECT_EQ(ws.Y, step.y);
+    EXPECT_EQ(ws.font.X, step.x);
+    EXPECT_EQ(ws.font.Y, step.y);
     EXPECT_EQ(main->m_widthValue->text(), QString::number(step.x));
     EXPECT_EQ(main->m_heightValue->text(), QString::number(step.y));
     for (QLabel* label : {main->m_widthValue, main->m_heightValue})
@@ -149,15 +149,15 @@ TEST_F(SizeTest, PanelsWorkBeforeAnySetAndDrawTheEmptyGrid) {
   // Up to the limit and one click beyond it; two-digit values show whole.
   for (int x = 6; x <= 17; ++x) {
     ClickWidget(main->m_widerButton);
-    EXPECT_EQ(ws.X, std::min(x, 16));
-    EXPECT_EQ(main->m_widthValue->text(), QString::number(ws.X));
+    EXPECT_EQ(ws.font.X, std::min(x, 16));
+    EXPECT_EQ(main->m_widthValue->text(), QString::number(ws.font.X));
     EXPECT_GE(main->m_widthValue->width(),
               main->m_widthValue->fontMetrics().horizontalAdvance(main->m_widthValue->text()));
   }
   // The grid still ignores the mouse until a set exists.
   EXPECT_FALSE(main->m_grid->isEnabled());
   EXPECT_FALSE(main->m_glyphCountField->isEnabled());
-  EXPECT_EQ(ws.ModeName, "5x7_256_VLS.heh");
+  EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
 }
 
 TEST_F(SizeTest, StoredDotsBeyondANarrowerMatrixComeBack) {
@@ -169,14 +169,14 @@ TEST_F(SizeTest, StoredDotsBeyondANarrowerMatrixComeBack) {
   ClickWidget(main->m_narrowerButton);  // X-
   EXPECT_EQ(main->m_widthValue->text(), "4");
   EXPECT_EQ(GridCells(*main), Rows({"#...", "....", "....", "....", "....", "....", "...."}));
-  EXPECT_EQ(Dots(ws.GlyphSet[33], 5, 3), Rows({"#...#", "....#", "....#"}));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[33], 5, 3), Rows({"#...#", "....#", "....#"}));
   main->m_clearButton->click();  // cleared in the grid only, not stored
 
   ClickWidget(main->m_widerButton);  // X+
   EXPECT_EQ(main->m_widthValue->text(), "5");
   EXPECT_EQ(GridCells(*main),
             Rows({"#...#", "....#", "....#", ".....", ".....", ".....", "....."}));
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), GridCells(*main));
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), GridCells(*main));
 }
 
 TEST_F(SizeTest, UnsavedDotsAreLostOnANewHeight) {
@@ -191,30 +191,30 @@ TEST_F(SizeTest, UnsavedDotsAreLostOnANewHeight) {
   EXPECT_EQ(main->m_heightValue->text(), "8");
   EXPECT_EQ(GridCells(*main),
             Rows({"##...", ".....", ".....", ".....", ".....", ".....", ".....", "....."}));
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 8), GridCells(*main));
-  EXPECT_EQ(ws.CurrentGlyph, 2);
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 8), GridCells(*main));
+  EXPECT_EQ(ws.edit.CurrentGlyph, 2);
 }
 
 TEST_F(SizeTest, NewWidthEndsAPendingCopyAndShowsTheTarget) {
   AcceptNewSet("5", "7", "256");
-  ws.GlyphSet[10] = DotsFrom({"#####"});
-  ws.GlyphSet[11] = DotsFrom({"", "", "", "", "", "", "#"});
+  ws.font.GlyphSet[10] = DotsFrom({"#####"});
+  ws.font.GlyphSet[11] = DotsFrom({"", "", "", "", "", "", "#"});
   SelectInTable(10, Qt::RightButton);  // source, copy mode on
   SelectInTable(11);                   // target
-  ASSERT_TRUE(ws.CopyMode);
-  ASSERT_EQ(Dots(ws.EditMatrix, 5, 1), Rows({"#####"}));
+  ASSERT_TRUE(ws.edit.CopyMode);
+  ASSERT_EQ(Dots(ws.edit.EditMatrix, 5, 1), Rows({"#####"}));
 
   ClickWidget(main->m_widerButton);  // X+
 
-  EXPECT_FALSE(ws.CopyMode);
-  EXPECT_EQ(ws.CurrentGlyph, 11);
+  EXPECT_FALSE(ws.edit.CopyMode);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 11);
   EXPECT_EQ(std::as_const(*main->m_copyIndicator).Picture().Pixel(8, 8), colours::Red);
   EXPECT_EQ(GridCells(*main),
             Rows({"......", "......", "......", "......", "......", "......", "#....."}));
   // With the copy ended, storing writes the target's own dots back.
   main->m_storeButton->click();
-  EXPECT_EQ(Dots(ws.GlyphSet[11], 6, 7), GridCells(*main));
-  EXPECT_EQ(Dots(ws.GlyphSet[10], 5, 1), Rows({"#####"}));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[11], 6, 7), GridCells(*main));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[10], 5, 1), Rows({"#####"}));
 }
 
 // --- Glyph count ------------------------------------------------------------
@@ -240,7 +240,7 @@ TEST_F(SizeTest, KeyFilterOfTheGlyphCountField) {
   main->m_glyphCountField->end(false);
   TypeKey(main->m_glyphCountField, Qt::Key_Backspace, "\b");
   EXPECT_EQ(main->m_glyphCountField->text(), "12");
-  EXPECT_EQ(ws.KS, 20);
+  EXPECT_EQ(ws.font.KS, 20);
 }
 
 struct EnterCase {
@@ -263,7 +263,7 @@ TEST_P(GlyphCountEnterTest, AcceptsFourTo256) {
 
   PressEnter();
 
-  EXPECT_EQ(ws.KS, row.ks);
+  EXPECT_EQ(ws.font.KS, row.ks);
   EXPECT_EQ(main->m_glyphCountField->text(), row.fieldAfter);
   EXPECT_EQ(main->m_glyphCountValue->text(), row.countTextAfter);
   EXPECT_GE(
@@ -273,7 +273,7 @@ TEST_P(GlyphCountEnterTest, AcceptsFourTo256) {
             row.accepted ? std::vector<std::string>{} : std::vector<std::string>{kCountMessage});
   EXPECT_TRUE(platform.errors.empty());
   // The mode line keeps the count of its last update.
-  EXPECT_EQ(ws.ModeName, "5x7_20_VLS.heh");
+  EXPECT_EQ(ws.view.ModeName, "5x7_20_VLS.heh");
   if (row.accepted) {
     EXPECT_EQ(TableCellBackground(*main, row.ks - 1), colours::White);
     if (row.ks < 256) {
@@ -303,7 +303,7 @@ TEST_F(SizeTest, PastedTextThatIsNoNumberIsAnErrorAndChangesNothing) {
     ASSERT_EQ(platform.errors.size(), 1u) << text.toStdString();
     EXPECT_NE(platform.errors[0].find(text.toStdString()), std::string::npos);
     EXPECT_EQ(main->m_glyphCountField->text(), text);
-    EXPECT_EQ(ws.KS, 20);
+    EXPECT_EQ(ws.font.KS, 20);
     EXPECT_EQ(main->m_glyphCountValue->text(), "20");
   }
   EXPECT_TRUE(platform.messages.empty());
@@ -311,7 +311,7 @@ TEST_F(SizeTest, PastedTextThatIsNoNumberIsAnErrorAndChangesNothing) {
 
 TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
   AcceptNewSet("5", "7", "256");
-  ws.GlyphSet[150] = DotsFrom({"#...#", ".#.#.", "..#.."});
+  ws.font.GlyphSet[150] = DotsFrom({"#...#", ".#.#.", "..#.."});
   main->m_glyphCountField->setText("100");
   PressEnter();
   for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::Grey) << n;
@@ -323,7 +323,7 @@ TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
   main->m_glyphCountField->setText("256");
   PressEnter();
   for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::White) << n;
-  EXPECT_EQ(Dots(ws.GlyphSet[150], 5, 3), Rows({"#...#", ".#.#.", "..#.."}));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[150], 5, 3), Rows({"#...#", ".#.#.", "..#.."}));
   const std::string full = SavedSet();
   EXPECT_EQ(full, WriteSetFile(ws));
   EXPECT_NE(full.find("10001\r\n01010\r\n00100\r\n"), std::string::npos);
@@ -334,18 +334,18 @@ TEST_F(SizeTest, NewCountKeepsTheGridButEndsShapesAndCopy) {
   SelectInTable(7, Qt::RightButton);
   DrawCells({"#", ".#"});                               // unsaved
   ClickSurface(main->m_palette->toolIcons[2], 10, 10);  // rectangle tool
-  ws.OverlayMatrix[4][6] = 1;
+  ws.tool.OverlayMatrix[4][6] = 1;
   main->m_grid->RepaintCells();
-  ASSERT_TRUE(ws.CopyMode);
+  ASSERT_TRUE(ws.edit.CopyMode);
 
   main->m_glyphCountField->setText("60");
   PressEnter();
 
-  EXPECT_EQ(ws.KS, 60);
-  EXPECT_FALSE(ws.CopyMode);
-  EXPECT_EQ(ws.ActiveTool, Tool::Point);
-  EXPECT_EQ(ws.OverlayMatrix, DotMatrix{});
-  EXPECT_EQ(ws.CurrentGlyph, 7);
+  EXPECT_EQ(ws.font.KS, 60);
+  EXPECT_FALSE(ws.edit.CopyMode);
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
+  EXPECT_EQ(ws.tool.OverlayMatrix, DotMatrix{});
+  EXPECT_EQ(ws.edit.CurrentGlyph, 7);
   EXPECT_EQ(GridCells(*main),
             Rows({"#....", ".#...", ".....", ".....", ".....", ".....", "....."}));
   EXPECT_EQ(std::as_const(*main->m_palette->toolIcons[0]).Picture().Pixel(0, 0), colours::Red);
@@ -355,14 +355,14 @@ TEST_F(SizeTest, NewCountKeepsTheGridButEndsShapesAndCopy) {
 TEST_F(SizeTest, NewCountRendersTheFontAgainOnlyForAFontSet) {
   for (bool fromFont : {false, true}) {
     AcceptNewSet("8", "12", "256");
-    ws.Font.face = "Liberation Sans";
-    ws.Font.pixelSize = 12;
-    ws.FromSystemFont = fromFont;
-    ws.GlyphSet['H'] = DotMatrix{};
+    ws.source.Chosen.face = "Liberation Sans";
+    ws.source.Chosen.pixelSize = 12;
+    ws.source.FromSystemFont = fromFont;
+    ws.font.GlyphSet['H'] = DotMatrix{};
     main->m_glyphCountField->setText("128");
     PressEnter();
-    EXPECT_EQ(ws.KS, 128);
-    EXPECT_EQ(ws.GlyphSet['H'] != DotMatrix{}, fromFont) << fromFont;
+    EXPECT_EQ(ws.font.KS, 128);
+    EXPECT_EQ(ws.font.GlyphSet['H'] != DotMatrix{}, fromFont) << fromFont;
   }
 }
 

@@ -38,18 +38,18 @@ class TableTest : public AppFixture {
 
 TEST_F(TableTest, SelectingGlyph41ShowsItEverywhere) {
   MakeSet("5", "7", "256");
-  ws.GlyphSet[0x41] = DotsFrom(kLetterA);
+  ws.font.GlyphSet[0x41] = DotsFrom(kLetterA);
   editor->RefreshThumbnails();
 
   ClickCell(0x41);
 
-  EXPECT_EQ(ws.CurrentGlyph, 65);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 65);
   EXPECT_EQ(main->m_glyphNumberValue->text(), "65");
   EXPECT_EQ(main->m_glyphCodeValue->text(), "41");
-  EXPECT_EQ(ws.BrowseRow, 4);
-  EXPECT_TRUE(ws.StoreArmed);
-  EXPECT_FALSE(ws.CopyMode);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
+  EXPECT_EQ(ws.view.BrowseRow, 4);
+  EXPECT_TRUE(ws.edit.StoreArmed);
+  EXPECT_FALSE(ws.edit.CopyMode);
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
   // Green behind the 2-pixel dots of the letter; the last row and column
   // of the interior are left as they were.
   EXPECT_EQ(CellPicture(0x41),
@@ -90,18 +90,18 @@ class TableClickTest : public TableTest, public ::testing::WithParamInterface<He
 TEST_P(TableClickTest, ClickSelectsGlyphOrNothing) {
   const HeaderClick& c = GetParam();
   MakeSet("5", "7", "256");
-  ws.BrowseRow = 7;
-  ws.CurrentGlyph = 123;
+  ws.view.BrowseRow = 7;
+  ws.edit.CurrentGlyph = 123;
   main->onTablePress(Qt::LeftButton, c.x, c.y);
   if (c.glyph < 0) {
-    EXPECT_EQ(ws.CurrentGlyph, 123);
-    EXPECT_EQ(ws.BrowseRow, 7);
-    EXPECT_FALSE(ws.StoreArmed);
+    EXPECT_EQ(ws.edit.CurrentGlyph, 123);
+    EXPECT_EQ(ws.view.BrowseRow, 7);
+    EXPECT_FALSE(ws.edit.StoreArmed);
     EXPECT_EQ(CountColour(Table(), colours::Green), 0);
   } else {
-    EXPECT_EQ(ws.CurrentGlyph, c.glyph);
-    EXPECT_EQ(ws.BrowseRow, c.glyph / 16);
-    EXPECT_TRUE(ws.StoreArmed);
+    EXPECT_EQ(ws.edit.CurrentGlyph, c.glyph);
+    EXPECT_EQ(ws.view.BrowseRow, c.glyph / 16);
+    EXPECT_TRUE(ws.edit.StoreArmed);
     EXPECT_EQ(Table().Pixel(CellLeft(c.glyph) + 1, CellTop(c.glyph) + 1), colours::Green);
   }
 }
@@ -139,21 +139,21 @@ TEST_F(TableTest, CellsOutsideTheSetAreGreyAndTurnGreenWhenSelected) {
 TEST_F(TableTest, ThumbnailRefreshShowsNoHighlightAndEndsACopy) {
   MakeSet("5", "7", "256");
   ClickCell(77, Qt::RightButton);
-  ASSERT_TRUE(ws.CopyMode);
+  ASSERT_TRUE(ws.edit.CopyMode);
   ASSERT_GT(CountColour(Table(), colours::Green), 0);
 
   editor->RefreshThumbnails();
 
   EXPECT_EQ(CountColour(Table(), colours::Green), 0);
-  EXPECT_FALSE(ws.CopyMode);
-  EXPECT_EQ(ws.CurrentGlyph, 77);
+  EXPECT_FALSE(ws.edit.CopyMode);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 77);
   // The indicator is left as it was.
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
 }
 
 TEST_F(TableTest, ThumbnailRefreshLeavesFirstAndLastLinesOfACell) {
   MakeSet("5", "7", "4");
-  ws.GlyphSet[200] = DotsFrom(kLetterA);
+  ws.font.GlyphSet[200] = DotsFrom(kLetterA);
   editor->RefreshThumbnails();
   // 17 x 17 from (2,2) of the interior; the rest stays white from the
   // empty table. The letter is squeezed, but every dot row survives.
@@ -222,9 +222,9 @@ class ThumbnailTest : public TableTest, public ::testing::WithParamInterface<Thu
 
 TEST_P(ThumbnailTest, AllDotsLitFillTheCentredArea) {
   const ThumbnailCase& c = GetParam();
-  ws.X = c.x;
-  ws.Y = c.y;
-  for (auto& column : ws.GlyphSet[9]) column.fill(1);
+  ws.font.X = c.x;
+  ws.font.Y = c.y;
+  for (auto& column : ws.font.GlyphSet[9]) column.fill(1);
   main->m_thumbnail.Draw(9, colours::Grey);
   std::string expected;
   for (int y = 0; y < 20; ++y) {
@@ -244,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableTest, ThumbnailKeepsTheBackgroundWhereDotsAreDark) {
-  ws.X = 3;
-  ws.Y = 3;
-  ws.GlyphSet[5] = DotsFrom({"#..", ".#.", "..#"});
+  ws.font.X = 3;
+  ws.font.Y = 3;
+  ws.font.GlyphSet[5] = DotsFrom({"#..", ".#.", "..#"});
   main->m_thumbnail.Draw(5, colours::Green);
   EXPECT_EQ(Picture(main->m_thumbnail.raster, 6, 6, 8, 8),
             "GGGGGGGG\n"
@@ -261,52 +261,52 @@ TEST_F(TableTest, ThumbnailKeepsTheBackgroundWhereDotsAreDark) {
 
 TEST_F(TableTest, CopyGoesToTheLastOfThreeTargets) {
   MakeSet("5", "7", "256");
-  ws.GlyphSet[0x41] = DotsFrom(kLetterA);
-  ws.GlyphSet[0x50] = DotsFrom({"#####", "#####"});
+  ws.font.GlyphSet[0x41] = DotsFrom(kLetterA);
+  ws.font.GlyphSet[0x50] = DotsFrom({"#####", "#####"});
   editor->RefreshThumbnails();
 
   ClickCell(0x41, Qt::RightButton);
-  ASSERT_TRUE(ws.CopyMode);
+  ASSERT_TRUE(ws.edit.CopyMode);
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
   const std::string grid = Picture(main->m_grid->Picture(), 0, 0, 101, 141);
-  ASSERT_EQ(Dots(ws.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
+  ASSERT_EQ(Dots(ws.edit.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
 
   ClickCell(0x50);                                      // left click, another row
   ClickCell(0x52, Qt::RightButton);                     // a right click keeps the copy
   main->onBrowsePress(Qt::LeftButton, 50, 20 * 4 + 5);  // browse entry 3: 0x53
-  EXPECT_EQ(ws.CurrentGlyph, 0x53);
-  EXPECT_TRUE(ws.CopyMode);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 0x53);
+  EXPECT_TRUE(ws.edit.CopyMode);
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
-  EXPECT_EQ(Dots(ws.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
   EXPECT_EQ(Picture(main->m_grid->Picture(), 0, 0, 101, 141), grid);
   EXPECT_EQ(Table().Pixel(CellLeft(0x53) + 1, CellTop(0x53) + 1), colours::Green);
 
   main->onStoreGlyph();
-  EXPECT_FALSE(ws.CopyMode);
+  EXPECT_FALSE(ws.edit.CopyMode);
   EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
-  EXPECT_EQ(Dots(ws.GlyphSet[0x53], 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
-  EXPECT_EQ(Dots(ws.GlyphSet[0x52], 5, 7), Dots(DotsFrom({}), 5, 7));
-  EXPECT_EQ(Dots(ws.GlyphSet[0x50], 5, 7), Dots(DotsFrom({"#####", "#####"}), 5, 7));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[0x53], 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[0x52], 5, 7), Dots(DotsFrom({}), 5, 7));
+  EXPECT_EQ(Dots(ws.font.GlyphSet[0x50], 5, 7), Dots(DotsFrom({"#####", "#####"}), 5, 7));
 }
 
 TEST_F(TableTest, DisabledTableIgnoresClicks) {
   main->m_table->Draw();
   ASSERT_FALSE(main->m_table->isEnabled());
   main->onTablePress(Qt::RightButton, 100, 100);
-  EXPECT_EQ(ws.CurrentGlyph, 0);
-  EXPECT_FALSE(ws.StoreArmed);
-  EXPECT_FALSE(ws.CopyMode);
+  EXPECT_EQ(ws.edit.CurrentGlyph, 0);
+  EXPECT_FALSE(ws.edit.StoreArmed);
+  EXPECT_FALSE(ws.edit.CopyMode);
 }
 
 TEST_F(TableTest, NineColumnsSwitchThumbnailsToOnePixelDots) {
   MakeSet("8", "8", "256");
-  for (auto& column : ws.GlyphSet[1]) column.fill(1);
+  for (auto& column : ws.font.GlyphSet[1]) column.fill(1);
   editor->RefreshThumbnails();
   // 2-pixel dots from (2,2) of the thumbnail land from (2,2) of the interior.
   EXPECT_EQ(Table().Pixel(CellLeft(1) + 2, CellTop(1) + 2), colours::White);
   EXPECT_EQ(Table().Pixel(CellLeft(1) + 3, CellTop(1) + 3), colours::Black);
   main->onWider();  // X+
-  ASSERT_EQ(ws.X, 9);
+  ASSERT_EQ(ws.font.X, 9);
   // 1-pixel dots from (5,5): nine columns and eight rows, of which the
   // squeeze to 17 pixels merges one of each.
   int lit = 0;

@@ -41,8 +41,9 @@ class PreviewWindow : public AppFixture {
 
   // The grid stands for its glyph once a glyph was chosen.
   QImage Expected(const QString& text) const {
-    return DrawTextPreview(ws, text, preview->Style(),
-                           ws.StoreArmed ? std::optional<int>(ws.CurrentGlyph) : std::nullopt);
+    return DrawTextPreview(
+        ws, text, preview->Style(),
+        ws.edit.StoreArmed ? std::optional<int>(ws.edit.CurrentGlyph) : std::nullopt);
   }
 
   TextPreviewWindow* preview = nullptr;
@@ -143,7 +144,7 @@ TEST_F(PreviewWindow, FollowsAStoredGlyphASizeChangeAndALoad) {
 
   const QImage narrow = preview->Picture();
   main->onWider();
-  ASSERT_EQ(ws.X, 6);
+  ASSERT_EQ(ws.font.X, 6);
   EXPECT_GT(preview->Picture().width(), narrow.width());
   EXPECT_EQ(preview->Picture(), Expected("AБ"));
 
@@ -195,7 +196,7 @@ TEST_F(PreviewWindow, CharactersWithoutAGlyphAreDottedBoxes) {
   EXPECT_EQ(preview->Picture(), Expected("A\u2603"));
   main->m_glyphCountField->setText("64");
   main->onGlyphCountEntered();
-  ASSERT_EQ(ws.KS, 64);
+  ASSERT_EQ(ws.font.KS, 64);
   preview->m_text->setPlainText("Б");
   EXPECT_EQ(litPixels(), box);
   EXPECT_EQ(preview->Picture(), Expected("Б"));

@@ -16,7 +16,7 @@ class ToolsTest : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     AcceptNewSet("8", "8", "256");
-    ASSERT_EQ(ws.ActiveTool, Tool::Point);
+    ASSERT_EQ(ws.tool.ActiveTool, Tool::Point);
   }
   // The pointer over the middle of cell (c, r), as the grid reports it.
   void Hover(int c, int r) { main->onGridMove(20 * c + 10, 20 * r + 10); }
@@ -34,8 +34,8 @@ class ToolsTest : public AppFixture {
   // What the grid shows: '#' for a black cell, '.' for a white one.
   std::string Grid() const {
     std::string out;
-    for (int r = 0; r < ws.Y; ++r) {
-      for (int c = 0; c < ws.X; ++c) {
+    for (int r = 0; r < ws.font.Y; ++r) {
+      for (int c = 0; c < ws.font.X; ++c) {
         const Rgb p = main->m_grid->Picture().Pixel(20 * c + 10, 20 * r + 10);
         out += p == colours::Black ? '#' : p == colours::White ? '.' : '?';
       }
@@ -43,8 +43,8 @@ class ToolsTest : public AppFixture {
     }
     return out;
   }
-  std::string Overlay() const { return Dots(ws.OverlayMatrix, ws.X, ws.Y); }
-  std::string Glyph() const { return Dots(ws.EditMatrix, ws.X, ws.Y); }
+  std::string Overlay() const { return Dots(ws.tool.OverlayMatrix, ws.font.X, ws.font.Y); }
+  std::string Glyph() const { return Dots(ws.edit.EditMatrix, ws.font.X, ws.font.Y); }
 };
 
 std::string Lines(const std::vector<std::string>& rows) {
@@ -65,12 +65,12 @@ class ShapeTest : public ToolsTest, public ::testing::WithParamInterface<ShapeCa
 TEST_P(ShapeTest, TracedShapeHasExactlyItsDots) {
   const ShapeCase& c = GetParam();
   Trace(c.tool, c.anchor, c.hover);
-  EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
   EXPECT_EQ(Overlay(), Lines(c.dots));
   EXPECT_EQ(Grid(), Lines(c.dots));
   EXPECT_EQ(Glyph(), Dots(DotMatrix{}, 8, 8));
   main->onGridClick();
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   Hover(7, 7);  // frozen: the pointer no longer moves the shape
   EXPECT_EQ(Overlay(), Lines(c.dots));
 }
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToolsTest, ShapeFollowsThePointerAndStaysWhenItLeavesTheGrid) {
-  ws.EditMatrix = DotsFrom({"", "", "", "", "", "", "", ".......#"});
+  ws.edit.EditMatrix = DotsFrom({"", "", "", "", "", "", "", ".......#"});
   main->m_grid->RepaintCells();
   Trace(Tool::FilledRectangle, {0, 0}, {1, 1});
   const std::vector<std::string> square = {"##......", "##......", "........", "........",
@@ -165,9 +165,9 @@ TEST_F(ToolsTest, ShapeFollowsThePointerAndStaysWhenItLeavesTheGrid) {
   Hover(2, 0);  // the cells the shape leaves turn white again
   EXPECT_EQ(Overlay(), Lines(bar));
   EXPECT_EQ(Grid(), withGlyph(bar));
-  main->onGridMove(20 * 8 + 5, 30);       // right of the grid
-  main->onGridMove(30, -5);               // above it
-  EXPECT_EQ(ws.HoverCell, (Cell{1, 0}));  // the column was still taken
+  main->onGridMove(20 * 8 + 5, 30);            // right of the grid
+  main->onGridMove(30, -5);                    // above it
+  EXPECT_EQ(ws.tool.HoverCell, (Cell{1, 0}));  // the column was still taken
   EXPECT_EQ(Overlay(), Lines(bar));
   Hover(0, 2);
   EXPECT_EQ(Overlay(), Lines(post));
@@ -226,11 +226,11 @@ TEST_F(ToolsTest, RealMouseEventsDrawARectangle) {
   EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
   move(25, 25);
   ClickSurface(main->m_grid, 25, 25);
-  EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
   EXPECT_EQ(main->m_grid->cursor().shape(), Qt::PointingHandCursor);
   move(70, 50);
   ClickSurface(main->m_grid, 70, 50);
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   EXPECT_EQ(Grid(), Lines({"........", ".###....", ".###....", "........", "........", "........",
                            "........", "........"}));
   // The grid's own dot clicks are off: nothing was toggled.
@@ -243,14 +243,14 @@ TEST_F(ToolsTest, PointToolIgnoresClicksAndMoves) {
   Hover(3, 3);
   main->onGridClick();
   Hover(5, 5);
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
-  EXPECT_EQ(ws.HoverCell, (Cell{5, 5}));
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.tool.HoverCell, (Cell{5, 5}));
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
   EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ToolsTest, EnterMergesAndEscErases) {
-  ws.EditMatrix = DotsFrom({"#......#"});
+  ws.edit.EditMatrix = DotsFrom({"#......#"});
   main->m_grid->RepaintCells();
   Trace(Tool::Line, {0, 0}, {7, 0});
   main->onGridClick();
@@ -260,8 +260,8 @@ TEST_F(ToolsTest, EnterMergesAndEscErases) {
   EXPECT_EQ(Glyph(), Lines({"########", "........", "........", "........", "........", "........",
                             "........", "........"}));
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
-  EXPECT_EQ(ws.GlyphSet[0], DotMatrix{});  // only the store command writes the set
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.font.GlyphSet[0], DotMatrix{});  // only the store command writes the set
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   const std::string merged = Glyph();
   Key(Qt::Key_Escape, "\x1b");  // after Enter: nothing left to erase
   EXPECT_EQ(Glyph(), merged);
@@ -269,9 +269,9 @@ TEST_F(ToolsTest, EnterMergesAndEscErases) {
   EXPECT_EQ(Glyph(), merged);
 
   Trace(Tool::Rectangle, {2, 2}, {4, 4});
-  ASSERT_EQ(ws.Stage, ShapeStage::Tracking);
+  ASSERT_EQ(ws.tool.Stage, ShapeStage::Tracking);
   Key(Qt::Key_Escape, "\x1b");
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
   EXPECT_EQ(Grid(), merged);
   EXPECT_EQ(Glyph(), merged);
@@ -280,7 +280,7 @@ TEST_F(ToolsTest, EnterMergesAndEscErases) {
 TEST_F(ToolsTest, AnyKeyFreezesTheShape) {
   Trace(Tool::Line, {1, 1}, {3, 1});
   main->onShapeKey('x');
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   Hover(6, 6);
   EXPECT_EQ(Overlay(), Lines({"........", ".###....", "........", "........", "........",
                               "........", "........", "........"}));
@@ -290,9 +290,9 @@ TEST_F(ToolsTest, AnyKeyFreezesTheShape) {
 TEST_F(ToolsTest, TabMovesOnWithoutFreezingTheShape) {
   Trace(Tool::Line, {1, 1}, {3, 1});
   Key(Qt::Key_Tab, "\t");
-  EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
   Key(Qt::Key_A, "a");
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
 }
 
 TEST_F(ToolsTest, KeySinkGetsTheFocusWhenAShapeIsTraced) {
@@ -305,12 +305,12 @@ TEST_F(ToolsTest, KeySinkGetsTheFocusWhenAShapeIsTraced) {
 }
 
 TEST_F(ToolsTest, FrozenShapeSurvivesAnotherGlyph) {
-  ws.GlyphSet[40] = DotsFrom({"#.......", ".#......"});
+  ws.font.GlyphSet[40] = DotsFrom({"#.......", ".#......"});
   Trace(Tool::Rectangle, {4, 4}, {6, 6});
   main->onGridClick();
   const std::string shape = Overlay();
   main->onTablePress(Qt::LeftButton, 20 * 9 + 5, 20 * 3 + 5);  // glyph 40
-  ASSERT_EQ(ws.CurrentGlyph, 40);
+  ASSERT_EQ(ws.edit.CurrentGlyph, 40);
   EXPECT_EQ(Overlay(), shape);
   EXPECT_EQ(Grid(), Lines({"#.......", ".#......", "........", "........", "....###.", "....#.#.",
                            "....###.", "........"}));
@@ -323,8 +323,8 @@ TEST_F(ToolsTest, ChoosingAToolDiscardsTheShape) {
   Trace(Tool::Rectangle, {1, 1}, {3, 3});
   main->onGridClick();
   ClickSurface(main->m_palette->toolIcons[1], 10, 10);  // the line icon
-  EXPECT_EQ(ws.ActiveTool, Tool::Line);
-  EXPECT_EQ(ws.Stage, ShapeStage::Fixed);
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::Line);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
   EXPECT_EQ(Grid(), Dots(DotMatrix{}, 8, 8));
 }
@@ -343,7 +343,7 @@ TEST_F(ToolsTest, SelectedToolHasTheRedFrame) {
                         Tool::FilledRectangle, Tool::Ellipse, Tool::FilledEllipse};
   for (int chosen = 0; chosen < 6; ++chosen) {
     ClickSurface(main->m_palette->toolIcons[chosen], 16, 16);
-    ASSERT_EQ(ws.ActiveTool, tools[chosen]);
+    ASSERT_EQ(ws.tool.ActiveTool, tools[chosen]);
     EXPECT_EQ(main->m_palette->Icon(tools[chosen]), main->m_palette->toolIcons[chosen]);
     for (int icon = 0; icon < 6; ++icon)
       EXPECT_EQ(ring(icon), icon == chosen ? 'R' : '#') << chosen << " " << icon;
@@ -365,12 +365,12 @@ TEST_F(ToolsTest, PaletteAndArrowsArePlacedAndDisabledAtStart) {
     EXPECT_EQ(arrows[i]->geometry(), QRect(160 + 48 * i, 120, 32, 32)) << i;
     EXPECT_FALSE(arrows[i]->isEnabled());
   }
-  ws.ActiveTool = Tool::Point;
+  ws.tool.ActiveTool = Tool::Point;
   ClickSurface(fresh.m_palette->toolIcons[2], 10, 10);
-  EXPECT_EQ(ws.ActiveTool, Tool::Point);
-  ws.EditMatrix = DotsFrom({"#"});
+  EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
+  ws.edit.EditMatrix = DotsFrom({"#"});
   ClickSurface(fresh.m_palette->shiftRightButton, 10, 10);
-  EXPECT_EQ(ws.EditMatrix, DotsFrom({"#"}));
+  EXPECT_EQ(ws.edit.EditMatrix, DotsFrom({"#"}));
 }
 
 TEST_F(ToolsTest, PointerIconPicture) {
@@ -440,27 +440,27 @@ const ShiftCase kShifts[] = {
 
 TEST_P(ShiftTest, ThePointToolShiftsTheGlyph) {
   const ShiftCase& c = GetParam();
-  ws.X = 4;
-  ws.Y = 3;
+  ws.font.X = 4;
+  ws.font.Y = 3;
   main->m_grid->Draw();
-  ws.EditMatrix = DotsFrom(c.before);
-  ws.EditMatrix[10][10] = 1;  // outside the X by Y area: never moved
+  ws.edit.EditMatrix = DotsFrom(c.before);
+  ws.edit.EditMatrix[10][10] = 1;  // outside the X by Y area: never moved
   main->m_grid->RepaintCells();
   ClickSurface(Arrow(c.arrow), 16, 16);
   EXPECT_EQ(Glyph(), Lines(c.after));
   EXPECT_EQ(Grid(), Lines(c.after));
-  EXPECT_EQ(ws.EditMatrix[10][10], 1);
+  EXPECT_EQ(ws.edit.EditMatrix[10][10], 1);
 }
 
 TEST_P(ShiftTest, AShapeToolShiftsTheOverlayOnly) {
   const ShiftCase& c = GetParam();
-  ws.X = 4;
-  ws.Y = 3;
+  ws.font.X = 4;
+  ws.font.Y = 3;
   main->m_grid->Draw();
   main->onChooseTool(Tool::Line);
   // The glyph's own edge dots do not block the overlay.
-  ws.EditMatrix = DotsFrom({"####", "#..#", "####"});
-  ws.OverlayMatrix = DotsFrom(c.before);
+  ws.edit.EditMatrix = DotsFrom({"####", "#..#", "####"});
+  ws.tool.OverlayMatrix = DotsFrom(c.before);
   main->onShift(static_cast<ShiftDirection>(c.arrow));
   EXPECT_EQ(Overlay(), Lines(c.after));
   EXPECT_EQ(Glyph(), Lines({"####", "#..#", "####"}));
@@ -481,12 +481,12 @@ TEST_F(ToolsTest, ShiftedShapeIsMergedAtItsNewPlace) {
 
 TEST_F(ToolsTest, IdleStageAnchorsWithoutDrawing) {
   // As after the new-set window was cancelled before any set existed.
-  ws.ActiveTool = Tool::None;
-  ws.Stage = ShapeStage::Idle;
+  ws.tool.ActiveTool = Tool::None;
+  ws.tool.Stage = ShapeStage::Idle;
   Hover(2, 2);
   main->onGridClick();
-  EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
-  EXPECT_EQ(ws.AnchorCell, (Cell{2, 2}));
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
+  EXPECT_EQ(ws.tool.AnchorCell, (Cell{2, 2}));
   EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
   Hover(3, 2);  // without a tool only the start dot can show
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
@@ -497,18 +497,18 @@ TEST_F(ToolsTest, IdleStageAnchorsWithoutDrawing) {
 
 TEST_F(ToolsTest, FailedTraceSaysQwertyAndKeepsTheStage) {
   Trace(Tool::Line, {1, 1}, {2, 2});
-  ws.AnchorCell = {40, 1};  // no such dot
+  ws.tool.AnchorCell = {40, 1};  // no such dot
   Hover(3, 3);
   EXPECT_EQ(platform.messages, std::vector<std::string>{"qwerty"});
-  EXPECT_EQ(ws.Stage, ShapeStage::Tracking);
+  EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
   EXPECT_EQ(Overlay(), Lines({"........", ".#......", "..#.....", "........", "........",
                               "........", "........", "........"}));
 }
 
 TEST_F(ToolsTest, ClearShapeRasterStopsShortOfTheLastColumnAndRow) {
   editor->shapeRaster().FillRect(0, 0, 16, 16, colours::Black);
-  ws.X = 4;
-  ws.Y = 3;
+  ws.font.X = 4;
+  ws.font.Y = 3;
   editor->ClearShapeRaster();
   EXPECT_EQ(Picture(editor->shapeRaster(), 0, 0, 5, 4),
             "...##\n"

@@ -234,20 +234,20 @@ TEST_F(LazyWindowsTest, AMenuEntryBuildsItsWindowWhenUsedFirst) {
 TEST_F(LazyWindowsTest, WindowsBuiltLaterFollowWhatHappenedBefore) {
   QTemporaryDir dir;
   Workspace written;
-  written.X = 6;
-  written.Y = 9;
-  written.KS = 32;
-  written.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  written.font.X = 6;
+  written.font.Y = 9;
+  written.font.KS = 32;
+  written.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
   const std::string hex = QDir(dir.path()).filePath("font.heb").toStdString();
   std::ofstream(hex, std::ios::binary) << WriteHexFile(written);
 
   Windows windows(editor);
   editor.LoadHexFrom(hex);
   ASSERT_TRUE(platform.errors.empty()) << platform.errors.front();
-  ASSERT_EQ(ws.X, 6);
+  ASSERT_EQ(ws.font.X, 6);
   // X changes afterwards without the new-set fields following.
   editor.StepWidth(+1);
-  ASSERT_EQ(ws.X, 7);
+  ASSERT_EQ(ws.font.X, 7);
   ASSERT_FALSE(windows.newSet.IsBuilt());
 
   EXPECT_EQ(windows.newSet->m_widthField->text(), "6");

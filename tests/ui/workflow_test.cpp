@@ -88,13 +88,13 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
 
   // Glyph 0x41, row 4 and column 1 of the table.
   ClickSurface(main->m_table, 50, 110);
-  ASSERT_EQ(ws.CurrentGlyph, 0x41);
+  ASSERT_EQ(ws.edit.CurrentGlyph, 0x41);
   EXPECT_EQ(main->m_glyphCodeValue->text(), "41");
 
   // A rectangle from cell (1, 1) to (5, 7), merged with Enter, and one dot
   // set with the pointer tool.
   ClickSurface(main->m_palette->toolIcons[2], 10, 10);
-  ASSERT_EQ(ws.ActiveTool, Tool::Rectangle);
+  ASSERT_EQ(ws.tool.ActiveTool, Tool::Rectangle);
   MoveOver(main->m_grid, At(1), At(1));
   ClickSurface(main->m_grid, At(1), At(1));
   MoveOver(main->m_grid, At(5), At(7));
@@ -117,11 +117,11 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
       "..........\n"
       "..........\n"
       ".........#\n";
-  ASSERT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
+  ASSERT_EQ(Dots(ws.font.GlyphSet[0x41], 10, 12), drawn);
 
   LayoutThroughTheWindow(settings->m_horizontalButton, settings->m_highFirstButton,
                          settings->m_reversedBitsButton, true);
-  EXPECT_EQ(ws.Layout, (LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb}));
+  EXPECT_EQ(ws.font.Layout, (LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb}));
   EXPECT_EQ(main->m_modeLine->text(), "10x12_100_GHR.heb");
 
   platform.saveAnswers.push_back(PathOf("work"));
@@ -140,12 +140,12 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
   NewSetThroughTheWindow("5", "7", "256");
   LayoutThroughTheWindow(settings->m_verticalButton, settings->m_lowFirstButton,
                          settings->m_directBitsButton, true);
-  ASSERT_EQ(ws.Layout, LayoutMode{});
+  ASSERT_EQ(ws.font.Layout, LayoutMode{});
   platform.openAnswers.push_back(PathOf("work.heb"));
   main->m_loadHexAction->trigger();
 
-  EXPECT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
-  EXPECT_EQ(ws.KS, 100);
+  EXPECT_EQ(Dots(ws.font.GlyphSet[0x41], 10, 12), drawn);
+  EXPECT_EQ(ws.font.KS, 100);
   EXPECT_EQ(main->m_modeLine->text(), "10x12_100_GHR.heb");
   EXPECT_TRUE(settings->m_horizontalButton->isChecked());
   EXPECT_TRUE(settings->m_highFirstButton->isChecked());
@@ -161,7 +161,7 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
   main->m_loadSetAction->trigger();
 
   EXPECT_EQ(platform.mismatchQuestions, 1);
-  EXPECT_EQ(Dots(ws.GlyphSet[0x41], 10, 12), drawn);
+  EXPECT_EQ(Dots(ws.font.GlyphSet[0x41], 10, 12), drawn);
   EXPECT_EQ(main->m_widthValue->text(), "10");
   EXPECT_EQ(main->m_heightValue->text(), "12");
   EXPECT_EQ(main->m_glyphCountValue->text(), "100");
@@ -176,7 +176,7 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
 
   // The glyph is selected and edited again after the load.
   ClickSurface(main->m_table, 50, 110);
-  EXPECT_EQ(Dots(ws.EditMatrix, 10, 12), drawn);
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 10, 12), drawn);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.messages.empty());
 }

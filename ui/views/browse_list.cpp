@@ -34,7 +34,7 @@ void BrowseList::Draw() {
   browse.TextOut(74, 1, QStringLiteral("C"), font);
   browse.TextOut(94, 1, QStringLiteral("M"), font);
   for (int k = 0; k < 16; ++k) {
-    const int n = m_ws.BrowseRow * 16 + k;
+    const int n = m_ws.view.BrowseRow * 16 + k;
     const int y = kCellSize * (k + 1) + 1;
     browse.TextOut(2, y, QStringLiteral("      "), font);
     browse.TextOut(2, y, QString::number(n), font);
@@ -46,7 +46,7 @@ void BrowseList::Draw() {
 }
 
 void BrowseList::PaintThumbnail(int k) {
-  const int n = m_ws.BrowseRow * 16 + k;
+  const int n = m_ws.view.BrowseRow * 16 + k;
   if (k < 0 || k > 15 || n < 0 || n >= kMaxGlyphs) return;
   m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
   CopyThumbnail(Picture(), m_thumbnail.raster, kThumbnailInner, BrowseThumbnail(k));

@@ -6,21 +6,24 @@ GlyphGrid::GlyphGrid(QWidget* parent, const Workspace& ws, int left, int top)
     : Surface(parent, left, top, 65, 81), m_ws(ws) {}
 
 void GlyphGrid::Draw() {
-  const int w = m_ws.X * kCellSize + 1;
-  const int h = m_ws.Y * kCellSize + 1;
+  const int w = m_ws.font.X * kCellSize + 1;
+  const int h = m_ws.font.Y * kCellSize + 1;
   Raster& grid = Picture();
   grid.Resize(w, h, colours::White);
   // The white inside is down already: the outline alone completes the
   // rectangle of black pen and white brush.
   grid.FrameRect(0, 0, w, h, colours::Black);
-  for (int k = 0; k < m_ws.X; ++k) grid.Line(kCellSize * k, 1, kCellSize * k, h, colours::Black);
-  for (int k = 0; k < m_ws.Y; ++k) grid.Line(1, kCellSize * k, w, kCellSize * k, colours::Black);
+  for (int k = 0; k < m_ws.font.X; ++k)
+    grid.Line(kCellSize * k, 1, kCellSize * k, h, colours::Black);
+  for (int k = 0; k < m_ws.font.Y; ++k)
+    grid.Line(1, kCellSize * k, w, kCellSize * k, colours::Black);
   FitToPicture();
 }
 
 void GlyphGrid::PaintCell(int c, int r) {
-  const Rgb colour =
-      m_ws.EditMatrix[c][r] == 1 || m_ws.OverlayMatrix[c][r] == 1 ? colours::Black : colours::White;
+  const Rgb colour = m_ws.edit.EditMatrix[c][r] == 1 || m_ws.tool.OverlayMatrix[c][r] == 1
+                         ? colours::Black
+                         : colours::White;
   // Cells are always painted whole, so the centre tells what a cell shows;
   // a cell that shows the right colour already is left alone, which makes a
   // rubber-band step or a glyph load cost only the cells that change.
@@ -34,8 +37,8 @@ void GlyphGrid::PaintCell(int c, int r) {
 }
 
 void GlyphGrid::RepaintCells() {
-  for (int c = 0; c < m_ws.X; ++c)
-    for (int r = 0; r < m_ws.Y; ++r) PaintCell(c, r);
+  for (int c = 0; c < m_ws.font.X; ++c)
+    for (int r = 0; r < m_ws.font.Y; ++r) PaintCell(c, r);
 }
 
 bool GlyphGrid::ShowsBlackAt(int x, int y) const {

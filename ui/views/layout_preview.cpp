@@ -59,7 +59,7 @@ void LayoutPreview::Draw(Raster& preview, const Workspace& ws) {
   preview.CopyFrom(m_empty);
 
   std::array<uint8_t, 32> bytes{};
-  const int n = GlyphBytesTo(ws.EditMatrix, ws.X, ws.Y, ws.Layout, bytes);
+  const int n = GlyphBytesTo(ws.edit.EditMatrix, ws.font.X, ws.font.Y, ws.font.Layout, bytes);
   for (int k = 0; k < n && k < kPreviewRows; ++k) {
     const int top = PreviewRowTop(k);
     for (int j = 0; j < 8; ++j) {

@@ -44,7 +44,7 @@ void SymbolTable::RepaintThumbnails() {
   // The 17-pixel copies leave the first row and column of every interior
   // alone, and on the selected cell they are still green: put them back to
   // the white of the empty table, so no highlight survives.
-  const int n = m_ws.HighlightGlyph;
+  const int n = m_ws.view.HighlightGlyph;
   if (n >= 0 && n < kMaxGlyphs) {
     const PixelRect cell = TableThumbnail(n, 1);
     table.FillRect(cell.left, cell.top, cell.left + kCellSize - 1, cell.top + 1, colours::White);

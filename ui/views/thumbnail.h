@@ -12,7 +12,9 @@ class Thumbnail {
   // 8 x 8, else of one pixel, centred.
   void Draw(int n, Rgb background);
   // Its background in the table and the browse window: grey past KS.
-  Rgb BackgroundOf(int n) const { return m_ws.IsOutsideSet(n) ? colours::Grey : colours::White; }
+  Rgb BackgroundOf(int n) const {
+    return m_ws.font.IsOutsideSet(n) ? colours::Grey : colours::White;
+  }
 
   Raster raster{20, 20};
 
