@@ -22,13 +22,13 @@ Workspace LargestSet(Orientation orientation) {
 // state.range(0): the orientation; the pair runs side by side.
 void BM_ConvertHexWriter(benchmark::State& state) {
   const Workspace ws = LargestSet(static_cast<Orientation>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws.font));
   state.SetLabel(LayoutLetters(ws.font.Layout) + ".heh");
 }
 
 void BM_ConvertCArrayWriter(benchmark::State& state) {
   const Workspace ws = LargestSet(static_cast<Orientation>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(WriteCArray(ws, "font16x16", true));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteCArray(ws.font, "font16x16", true));
   state.SetLabel(LayoutLetters(ws.font.Layout) + ".h");
 }
 

@@ -75,7 +75,8 @@ void BM_LoadLargestSet(benchmark::State& state) {
   const bool hex = state.range(0) != 0;
   bench.platform.path =
       QDir(dir.path()).filePath(hex ? "largest.heh" : "largest.sam").toStdString();
-  if (SaveFileSafely(bench.platform.path, hex ? WriteHexFile(bench.ws) : WriteSetFile(bench.ws))) {
+  if (SaveFileSafely(bench.platform.path,
+                     hex ? WriteHexFile(bench.ws.font) : WriteSetFile(bench.ws.font))) {
     state.SkipWithError("cannot write the file");
     return;
   }

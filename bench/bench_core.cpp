@@ -26,17 +26,18 @@ Workspace LargestSet(HexKind kind, Orientation orientation = Orientation::V) {
 void BM_WriteHexFile(benchmark::State& state) {
   const Workspace ws =
       LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)));
-  for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws.font));
   state.SetLabel(LayoutLetters(ws.font.Layout) + "." + HexKindText(ws.font.Layout.hexKind));
 }
 
 void BM_ReadHexFile(benchmark::State& state) {
   const Workspace source =
       LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)));
-  const std::string file = WriteHexFile(source);
+  const std::string file = WriteHexFile(source.font);
   Workspace ws;
   for (auto _ : state) {
-    if (!ReadHexFile(ws, file, source.font.Layout.hexKind).loaded()) state.SkipWithError("refused");
+    if (!ReadHexFile(ws.font, file, source.font.Layout.hexKind, ws.source.HexFileLetters).loaded())
+      state.SkipWithError("refused");
     benchmark::ClobberMemory();
   }
   state.SetLabel(LayoutLetters(source.font.Layout) + "." + HexKindText(source.font.Layout.hexKind));
@@ -45,14 +46,14 @@ void BM_ReadHexFile(benchmark::State& state) {
 
 void BM_WriteSetFile(benchmark::State& state) {
   const Workspace ws = LargestSet(HexKind::heh);
-  for (auto _ : state) benchmark::DoNotOptimize(WriteSetFile(ws));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSetFile(ws.font));
 }
 
 void BM_ReadSetFile(benchmark::State& state) {
-  const std::string file = WriteSetFile(LargestSet(HexKind::heh));
+  const std::string file = WriteSetFile(LargestSet(HexKind::heh).font);
   Workspace ws;
   for (auto _ : state) {
-    if (!ReadSetFile(ws, file, nullptr).loaded()) state.SkipWithError("refused");
+    if (!ReadSetFile(ws.font, file, nullptr).loaded()) state.SkipWithError("refused");
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));

@@ -47,10 +47,10 @@ void BM_FontFill(benchmark::State& state) {
     ws.source.Chosen.pixelSize = 16;
   };
   reset();
-  RenderFontIntoGlyphSet(ws, mode.options);
+  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen, mode.options);
   for (auto _ : state) {
     reset();  // a fitted fill records the size it took
-    benchmark::DoNotOptimize(RenderFontIntoGlyphSet(ws, mode.options));
+    benchmark::DoNotOptimize(RenderFontIntoGlyphSet(ws.font, ws.source.Chosen, mode.options));
   }
   benchmark::DoNotOptimize(ws.font.GlyphSet);
 }

@@ -65,8 +65,8 @@ BENCHMARK(BM_FillFromFont_Cached)->Unit(benchmark::kMillisecond);
 // The characters alone, without the counter and the table.
 void BM_RenderFontIntoGlyphSet_NoWindow(benchmark::State& state) {
   Workspace& ws = Window().ws;
-  RenderFontIntoGlyphSet(ws);
-  for (auto _ : state) RenderFontIntoGlyphSet(ws);
+  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen);
+  for (auto _ : state) RenderFontIntoGlyphSet(ws.font, ws.source.Chosen);
   benchmark::DoNotOptimize(ws.font.GlyphSet);
 }
 BENCHMARK(BM_RenderFontIntoGlyphSet_NoWindow)->Unit(benchmark::kMillisecond);

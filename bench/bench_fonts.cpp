@@ -52,7 +52,7 @@ constexpr const char* kKindNames[] = {"BDF", "PCF", "PCF.gz", "OTB", "PSF"};
 std::string FontBytes(FontKind kind) {
   const Workspace ws = LargestSet();
   if (kind == kPsf) return Psf2Of(ws);
-  const std::string bdf = WriteBdfFile(ws, "Bench");
+  const std::string bdf = WriteBdfFile(ws.font, "Bench");
   if (kind == kBdf) return bdf;
   const fs::path dir = fs::temp_directory_path() / "rastrion_bench_fonts";
   fs::create_directories(dir);
@@ -78,19 +78,19 @@ void BM_ImportFont(benchmark::State& state) {
   for (auto _ : state) {
     const FontImport import = ImportFontBytes(bytes, "bench");
     if (!import.accepted || import.X != 16) state.SkipWithError(import.message.c_str());
-    ApplyFontImport(ws, import);
+    ApplyFontImport(ws.font, import);
     benchmark::ClobberMemory();
   }
 }
 
 void BM_WriteBdfFile(benchmark::State& state) {
   const Workspace ws = LargestSet();
-  for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws, "Bench"));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws.font, "Bench"));
 }
 
 void BM_WriteGfxFont(benchmark::State& state) {
   const Workspace ws = LargestSet();
-  for (auto _ : state) benchmark::DoNotOptimize(WriteGfxFont(ws, "bench"));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteGfxFont(ws.font, "bench"));
 }
 
 }  // namespace

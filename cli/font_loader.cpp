@@ -2,12 +2,12 @@
 #include "font_module.h"
 #include "module_loader.h"
 
-std::optional<std::string> RenderSetThroughModule(const FontRequest& font, Workspace& ws) {
+std::optional<std::string> RenderSetThroughModule(const FontRequest& font, Font& set) {
   const LoadedEntry loaded =
       LoadModuleEntry("--font", "font module", kFontModuleFileName, kFontModuleEntry);
   if (!loaded.entry) return loaded.error;
   FontModuleResult result;
-  reinterpret_cast<FontModuleRender>(loaded.entry)(kFontModuleVersion, font, ws, result);
+  reinterpret_cast<FontModuleRender>(loaded.entry)(kFontModuleVersion, font, set, result);
   return result.error;
 }
 

@@ -18,14 +18,14 @@ struct FontModuleResult {
   std::optional<std::string> error;  // the family is not installed, ...
 };
 
-// Bumped whenever FontRequest, FontModuleResult or Workspace change shape.
-constexpr int kFontModuleVersion = 1;
+// Bumped whenever FontRequest, FontModuleResult or Font change shape.
+constexpr int kFontModuleVersion = 2;
 
 // The module's one entry point, found by name.
 constexpr char kFontModuleEntry[] = "rastrion_font_module_render";
-using FontModuleRender = void (*)(int version, const FontRequest& request, Workspace& ws,
+using FontModuleRender = void (*)(int version, const FontRequest& request, Font& set,
                                   FontModuleResult& result);
 
 // In the converter: loads the module and renders the set. The error says
 // where the module was looked for when it is missing.
-std::optional<std::string> RenderSetThroughModule(const FontRequest& font, Workspace& ws);
+std::optional<std::string> RenderSetThroughModule(const FontRequest& font, Font& set);

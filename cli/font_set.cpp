@@ -24,7 +24,7 @@ void ShowOnlyToolkitFailures(QtMsgType type, const QMessageLogContext&, const QS
 
 }  // namespace
 
-std::optional<std::string> RenderSet(const FontRequest& font, Workspace& ws) {
+std::optional<std::string> RenderSet(const FontRequest& font, Font& set) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(ShowOnlyToolkitFailures);
   int argc = 1;
@@ -34,15 +34,13 @@ std::optional<std::string> RenderSet(const FontRequest& font, Workspace& ws) {
   // The toolkit would silently substitute another face for a mistyped one.
   if (!QFontDatabase::hasFamily(QString::fromStdString(font.family)))
     return "--font: font family '" + font.family + "' is not installed (see fc-list : family)";
-  ws.font.X = font.x;
-  ws.font.Y = font.y;
-  ws.font.KS = font.ks;
-  ws.source.Chosen = ChosenFont{};
-  ws.source.Chosen.face = font.family;
-  ws.source.Chosen.pixelSize = font.pixelSize;
-  ws.source.FromSystemFont = true;
-  ws.view.ModeName = ComposeModeName(ws.font);
-  const FillReport report = RenderFontIntoGlyphSet(ws, font.fill);
+  set.X = font.x;
+  set.Y = font.y;
+  set.KS = font.ks;
+  ChosenFont chosen;
+  chosen.face = font.family;
+  chosen.pixelSize = font.pixelSize;
+  const FillReport report = RenderFontIntoGlyphSet(set, chosen, font.fill);
   // Notes, not errors: the set is made.
   std::istringstream notes(FillNotes(font.fill, report));
   for (std::string line; std::getline(notes, line);) PrintErrorLine(line);

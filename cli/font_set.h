@@ -10,4 +10,4 @@
 
 // Sets X, Y and KS and renders the font into all 256 glyphs. Returns the
 // error (the family is not installed), or nothing when the set is made.
-std::optional<std::string> RenderSet(const FontRequest& font, Workspace& ws);
+std::optional<std::string> RenderSet(const FontRequest& font, Font& set);

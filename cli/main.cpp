@@ -30,7 +30,7 @@ int OutputWritten() {
 }
 
 // The error, or nothing when the set was loaded.
-std::optional<std::string> LoadSet(const std::string& path, Workspace& ws,
+std::optional<std::string> LoadSet(const std::string& path, Font& set,
                                    std::optional<int> strikePixels = std::nullopt) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
@@ -38,32 +38,34 @@ std::optional<std::string> LoadSet(const std::string& path, Workspace& ws,
   if (IsFontKind(kind)) {
     const BitmapModuleResult font = ImportFontThroughModule(file.bytes, path, strikePixels);
     if (!font.import.accepted) return font.import.message;
-    ApplyFontImport(ws, font.import);
+    ApplyFontImport(set, font.import);
     if (!font.notes.empty())
       std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), font.notes.c_str());
     return std::nullopt;
   }
   // No one to ask: a file of another matrix size is what the user named.
+  HexLetters letters;
   const ReadResult result =
       kind == FileKind::Sam
-          ? ReadSetFile(ws, file.bytes, {})
-          : ReadHexFile(ws, file.bytes, kind == FileKind::Heb ? HexKind::heb : HexKind::heh);
+          ? ReadSetFile(set, file.bytes, {})
+          : ReadHexFile(set, file.bytes, kind == FileKind::Heb ? HexKind::heb : HexKind::heh,
+                        letters);
   if (result.loaded()) return std::nullopt;
   return path + ": " + (result.message.empty() ? std::string("refused") : result.message);
 }
 
-std::string OutputBytes(Workspace& ws, const ConvertRequest& request, const std::string& output) {
+std::string OutputBytes(Font& set, const ConvertRequest& request, const std::string& output) {
   switch (*FileKindOf(output)) {
     case FileKind::Sam:
-      return WriteSetFile(ws);
+      return WriteSetFile(set);
     case FileKind::Heh:
-      ws.font.Layout.hexKind = HexKind::heh;
-      return WriteHexFile(ws);
+      set.Layout.hexKind = HexKind::heh;
+      return WriteHexFile(set);
     case FileKind::Heb:
-      ws.font.Layout.hexKind = HexKind::heb;
-      return WriteHexFile(ws);
+      set.Layout.hexKind = HexKind::heb;
+      return WriteHexFile(set);
     case FileKind::Bdf:
-      return WriteBdfFile(ws, request.arrayName.value_or(CIdentifierOfFileName(output)));
+      return WriteBdfFile(set, request.arrayName.value_or(CIdentifierOfFileName(output)));
     case FileKind::CHeader:
     case FileKind::CSource:
     case FileKind::Pcf:
@@ -72,27 +74,27 @@ std::string OutputBytes(Workspace& ws, const ConvertRequest& request, const std:
       break;
   }
   const std::string name = request.arrayName.value_or(CIdentifierOfFileName(output));
-  if (request.gfx && *FileKindOf(output) == FileKind::CHeader) return WriteGfxFont(ws, name);
-  return WriteCArray(ws, name, *FileKindOf(output) == FileKind::CHeader);
+  if (request.gfx && *FileKindOf(output) == FileKind::CHeader) return WriteGfxFont(set, name);
+  return WriteCArray(set, name, *FileKindOf(output) == FileKind::CHeader);
 }
 
 int Run(const ConvertRequest& request) {
-  Workspace ws;
+  Font set;
   const std::optional<std::string> loadError =
-      request.font ? RenderSetThroughModule(*request.font, ws)
-                   : LoadSet(request.input, ws, request.strikePixels);
+      request.font ? RenderSetThroughModule(*request.font, set)
+                   : LoadSet(request.input, set, request.strikePixels);
   if (loadError) return Fail(kExitFileError, *loadError);
 
   if (request.layout) {
-    ws.font.Layout.orientation = request.layout->orientation;
-    ws.font.Layout.byteOrder = request.layout->byteOrder;
-    ws.font.Layout.bitOrder = request.layout->bitOrder;
+    set.Layout.orientation = request.layout->orientation;
+    set.Layout.byteOrder = request.layout->byteOrder;
+    set.Layout.bitOrder = request.layout->bitOrder;
   }
 
   // Checked before the output is written, so that a refused text leaves no file.
   PreviewCodes preview;
   if (request.preview) {
-    preview = PreviewCodesOf(*request.preview, ws.font.KS);
+    preview = PreviewCodesOf(*request.preview, set.KS);
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
@@ -100,12 +102,12 @@ int Run(const ConvertRequest& request) {
   // it stays, each file complete.
   for (const std::string& output : request.outputs) {
     if (const std::optional<std::string> error =
-            SaveFileSafely(output, OutputBytes(ws, request, output)))
+            SaveFileSafely(output, OutputBytes(set, request, output)))
       return Fail(kExitFileError, *error);
   }
 
   if (request.preview) {
-    const std::string picture = PreviewPicture(ws, preview.codes, request.previewSpacing);
+    const std::string picture = PreviewPicture(set, preview.codes, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
   }
   return OutputWritten();

@@ -81,15 +81,15 @@ PreviewCodes PreviewCodesOf(std::string_view utf8, int ks) {
   return result;
 }
 
-std::string PreviewPicture(const Workspace& ws, std::string_view codes, int spacing) {
+std::string PreviewPicture(const Font& font, std::string_view codes, int spacing) {
   std::string out;
   if (codes.empty()) return out;
   const std::string gap(static_cast<size_t>(std::max(spacing, 0)), '.');
-  for (int r = 0; r < ws.font.Y; ++r) {
+  for (int r = 0; r < font.Y; ++r) {
     for (size_t i = 0; i < codes.size(); ++i) {
       if (i > 0) out += gap;
-      const DotMatrix& glyph = ws.font.GlyphSet[static_cast<uint8_t>(codes[i])];
-      for (int c = 0; c < ws.font.X; ++c) out += glyph[c][r] == 1 ? '#' : '.';
+      const DotMatrix& glyph = font.GlyphSet[static_cast<uint8_t>(codes[i])];
+      for (int c = 0; c < font.X; ++c) out += glyph[c][r] == 1 ? '#' : '.';
     }
     out += '\n';
   }

@@ -18,4 +18,4 @@ PreviewCodes PreviewCodesOf(std::string_view utf8, int ks);
 // Y rows, each the X columns of every glyph side by side with `spacing` "."
 // columns between two glyphs, "#" a lit dot; every row ends in "\n".
 // Nothing for no codes.
-std::string PreviewPicture(const Workspace& ws, std::string_view codes, int spacing = 1);
+std::string PreviewPicture(const Font& font, std::string_view codes, int spacing = 1);

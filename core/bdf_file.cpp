@@ -26,30 +26,29 @@ std::string Hex(unsigned value, int digits) {
 
 }  // namespace
 
-std::string WriteBdfFile(const Workspace& ws, const std::string& family) {
-  const std::string x = std::to_string(ws.font.X);
-  const std::string y = std::to_string(ws.font.Y);
-  const std::string swidth = std::to_string((ws.font.X * 1000 + ws.font.Y / 2) / ws.font.Y);
-  const int rowBytes = (ws.font.X + 7) / 8;
+std::string WriteBdfFile(const Font& font, const std::string& family) {
+  const std::string x = std::to_string(font.X);
+  const std::string y = std::to_string(font.Y);
+  const std::string swidth = std::to_string((font.X * 1000 + font.Y / 2) / font.Y);
+  const int rowBytes = (font.X + 7) / 8;
 
   std::vector<std::pair<int, char32_t>> glyphs;
-  for (int code = 0; code < ws.font.KS; ++code) {
+  for (int code = 0; code < font.KS; ++code) {
     const char32_t character = Cp1251ToUnicode(static_cast<uint8_t>(code));
     if (UnicodeToCp1251(character)) glyphs.emplace_back(code, character);
   }
 
   std::string out;
-  out.reserve(200 + glyphs.size() * (90 + static_cast<size_t>(ws.font.Y) * (rowBytes * 2 + 1)));
+  out.reserve(200 + glyphs.size() * (90 + static_cast<size_t>(font.Y) * (rowBytes * 2 + 1)));
   out += "STARTFONT 2.1\n";
   out += "FONT -Rastrion-" + XlfdField(family) + "-Medium-R-Normal--" + y + "-" +
-         std::to_string(ws.font.Y * 10) + "-72-72-C-" + std::to_string(ws.font.X * 10) +
-         "-ISO10646-1\n";
+         std::to_string(font.Y * 10) + "-72-72-C-" + std::to_string(font.X * 10) + "-ISO10646-1\n";
   out += "SIZE " + y + " 72 72\n";
   out += "FONTBOUNDINGBOX " + x + " " + y + " 0 0\n";
   out += "STARTPROPERTIES 8\n";
   out += "FAMILY_NAME \"" + XlfdField(family) + "\"\n";
   out += "PIXEL_SIZE " + y + "\n";
-  out += "POINT_SIZE " + std::to_string(ws.font.Y * 10) + "\n";
+  out += "POINT_SIZE " + std::to_string(font.Y * 10) + "\n";
   out += "SPACING \"C\"\n";
   out += "FONT_ASCENT " + y + "\n";
   out += "FONT_DESCENT 0\n";
@@ -64,11 +63,11 @@ std::string WriteBdfFile(const Workspace& ws, const std::string& family) {
     out += "DWIDTH " + x + " 0\n";
     out += "BBX " + x + " " + y + " 0 0\n";
     out += "BITMAP\n";
-    const DotMatrix& dots = ws.font.GlyphSet[code];
-    for (int row = 0; row < ws.font.Y; ++row) {
+    const DotMatrix& dots = font.GlyphSet[code];
+    for (int row = 0; row < font.Y; ++row) {
       unsigned bits = 0;
       for (int column = 0; column < rowBytes * 8; ++column)
-        bits = bits << 1 | (column < ws.font.X && dots[column][row] ? 1 : 0);
+        bits = bits << 1 | (column < font.X && dots[column][row] ? 1 : 0);
       out += Hex(bits, rowBytes * 2) + "\n";
     }
     out += "ENDCHAR\n";

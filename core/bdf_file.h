@@ -15,4 +15,4 @@
 
 // Glyphs 0..KS-1. family names the font in its XLFD name; characters XLFD
 // reserves ("-", "?", "*", ",", quotes) become "_". LF line ends.
-std::string WriteBdfFile(const Workspace& ws, const std::string& family);
+std::string WriteBdfFile(const Font& font, const std::string& family);

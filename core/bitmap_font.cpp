@@ -68,11 +68,11 @@ FontImport PlaceFont(const BitmapFont& font) {
   return result;
 }
 
-void ApplyFontImport(Workspace& ws, const FontImport& import) {
-  ws.font.X = import.X;
-  ws.font.Y = import.Y;
-  ws.font.KS = kMaxGlyphs;
-  ws.font.GlyphSet = import.glyphs;
+void ApplyFontImport(Font& font, const FontImport& import) {
+  font.X = import.X;
+  font.Y = import.Y;
+  font.KS = kMaxGlyphs;
+  font.GlyphSet = import.glyphs;
 }
 
 std::string FontImportNotes(const FontImport& import) {

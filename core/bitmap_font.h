@@ -64,7 +64,7 @@ FontImport PlaceFont(const BitmapFont& font);
 
 // X, Y, KS = 256 and all the dots from an accepted import; nothing else.
 // ASSUMPTION: import.accepted.
-void ApplyFontImport(Workspace& ws, const FontImport& import);
+void ApplyFontImport(Font& font, const FontImport& import);
 
 // What to tell the user after an accepted import: "обрезано точек: N" and
 // the codes without a character, each only when not zero; empty when none.

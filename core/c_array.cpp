@@ -135,11 +135,11 @@ std::string UpperCase(std::string text) {
 
 // Words for the layout, so the reader of the header need not know the
 // letters; two comment lines.
-std::string LayoutInWords(const Workspace& ws) {
-  const LayoutMode& mode = ws.font.Layout;
+std::string LayoutInWords(const Font& font) {
+  const LayoutMode& mode = font.Layout;
   const bool rows = mode.orientation == Orientation::V;
   std::string words = rows ? "a byte per row, left dot first" : "a byte per column, top dot first";
-  if ((rows ? ws.font.X : ws.font.Y) > 8)
+  if ((rows ? font.X : font.Y) > 8)
     words += rows ? ", first the left 8 dots of every row, then the rest of every row"
                   : ", first the top 8 dots of every column, then the rest of every column";
   words += mode.byteOrder == ByteOrder::L ? ";\n   bytes in natural order"
@@ -186,27 +186,27 @@ std::string CIdentifierOfFileName(std::string_view path) {
   return name;
 }
 
-std::string WriteCArray(const Workspace& ws, const std::string& name, bool header,
+std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program) {
   constexpr int kBytesPerLine = 16;
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  const int n = GlyphByteCount(ws.font.X, ws.font.Y, ws.font.Layout.orientation);
+  const int n = GlyphByteCount(font.X, font.Y, font.Layout.orientation);
   const std::string guard = UpperCase(name) + "_H";
 
   std::string out;
-  out += "/* " + std::to_string(ws.font.X) + "x" + std::to_string(ws.font.Y) + " dots, " +
-         std::to_string(ws.font.KS) + " glyphs of " + std::to_string(n) + " bytes each, layout " +
-         LayoutLetters(ws.font.Layout) + ":\n";
-  out += "   " + LayoutInWords(ws) + ".\n";
+  out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
+         std::to_string(font.KS) + " glyphs of " + std::to_string(n) + " bytes each, layout " +
+         LayoutLetters(font.Layout) + ":\n";
+  out += "   " + LayoutInWords(font) + ".\n";
   out += "   Glyph n stands for character code n (Windows-1251). Written by " + program + ".";
   // In C a const array has external linkage: two sources defining it clash.
   if (header) out += "\n   Include this header from one source file only: it defines the array.";
   out += " */\n";
   if (header) out += "#ifndef " + guard + "\n#define " + guard + "\n";
   out += "\n";
-  out += "#define " + name + "_WIDTH " + std::to_string(ws.font.X) + "\n";
-  out += "#define " + name + "_HEIGHT " + std::to_string(ws.font.Y) + "\n";
-  out += "#define " + name + "_COUNT " + std::to_string(ws.font.KS) + "\n";
+  out += "#define " + name + "_WIDTH " + std::to_string(font.X) + "\n";
+  out += "#define " + name + "_HEIGHT " + std::to_string(font.Y) + "\n";
+  out += "#define " + name + "_COUNT " + std::to_string(font.KS) + "\n";
   out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n\n";
   out += "const unsigned char " + name + "[] = {\n";
 
@@ -217,15 +217,15 @@ std::string WriteCArray(const Workspace& ws, const std::string& name, bool heade
   constexpr size_t kByteMost = 8;
   const size_t head = out.size();
   out.resize(head +
-             static_cast<size_t>(ws.font.KS) * (kTitleMost + kByteMost * static_cast<size_t>(n)));
+             static_cast<size_t>(font.KS) * (kTitleMost + kByteMost * static_cast<size_t>(n)));
   char* p = out.data() + head;
   auto put = [&p](std::string_view text) {
     std::memcpy(p, text.data(), text.size());
     p += text.size();
   };
   std::array<uint8_t, 32> bytes{};
-  for (int g = 0; g < ws.font.KS; ++g) {
-    GlyphBytesTo(ws.font.GlyphSet[g], ws.font.X, ws.font.Y, ws.font.Layout, bytes);
+  for (int g = 0; g < font.KS; ++g) {
+    GlyphBytesTo(font.GlyphSet[g], font.X, font.Y, font.Layout, bytes);
     put("  /* ");
     put(CodeTitle(g));
     put(" */\n");
@@ -236,7 +236,7 @@ std::string WriteCArray(const Workspace& ws, const std::string& name, bool heade
       *p++ = 'x';
       *p++ = kDigits[bytes[k] >> 4];
       *p++ = kDigits[bytes[k] & 15];
-      const bool last = g == ws.font.KS - 1 && k == n - 1;
+      const bool last = g == font.KS - 1 && k == n - 1;
       if (!last) *p++ = ',';
       if (k % kBytesPerLine == kBytesPerLine - 1 || k == n - 1) *p++ = '\n';
     }

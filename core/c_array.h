@@ -24,8 +24,8 @@ std::optional<std::string> CNameClash(std::string_view name);
 std::string CIdentifierOfFileName(std::string_view path);
 
 // `const unsigned char name[]` with the bytes of glyphs 0..KS-1 under
-// ws.Layout, a comment line before each glyph with its code, and
+// font.Layout, a comment line before each glyph with its code, and
 // name_WIDTH, name_HEIGHT, name_COUNT and name_BYTES_PER_GLYPH. A header
 // gets an include guard. LF line ends. `program` is named as the writer.
-std::string WriteCArray(const Workspace& ws, const std::string& name, bool header,
+std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program = "rastrion-convert");

@@ -19,5 +19,5 @@
 // Glyphs 0..KS-1, a comment line before each with its code and character.
 // ASSUMPTION: name is a C identifier. LF line ends. `program` is named as
 // the file's writer: the converter's by default, the editor's from it.
-std::string WriteGfxFont(const Workspace& ws, const std::string& name,
+std::string WriteGfxFont(const Font& font, const std::string& name,
                          const std::string& program = "rastrion-convert");

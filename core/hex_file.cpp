@@ -212,8 +212,8 @@ std::string ByteToBinary(int value) {
 
 int HexDigitValue(char c) { return kHexDigitValues[static_cast<uint8_t>(c)]; }
 
-std::string LabelLine(const Workspace& ws) {
-  return "s" + SizeName(ws.font) + "_" + LayoutLetters(ws.font.Layout) + ":";
+std::string LabelLine(const Font& font) {
+  return "s" + SizeName(font) + "_" + LayoutLetters(font.Layout) + ":";
 }
 
 std::optional<HexKind> HexKindOfFileName(std::string_view fileName) {
@@ -226,13 +226,13 @@ std::optional<HexKind> HexKindOfFileName(std::string_view fileName) {
   return std::nullopt;
 }
 
-std::string WriteHexFile(const Workspace& ws) {
-  const LayoutMode& mode = ws.font.Layout;
+std::string WriteHexFile(const Font& font) {
+  const LayoutMode& mode = font.Layout;
   std::string out;
   // Clamped only to stay inside the store; callers keep the real ranges.
-  const int x = std::clamp(ws.font.X, 0, kMaxDots);
-  const int y = std::clamp(ws.font.Y, 0, kMaxDots);
-  const int ks = std::clamp(ws.font.KS, 0, kMaxGlyphs);
+  const int x = std::clamp(font.X, 0, kMaxDots);
+  const int y = std::clamp(font.Y, 0, kMaxDots);
+  const int ks = std::clamp(font.KS, 0, kMaxGlyphs);
   const bool heb = mode.hexKind == HexKind::heb;
   const size_t total = static_cast<size_t>(ks) * GlyphByteCount(x, y, mode.orientation);
   const size_t lines = heb ? total : (total + 7) / 8;
@@ -241,9 +241,9 @@ std::string WriteHexFile(const Workspace& ws) {
   out.reserve(400 + dataSize);
 
   AppendLine(out, ";|" + std::string(42, '*'));
-  AppendLine(
-      out, Utf8ToCp1251(";|  X=" + std::to_string(ws.font.X) + "   Y=" + std::to_string(ws.font.Y) +
-                        "   Колич. симв.=" + std::to_string(ws.font.KS)));
+  AppendLine(out,
+             Utf8ToCp1251(";|  X=" + std::to_string(font.X) + "   Y=" + std::to_string(font.Y) +
+                          "   Колич. симв.=" + std::to_string(font.KS)));
   AppendLine(out, Utf8ToCp1251(mode.orientation == Orientation::G ? ";|  G - Горизонталь"
                                                                   : ";|  V - Вертикаль"));
   AppendLine(out, Utf8ToCp1251(mode.byteOrder == ByteOrder::H ? ";|  H - Первый старший"
@@ -251,7 +251,7 @@ std::string WriteHexFile(const Workspace& ws) {
   AppendLine(out,
              Utf8ToCp1251(mode.bitOrder == BitOrder::R ? ";|  R - Обратный" : ";|  S - Прямой"));
   AppendLine(out, ";|" + std::string(46, '*'));
-  AppendLine(out, LabelLine(ws));
+  AppendLine(out, LabelLine(font));
 
   // The bytes of all glyphs are one stream: in ".heh" a glyph may go on in
   // the middle of a line. The text is written into its exact room at once,
@@ -262,7 +262,7 @@ std::string WriteHexFile(const Workspace& ws) {
   int inLine = 0;
   std::array<uint8_t, 32> bytes{};
   for (int g = 0; g < ks; ++g) {
-    const int n = GlyphBytesTo(ws.font.GlyphSet[g], x, y, mode, bytes);
+    const int n = GlyphBytesTo(font.GlyphSet[g], x, y, mode, bytes);
     for (int k = 0; k < n; ++k) {
       const uint8_t value = bytes[k];
       if (heb) {
@@ -289,7 +289,7 @@ std::string WriteHexFile(const Workspace& ws) {
   return out;
 }
 
-ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
+ReadResult ReadHexFile(Font& font, std::string_view bytes, HexKind kind, HexLetters& fileLetters) {
   LineCursor cursor(bytes);
   std::string_view line;
   for (int i = 0; i < kLabelLine; ++i)
@@ -340,14 +340,14 @@ ReadResult ReadHexFile(Workspace& ws, std::string_view bytes, HexKind kind) {
                                                : ReadHehBytes(cursor, needed, data);
   if (error) return Refused(*error);
 
-  ws.font.X = x;
-  ws.font.Y = y;
-  ws.font.KS = ks;
-  ws.font.Layout = mode;
-  ws.source.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
-                              std::string(1, letters[2])};
-  ws.font.ClearGlyphSet();
+  font.X = x;
+  font.Y = y;
+  font.KS = ks;
+  font.Layout = mode;
+  fileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
+                 std::string(1, letters[2])};
+  font.ClearGlyphSet();
   for (int g = 0; g < ks; ++g)
-    UnpackGlyph(&data.bytes[static_cast<size_t>(g) * d], x, y, mode, ws.font.GlyphSet[g]);
+    UnpackGlyph(&data.bytes[static_cast<size_t>(g) * d], x, y, mode, font.GlyphSet[g]);
   return {ReadStatus::Loaded, {}};
 }

@@ -20,13 +20,13 @@ struct HeaderField {
 
 }  // namespace
 
-std::string WriteSetFile(const Workspace& ws) {
+std::string WriteSetFile(const Font& font) {
   // Clamped only to stay inside the store; callers keep the real ranges.
-  const int x = std::clamp(ws.font.X, 0, kMaxDots);
-  const int y = std::clamp(ws.font.Y, 0, kMaxDots);
-  const int ks = std::clamp(ws.font.KS, 0, kMaxGlyphs);
-  std::string out = std::to_string(ws.font.KS) + "\r\n" + std::to_string(ws.font.X) + "\r\n" +
-                    std::to_string(ws.font.Y) + "\r\n";
+  const int x = std::clamp(font.X, 0, kMaxDots);
+  const int y = std::clamp(font.Y, 0, kMaxDots);
+  const int ks = std::clamp(font.KS, 0, kMaxGlyphs);
+  std::string out = std::to_string(font.KS) + "\r\n" + std::to_string(font.X) + "\r\n" +
+                    std::to_string(font.Y) + "\r\n";
   // Written into its exact room: appending a character at a time is the
   // slow part of the whole save.
   const size_t header = out.size();
@@ -34,7 +34,7 @@ std::string WriteSetFile(const Workspace& ws) {
   char* p = out.data() + header;
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
-      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (ws.font.GlyphSet[g][c][r] == 1));
+      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (font.GlyphSet[g][c][r] == 1));
       *p++ = '\r';
       *p++ = '\n';
     }
@@ -50,19 +50,19 @@ bool SameDots(const DotMatrix& a, const DotMatrix& b, int x, int y) {
 }
 }  // namespace
 
-StoredSet StoredSet::Of(const Workspace& ws) {
+StoredSet StoredSet::Of(const Font& font) {
   StoredSet stored;
-  stored.m_x = std::clamp(ws.font.X, 0, kMaxDots);
-  stored.m_y = std::clamp(ws.font.Y, 0, kMaxDots);
-  stored.m_ks = std::clamp(ws.font.KS, 0, kMaxGlyphs);
-  stored.m_glyphs = ws.font.GlyphSet;
+  stored.m_x = std::clamp(font.X, 0, kMaxDots);
+  stored.m_y = std::clamp(font.Y, 0, kMaxDots);
+  stored.m_ks = std::clamp(font.KS, 0, kMaxGlyphs);
+  stored.m_glyphs = font.GlyphSet;
   return stored;
 }
 
-bool StoredSet::Matches(const Workspace& ws) const {
-  if (ws.font.X != m_x || ws.font.Y != m_y || ws.font.KS != m_ks) return false;
+bool StoredSet::Matches(const Font& font) const {
+  if (font.X != m_x || font.Y != m_y || font.KS != m_ks) return false;
   for (int g = 0; g < m_ks; ++g)
-    if (!SameDots(ws.font.GlyphSet[g], m_glyphs[g], m_x, m_y)) return false;
+    if (!SameDots(font.GlyphSet[g], m_glyphs[g], m_x, m_y)) return false;
   return true;
 }
 
@@ -72,8 +72,7 @@ bool GridDiffersFromGlyph(const Workspace& ws) {
                    std::clamp(ws.font.X, 0, kMaxDots), std::clamp(ws.font.Y, 0, kMaxDots));
 }
 
-ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
-                       const ConfirmFormatMismatch& confirm) {
+ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMismatch& confirm) {
   static constexpr HeaderField kHeader[3] = {
       {"KS", 1, kMaxGlyphs}, {"X", kMinSide, kMaxDots}, {"Y", kMinSide, kMaxDots}};
   LineCursor cursor(bytes);
@@ -123,13 +122,13 @@ ReadResult ReadSetFile(Workspace& ws, std::string_view bytes,
   }
 
   // Asked only now, so that nobody is asked about a file that is refused anyway.
-  const bool sizeDiffers = x != ws.font.X || y != ws.font.Y;
-  if (ws.font.X != 0 && ws.font.Y != 0 && sizeDiffers && confirm && !confirm(x, y))
+  const bool sizeDiffers = x != font.X || y != font.Y;
+  if (font.X != 0 && font.Y != 0 && sizeDiffers && confirm && !confirm(x, y))
     return {ReadStatus::Declined, {}};
 
-  ws.font.X = x;
-  ws.font.Y = y;
-  ws.font.KS = ks;
-  ws.font.GlyphSet = *dots;
+  font.X = x;
+  font.Y = y;
+  font.KS = ks;
+  font.GlyphSet = *dots;
   return {ReadStatus::Loaded, {}};
 }

@@ -9,17 +9,17 @@
 #include "read_result.h"
 #include "workspace.h"
 
-// The bytes of the set file of ws (glyphs 0..KS-1, X by Y each).
-std::string WriteSetFile(const Workspace& ws);
+// The bytes of the set file of font (glyphs 0..KS-1, X by Y each).
+std::string WriteSetFile(const Font& font);
 
-// What the set file of a Workspace holds, kept to tell later whether the set
+// What the set file of a font holds, kept to tell later whether the set
 // still matches its file. Dots outside X by Y and glyphs from KS on are no
 // part of it: a file does not hold them.
 class StoredSet {
  public:
-  static StoredSet Of(const Workspace& ws);
-  // True when WriteSetFile(ws) would write the bytes it was taken from.
-  bool Matches(const Workspace& ws) const;
+  static StoredSet Of(const Font& font);
+  // True when WriteSetFile(font) would write the bytes it was taken from.
+  bool Matches(const Font& font) const;
 
  private:
   int m_x = 0, m_y = 0, m_ks = 0;
@@ -36,12 +36,12 @@ bool GridDiffersFromGlyph(const Workspace& ws);
 // asks nothing and loads.
 using ConfirmFormatMismatch = std::function<bool(int fileX, int fileY)>;
 
-// Parses and checks the whole file first; the Workspace takes X, Y, KS and the
+// Parses and checks the whole file first; the font takes X, Y, KS and the
 // dots only when the file is accepted (the rest of the GlyphSet is cleared
-// then). Nothing else of the Workspace changes, on any outcome.
+// then). Nothing else of it changes, on any outcome.
 // Refused: a header line that is missing or not a plain decimal number, X or
 // Y outside 3..16, KS outside 1..256, a dot line shorter than X, a file that
 // ends before its last dot line. Only "0" clears a dot; any other character
 // sets it, and characters beyond the X-th and lines beyond the last are
 // ignored.
-ReadResult ReadSetFile(Workspace& ws, std::string_view bytes, const ConfirmFormatMismatch& confirm);
+ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMismatch& confirm);

@@ -35,7 +35,7 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
       const std::string& path = *change.documentFile;
       m_documentFileName = path.substr(path.rfind('/') + 1);
       m_history.MarkClean();
-      m_fileContent = StoredSet::Of(m_ws);
+      m_fileContent = StoredSet::Of(m_ws.font);
     }
   }
   if (afterCommand) afterCommand(change);
@@ -45,7 +45,7 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
   return change;
 }
 
-bool Editor::IsModified() const { return m_setAvailable && !m_fileContent.Matches(m_ws); }
+bool Editor::IsModified() const { return m_setAvailable && !m_fileContent.Matches(m_ws.font); }
 
 bool Editor::GridHoldsUnstoredDots() const { return m_setAvailable && GridDiffersFromGlyph(m_ws); }
 

@@ -192,7 +192,7 @@ class Editor : public QObject {
   Change LoadSetNow(Change change);
   Change LoadHexNow(Change change);
   Change SaveNow(const std::string& extension, const std::string& presetName,
-                 std::string (*write)(const Workspace&));
+                 std::string (*write)(const Font&));
 
   Workspace& m_ws;
   Platform& m_platform;

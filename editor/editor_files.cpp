@@ -117,7 +117,7 @@ Change Editor::LoadSetNow(Change change) {
     m_platform.ShowError(file.error);
     return change;
   }
-  ReadResult result = ReadSetFile(m_ws, file.bytes, [this](int fileX, int fileY) {
+  ReadResult result = ReadSetFile(m_ws.font, file.bytes, [this](int fileX, int fileY) {
     return m_platform.ConfirmFormatMismatch(fileX, fileY);
   });
   if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
@@ -174,7 +174,7 @@ Change Editor::LoadHexNow(Change change) {
     m_platform.ShowError(file.error);
     return change;
   }
-  ReadResult result = ReadHexFile(m_ws, file.bytes, *kind);
+  ReadResult result = ReadHexFile(m_ws.font, file.bytes, *kind, m_ws.source.HexFileLetters);
   if (result.status == ReadStatus::NotHex) return change;
   if (!result.loaded()) {
     m_platform.ShowError(m_ws.files.LoadFileName + ": " + result.message);
@@ -186,7 +186,7 @@ Change Editor::LoadHexNow(Change change) {
 }
 
 Change Editor::SaveNow(const std::string& extension, const std::string& presetName,
-                       std::string (*write)(const Workspace&)) {
+                       std::string (*write)(const Font&)) {
   auto path = m_platform.SaveFile(extension + "|*" + extension, presetName);
   if (!path) {
     m_ws.files.SaveFileName.clear();
@@ -196,7 +196,7 @@ Change Editor::SaveNow(const std::string& extension, const std::string& presetNa
   // A set file's name needs only to end in "sam", as the open filter has it.
   const std::string ending = extension == ".sam" ? "sam" : extension;
   if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, extension, ending)) return {};
-  if (auto error = SaveFileSafely(m_ws.files.SaveFileName, write(m_ws))) {
+  if (auto error = SaveFileSafely(m_ws.files.SaveFileName, write(m_ws.font))) {
     m_platform.ShowError(*error);
     return {};
   }
@@ -216,7 +216,7 @@ Change Editor::SaveSet() {
 Change Editor::SaveSetInPlace() {
   if (m_setFilePath.empty()) return SaveSet();
   return Run([&] {
-    if (auto error = SaveFileSafely(m_setFilePath, WriteSetFile(m_ws))) {
+    if (auto error = SaveFileSafely(m_setFilePath, WriteSetFile(m_ws.font))) {
       m_platform.ShowError(*error);
       return Change{};
     }
@@ -256,7 +256,7 @@ Change Editor::ImportFont() {
       m_platform.ShowError(font.message);
       return change;
     }
-    ApplyFontImport(m_ws, font);
+    ApplyFontImport(m_ws.font, font);
     // As after a set load: a later change of KS must not render the
     // system font over the imported glyphs.
     m_ws.source.FromSystemFont = false;
@@ -277,17 +277,17 @@ Change Editor::ExportFont() {
     struct Kind {
       QString description;
       std::string extension;
-      std::string (*write)(const Workspace&, const std::string& name);
+      std::string (*write)(const Font& font, const std::string& name);
     };
     const Kind kinds[] = {
         {QStringLiteral("BDF"), ".bdf", WriteBdfFile},
         {QStringLiteral("Adafruit GFX"), ".h",
-         [](const Workspace& ws, const std::string& name) {
-           return WriteGfxFont(ws, name, kEditorName);
+         [](const Font& font, const std::string& name) {
+           return WriteGfxFont(font, name, kEditorName);
          }},
         {tr("Массив C"), ".c",
-         [](const Workspace& ws, const std::string& name) {
-           return WriteCArray(ws, name, false, kEditorName);
+         [](const Font& font, const std::string& name) {
+           return WriteCArray(font, name, false, kEditorName);
          }},
     };
     constexpr int kKinds = static_cast<int>(std::size(kinds));
@@ -313,7 +313,7 @@ Change Editor::ExportFont() {
     if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, kind.extension, kind.extension))
       return Change{};
     // The converter names the font or array after its output file the same way.
-    const std::string bytes = kind.write(m_ws, CIdentifierOfFileName(m_ws.files.SaveFileName));
+    const std::string bytes = kind.write(m_ws.font, CIdentifierOfFileName(m_ws.files.SaveFileName));
     if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) m_platform.ShowError(*error);
     return Change{};
   });

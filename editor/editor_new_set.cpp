@@ -81,7 +81,8 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
 }
 
 Change Editor::FillFromFontNow() {
-  const FillReport report = RenderFontIntoGlyphSet(m_ws, m_fillOptions, fontProgress);
+  const FillReport report =
+      RenderFontIntoGlyphSet(m_ws.font, m_ws.source.Chosen, m_fillOptions, fontProgress);
   if (std::string notes = FillNotes(m_fillOptions, report); !notes.empty())
     m_fillNote = std::move(notes);
   Change change;

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (import.droppedDots < 0 || import.missingCodes < 0 || import.missingCodes > kMaxGlyphs)
     Fail("counts out of range");
-  ApplyFontImport(ws, import);
+  ApplyFontImport(ws.font, import);
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
   Workspace expected = KnownWorkspace();
   expected.font.X = ws.font.X;
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // 0x98 stands for no character, so a BDF cannot carry it.
   Workspace carried = ws;
   carried.font.GlyphSet[0x98] = {};
-  const FontImport again = ImportFontBytes(WriteBdfFile(ws, "fuzz"), "again.bdf");
+  const FontImport again = ImportFontBytes(WriteBdfFile(ws.font, "fuzz"), "again.bdf");
   if (!again.accepted) Fail("exported BDF refused:", again.message);
   if (again.X != ws.font.X || again.Y != ws.font.Y || again.glyphs != carried.font.GlyphSet ||
       again.droppedDots != 0)

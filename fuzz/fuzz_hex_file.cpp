@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   static Workspace ws;
   ws = KnownWorkspace();
-  const ReadResult result = ReadHexFile(ws, bytes, kind);
+  const ReadResult result = ReadHexFile(ws.font, bytes, kind, ws.source.HexFileLetters);
 
   if (!result.loaded()) {
     if (result.status == ReadStatus::Declined) Fail("a HEX read cannot be declined");
@@ -61,13 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static Workspace again;
   again = KnownWorkspace();
-  const std::string written = WriteHexFile(ws);
-  const ReadResult reread = ReadHexFile(again, written, kind);
+  const std::string written = WriteHexFile(ws.font);
+  const ReadResult reread = ReadHexFile(again.font, written, kind, again.source.HexFileLetters);
   if (!reread.loaded()) Fail("written file refused:", reread.message);
   if (again.font.X != ws.font.X || again.font.Y != ws.font.Y || again.font.KS != ws.font.KS ||
       again.font.GlyphSet != ws.font.GlyphSet || again.font.Layout != ws.font.Layout ||
       again.source.HexFileLetters != ws.source.HexFileLetters)
     Fail("written file reads back different");
-  if (WriteHexFile(again) != written) Fail("second write differs");
+  if (WriteHexFile(again.font) != written) Fail("second write differs");
   return 0;
 }

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Fail("refused font changed", WorkspaceDifference(ws, KnownWorkspace()));
     return 0;
   }
-  ApplyFontImport(ws, import);
+  ApplyFontImport(ws.font, import);
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
   Workspace expected = KnownWorkspace();
   expected.font.X = ws.font.X;

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // question may be put once at most.
   int asked = 0;
   const bool answer = size % 2 == 0;
-  const ReadResult result = ReadSetFile(ws, bytes, [&](int, int) {
+  const ReadResult result = ReadSetFile(ws.font, bytes, [&](int, int) {
     ++asked;
     return answer;
   });
@@ -62,12 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static Workspace again;
   again = KnownWorkspace();
-  const std::string written = WriteSetFile(ws);
-  const ReadResult reread = ReadSetFile(again, written, nullptr);
+  const std::string written = WriteSetFile(ws.font);
+  const ReadResult reread = ReadSetFile(again.font, written, nullptr);
   if (!reread.loaded()) Fail("written file refused:", reread.message);
   if (again.font.X != ws.font.X || again.font.Y != ws.font.Y || again.font.KS != ws.font.KS ||
       again.font.GlyphSet != ws.font.GlyphSet)
     Fail("written file reads back different");
-  if (WriteSetFile(again) != written) Fail("second write differs");
+  if (WriteSetFile(again.font) != written) Fail("second write differs");
   return 0;
 }

@@ -262,23 +262,24 @@ QImage RenderCharacter(const QFont& font, int code) {
   return raster.Image();
 }
 
-FillReport RenderFontIntoGlyphSet(Workspace& ws, const std::function<void(int code)>& progress) {
-  return RenderFontIntoGlyphSet(ws, FillOptions{}, progress);
+FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont,
+                                  const std::function<void(int code)>& progress) {
+  return RenderFontIntoGlyphSet(set, chosenFont, FillOptions{}, progress);
 }
 
-FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
+FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillOptions& options,
                                   const std::function<void(int code)>& progress) {
-  const int x = std::clamp(ws.font.X, 0, kMaxDots);
-  const int y = std::clamp(ws.font.Y, 0, kMaxDots);
-  const int ks = std::clamp(ws.font.KS, 0, kMaxGlyphs);
-  const QFont font = FontOf(ws.source.Chosen);
+  const int x = std::clamp(set.X, 0, kMaxDots);
+  const int y = std::clamp(set.Y, 0, kMaxDots);
+  const int ks = std::clamp(set.KS, 0, kMaxGlyphs);
+  const QFont font = FontOf(chosenFont);
   std::vector<int> noWide;
   FillReport report;
   if (!options.fitSize) {
     CharacterRaster raster(font);
     report.pixelSize = raster.PixelSize();
     report.droppedDots =
-        FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, ws.font.GlyphSet, progress)
+        FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, set.GlyphSet, progress)
             .droppedDots;
     raster.End();
     return report;
@@ -286,7 +287,7 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
 
   // Searched into a copy, so that only the size that is taken shows, and its
   // progress is reported once.
-  auto store = std::make_unique<GlyphStore>(ws.font.GlyphSet);
+  auto store = std::make_unique<GlyphStore>(set.GlyphSet);
   std::vector<int> wide;
   int chosen = 1;
   SizedFill fill;
@@ -324,9 +325,9 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
   }
   for (int code = 0; code < kMaxGlyphs; ++code) {
     if (progress) progress(code);
-    ws.font.GlyphSet[code] = (*store)[code];
+    set.GlyphSet[code] = (*store)[code];
   }
-  ws.source.Chosen.pixelSize = chosen;
+  chosenFont.pixelSize = chosen;
   report.pixelSize = chosen;
   report.droppedDots = fill.droppedDots;
   return report;

@@ -31,14 +31,15 @@ bool DrawsNothing(const QFont& font, int code);
 // The image is at 96 dots per inch, whatever the screen is.
 QImage RenderCharacter(const QFont& font, int code);
 
-// For every code 0..255 in turn: renders it with ws.Font and puts the X by Y
-// block of pixels that starts at the top left corner of its ink into glyph
-// `code` (all dots 0 when there is no ink). Ink is any pixel that is not
-// white, so the characters are drawn in black whatever ws.Font.colour says
+// For every code 0..255 in turn: renders it with chosenFont and puts the X
+// by Y block of pixels that starts at the top left corner of its ink into
+// glyph `code` of set (all dots 0 when there is no ink). Ink is any pixel
+// that is not white, so the characters are drawn in black whatever
+// chosenFont.colour says
 // (a white choice would otherwise leave every glyph empty). Only the X by Y
 // regions change; pixels beyond the raster count as white. progress(code)
 // runs just before code `code` is rendered.
-FillReport RenderFontIntoGlyphSet(Workspace& ws,
+FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont,
                                   const std::function<void(int code)>& progress = {});
 
 // The same with the placement of `options`; the default options give the
@@ -48,10 +49,10 @@ FillReport RenderFontIntoGlyphSet(Workspace& ws,
 // the ink's left column goes to column floor((X - ink width) / 2). With
 // fitSize the font is drawn at the largest pixel size 1..40 at which
 // ascent + descent <= Y and no glyph 0..KS-1 has ink wider than X (1 when
-// none does), written into ws.Font.pixelSize, so that a later fill with the
+// none does), written into chosenFont.pixelSize, so that a later fill with the
 // same options gives the same set; progress then runs as each glyph is
 // stored, after the size is found.
-FillReport RenderFontIntoGlyphSet(Workspace& ws, const FillOptions& options,
+FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillOptions& options,
                                   const std::function<void(int code)>& progress = {});
 
 // What a fill placed as the user asked has to tell, a line each, in the

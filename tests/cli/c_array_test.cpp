@@ -52,7 +52,7 @@ TEST_P(ConvertCArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
   const CArrayCase& row = GetParam();
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(row.x, row.y, row.ks, static_cast<unsigned>(row.x * row.ks));
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
   std::vector<std::string> args = {dir + "/in.sam", "-o", dir + "/" + row.fileName, "--layout",
                                    row.layout};
   if (row.givenName) args.insert(args.end(), {"--name", row.givenName});
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(5, 7, 256, 11);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/font.h", "--name", "font"}).status, 0);
   const std::string text = ReadBytes(dir + "/font.h");
   for (const char* expected :
@@ -134,7 +134,7 @@ TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
 // Firmware is often built as C++: the header must compile there too.
 TEST(ConvertCArrayText, HeaderCompilesAsCxx) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 8, 128, 13)));
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 8, 128, 13).font));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/glyphs.h"}).status, 0);
   WriteBytes(dir + "/use.cpp",
              "#include \"glyphs.h\"\n#include \"glyphs.h\"\n"

@@ -51,7 +51,7 @@ TEST_P(ConvertRoundTrip, HexBytesAreTheEditorsAndTheSetComesBack) {
   const std::string dir = FreshTestDirectory();
   Workspace ws = RandomSet(size.x, size.y, size.ks, 1000u * size.x + 10u * size.y + size.ks);
   const std::string samPath = dir + "/set.sam";
-  WriteBytes(samPath, WriteSetFile(ws));
+  WriteBytes(samPath, WriteSetFile(ws.font));
 
   for (HexKind kind : {HexKind::heh, HexKind::heb}) {
     SCOPED_TRACE(HexKindText(kind));
@@ -63,7 +63,7 @@ TEST_P(ConvertRoundTrip, HexBytesAreTheEditorsAndTheSetComesBack) {
     Workspace expected = ws;
     expected.font.Layout = LayoutOf(letters);
     expected.font.Layout.hexKind = kind;
-    EXPECT_EQ(ReadBytes(hexPath), WriteHexFile(expected));
+    EXPECT_EQ(ReadBytes(hexPath), WriteHexFile(expected.font));
 
     // The HEX file carries its layout, so going back needs no --layout.
     const std::string backPath = dir + "/back_" + HexKindText(kind) + ".sam";
@@ -103,9 +103,9 @@ TEST_P(ConvertDefaultLayout, IsTheInputHexFilesElseVls) {
   if (row.inputLayout) {
     ws.font.Layout = LayoutOf(row.inputLayout);
     input = dir + "/in.heh";
-    WriteBytes(input, WriteHexFile(ws));
+    WriteBytes(input, WriteHexFile(ws.font));
   } else {
-    WriteBytes(input, WriteSetFile(ws));
+    WriteBytes(input, WriteSetFile(ws.font));
   }
   const std::string output = dir + "/" + row.output;
   const ProcessResult run = RunConverter({input, "-o", output});
@@ -113,7 +113,7 @@ TEST_P(ConvertDefaultLayout, IsTheInputHexFilesElseVls) {
   Workspace expected = ws;
   expected.font.Layout = LayoutOf(row.expected);
   expected.font.Layout.hexKind = HexKindOfFileName(row.output).value();
-  EXPECT_EQ(ReadBytes(output), WriteHexFile(expected));
+  EXPECT_EQ(ReadBytes(output), WriteHexFile(expected.font));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,23 +131,23 @@ TEST(ConvertLayout, GivenLayoutWinsOverTheInputHexFiles) {
   WriteBytes(dir + "/in.heb", [&] {
     Workspace heb = ws;
     heb.font.Layout.hexKind = HexKind::heb;
-    return WriteHexFile(heb);
+    return WriteHexFile(heb.font);
   }());
   const ProcessResult run = RunConverter({dir + "/in.heb", "-o", dir + "/out.heh", "--layout=VLR"});
   ASSERT_EQ(run.status, 0) << run.err;
   Workspace expected = ws;
   expected.font.Layout = LayoutOf("VLR");
-  EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(expected));
+  EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(expected.font));
 }
 
 TEST(ConvertSetFile, SamToSamKeepsTheSetAndReplacesTheOldFile) {
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(16, 16, 256, 5);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
   WriteBytes(dir + "/out.sam", "old content\r\n");
   const ProcessResult run = RunConverter({dir + "/in.sam", "--output", dir + "/out.sam"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadBytes(dir + "/out.sam"), WriteSetFile(ws));
+  EXPECT_EQ(ReadBytes(dir + "/out.sam"), WriteSetFile(ws.font));
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"in.sam", "out.sam"}));
 }
 
@@ -168,12 +168,12 @@ TEST(ConvertSetFile, TheEditorsSampleFilesConvertToTheirHexFiles) {
 TEST(ConvertSetFile, PlainConversionNeedsNoDisplayPlatform) {
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(8, 8, 64, 9);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
   const ProcessResult run = RunConverter({dir + "/in.sam", "-o", dir + "/out.heh"},
                                          "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(ws));
+  EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(ws.font));
 }
 
 }  // namespace

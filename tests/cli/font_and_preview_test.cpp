@@ -21,7 +21,7 @@ std::vector<std::string> FontArgs(const std::string& output, int size, int x, in
 
 Workspace ReadSet(const std::string& path) {
   Workspace ws;
-  const ReadResult result = ReadSetFile(ws, ReadBytes(path), {});
+  const ReadResult result = ReadSetFile(ws.font, ReadBytes(path), {});
   EXPECT_TRUE(result.loaded()) << result.message;
   return ws;
 }
@@ -184,7 +184,7 @@ Workspace LetterSet() {
 
 TEST(ConvertPreview, DrawsGlyphsSideBySideWithOneColumnBetween) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));
   const ProcessResult run = RunConverter({dir + "/letters.sam", "--preview",
                                           "A\xD0\x96"
                                           "B "});  // "AЖB "
@@ -203,7 +203,7 @@ TEST(ConvertPreview, DrawsGlyphsSideBySideWithOneColumnBetween) {
 
 TEST(ConvertPreview, SpacingSetsTheEmptyColumnsBetweenGlyphs) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));
   struct Row {
     const char* spacing;
     std::string out;
@@ -228,7 +228,7 @@ TEST(ConvertPreview, SpacingSetsTheEmptyColumnsBetweenGlyphs) {
 
 TEST(ConvertPreview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));
   const ProcessResult both =
       RunConverter({dir + "/letters.sam", "-o", dir + "/out.heh", "--preview", "B"});
   ASSERT_EQ(both.status, 0) << both.err;
@@ -242,7 +242,7 @@ TEST(ConvertPreview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
 
 TEST(ConvertPreview, ReadsTheSetFromAHexFileToo) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));
   ASSERT_EQ(
       RunConverter({dir + "/letters.sam", "-o", dir + "/letters.heb", "--layout", "GHR"}).status,
       0);

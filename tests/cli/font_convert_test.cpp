@@ -29,15 +29,15 @@ TEST(ConvertFonts, SetsComeBackThroughBdf) {
     const std::string label = std::to_string(x) + "x" + std::to_string(y);
     SCOPED_TRACE(label);
     const Workspace ws = RandomSet(x, y, ks, seed++);
-    WriteBytes(dir + "/set.sam", WriteSetFile(ws));
+    WriteBytes(dir + "/set.sam", WriteSetFile(ws.font));
     const ProcessResult out =
         RunConverter({dir + "/set.sam", "-o", dir + "/set.bdf", "--name", "Probe"});
     ASSERT_EQ(out.status, 0) << out.err;
-    EXPECT_EQ(ReadBytes(dir + "/set.bdf"), WriteBdfFile(ws, "Probe"));
+    EXPECT_EQ(ReadBytes(dir + "/set.bdf"), WriteBdfFile(ws.font, "Probe"));
 
     const ProcessResult in = RunConverter({dir + "/set.bdf", "-o", dir + "/back.sam"});
     ASSERT_EQ(in.status, 0) << in.err;
-    EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(AfterFontTrip(ws)));
+    EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(AfterFontTrip(ws).font));
     // The codes the set did not reach, and 0x98, are reported as missing.
     const int missing = 256 - ks - (ks <= 0x98 ? 1 : 0);
     EXPECT_EQ(in.err, missing == 0 ? std::string()
@@ -49,11 +49,11 @@ TEST(ConvertFonts, SetsComeBackThroughBdf) {
 TEST(ConvertFonts, GfxHeaderIsTheCoreWritersAndPlainHeadersStayCArrays) {
   const std::string dir = FreshTestDirectory();
   const Workspace ws = RandomSet(6, 9, 256, 77);
-  WriteBytes(dir + "/set.sam", WriteSetFile(ws));
+  WriteBytes(dir + "/set.sam", WriteSetFile(ws.font));
   const ProcessResult gfx =
       RunConverter({dir + "/set.sam", "-o", dir + "/my font.h", "--format", "gfx"});
   ASSERT_EQ(gfx.status, 0) << gfx.err;
-  EXPECT_EQ(ReadBytes(dir + "/my font.h"), WriteGfxFont(ws, "my_font"));
+  EXPECT_EQ(ReadBytes(dir + "/my font.h"), WriteGfxFont(ws.font, "my_font"));
   const ProcessResult plain = RunConverter({dir + "/set.sam", "-o", dir + "/plain.h"});
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_NE(ReadBytes(dir + "/plain.h").find("const unsigned char plain[]"), std::string::npos);
@@ -76,7 +76,7 @@ TEST(ConvertFonts, RealFontsConvertAndSizeIsChecked) {
 
 TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/set.sam", WriteSetFile(RandomSet(5, 7, 4, 3)));
+  WriteBytes(dir + "/set.sam", WriteSetFile(RandomSet(5, 7, 4, 3).font));
   WriteBytes(dir + "/text.bdf", "not a font\n");
   const std::string big = dir + "/big.psf";
   std::string psf = "\x72\xB5\x4A\x86";

@@ -37,7 +37,7 @@ TEST(ConverterLocale, CoreMessagesFollowTheLocaleUsageTextsStayEnglish) {
   WriteBytes(dir + "/bad.sam", "abc\n5\n7\n");
   WriteBytes(dir + "/bad.psf", std::string("\x36\x04", 2));
   const Workspace small = RandomSet(5, 7, 200, 3);
-  WriteBytes(dir + "/small.bdf", WriteBdfFile(small, "Probe"));
+  WriteBytes(dir + "/small.bdf", WriteBdfFile(small.font, "Probe"));
   const LocaleRow rows[] = {
       {"SetFile",
        {"@/bad.sam", "-o", "@/out.heh"},

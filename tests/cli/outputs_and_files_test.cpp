@@ -31,7 +31,7 @@ void ExpectOneErrorLine(const ProcessResult& run) {
 
 std::string WriteBigSet(const std::string& dir) {
   const std::string path = dir + "/big.sam";
-  WriteBytes(path, WriteSetFile(RandomSet(16, 16, 256, 17)));
+  WriteBytes(path, WriteSetFile(RandomSet(16, 16, 256, 17).font));
   return path;
 }
 
@@ -72,7 +72,9 @@ TEST(ConvertOutputs, AFailureKeepsWhatWasWrittenAndStopsThere) {
   // Nothing is shown for a run that failed.
   EXPECT_EQ(run.out, "");
   Workspace ws;
-  EXPECT_TRUE(ReadHexFile(ws, ReadBytes(dir + "/first.heh"), HexKind::heh).loaded());
+  EXPECT_TRUE(
+      ReadHexFile(ws.font, ReadBytes(dir + "/first.heh"), HexKind::heh, ws.source.HexFileLetters)
+          .loaded());
   EXPECT_EQ(ReadBytes(dir + "/third.h"), "old third");
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"big.sam", "first.heh", "third.h"}));
 }
@@ -135,7 +137,7 @@ TEST(ConvertFiles, NamesThatAreNotUtf8AreUsedAsTheyAre) {
   const std::string bad =
       "\xff\xfe\xc0"
       "bad";
-  WriteBytes(dir + "/" + bad + ".sam", WriteSetFile(RandomSet(5, 7, 4, 3)));
+  WriteBytes(dir + "/" + bad + ".sam", WriteSetFile(RandomSet(5, 7, 4, 3).font));
   const ProcessResult run =
       RunConverter({dir + "/" + bad + ".sam", "-o", dir + "/" + bad + ".heh"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -213,8 +215,8 @@ TEST(ConvertProgram, WithoutItsFontModuleOnlyTheFontFails) {
   EXPECT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(ReadBytes(dir + "/a.heh"), [&] {
     Workspace ws;
-    EXPECT_TRUE(ReadSetFile(ws, ReadBytes(input), {}).loaded());
-    return WriteHexFile(ws);
+    EXPECT_TRUE(ReadSetFile(ws.font, ReadBytes(input), {}).loaded());
+    return WriteHexFile(ws.font);
   }());
 
   const ProcessResult font = RunShell(ShellQuoted(program) + " --font 'DejaVu Sans' --size 12 -o " +

@@ -164,7 +164,7 @@ TEST(PlaceFont, ApplyingTakesSizesCountAndDotsOnly) {
   ws.edit.CurrentGlyph = 3;
   ws.font.GlyphSet[200][15][15] = 1;
   Workspace expected = ws;
-  ApplyFontImport(ws, result);
+  ApplyFontImport(ws.font, result);
   expected.font.X = 3;
   expected.font.Y = 4;
   expected.font.KS = 256;
@@ -320,7 +320,7 @@ Workspace SmallSet() {
 }
 
 TEST(BdfFile, HeaderAndGlyphsAreTheCellAtUnicodeCodes) {
-  const std::string bdf = WriteBdfFile(SmallSet(), "My-Font");
+  const std::string bdf = WriteBdfFile(SmallSet().font, "My-Font");
   EXPECT_EQ(bdf.substr(0, bdf.find("STARTCHAR")),
             "STARTFONT 2.1\n"
             "FONT -Rastrion-My_Font-Medium-R-Normal--3-30-72-72-C-100-ISO10646-1\n"
@@ -353,7 +353,7 @@ TEST(GfxFont, BitsArePackedAcrossRowsAndPaddedPerGlyph) {
   ws.font.KS = 4;
   ws.font.GlyphSet[1] =
       DotsFromPicture({"#....", ".#...", "..#..", "...#.", "....#", "#####", "#...#"});
-  const std::string header = WriteGfxFont(ws, "tiny");
+  const std::string header = WriteGfxFont(ws.font, "tiny");
   // The worked table of gfx_font.h: 35 bits, 5 bytes a glyph, yOffset -6.
   EXPECT_NE(header.find("  // 1 0x01\n  0x82, 0x08, 0x20, 0xFE, 0x20,\n"), std::string::npos)
       << header;

@@ -69,11 +69,12 @@ std::string WithoutLastLines(const std::string& file, size_t count) {
 }
 
 TEST(HexFileWriteTest, HehOfTheLetterA) {
-  EXPECT_EQ(WriteHexFile(LetterASet()), ReadTestData("letter_a_5x7_4_VLS.heh"));
+  EXPECT_EQ(WriteHexFile(LetterASet().font), ReadTestData("letter_a_5x7_4_VLS.heh"));
 }
 
 TEST(HexFileWriteTest, HebOfTheLetterA) {
-  EXPECT_EQ(WriteHexFile(LetterASet("VLS", HexKind::heb)), ReadTestData("letter_a_5x7_4_VLS.heb"));
+  EXPECT_EQ(WriteHexFile(LetterASet("VLS", HexKind::heb).font),
+            ReadTestData("letter_a_5x7_4_VLS.heb"));
 }
 
 TEST(HexFileWriteTest, HeaderLinesNameTheLayoutInWindows1251) {
@@ -86,7 +87,7 @@ TEST(HexFileWriteTest, HeaderLinesNameTheLayoutInWindows1251) {
       {"GHR", {";|  G - Горизонталь", ";|  H - Первый старший", ";|  R - Обратный"}},
   };
   for (const Row& row : rows) {
-    const std::vector<std::string> lines = LinesOf(WriteHexFile(LetterASet(row.letters)));
+    const std::vector<std::string> lines = LinesOf(WriteHexFile(LetterASet(row.letters).font));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[2 + i], Utf8ToCp1251(row.lines[i]));
     EXPECT_EQ(lines[6], std::string("s5x7_4_") + row.letters + ":");
   }
@@ -98,7 +99,7 @@ TEST(HexFileWriteTest, OtherLayoutsOfTheLetterA) {
       {"VHS", ".DB     $88,$88,$88,$F8,$88,$88,$70,$00"},
   };
   for (const auto& [letters, line8] : rows) {
-    const std::vector<std::string> lines = LinesOf(WriteHexFile(LetterASet(letters)));
+    const std::vector<std::string> lines = LinesOf(WriteHexFile(LetterASet(letters).font));
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[7], line8) << letters;
   }
@@ -123,14 +124,14 @@ TEST(HexFileWriteTest, HehLinesHoldEightBytesAndTheLastTheRest) {
     ws.font.Y = row.y;
     ws.font.KS = row.ks;
     ws.font.Layout.orientation = row.orientation;
-    const std::vector<std::string> lines = LinesOf(WriteHexFile(ws));
+    const std::vector<std::string> lines = LinesOf(WriteHexFile(ws.font));
     ASSERT_EQ(lines.size(), 7 + row.dataLines);
     for (size_t i = 7; i < lines.size(); ++i) {
       const size_t bytes = i + 1 == lines.size() ? row.lastLineBytes : 8;
       EXPECT_EQ(lines[i].size(), 8 + 4 * bytes - 1) << "line " << i + 1;
     }
     ws.font.Layout.hexKind = HexKind::heb;
-    EXPECT_EQ(LinesOf(WriteHexFile(ws)).size(),
+    EXPECT_EQ(LinesOf(WriteHexFile(ws.font)).size(),
               7u + row.ks * GlyphByteCount(row.x, row.y, row.orientation));
   }
 }
@@ -142,7 +143,7 @@ TEST(HexFileWriteTest, DotsOutsideTheSetNeverReachAByte) {
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
         if (g >= 4 || c >= 5 || r >= 7) stale.font.GlyphSet[g][c][r] = 1;
-  EXPECT_EQ(WriteHexFile(stale), WriteHexFile(ws));
+  EXPECT_EQ(WriteHexFile(stale.font), WriteHexFile(ws.font));
 }
 
 TEST(HexFileWriteTest, LongestLabelLine) {
@@ -150,9 +151,11 @@ TEST(HexFileWriteTest, LongestLabelLine) {
   ws.font.X = 16;
   ws.font.Y = 16;
   ws.font.KS = 256;
-  EXPECT_EQ(LabelLine(ws), "s16x16_256_VLS:");
+  EXPECT_EQ(LabelLine(ws.font), "s16x16_256_VLS:");
   Workspace read = BusyWorkspace(11, 13, 100, 78);
-  ASSERT_TRUE(ReadHexFile(read, WriteHexFile(ws), HexKind::heh).loaded());
+  ASSERT_TRUE(
+      ReadHexFile(read.font, WriteHexFile(ws.font), HexKind::heh, read.source.HexFileLetters)
+          .loaded());
   EXPECT_EQ(read.font.X, 16);
   EXPECT_EQ(read.font.Y, 16);
   EXPECT_EQ(read.font.KS, 256);
@@ -204,11 +207,12 @@ TEST_P(HexRoundTripTest, WriteThenRead) {
         source.font.Y = y;
         source.font.KS = ks;
         source.font.Layout = ModeOf(letters, kind);
-        const std::string file = WriteHexFile(source);
+        const std::string file = WriteHexFile(source.font);
 
         Workspace target = BusyWorkspace(11, 13, 100, 78);
         Workspace expected = target;
-        const ReadResult result = ReadHexFile(target, file, kind);
+        const ReadResult result =
+            ReadHexFile(target.font, file, kind, target.source.HexFileLetters);
         ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
         expected.font.X = x;
         expected.font.Y = y;
@@ -222,7 +226,7 @@ TEST_P(HexRoundTripTest, WriteThenRead) {
             for (int r = 0; r < y; ++r)
               expected.font.GlyphSet[g][c][r] = source.font.GlyphSet[g][c][r];
         ASSERT_EQ(WorkspaceDifference(target, expected), "");
-        EXPECT_EQ(WriteHexFile(target), file);
+        EXPECT_EQ(WriteHexFile(target.font), file);
       }
     }
   }
@@ -241,7 +245,8 @@ TEST(HexFileReadTest, GoldenFilesReadIntoTheLetterA) {
   for (const auto& [name, kind] : {std::pair{"letter_a_5x7_4_VLS.heh", HexKind::heh},
                                    {"letter_a_5x7_4_VLS.heb", HexKind::heb}}) {
     Workspace ws = BusyWorkspace(11, 13, 100, 78);
-    ASSERT_TRUE(ReadHexFile(ws, ReadTestData(name), kind).loaded()) << name;
+    ASSERT_TRUE(ReadHexFile(ws.font, ReadTestData(name), kind, ws.source.HexFileLetters).loaded())
+        << name;
     EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
     EXPECT_EQ(ws.font.Layout, ModeOf("VLS", kind));
     EXPECT_EQ(ws.source.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
@@ -255,8 +260,8 @@ struct AcceptedRow {
 };
 
 TEST(HexFileReadTest, TextVariantsReadTheSame) {
-  const std::string heh = WriteHexFile(LetterASet());
-  const std::string heb = WriteHexFile(LetterASet("VLS", HexKind::heb));
+  const std::string heh = WriteHexFile(LetterASet().font);
+  const std::string heb = WriteHexFile(LetterASet("VLS", HexKind::heb).font);
   std::vector<std::string> header = LinesOf(heh);
   header.resize(7);
   std::string lower = heh;
@@ -305,7 +310,7 @@ TEST(HexFileReadTest, TextVariantsReadTheSame) {
   for (const AcceptedRow& row : rows) {
     SCOPED_TRACE(row.name);
     Workspace ws = BusyWorkspace(11, 13, 100, 78);
-    const ReadResult result = ReadHexFile(ws, row.bytes, row.kind);
+    const ReadResult result = ReadHexFile(ws.font, row.bytes, row.kind, ws.source.HexFileLetters);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
     EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
     EXPECT_EQ(ws.font.KS, 4);
@@ -324,8 +329,8 @@ struct RefusedRow {
 };
 
 TEST(HexFileReadTest, RefusedFilesChangeNothing) {
-  const std::string heh = WriteHexFile(LetterASet());
-  const std::string heb = WriteHexFile(LetterASet("VLS", HexKind::heb));
+  const std::string heh = WriteHexFile(LetterASet().font);
+  const std::string heb = WriteHexFile(LetterASet("VLS", HexKind::heb).font);
   const auto label = [&heh](const std::string& text) { return WithLine(heh, 6, text); };
   const ReadStatus failed = ReadStatus::Failed;
   const ReadStatus notHex = ReadStatus::NotHex;
@@ -406,7 +411,7 @@ TEST(HexFileReadTest, RefusedFilesChangeNothing) {
     SCOPED_TRACE(row.name);
     Workspace ws = BusyWorkspace(11, 13, 100, 78);
     const Workspace before = ws;
-    const ReadResult result = ReadHexFile(ws, row.bytes, row.kind);
+    const ReadResult result = ReadHexFile(ws.font, row.bytes, row.kind, ws.source.HexFileLetters);
     EXPECT_EQ(result.status, row.status);
     EXPECT_EQ(result.message, row.message);
     EXPECT_EQ(WorkspaceDifference(ws, before), "");
@@ -417,7 +422,9 @@ TEST(HexFileReadTest, ADifferentSizeIsTakenWithoutQuestionAndLayoutAdopted) {
   Workspace source = LetterASet("GHR", HexKind::heb);
   Workspace ws = BusyWorkspace(11, 13, 100, 78);
   Workspace expected = ws;
-  ASSERT_TRUE(ReadHexFile(ws, WriteHexFile(source), HexKind::heb).loaded());
+  ASSERT_TRUE(
+      ReadHexFile(ws.font, WriteHexFile(source.font), HexKind::heb, ws.source.HexFileLetters)
+          .loaded());
   expected.font.X = 5;
   expected.font.Y = 7;
   expected.font.KS = 4;

@@ -83,12 +83,12 @@ struct MessageRow {
 
 std::string SetFileMessage(std::string_view bytes) {
   Workspace ws;
-  return ReadSetFile(ws, bytes, {}).message;
+  return ReadSetFile(ws.font, bytes, {}).message;
 }
 
 std::string HexMessage(std::string_view bytes) {
   Workspace ws;
-  return ReadHexFile(ws, bytes, HexKind::heh).message;
+  return ReadHexFile(ws.font, bytes, HexKind::heh, ws.source.HexFileLetters).message;
 }
 
 const MessageRow kMessages[] = {

@@ -53,7 +53,7 @@ const std::vector<std::string> kLetterALines = {"01110", "10001", "10001", "1111
 TEST(SetFileWriteTest, LetterAIsThe205ByteFile) {
   const std::string golden = ReadTestData("letter_a_5x7_4.sam");
   ASSERT_EQ(golden.size(), 205u);
-  EXPECT_EQ(WriteSetFile(LetterASet()), golden);
+  EXPECT_EQ(WriteSetFile(LetterASet().font), golden);
 }
 
 TEST(SetFileWriteTest, WritesOnlyTheSetAndOnlyOnesAsLitDots) {
@@ -63,13 +63,13 @@ TEST(SetFileWriteTest, WritesOnlyTheSetAndOnlyOnesAsLitDots) {
   ws.font.KS = 2;
   ws.font.GlyphSet[1][2][1] = 2;  // not a lit dot
   ws.font.GlyphSet[2][0][0] = 1;  // outside the set
-  EXPECT_EQ(WriteSetFile(ws), "2\r\n3\r\n2\r\n011\r\n100\r\n000\r\n000\r\n");
+  EXPECT_EQ(WriteSetFile(ws.font), "2\r\n3\r\n2\r\n011\r\n100\r\n000\r\n000\r\n");
 }
 
 TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyWorkspace) {
   Workspace ws = BusyWorkspace(5, 7, 200, 77);
   Workspace expected = ws;
-  const ReadResult result = ReadSetFile(ws, ReadTestData("letter_a_5x7_4.sam"), nullptr);
+  const ReadResult result = ReadSetFile(ws.font, ReadTestData("letter_a_5x7_4.sam"), nullptr);
   ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
   expected.font.KS = 4;
   expected.font.ClearGlyphSet();
@@ -90,10 +90,10 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
         source.font.X = x;
         source.font.Y = y;
         source.font.KS = ks;
-        const std::string file = WriteSetFile(source);
+        const std::string file = WriteSetFile(source.font);
         Workspace target = BusyWorkspace(5, 7, 200, 77);
         Workspace expected = target;
-        ASSERT_TRUE(ReadSetFile(target, file, [](int, int) { return true; }).loaded());
+        ASSERT_TRUE(ReadSetFile(target.font, file, [](int, int) { return true; }).loaded());
         expected.font.X = x;
         expected.font.Y = y;
         expected.font.KS = ks;
@@ -103,7 +103,7 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
             for (int r = 0; r < y; ++r)
               expected.font.GlyphSet[g][c][r] = source.font.GlyphSet[g][c][r];
         EXPECT_EQ(WorkspaceDifference(target, expected), "");
-        EXPECT_EQ(WriteSetFile(target), file);
+        EXPECT_EQ(WriteSetFile(target.font), file);
       }
     }
   }
@@ -143,7 +143,7 @@ TEST(SetFileReadTest, LineRulesOfTheReader) {
   for (const AcceptedRow& row : rows) {
     SCOPED_TRACE(row.name);
     Workspace ws = BusyWorkspace(5, 7, 200, 77);
-    const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
+    const ReadResult result = ReadSetFile(ws.font, row.bytes, nullptr);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
     EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), row.glyph0);
     EXPECT_EQ(ws.font.KS, 4);
@@ -196,7 +196,7 @@ TEST(SetFileReadTest, RefusedFilesChangeNothing) {
     Workspace ws = BusyWorkspace(5, 7, 200, 77);
     const Workspace before = ws;
     int asked = 0;
-    const ReadResult result = ReadSetFile(ws, row.bytes, [&asked](int, int) {
+    const ReadResult result = ReadSetFile(ws.font, row.bytes, [&asked](int, int) {
       ++asked;
       return true;
     });
@@ -235,7 +235,7 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
     const Workspace before = ws;
     int asked = 0;
     const ReadResult result =
-        ReadSetFile(ws, SetFileText(row.fileKS, row.fileX, row.fileY, {}), [&](int x, int y) {
+        ReadSetFile(ws.font, SetFileText(row.fileKS, row.fileX, row.fileY, {}), [&](int x, int y) {
           EXPECT_EQ(x, row.fileX);
           EXPECT_EQ(y, row.fileY);
           ++asked;
@@ -255,7 +255,7 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
 
 TEST(SetFileReadTest, NoFunctionMeansNoQuestion) {
   Workspace ws = BusyWorkspace(5, 7, 200, 77);
-  EXPECT_TRUE(ReadSetFile(ws, SetFileText(4, 9, 9, {}), nullptr).loaded());
+  EXPECT_TRUE(ReadSetFile(ws.font, SetFileText(4, 9, 9, {}), nullptr).loaded());
   EXPECT_EQ(ws.font.X, 9);
 }
 
@@ -263,10 +263,11 @@ TEST(SetFileReadTest, BrokenFileOfAnotherSizeIsRefusedWithoutAsking) {
   Workspace ws = BusyWorkspace(5, 7, 200, 77);
   const Workspace before = ws;
   int asked = 0;
-  const ReadResult result = ReadSetFile(ws, SetFileText(4, 9, 9, {}).substr(0, 50), [&](int, int) {
-    ++asked;
-    return true;
-  });
+  const ReadResult result =
+      ReadSetFile(ws.font, SetFileText(4, 9, 9, {}).substr(0, 50), [&](int, int) {
+        ++asked;
+        return true;
+      });
   EXPECT_EQ(result.status, ReadStatus::Failed);
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(WorkspaceDifference(ws, before), "");

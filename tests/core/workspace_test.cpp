@@ -95,7 +95,7 @@ TEST(WorkspaceTest, ASmallerKSKeepsTheGlyphsAndTheSetFileHoldsOnlyTheSet) {
   ws.font.KS = 10;
   EXPECT_TRUE(ws.font.IsOutsideSet(10));
   EXPECT_FALSE(ws.font.IsOutsideSet(9));
-  const std::string file = WriteSetFile(ws);
+  const std::string file = WriteSetFile(ws.font);
   EXPECT_EQ(file.size(), std::string("10\r\n5\r\n7\r\n").size() + 10u * 7 * (5 + 2));
   EXPECT_TRUE(ws.font.GlyphSet == before);
 }

@@ -43,7 +43,7 @@ TEST(MimeTypes, EveryHexFileIsKnownByItsContent) {
               for (HexKind kind : {HexKind::heh, HexKind::heb}) {
                 auto ws = SomeSet(x, y, ks);
                 ws->font.Layout = {orientation, byteOrder, bitOrder, kind};
-                const std::string file = WriteHexFile(*ws);
+                const std::string file = WriteHexFile((*ws).font);
                 SCOPED_TRACE(file.substr(0, 220));
                 EXPECT_EQ(TypeOfContent(file), kind == HexKind::heh
                                                    ? QStringLiteral("text/x-rastrion-heh")
@@ -53,9 +53,9 @@ TEST(MimeTypes, EveryHexFileIsKnownByItsContent) {
 
 TEST(MimeTypes, OtherTextIsNotTakenForAHexFile) {
   auto ws = SomeSet(5, 7, 4);
-  const std::string hex = WriteHexFile(*ws);
+  const std::string hex = WriteHexFile((*ws).font);
   const std::string firstSixLines = hex.substr(0, hex.find("\r\ns") + 2);
-  const std::string cases[] = {WriteSetFile(*ws), firstSixLines,
+  const std::string cases[] = {WriteSetFile((*ws).font), firstSixLines,
                                ";| a comment\r\n.DB     $70,$88,$88\r\n", "s5x7_4_VLS:\r\n"};
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 80));

@@ -206,8 +206,8 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
         if (g == 0 || g == 0x98 || c >= large.font.X || r >= large.font.Y)
           large.font.GlyphSet[g][c][r] = 0;
       }
-  WriteBytes(dir + "/a.bdf", WriteBdfFile(small, "Strikes"));
-  WriteBytes(dir + "/b.bdf", WriteBdfFile(large, "Strikes"));
+  WriteBytes(dir + "/a.bdf", WriteBdfFile(small.font, "Strikes"));
+  WriteBytes(dir + "/b.bdf", WriteBdfFile(large.font, "Strikes"));
   WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
   const std::string otb = dir + "/strikes.otb";
   ASSERT_EQ(std::system((std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
@@ -263,15 +263,15 @@ TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
 }
 
 // The editor names itself as the writer of what it exports.
-std::string EditorGfx(const Workspace& ws, const std::string& name) {
-  return WriteGfxFont(ws, name, "rastrion");
+std::string EditorGfx(const Font& font, const std::string& name) {
+  return WriteGfxFont(font, name, "rastrion");
 }
 
 struct ExportRow {
   const char* name;
   int filter;
   const char* extension;
-  std::string (*bytes)(const Workspace&, const std::string& name);
+  std::string (*bytes)(const Font&, const std::string& name);
 };
 
 class FontExport : public FontFiles, public ::testing::WithParamInterface<ExportRow> {};
@@ -294,7 +294,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   EXPECT_TRUE(platform.replaceQuestions.empty());
   const std::string path = chosen + GetParam().extension;
   EXPECT_EQ(ws.files.SaveFileName, path);
-  EXPECT_EQ(ReadBytes(path), GetParam().bytes(ws, "my_font"));
+  EXPECT_EQ(ReadBytes(path), GetParam().bytes(ws.font, "my_font"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   // The editor wrote it, not the converter.
   EXPECT_EQ(ReadBytes(path).find("rastrion-convert"), std::string::npos);
@@ -303,15 +303,17 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, FontExport,
-    ::testing::Values(ExportRow{"Bdf", 0, ".bdf", WriteBdfFile},
-                      ExportRow{"Gfx", 1, ".h", EditorGfx},
-                      ExportRow{"CArray", 2, ".c",
-                                [](const Workspace& ws, const std::string& name) {
-                                  return WriteCArray(ws, name, false, "rastrion");
-                                }}),
-    [](const testing::TestParamInfo<ExportRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, FontExport,
+                         ::testing::Values(ExportRow{"Bdf", 0, ".bdf", WriteBdfFile},
+                                           ExportRow{"Gfx", 1, ".h", EditorGfx},
+                                           ExportRow{"CArray", 2, ".c",
+                                                     [](const Font& font, const std::string& name) {
+                                                       return WriteCArray(font, name, false,
+                                                                          "rastrion");
+                                                     }}),
+                         [](const testing::TestParamInfo<ExportRow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing) {
   MakeSet();
@@ -327,7 +329,7 @@ TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing)
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, 1});
   platform.replaceAnswers.push_back(true);
   editor.ExportFont();
-  EXPECT_EQ(ReadBytes(chosen + ".h"), EditorGfx(ws, "font"));
+  EXPECT_EQ(ReadBytes(chosen + ".h"), EditorGfx(ws.font, "font"));
 
   // Named with its extension, the question is about that very file.
   platform.replaceQuestions.clear();
@@ -350,12 +352,10 @@ TEST_F(FontFiles, ATypedExtensionChoosesTheKind) {
   const struct {
     const char* typed;
     int filter;
-    std::string (*bytes)(const Workspace&, const std::string& name);
+    std::string (*bytes)(const Font&, const std::string& name);
   } rows[] = {
       {"existing.c", 1,
-       [](const Workspace& w, const std::string& n) {
-         return WriteCArray(w, n, false, "rastrion");
-       }},
+       [](const Font& w, const std::string& n) { return WriteCArray(w, n, false, "rastrion"); }},
       {"existing.bdf", 2, WriteBdfFile},
       {"existing.h", 0, EditorGfx},
   };
@@ -368,7 +368,7 @@ TEST_F(FontFiles, ATypedExtensionChoosesTheKind) {
     platform.replaceAnswers.push_back(true);
     editor.ExportFont();
     EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{path});
-    EXPECT_EQ(ReadBytes(path), row.bytes(ws, "existing"));
+    EXPECT_EQ(ReadBytes(path), row.bytes(ws.font, "existing"));
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3)
       << "no existing.c.h or the like";
@@ -412,7 +412,7 @@ TEST_F(FontFiles, AFailedExportKeepsTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
-  ASSERT_GT(WriteBdfFile(ws, "big").size(), 20u * 1024);
+  ASSERT_GT(WriteBdfFile(ws.font, "big").size(), 20u * 1024);
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0], "Не удалось записать файл «" + path + "»: " + std::strerror(EFBIG));
   EXPECT_EQ(ReadBytes(path), "old");

@@ -51,8 +51,8 @@ RandomCommandFiles WriteFiles(const QTemporaryDir& dir, int x, int y, int count,
   files.setFile = QDir(dir.path()).filePath("other.sam").toStdString();
   files.hexFile = QDir(dir.path()).filePath("other_GHR.heh").toStdString();
   files.saveFile = QDir(dir.path()).filePath("saved.sam").toStdString();
-  EXPECT_FALSE(SaveFileSafely(files.setFile, WriteSetFile(other)).has_value());
-  EXPECT_FALSE(SaveFileSafely(files.hexFile, WriteHexFile(other)).has_value());
+  EXPECT_FALSE(SaveFileSafely(files.setFile, WriteSetFile(other.font)).has_value());
+  EXPECT_FALSE(SaveFileSafely(files.hexFile, WriteHexFile(other.font)).has_value());
   return files;
 }
 

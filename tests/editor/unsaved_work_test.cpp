@@ -100,18 +100,18 @@ TEST_F(UnsavedWorkTest, SaveInPlaceWritesTheSetFileWithoutAQuestion) {
   editor.StoreGlyph();
   editor.SaveSetInPlace();
   EXPECT_EQ(platform.saveRequests.size(), 1u) << "no dialog once the set has its file";
-  EXPECT_EQ(FileBytes(PathOf("first.sam")), WriteSetFile(ws));
+  EXPECT_EQ(FileBytes(PathOf("first.sam")), WriteSetFile(ws.font));
   EXPECT_FALSE(editor.IsModified());
 
   // A set loaded from a file goes back into it.
   const std::string other = PathOf("other.sam");
-  ASSERT_FALSE(SaveFileSafely(other, WriteSetFile(ws)).has_value());
+  ASSERT_FALSE(SaveFileSafely(other, WriteSetFile(ws.font)).has_value());
   platform.openAnswers.push_back(other);
   editor.LoadSet();
   editor.StepHeight(+1);
   editor.SaveSetInPlace();
   EXPECT_EQ(platform.saveRequests.size(), 1u);
-  EXPECT_EQ(FileBytes(other), WriteSetFile(ws));
+  EXPECT_EQ(FileBytes(other), WriteSetFile(ws.font));
   EXPECT_EQ(editor.documentFileName(), "other.sam");
 
   // A HEX file is no set file: the next save in place asks.
@@ -159,7 +159,7 @@ TEST_F(UnsavedWorkTest, TheAnswersToSaveChanges) {
   platform.saveChangesAnswers = {Platform::UnsavedWork::Discard};
   EXPECT_TRUE(editor.MayDiscardWork());
   EXPECT_EQ(platform.saveChangesQuestions, 2);
-  EXPECT_EQ(FileBytes(path), WriteSetFile(ws)) << "nothing written on either answer";
+  EXPECT_EQ(FileBytes(path), WriteSetFile(ws.font)) << "nothing written on either answer";
 
   // "Сохранить" stores the grid into its glyph, then writes the set's file.
   platform.saveChangesAnswers = {Platform::UnsavedWork::Save};
@@ -167,7 +167,7 @@ TEST_F(UnsavedWorkTest, TheAnswersToSaveChanges) {
   EXPECT_EQ(ws.font.GlyphSet[1][0][0], 1);
   EXPECT_FALSE(editor.IsModified());
   EXPECT_FALSE(editor.GridHoldsUnstoredDots());
-  EXPECT_EQ(FileBytes(path), WriteSetFile(ws));
+  EXPECT_EQ(FileBytes(path), WriteSetFile(ws.font));
   EXPECT_EQ(platform.saveRequests.size(), 1u) << "no dialog: the set has its file";
 }
 

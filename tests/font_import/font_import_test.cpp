@@ -296,7 +296,7 @@ TEST(FontImport, AnOtbStrikeIsAsWideAsItsGlyphsAdvance) {
   const std::string dir = TestDirectory();
   Workspace set = FontableSet(8, 16, 256, 3);
   set.font.GlyphSet[0] = {};
-  WriteBytes(dir + "/a.bdf", WriteBdfFile(set, "Wide"));
+  WriteBytes(dir + "/a.bdf", WriteBdfFile(set.font, "Wide"));
   ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + dir + "/a.otb " + dir +
                        "/a.bdf 2>/dev/null"),
             0);
@@ -332,7 +332,7 @@ TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
   for (const SetSize& size : kSizes) {
     const Workspace ws = FontableSet(size.x, size.y, size.ks, seed++);
     const std::string name = std::to_string(size.x) + "x" + std::to_string(size.y);
-    const std::string bdf = WriteBdfFile(ws, name);
+    const std::string bdf = WriteBdfFile(ws.font, name);
     ExpectSameSet(ImportFontBytes(bdf, name + ".bdf"), ws, name + ".bdf");
 
     const std::string bdfPath = dir + "/" + name + ".bdf";
@@ -358,8 +358,8 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
   small.font.GlyphSet[0] = {};
   Workspace large = FontableSet(9, 12, 256, 8);
   large.font.GlyphSet[0] = {};
-  WriteBytes(dir + "/a.bdf", WriteBdfFile(small, "Strikes"));
-  WriteBytes(dir + "/b.bdf", WriteBdfFile(large, "Strikes"));
+  WriteBytes(dir + "/a.bdf", WriteBdfFile(small.font, "Strikes"));
+  WriteBytes(dir + "/b.bdf", WriteBdfFile(large.font, "Strikes"));
   WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
   const std::string otb = dir + "/strikes.otb";
   ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
@@ -524,7 +524,7 @@ TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
   const std::string dir = TestDirectory();
   for (const SetSize& size : {SetSize{5, 7, 256}, SetSize{16, 16, 256}, SetSize{3, 9, 200}}) {
     const Workspace ws = FontableSet(size.x, size.y, size.ks, 40 + size.x);
-    WriteBytes(dir + "/font.h", WriteGfxFont(ws, "testFont"));
+    WriteBytes(dir + "/font.h", WriteGfxFont(ws.font, "testFont"));
     WriteBytes(dir + "/render.c", kRenderer);
     const std::string text = Utf8ToCp1251("AЖz~1\x7F");
     std::string textLiteral = "\"";

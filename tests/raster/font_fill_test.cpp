@@ -34,7 +34,7 @@ Workspace Filled(const std::string& face, int pixelSize, int x, int y) {
   ws.font.X = x;
   ws.font.Y = y;
   ws.font.KS = 256;
-  RenderFontIntoGlyphSet(ws);
+  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen);
   return ws;
 }
 
@@ -57,7 +57,7 @@ TEST(DefaultFill, GivesTheBytesOfTheTopLeftFill) {
     SCOPED_TRACE(row.file);
     const std::string golden = GoldenBytes(row.file);
     ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(WriteSetFile(Filled(row.face, row.pixelSize, row.x, row.y)), golden);
+    EXPECT_EQ(WriteSetFile(Filled(row.face, row.pixelSize, row.x, row.y).font), golden);
   }
 }
 
@@ -122,7 +122,7 @@ Workspace Filled(const ChosenFont& font, int x, int y, int ks, const FillOptions
   ws.font.X = x;
   ws.font.Y = y;
   ws.font.KS = ks;
-  const FillReport made = RenderFontIntoGlyphSet(ws, options);
+  const FillReport made = RenderFontIntoGlyphSet(ws.font, ws.source.Chosen, options);
   if (report) *report = made;
   return ws;
 }
@@ -296,7 +296,8 @@ TEST(FitFill, ReportsProgressOnceForEveryCodeInOrder) {
   Workspace ws;
   ws.source.Chosen = Font("DejaVu Sans", 12);
   std::vector<int> codes;
-  RenderFontIntoGlyphSet(ws, Options(VerticalPlacement::Top, HorizontalPlacement::Left, true),
+  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen,
+                         Options(VerticalPlacement::Top, HorizontalPlacement::Left, true),
                          [&](int code) { codes.push_back(code); });
   std::vector<int> all(256);
   for (int i = 0; i < 256; ++i) all[i] = i;

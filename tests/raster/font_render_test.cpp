@@ -96,7 +96,7 @@ Workspace Rendered(const ChosenFont& font, int x, int y) {
   ws.source.Chosen = font;
   ws.font.X = x;
   ws.font.Y = y;
-  RenderFontIntoGlyphSet(ws);
+  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen);
   return ws;
 }
 
@@ -188,7 +188,7 @@ TEST_F(RenderFontIntoGlyphSetTest, SpaceAndCodesThatDrawNothingGiveEmptyGlyphs) 
   ws.font.Y = 9;
   for (DotMatrix& g : ws.font.GlyphSet)
     for (auto& column : g) column.fill(1);
-  RenderFontIntoGlyphSet(ws);
+  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen);
   std::vector<int> silent{0x20, 0x7F, 0x98, 0xA0 /* no-break space */};
   for (int code = 0; code < 32; ++code) silent.push_back(code);
   for (int code : silent) EXPECT_TRUE(Empty(ws.font.GlyphSet[code], 8, 9)) << code;
@@ -250,7 +250,7 @@ TEST_F(RenderFontIntoGlyphSetTest, ProgressReportsEveryCodeInOrderBeforeItsGlyph
   ws.font.GlyphSet[' '][0][0] = 1;  // the space renders empty
   std::vector<int> codes;
   bool untouchedWhenReported = false;
-  RenderFontIntoGlyphSet(ws, [&](int code) {
+  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen, [&](int code) {
     codes.push_back(code);
     if (code == ' ') untouchedWhenReported = ws.font.GlyphSet[' '][0][0] == 1;
   });

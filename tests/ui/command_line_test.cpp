@@ -138,7 +138,7 @@ TEST_F(OpenNamedFileTest, AHexFileLoadsWithItsLayout) {
   written.font.KS = 16;
   written.font.GlyphSet[1][0][0] = 1;
   written.font.Layout = {Orientation::G, ByteOrder::L, BitOrder::R, HexKind::heb};
-  const std::string path = Write("font_GLR.heb", WriteHexFile(written));
+  const std::string path = Write("font_GLR.heb", WriteHexFile(written.font));
   OpenNamedFile(*editor, path);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(platform.mismatchQuestions, 0);
@@ -152,7 +152,7 @@ TEST_F(OpenNamedFileTest, AHexFileLoadsWithItsLayout) {
 
 // A HEX file whose first byte is no hexadecimal number.
 std::string BrokenHex() {
-  std::string text = WriteHexFile(Workspace());
+  std::string text = WriteHexFile(Workspace().font);
   const size_t first = text.find(".DB     $");
   text[first + 10] = 'G';
   return text;

@@ -327,7 +327,7 @@ std::string HexOf(int x, int y, int ks, LayoutMode layout) {
   source.font.KS = ks;
   source.font.Layout = layout;
   source.font.GlyphSet[0] = DotsFrom(kLetterA);
-  return WriteHexFile(source);
+  return WriteHexFile(source.font);
 }
 
 std::string ReplaceLine(std::string text, int line, const std::string& with) {
@@ -466,7 +466,7 @@ TEST_P(SaveNameTest, AppendsTheExtensionUnlessTheNameEndsInIt) {
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.files.SaveFileName, PathOf(row.saved));
   EXPECT_EQ(FilesInDir(), 1);
-  EXPECT_EQ(ReadBytes(PathOf(row.saved)), row.hex ? WriteHexFile(ws) : WriteSetFile(ws));
+  EXPECT_EQ(ReadBytes(PathOf(row.saved)), row.hex ? WriteHexFile(ws.font) : WriteSetFile(ws.font));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -524,7 +524,7 @@ TEST_F(FilesTest, SaveReplacesAnExistingFileWhole) {
   main->onSaveSet();
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{path});
-  EXPECT_EQ(ReadBytes(path), WriteSetFile(ws));
+  EXPECT_EQ(ReadBytes(path), WriteSetFile(ws.font));
 }
 
 // The dialog asks about no file: the program asks about the one it writes,
@@ -540,7 +540,8 @@ TEST_F(FilesTest, AppendedExtensionNeverReplacesAFileUnasked) {
       platform.replaceAnswers.push_back(replace);
       hex ? main->onSaveHex() : main->onSaveSet();
       EXPECT_EQ(platform.replaceQuestions.back(), target);
-      EXPECT_EQ(ReadBytes(target), replace ? (hex ? WriteHexFile(ws) : WriteSetFile(ws)) : old)
+      EXPECT_EQ(ReadBytes(target),
+                replace ? (hex ? WriteHexFile(ws.font) : WriteSetFile(ws.font)) : old)
           << target << (replace ? " replaced" : " kept");
     }
   }

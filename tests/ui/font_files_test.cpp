@@ -99,7 +99,7 @@ TEST_F(FontFilesWindow, AnImportedFontShowsAsTheSameSetLoaded) {
   EXPECT_TRUE(imported.editing && imported.countFieldEnabled);
 
   const std::string sam = dir + "/same.sam";
-  std::ofstream(sam, std::ios::binary) << WriteSetFile(ws);
+  std::ofstream(sam, std::ios::binary) << WriteSetFile(ws.font);
   platform.openAnswers.push_back(sam);
   main->onLoadSet();
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
@@ -130,7 +130,7 @@ TEST_F(FontFilesWindow, ExportThroughTheMenuWritesTheChosenKind) {
   ASSERT_TRUE(platform.errors.empty());
   std::ifstream file(dir + "/table.c", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
-            WriteCArray(ws, "table", false, "rastrion"));
+            WriteCArray(ws.font, "table", false, "rastrion"));
 }
 
 }  // namespace

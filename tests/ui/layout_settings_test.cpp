@@ -576,7 +576,7 @@ TEST_F(SettingsTest, ImportedLayoutIsFollowed) {
   source.font.GlyphSet[0] = DotsFrom(kLetterF);
   source.font.Layout = {Orientation::G, ByteOrder::L, BitOrder::R, HexKind::heb};
   const std::string path = dir.filePath("f.heb").toStdString();
-  ASSERT_FALSE(SaveFileSafely(path, WriteHexFile(source)).has_value());
+  ASSERT_FALSE(SaveFileSafely(path, WriteHexFile(source.font)).has_value());
 
   platform.openAnswers.push_back(path);
   main->onLoadHex();

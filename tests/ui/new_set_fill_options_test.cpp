@@ -38,7 +38,7 @@ DirectFill FillDirectly(const ChosenFont& font, int x, int y, int ks, const Fill
   fill.ws.font.X = x;
   fill.ws.font.Y = y;
   fill.ws.font.KS = ks;
-  fill.report = RenderFontIntoGlyphSet(fill.ws, options);
+  fill.report = RenderFontIntoGlyphSet(fill.ws.font, fill.ws.source.Chosen, options);
   return fill;
 }
 
@@ -114,7 +114,7 @@ TEST_F(NewSetFillOptions, UntouchedTheyGiveTheSetFilesOfTheTopLeftFill) {
     const std::string golden = GoldenBytes(row.file);
     ASSERT_FALSE(golden.empty());
     AcceptWithFont(Font(row.face, row.pixelSize), row.x, row.y, 256, FillOptions{});
-    EXPECT_EQ(WriteSetFile(ws), golden);
+    EXPECT_EQ(WriteSetFile(ws.font), golden);
     EXPECT_EQ(editor->fillOptions(), FillOptions{});
     // Cut dots of the default fill were never reported, and still are not.
     EXPECT_TRUE(platform.messages.empty());

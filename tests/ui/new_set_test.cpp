@@ -432,7 +432,7 @@ TEST_F(NewSetWindow, FontFillsAllGlyphsAndTheTable) {
   expected.font.X = 5;
   expected.font.Y = 5;
   FillSet(expected, 1);
-  RenderFontIntoGlyphSet(expected);
+  RenderFontIntoGlyphSet(expected.font, expected.source.Chosen);
   EXPECT_EQ(ws.font.GlyphSet, expected.font.GlyphSet);  // dots beyond 5 by 5 keep their 1s
   EXPECT_EQ(ws.edit.EditMatrix, DotMatrix{});
 

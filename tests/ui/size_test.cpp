@@ -325,7 +325,7 @@ TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
   for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::White) << n;
   EXPECT_EQ(Dots(ws.font.GlyphSet[150], 5, 3), Rows({"#...#", ".#.#.", "..#.."}));
   const std::string full = SavedSet();
-  EXPECT_EQ(full, WriteSetFile(ws));
+  EXPECT_EQ(full, WriteSetFile(ws.font));
   EXPECT_NE(full.find("10001\r\n01010\r\n00100\r\n"), std::string::npos);
 }
 

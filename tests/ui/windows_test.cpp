@@ -239,7 +239,7 @@ TEST_F(LazyWindowsTest, WindowsBuiltLaterFollowWhatHappenedBefore) {
   written.font.KS = 32;
   written.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
   const std::string hex = QDir(dir.path()).filePath("font.heb").toStdString();
-  std::ofstream(hex, std::ios::binary) << WriteHexFile(written);
+  std::ofstream(hex, std::ios::binary) << WriteHexFile(written.font);
 
   Windows windows(editor);
   editor.LoadHexFrom(hex);
