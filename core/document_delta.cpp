@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "members.h"
+
 namespace {
 
 constexpr uint64_t kLowBits = 0x0101010101010101;
@@ -77,33 +79,6 @@ bool SameDots(const DotMatrix& a, const DotMatrix& b) {
   return std::memcmp(a.data(), b.data(), sizeof(DotMatrix)) == 0;
 }
 
-// Sets field to its value after the step, but only where the step changed
-// it, so that a member the step never touched keeps whatever it holds now.
-template <typename T>
-void Take(T& field, const T& from, const T& to) {
-  if (from != to) field = to;
-}
-
-void ApplyScalars(Workspace& ws, const DocumentScalars& from, const DocumentScalars& to) {
-  Take(ws.font.X, from.X, to.X);
-  Take(ws.font.Y, from.Y, to.Y);
-  Take(ws.font.KS, from.KS, to.KS);
-  Take(ws.edit.CurrentGlyph, from.CurrentGlyph, to.CurrentGlyph);
-  Take(ws.font.Layout, from.Layout, to.Layout);
-  Take(ws.edit.StoreArmed, from.StoreArmed, to.StoreArmed);
-  Take(ws.edit.CopyMode, from.CopyMode, to.CopyMode);
-  Take(ws.source.FromSystemFont, from.FromSystemFont, to.FromSystemFont);
-  Take(ws.view.BrowseRow, from.BrowseRow, to.BrowseRow);
-  Take(ws.view.HighlightRow, from.HighlightRow, to.HighlightRow);
-  Take(ws.view.HighlightGlyph, from.HighlightGlyph, to.HighlightGlyph);
-}
-
-void ApplyTexts(Workspace& ws, const DocumentTexts& from, const DocumentTexts& to) {
-  Take(ws.view.ModeName, from.ModeName, to.ModeName);
-  Take(ws.source.Chosen, from.Font, to.Font);
-  Take(ws.source.HexFileLetters, from.HexFileLetters, to.HexFileLetters);
-}
-
 // Heap bytes of a string, nothing when it lives inside the object.
 std::size_t HeapBytes(const std::string& s) {
   const char* data = s.data();
@@ -112,49 +87,47 @@ std::size_t HeapBytes(const std::string& s) {
   return inside ? 0 : s.capacity() + 1;
 }
 
-std::size_t HeapBytes(const DocumentTexts& t) {
-  std::size_t bytes = HeapBytes(t.ModeName) + HeapBytes(t.Font.face);
-  for (const std::string& letter : t.HexFileLetters) bytes += HeapBytes(letter);
+std::size_t HeapBytes(const EditSession&) { return 0; }
+std::size_t HeapBytes(const ViewMarks& view) { return HeapBytes(view.ModeName); }
+std::size_t HeapBytes(const SetSource& source) {
+  std::size_t bytes = HeapBytes(source.Chosen.face);
+  for (const std::string& letter : source.HexFileLetters) bytes += HeapBytes(letter);
   return bytes;
+}
+
+// What a change of a part holds: make_shared puts two counts and a vtable
+// beside the pair.
+template <typename T>
+std::size_t HeldBytesOf(const PartChange<T>& change) {
+  if (!change) return 0;
+  return 2 * sizeof(T) + 2 * sizeof(long) + sizeof(void*) + HeapBytes(change.before()) +
+         HeapBytes(change.after());
+}
+
+// The session without its dots, which the step holds as an XOR.
+EditSession WithoutDots(EditSession edit) {
+  edit.EditMatrix = DotMatrix{};
+  return edit;
 }
 
 }  // namespace
 
-DocumentScalars ScalarsOf(const Workspace& ws) {
-  return {ws.font.X,
-          ws.font.Y,
-          ws.font.KS,
-          ws.edit.CurrentGlyph,
-          ws.font.Layout,
-          ws.edit.StoreArmed,
-          ws.edit.CopyMode,
-          ws.source.FromSystemFont,
-          ws.view.BrowseRow,
-          ws.view.HighlightRow,
-          ws.view.HighlightGlyph};
-}
-
-DocumentTexts TextsOf(const Workspace& ws) {
-  return {ws.view.ModeName, ws.source.Chosen, ws.source.HexFileLetters};
-}
-
 DocumentSnapshot DocumentSnapshot::Of(const Workspace& ws) {
-  return {ws.font.GlyphSet, ws.edit.EditMatrix, ScalarsOf(ws), TextsOf(ws)};
+  return {ws.font, ws.edit, ws.view, ws.source};
 }
 
 bool SameDocument(const Workspace& a, const Workspace& b) {
-  return a.font.GlyphSet == b.font.GlyphSet && a.edit.EditMatrix == b.edit.EditMatrix &&
-         ScalarsOf(a) == ScalarsOf(b) && TextsOf(a) == TextsOf(b);
+  return a.font == b.font && a.edit == b.edit && a.view == b.view && a.source == b.source;
 }
 
 DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Workspace& after) {
   DocumentDelta delta;
   std::size_t changed = 0;
   for (int g = 0; g < kMaxGlyphs; ++g)
-    changed += !SameDots(before.GlyphSet[g], after.font.GlyphSet[g]);
+    changed += !SameDots(before.font.GlyphSet[g], after.font.GlyphSet[g]);
   delta.m_glyphs.reserve(changed);
   for (int g = 0; g < kMaxGlyphs; ++g) {
-    const DotMatrix& a = before.GlyphSet[g];
+    const DotMatrix& a = before.font.GlyphSet[g];
     const DotMatrix& b = after.font.GlyphSet[g];
     if (SameDots(a, b)) continue;
     PackedDots bits;
@@ -163,22 +136,24 @@ DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Works
     else
       delta.m_raw.push_back({static_cast<uint16_t>(g), RawXorOf(a, b)});
   }
-  if (!SameDots(before.EditMatrix, after.edit.EditMatrix)) {
-    if (PackedXor(before.EditMatrix, after.edit.EditMatrix, delta.m_editXor)) {
+  const DotMatrix& editBefore = before.edit.EditMatrix;
+  if (!SameDots(editBefore, after.edit.EditMatrix)) {
+    if (PackedXor(editBefore, after.edit.EditMatrix, delta.m_editXor)) {
       delta.m_editChanged = true;
     } else {
       delta.m_editXor = {};
-      delta.m_raw.push_back({kEditMatrix, RawXorOf(before.EditMatrix, after.edit.EditMatrix)});
+      delta.m_raw.push_back({kEditMatrix, RawXorOf(editBefore, after.edit.EditMatrix)});
     }
   }
   // Fewer glyphs went raw than were counted; give the difference back.
   delta.m_glyphs.shrink_to_fit();
   delta.m_raw.shrink_to_fit();
-  delta.m_before = before.Scalars;
-  delta.m_after = ScalarsOf(after);
-  DocumentTexts texts = TextsOf(after);
-  if (texts != before.Texts)
-    delta.m_texts = std::make_shared<const TextChange>(TextChange{before.Texts, std::move(texts)});
+  delta.m_shapeBefore = before.font;
+  delta.m_shapeAfter = after.font;
+  delta.m_edit =
+      PartChange<EditSession>::Between(WithoutDots(before.edit), WithoutDots(after.edit));
+  delta.m_view = PartChange<ViewMarks>::Between(before.view, after.view);
+  delta.m_source = PartChange<SetSource>::Between(before.source, after.source);
   return delta;
 }
 
@@ -190,30 +165,34 @@ void DocumentDelta::ApplyDots(Workspace& ws) const {
              change.bytes);
 }
 
-void DocumentDelta::Undo(Workspace& ws) const {
+// A step writes only the members it changed, member by member of each part
+// (members.h), so that a part's new member is covered without a list.
+void DocumentDelta::Apply(Workspace& ws, bool forwards) const {
   ApplyDots(ws);
-  ApplyScalars(ws, m_after, m_before);
-  if (m_texts) ApplyTexts(ws, m_texts->after, m_texts->before);
+  const auto take = [forwards](auto& part, const auto& before, const auto& after) {
+    if (forwards)
+      TakeChangedMembers(part, before, after);
+    else
+      TakeChangedMembers(part, after, before);
+  };
+  take(static_cast<FontShape&>(ws.font), m_shapeBefore, m_shapeAfter);
+  // The stored sessions have no dots: the EditMatrix is never taken here.
+  if (m_edit) take(ws.edit, m_edit.before(), m_edit.after());
+  if (m_view) take(ws.view, m_view.before(), m_view.after());
+  if (m_source) take(ws.source, m_source.before(), m_source.after());
 }
 
-void DocumentDelta::Redo(Workspace& ws) const {
-  ApplyDots(ws);
-  ApplyScalars(ws, m_before, m_after);
-  if (m_texts) ApplyTexts(ws, m_texts->before, m_texts->after);
-}
+void DocumentDelta::Undo(Workspace& ws) const { Apply(ws, false); }
+void DocumentDelta::Redo(Workspace& ws) const { Apply(ws, true); }
 
 bool DocumentDelta::IsEmpty() const {
-  return m_glyphs.empty() && m_raw.empty() && !m_editChanged && m_before == m_after && !m_texts;
+  return m_glyphs.empty() && m_raw.empty() && !m_editChanged && !ChangesMoreThanDots();
 }
 
 std::size_t DocumentDelta::HeldBytes() const {
   std::size_t bytes =
       sizeof(*this) + m_glyphs.capacity() * sizeof(GlyphXor) + m_raw.capacity() * sizeof(RawXor);
-  // make_shared puts the counts beside the object: two counts and a vtable.
-  if (m_texts)
-    bytes += sizeof(TextChange) + 2 * sizeof(long) + sizeof(void*) + HeapBytes(m_texts->before) +
-             HeapBytes(m_texts->after);
-  return bytes;
+  return bytes + HeldBytesOf(m_edit) + HeldBytesOf(m_view) + HeldBytesOf(m_source);
 }
 
 int DocumentDelta::ChangedGlyphCount() const {

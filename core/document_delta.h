@@ -5,19 +5,18 @@
 // The editor takes a DocumentSnapshot before a command and, after it, keeps
 // DocumentDelta::Between(snapshot, ws) unless it IsEmpty. Undo applies it
 // backwards, Redo forwards. A changed glyph is held as the XOR of its 16 x 16
-// dots bit-packed (32 bytes), the EditMatrix likewise, and every other member
-// the step covers as its value before and after. The 16 x 16 dots, not only
+// dots bit-packed (32 bytes), the EditMatrix likewise, and every other part
+// the step changed as its value before and after. The 16 x 16 dots, not only
 // X by Y: dots outside the size are kept on purpose (a later X+ shows them)
 // and a step must give them back too.
 //
-// What a step covers: every Workspace member except the traced shape and the
-// drawing tool (OverlayMatrix, ActiveTool, Stage, HoverCell, AnchorCell: a
-// shape not yet merged is no step), the file names (saving is no step) and
-// the pending format question (MismatchPending, MismatchAnswer). ModeName is
-// covered although it is built by ComposeModeName: it is built only by the
-// new set, the loads and the settings window's "Закрыть", so after X+ or a
-// new glyph count it still names the old size, and undo must bring back what
-// it said then.
+// What a step covers, by type: the font (Font), the editing session
+// (EditSession), the view marks (ViewMarks, the mode line among them: it is
+// built only by the new set, the loads and the settings window's "Закрыть",
+// so after X+ it still names the old size, and undo must bring back what it
+// said then) and where the set came from (SetSource). Not the tool and its
+// traced shape (ToolState: a shape not yet merged is no step) nor the file
+// names (FileNames: saving is no step).
 //
 // Size: a step that changes all 256 glyphs (a set-wide transform, a load)
 // holds 256 x 33 bytes plus about 200 of its own, so 1000 such steps stay
@@ -34,48 +33,43 @@
 
 #include "workspace.h"
 
-// The Workspace members a step covers, apart from the dots. Ints and flags
-// only, so that a step keeps them inline; the rarely changed texts are apart.
-struct DocumentScalars {
-  int X = 0;
-  int Y = 0;
-  int KS = 0;
-  int CurrentGlyph = 0;
-  LayoutMode Layout;
-  bool StoreArmed = false;
-  bool CopyMode = false;
-  bool FromSystemFont = false;
-  int BrowseRow = 0;
-  int HighlightRow = 0;
-  int HighlightGlyph = 0;
-
-  bool operator==(const DocumentScalars&) const = default;
-};
-
-struct DocumentTexts {
-  std::string ModeName;
-  ChosenFont Font;
-  std::array<std::string, 3> HexFileLetters;
-
-  bool operator==(const DocumentTexts&) const = default;
-};
-
-DocumentScalars ScalarsOf(const Workspace& ws);
-DocumentTexts TextsOf(const Workspace& ws);
-
-// The document as it was before a command. A plain copy (about 65 KB): taking
-// it must cost next to nothing, as every command takes one.
+// The document as it was before a command: every part the history covers,
+// by its type, so that a member added to a part is covered with it. A plain
+// copy (about 65 KB): taking it must cost next to nothing, as every command
+// takes one.
 struct DocumentSnapshot {
-  GlyphStore GlyphSet{};
-  DotMatrix EditMatrix{};
-  DocumentScalars Scalars;
-  DocumentTexts Texts;
+  Font font;
+  EditSession edit;
+  ViewMarks view;
+  SetSource source;
 
   static DocumentSnapshot Of(const Workspace& ws);
 };
 
-// True when a and b agree in every member a step covers.
+// True when a and b agree in every part a step covers.
 bool SameDocument(const Workspace& a, const Workspace& b);
+
+// A part of the document before and after a step, held only when the step
+// changed it (most steps change dots alone).
+template <typename T>
+class PartChange {
+ public:
+  static PartChange Between(const T& before, const T& after) {
+    PartChange change;
+    if (!(before == after)) change.m_change = std::make_shared<const Pair>(Pair{before, after});
+    return change;
+  }
+  explicit operator bool() const { return m_change != nullptr; }
+  const T& before() const { return m_change->before; }
+  const T& after() const { return m_change->after; }
+
+ private:
+  struct Pair {
+    T before;
+    T after;
+  };
+  std::shared_ptr<const Pair> m_change;
+};
 
 // Dots [column][row] as 16 bits a column: dot (c, r) is bit r % 8 of byte
 // 2c + r / 8.
@@ -103,8 +97,11 @@ class DocumentDelta {
   int ChangedGlyphCount() const;
   std::vector<int> ChangedGlyphs() const;  // ascending
   bool ChangesEditMatrix() const;
-  bool ChangesScalars() const { return m_before != m_after; }
-  bool ChangesTexts() const { return m_texts != nullptr; }
+  // Anything but dots: the sizes, the layout, the session's place, the view
+  // marks or the set's source.
+  bool ChangesMoreThanDots() const {
+    return m_shapeBefore != m_shapeAfter || m_edit || m_view || m_source;
+  }
 
  private:
   struct GlyphXor {
@@ -118,18 +115,18 @@ class DocumentDelta {
     DotMatrix bytes;
   };
   static constexpr uint16_t kEditMatrix = kMaxGlyphs;
-  struct TextChange {
-    DocumentTexts before;
-    DocumentTexts after;
-  };
 
   void ApplyDots(Workspace& ws) const;
+  void Apply(Workspace& ws, bool forwards) const;
 
   std::vector<GlyphXor> m_glyphs;  // in glyph order
   std::vector<RawXor> m_raw;
   bool m_editChanged = false;
   PackedDots m_editXor{};
-  DocumentScalars m_before;
-  DocumentScalars m_after;
-  std::shared_ptr<const TextChange> m_texts;  // null when the texts stayed
+  // The font but its dots, inline: it is small.
+  FontShape m_shapeBefore;
+  FontShape m_shapeAfter;
+  PartChange<EditSession> m_edit;  // its EditMatrix cleared: the dots go above
+  PartChange<ViewMarks> m_view;
+  PartChange<SetSource> m_source;
 };

@@ -85,7 +85,7 @@ Change Editor::RestoredChange() const {
 
 Change Editor::RestoredChange(const DocumentDelta& step) const {
   Change change = RestoredChange();
-  if (step.ChangesScalars() || step.ChangesTexts()) return change;
+  if (step.ChangesMoreThanDots()) return change;
   // The sizes, the glyph shown and the layout stayed: no view is drawn anew
   // but the pictures of the dots that changed.
   change.grid = change.browse = change.table = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "glyph_transform.h"
+#include "members.h"
 #include "workspace_compare.h"
 
 namespace {
@@ -124,8 +125,7 @@ TEST(DocumentDeltaTest, ADotEditHoldsOnlyTheEditMatrix) {
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
   EXPECT_TRUE(delta.ChangesEditMatrix());
   EXPECT_EQ(delta.ChangedGlyphCount(), 0);
-  EXPECT_FALSE(delta.ChangesScalars());
-  EXPECT_FALSE(delta.ChangesTexts());
+  EXPECT_FALSE(delta.ChangesMoreThanDots());
   EXPECT_EQ(delta.HeldBytes(), sizeof(DocumentDelta));
   EXPECT_TRUE(delta.ChangedGlyphs().empty());
 }
@@ -177,8 +177,8 @@ TEST(DocumentDeltaTest, AStepWritesOnlyWhatItChanged) {
   ws.font.GlyphSet[40][0][0] ^= 1;
   ws.source.Chosen.face = "Outside the history";
   Workspace expected = ws;
-  expected.edit.EditMatrix = before.EditMatrix;
-  expected.view.ModeName = before.Texts.ModeName;
+  expected.edit.EditMatrix = before.edit.EditMatrix;
+  expected.view.ModeName = before.view.ModeName;
   delta.Undo(ws);
   EXPECT_EQ(WorkspaceDifference(ws, expected), "");
 }
@@ -347,5 +347,31 @@ const SequenceRow kSequenceRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(RandomSets, HistorySequence, testing::ValuesIn(kSequenceRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The members of a part are found from its type, so a member added to a
+// part is taken back by a step without a list to keep: each kind of member,
+// and only those that changed.
+TEST(DocumentDeltaTest, MembersAreTakenByTheirType) {
+  struct Part {
+    int number = 0;
+    std::string text;
+    std::array<uint8_t, 3> bytes{};
+    Cell cell;
+    bool flag = false;
+  };
+  static_assert(kMemberCount<Part> == 5);
+  static_assert(kMemberCount<EditSession> == 4 && kMemberCount<ViewMarks> == 4);
+  const Part from{1, "a", {1, 2, 3}, {1, 1}, false};
+  Part to = from;
+  to.text = "b";
+  to.cell = {2, 3};
+  Part current{7, "x", {9, 9, 9}, {5, 5}, true};
+  TakeChangedMembers(current, from, to);
+  EXPECT_EQ(current.number, 7);
+  EXPECT_EQ(current.text, "b");
+  EXPECT_EQ(current.bytes, (std::array<uint8_t, 3>{9, 9, 9}));
+  EXPECT_EQ(current.cell, (Cell{2, 3}));
+  EXPECT_TRUE(current.flag);
+}
 
 }  // namespace
