@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "c_array.h"
+#include "output_formats.h"
 #include "reader_text.h"
 
 namespace {
@@ -182,10 +183,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   for (size_t i = 0; i < raw.outputs.size(); ++i) {
     const std::string& output = raw.outputs[i];
     if (output.empty()) return raw.outputSpellings[i] + ": empty file name";
-    const std::optional<FileKind> kind = FileKindOf(output);
-    // A packed name would hold unpacked bytes.
-    if (!kind || (IsFontKind(*kind) && *kind != FileKind::Bdf) || output.ends_with(".gz") ||
-        output.ends_with(".GZ"))
+    if (OutputFormatOfName(output, false) == nullptr)
       return output + ": unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)";
     // The second write would silently replace the first.
     if (std::find(raw.outputs.begin(), raw.outputs.begin() + static_cast<long>(i), output) !=

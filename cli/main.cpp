@@ -14,6 +14,7 @@
 #include "gfx_font.h"
 #include "hex_file.h"
 #include "language.h"
+#include "output_formats.h"
 #include "preview.h"
 #include "set_file.h"
 #include "workspace.h"
@@ -54,28 +55,11 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
   return path + ": " + (result.message.empty() ? std::string("refused") : result.message);
 }
 
-std::string OutputBytes(Font& set, const ConvertRequest& request, const std::string& output) {
-  switch (*FileKindOf(output)) {
-    case FileKind::Sam:
-      return WriteSetFile(set);
-    case FileKind::Heh:
-      set.Layout.hexKind = HexKind::heh;
-      return WriteHexFile(set);
-    case FileKind::Heb:
-      set.Layout.hexKind = HexKind::heb;
-      return WriteHexFile(set);
-    case FileKind::Bdf:
-      return WriteBdfFile(set, request.arrayName.value_or(CIdentifierOfFileName(output)));
-    case FileKind::CHeader:
-    case FileKind::CSource:
-    case FileKind::Pcf:
-    case FileKind::Otb:
-    case FileKind::Psf:
-      break;
-  }
-  const std::string name = request.arrayName.value_or(CIdentifierOfFileName(output));
-  if (request.gfx && *FileKindOf(output) == FileKind::CHeader) return WriteGfxFont(set, name);
-  return WriteCArray(set, name, *FileKindOf(output) == FileKind::CHeader);
+std::string OutputBytes(const Font& set, const ConvertRequest& request, const std::string& output) {
+  // The command line has taken only names that a row writes.
+  const OutputFormatRow& row = *OutputFormatOfName(output, request.gfx);
+  return row.write(set, request.arrayName.value_or(CIdentifierOfFileName(output)),
+                   "rastrion-convert");
 }
 
 int Run(const ConvertRequest& request) {

@@ -12,6 +12,7 @@
 #include "font_import.h"
 #include "gfx_font.h"
 #include "hex_file.h"
+#include "output_formats.h"
 #include "reader_text.h"
 #include "set_file.h"
 
@@ -274,31 +275,20 @@ Change Editor::ImportFont() {
 
 Change Editor::ExportFont() {
   return Run([&] {
-    struct Kind {
-      QString description;
-      std::string extension;
-      std::string (*write)(const Font& font, const std::string& name);
-    };
-    const Kind kinds[] = {
-        {QStringLiteral("BDF"), ".bdf", WriteBdfFile},
-        {QStringLiteral("Adafruit GFX"), ".h",
-         [](const Font& font, const std::string& name) {
-           return WriteGfxFont(font, name, kEditorName);
-         }},
-        {tr("Массив C"), ".c",
-         [](const Font& font, const std::string& name) {
-           return WriteCArray(font, name, false, kEditorName);
-         }},
-    };
-    constexpr int kKinds = static_cast<int>(std::size(kinds));
+    // The formats of the one table that the export dialog offers, in its order.
+    std::vector<const OutputFormatRow*> kinds;
+    for (const OutputFormatRow& row : OutputFormats())
+      if (row.shownName != nullptr) kinds.push_back(&row);
+    const int kKinds = static_cast<int>(kinds.size());
     std::vector<std::string> filters;
-    for (const Kind& kind : kinds)
-      filters.push_back((kind.description + "|*").toStdString() + kind.extension);
+    for (const OutputFormatRow* kind : kinds)
+      filters.push_back(QCoreApplication::translate("Editor", kind->shownName).toStdString() +
+                        "|*" + kind->extension);
     const int offered = std::clamp(m_exportKind, 0, kKinds - 1);
     const std::string stem =
         m_documentFileName.empty() ? SizeName(m_ws.font) + "_" : StemOfFileName(m_documentFileName);
     const std::optional<Platform::SaveChoice> choice =
-        m_platform.SaveFileChoice(filters, offered, stem + kinds[offered].extension);
+        m_platform.SaveFileChoice(filters, offered, stem + kinds[offered]->extension);
     if (!choice || choice->filter < 0 || choice->filter >= kKinds) {
       m_ws.files.SaveFileName.clear();
       return Change{};
@@ -306,14 +296,15 @@ Change Editor::ExportFont() {
     // A name typed with an offered extension says the kind, whatever the filter.
     int chosen = choice->filter;
     for (int k = 0; k < kKinds; ++k)
-      if (EndsWith(choice->path, kinds[k].extension)) chosen = k;
+      if (EndsWith(choice->path, kinds[k]->extension)) chosen = k;
     m_exportKind = chosen;
-    const Kind& kind = kinds[chosen];
+    const OutputFormatRow& kind = *kinds[chosen];
     m_ws.files.SaveFileName = choice->path;
     if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, kind.extension, kind.extension))
       return Change{};
     // The converter names the font or array after its output file the same way.
-    const std::string bytes = kind.write(m_ws.font, CIdentifierOfFileName(m_ws.files.SaveFileName));
+    const std::string bytes =
+        kind.write(m_ws.font, CIdentifierOfFileName(m_ws.files.SaveFileName), kEditorName);
     if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) m_platform.ShowError(*error);
     return Change{};
   });

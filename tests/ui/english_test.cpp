@@ -214,7 +214,8 @@ TEST(TranslationFileTest, EveryTextHasItsEnglishAndNoneIsLeftOver) {
   lupdate.setWorkingDirectory(QStringLiteral(RASTRION_SOURCE_DIR));
   lupdate.start(QStringLiteral(RASTRION_LUPDATE),
                 {"-locations", "none", "-no-obsolete", "-source-language", "ru", "-target-language",
-                 "en", "-extensions", "cpp,h", "ui", "editor", "raster", "app", "-ts", copy});
+                 "en", "-extensions", "cpp,h", "ui", "editor", "raster", "app",
+                 "core/output_formats.cpp", "-ts", copy});
   ASSERT_TRUE(lupdate.waitForFinished(60000));
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
   QFile refreshedFile(copy);

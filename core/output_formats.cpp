@@ -1,0 +1,71 @@
+#include "output_formats.h"
+
+#include <iterator>
+
+#include "bdf_file.h"
+#include "c_array.h"
+#include "gfx_font.h"
+#include "hex_file.h"
+#include "set_file.h"
+
+// lupdate reads the shown names through Qt's marker; core has no Qt, so the
+// marker is defined here as what it is, the text itself.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+namespace {
+
+std::string HexOfKind(const Font& font, HexKind kind) {
+  Font copy = font;
+  copy.Layout.hexKind = kind;
+  return WriteHexFile(copy);
+}
+
+constexpr OutputFormatRow kFormats[] = {
+    {OutputFormat::Set, FileKind::Sam, ".sam", nullptr,
+     [](const Font& font, const std::string&, const std::string&) { return WriteSetFile(font); }},
+    {OutputFormat::HexHeh, FileKind::Heh, ".heh", nullptr,
+     [](const Font& font, const std::string&, const std::string&) {
+       return HexOfKind(font, HexKind::heh);
+     }},
+    {OutputFormat::HexHeb, FileKind::Heb, ".heb", nullptr,
+     [](const Font& font, const std::string&, const std::string&) {
+       return HexOfKind(font, HexKind::heb);
+     }},
+    {OutputFormat::Bdf, FileKind::Bdf, ".bdf", "BDF",
+     [](const Font& font, const std::string& name, const std::string&) {
+       return WriteBdfFile(font, name);
+     }},
+    {OutputFormat::Gfx, FileKind::CHeader, ".h", "Adafruit GFX",
+     [](const Font& font, const std::string& name, const std::string& program) {
+       return WriteGfxFont(font, name, program);
+     }},
+    {OutputFormat::CArrayHeader, FileKind::CHeader, ".h", nullptr,
+     [](const Font& font, const std::string& name, const std::string& program) {
+       return WriteCArray(font, name, true, program);
+     }},
+    {OutputFormat::CArraySource, FileKind::CSource, ".c", QT_TRANSLATE_NOOP("Editor", "Массив C"),
+     [](const Font& font, const std::string& name, const std::string& program) {
+       return WriteCArray(font, name, false, program);
+     }},
+};
+
+}  // namespace
+
+std::span<const OutputFormatRow> OutputFormats() { return kFormats; }
+
+const OutputFormatRow& OutputFormatRowOf(OutputFormat format) {
+  for (const OutputFormatRow& row : kFormats)
+    if (row.format == format) return row;
+  return kFormats[0];
+}
+
+const OutputFormatRow* OutputFormatOfName(std::string_view path, bool gfx) {
+  const std::optional<FileKind> kind = FileKindOf(path);
+  // A packed name would hold unpacked bytes.
+  if (!kind || path.ends_with(".gz") || path.ends_with(".GZ")) return nullptr;
+  if (*kind == FileKind::CHeader)
+    return &OutputFormatRowOf(gfx ? OutputFormat::Gfx : OutputFormat::CArrayHeader);
+  for (const OutputFormatRow& row : kFormats)
+    if (row.kind == *kind) return &row;
+  return nullptr;
+}

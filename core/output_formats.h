@@ -1,0 +1,32 @@
+#pragma once
+// Every format a set is written in, one row each. The converter picks the
+// row by the output's extension (and --format gfx for a ".h"), the editor's
+// "Экспорт..." offers the rows that have a shown name, in table order.
+// Adding a format is adding a row.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "file_kind.h"
+#include "workspace.h"
+
+enum class OutputFormat { Set, HexHeh, HexHeb, Bdf, Gfx, CArrayHeader, CArraySource };
+
+struct OutputFormatRow {
+  OutputFormat format;
+  FileKind kind;          // what the extension reads as
+  const char* extension;  // ".sam"
+  // As the export dialog names it (UTF-8, translated by the editor), or
+  // nullptr for a format the editor writes through a menu entry of its own.
+  const char* shownName;
+  // `name` names the font or the array; `program` is named as the writer.
+  std::string (*write)(const Font& font, const std::string& name, const std::string& program);
+};
+
+std::span<const OutputFormatRow> OutputFormats();
+const OutputFormatRow& OutputFormatRowOf(OutputFormat format);
+// The row an output file's name asks for: nullptr for a name no writer
+// takes (a font kind other than BDF, a packed name, an unknown extension).
+// A ".h" is a C array header unless gfx.
+const OutputFormatRow* OutputFormatOfName(std::string_view path, bool gfx);
