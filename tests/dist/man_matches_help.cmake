@@ -1,6 +1,6 @@
 # Every option `rastrion-convert --help` describes has an entry in the manual
 # page, and every entry of the page is an option --help describes.
-# cmake -DCONVERT=... -DMAN_PAGE=... -P man_matches_help.cmake
+# cmake -DCONVERT=PROGRAM -DMAN_PAGE=... -P man_matches_help.cmake (the editor or the converter)
 
 set(option_regex "--?[A-Za-z0-9][-A-Za-z0-9]*")
 
