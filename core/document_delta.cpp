@@ -211,6 +211,18 @@ std::vector<int> DocumentDelta::ChangedGlyphs() const {
   return glyphs;
 }
 
+std::optional<std::vector<Cell>> DocumentDelta::ChangedEditCells() const {
+  for (const RawXor& change : m_raw)
+    if (change.matrix == kEditMatrix) return std::nullopt;
+  std::vector<Cell> cells;
+  if (!m_editChanged) return cells;
+  // Byte 2c + r / 8, bit r % 8 (PackedDots).
+  for (int c = 0; c < kMaxDots; ++c)
+    for (int r = 0; r < kMaxDots; ++r)
+      if (m_editXor[2 * c + r / 8] >> (r % 8) & 1) cells.push_back({c, r});
+  return cells;
+}
+
 bool DocumentDelta::ChangesEditMatrix() const {
   if (m_editChanged) return true;
   for (const RawXor& change : m_raw)

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ class DocumentDelta {
   int ChangedGlyphCount() const;
   std::vector<int> ChangedGlyphs() const;  // ascending
   bool ChangesEditMatrix() const;
+  // The grid cells (column, row) whose dots the step changed, when it holds
+  // them bit-packed: nullopt for a raw one (any of them, then).
+  std::optional<std::vector<Cell>> ChangedEditCells() const;
   // Anything but dots: the sizes, the layout, the session's place, the view
   // marks or the set's source.
   bool ChangesMoreThanDots() const {

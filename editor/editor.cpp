@@ -91,7 +91,19 @@ Change Editor::RestoredChange(const DocumentDelta& step) const {
   change.grid = change.browse = change.table = false;
   change.cells = change.layoutPreview = step.ChangesEditMatrix();
   change.thumbnails = change.browseThumbnails = step.ChangedGlyphCount() > 0;
-  return change;
+  if (change.thumbnails) return change;
+  // Only the grid's dots: the texts, the marks, the copy indicator and the
+  // layout are as they were, and only the dots' pictures follow; one dot
+  // is one cell, as when it was pressed.
+  Change dots;
+  dots.cells = dots.layoutPreview = change.cells;
+  if (const auto cells = step.ChangedEditCells(); cells && cells->size() == 1 &&
+                                                  cells->front().column < m_ws.font.X &&
+                                                  cells->front().row < m_ws.font.Y) {
+    dots.cells = false;
+    dots.oneCell = cells->front();
+  }
+  return dots;
 }
 
 void Editor::ShowRestoredDocument(const DocumentDelta& step) { emit changed(RestoredChange(step)); }

@@ -593,10 +593,6 @@ rastrion-convert converts sets and fonts between formats without a window
         <translation>Save</translation>
     </message>
     <message>
-        <source>Матрица символа *</source>
-        <translation>Glyph matrix *</translation>
-    </message>
-    <message>
         <source>Правка: ко всему набору</source>
         <translation>Edit: the whole set</translation>
     </message>

@@ -104,6 +104,11 @@ void MainWindow::BuildLayout() {
 
   const QFont windowFont = WindowFont();
   m_gridCaption = MakeLabel(m_client, tr("Матрица символа"), 16, 136, windowFont);
+  m_gridMark =
+      MakeLabel(m_client, QStringLiteral("*"),
+                16 + m_gridCaption->width() + QFontMetrics(windowFont).horizontalAdvance(' '), 136,
+                windowFont);
+  m_gridMark->hide();
   m_grid = new GlyphGrid(m_client, m_ws, 56, 160);
   m_grid->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onGridPress(b, x, y); };
 

@@ -96,6 +96,7 @@ class MainWindow : public QMainWindow {
   QPushButton* m_storeButton = nullptr;
   QPushButton* m_invertButton = nullptr;
   QLabel* m_gridCaption = nullptr;
+  QLabel* m_gridMark = nullptr;  // "*" after the caption: dots not stored
   GlyphGrid* m_grid = nullptr;
   QLabel* m_copyModeCaption = nullptr;
   Surface* m_copyIndicator = nullptr;

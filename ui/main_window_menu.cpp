@@ -134,12 +134,10 @@ void MainWindow::ShowTitle() {
 }
 
 void MainWindow::ShowGridMark() {
-  const QString caption =
-      m_editor.GridHoldsUnstoredDots() ? tr("Матрица символа *") : tr("Матрица символа");
-  if (m_gridCaption->text() != caption) {
-    m_gridCaption->setText(caption);
-    m_gridCaption->adjustSize();
-  }
+  // Shown and hidden, never laid out again: the mark comes and goes with
+  // every dot drawn and undone.
+  const bool unstored = m_editor.GridHoldsUnstoredDots();
+  if (m_gridMark->isHidden() == unstored) m_gridMark->setVisible(unstored);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

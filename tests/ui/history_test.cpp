@@ -312,16 +312,16 @@ TEST_F(EditMenuTest, TitleNamesTheFileAndMarksUnsavedWork) {
   EXPECT_FALSE(main->isWindowModified());
   main->onTablePress(Qt::LeftButton, 40, 20);
   EXPECT_FALSE(main->isWindowModified()) << "choosing a glyph changes no file";
-  EXPECT_EQ(main->m_gridCaption->text(), "Матрица символа");
+  EXPECT_FALSE(main->m_gridMark->isVisible());
   main->onInvertGlyph();
   EXPECT_FALSE(main->isWindowModified()) << "the grid alone is not the set";
-  EXPECT_EQ(main->m_gridCaption->text(), "Матрица символа *");
+  EXPECT_TRUE(main->m_gridMark->isVisible()) << "the caption marked: dots not stored";
   main->onStoreGlyph();
   EXPECT_TRUE(main->isWindowModified());
-  EXPECT_EQ(main->m_gridCaption->text(), "Матрица символа");
+  EXPECT_FALSE(main->m_gridMark->isVisible());
   main->m_undoAction->trigger();
   EXPECT_FALSE(main->isWindowModified()) << "back at the start of the set";
-  EXPECT_EQ(main->m_gridCaption->text(), "Матрица символа *");
+  EXPECT_TRUE(main->m_gridMark->isVisible());
   main->m_redoAction->trigger();
   EXPECT_TRUE(main->isWindowModified());
 
