@@ -184,6 +184,26 @@ TEST_F(HistoryTest, EachCommandNamesItsStep) {
   }
 }
 
+// An undo or redo tells what its step changed, no more: one dot is that one
+// cell, as its press was; dots of the grid alone leave the texts and marks.
+TEST_F(HistoryTest, AStepReportsWhatItChanged) {
+  std::optional<Change> shown;
+  QObject::connect(&editor, &Editor::changed, [&](const Change& change) { shown = change; });
+  editor.PressDot(2, 3, false);
+  editor.history().stack().undo();
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->oneCell, (Cell{2, 3}));
+  EXPECT_FALSE(shown->cells || shown->grid || shown->document || shown->thumbnails);
+  editor.InvertGlyph();
+  editor.history().stack().undo();
+  EXPECT_TRUE(shown->cells);
+  EXPECT_FALSE(shown->document || shown->widthText || shown->copyIndicatorOn);
+  // A glyph selected changes the marks: every view is shown anew.
+  editor.SelectTableCell(3, 0, false);
+  editor.history().stack().undo();
+  EXPECT_TRUE(shown->document);
+}
+
 TEST_F(HistoryTest, ARotationOfANonSquareGlyphIsNoStep) {
   editor.PressDot(0, 0, false);
   const int before = editor.history().stack().count();
