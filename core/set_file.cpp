@@ -1,6 +1,7 @@
 #include "set_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "language.h"
@@ -61,6 +62,9 @@ StoredSet StoredSet::Of(const Font& font) {
 
 bool StoredSet::Matches(const Font& font) const {
   if (font.X != m_x || font.Y != m_y || font.KS != m_ks) return false;
+  // Asked after every command: the whole store compares faster than its
+  // X by Y regions, and is mostly the same.
+  if (std::memcmp(font.GlyphSet.data(), m_glyphs.data(), sizeof(GlyphStore)) == 0) return true;
   for (int g = 0; g < m_ks; ++g)
     if (!SameDots(font.GlyphSet[g], m_glyphs[g], m_x, m_y)) return false;
   return true;

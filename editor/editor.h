@@ -116,7 +116,7 @@ class Editor : public QObject {
   Change NewSet(const std::string& x, const std::string& y, const std::string& count,
                 bool withFont);
   Change CancelNewSet();
-  // Renders ws.Font into all 256 glyphs, reporting each code on the way.
+  // Renders the chosen font into all 256 glyphs, reporting each code on the way.
   Change FillFromFont();
   // How every fill from a font places the glyphs: the one with the new set
   // and the one after a change of the count. Kept here, not in the window,

@@ -1,5 +1,7 @@
 #include "font_damage.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -9,9 +11,15 @@
 
 namespace {
 
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+// A table: every byte of every bitmap row passes here.
+constexpr auto kHexDigits = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  return table;
+}();
+
+bool IsHexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 std::string_view Trimmed(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
@@ -66,7 +74,7 @@ std::optional<std::string> BdfDamage(std::string_view text) {
     at = newline == std::string_view::npos ? text.size() : newline + 1;
     ++lineNumber;
     if (rowsLeft >= 0) {
-      if (line == "ENDCHAR") {
+      if (!line.empty() && line[0] == 'E' && line == "ENDCHAR") {
         if (rowsLeft > 0)
           return AtLine(bitmapLine, InLanguage("в глифе ", "the glyph has ") +
                                         std::to_string(rowsPromised - rowsLeft) +
@@ -76,11 +84,10 @@ std::optional<std::string> BdfDamage(std::string_view text) {
         rowsLeft = -1;
         continue;
       }
-      for (char c : line)
-        if (!IsHexDigit(c))
-          return AtLine(lineNumber, InLanguage("строка точек не шестнадцатеричная: ",
-                                               "a dot row that is not hexadecimal: ") +
-                                        QuoteFileText(line));
+      if (!std::all_of(line.begin(), line.end(), IsHexDigit))
+        return AtLine(lineNumber, InLanguage("строка точек не шестнадцатеричная: ",
+                                             "a dot row that is not hexadecimal: ") +
+                                      QuoteFileText(line));
       if (!line.empty()) --rowsLeft;
       continue;
     }

@@ -55,10 +55,10 @@ using PreviewLine = std::vector<std::optional<uint8_t>>;
 // a Unicode character (a surrogate pair is one character).
 std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks);
 
-// Every line a row of cells of X by Y dots from ws.GlyphSet, `spacing` dark
+// Every line a row of cells of X by Y dots from the font's glyphs, `spacing` dark
 // dots between two cells and between two lines. A character the set has no
 // code for is a dotted box: every other dot of the cell's edge lit. With
-// liveGlyph, that glyph is drawn from the grid (ws.EditMatrix) instead.
+// liveGlyph, that glyph is drawn from the grid (ws.edit.EditMatrix) instead.
 // Each dot is a zoom x zoom square: the LED in its top left corner, zoom - gap
 // wide, and the gap (0 at zoom 1, 2 at zoom 8, else 1) in the background
 // colour; a round LED leaves out the pixels whose centres lie outside the

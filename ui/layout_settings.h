@@ -34,7 +34,7 @@ class LayoutSettings : public QWidget {
   // "Настройки": X and Y into the value labels, shows and activates the
   // window and disables the main window.
   void ShowWindow();
-  // The radio buttons and the kind panel show ws.Layout; a switch whose
+  // The radio buttons and the kind panel show ws.font.Layout; a switch whose
   // button changes runs its handler, which redraws the preview.
   void FollowLayout();
   void Refresh(const Change& change);

@@ -28,7 +28,7 @@ constexpr int kPreviewValueLeft = 200;
 class LayoutPreview {
  public:
   LayoutPreview();
-  // Draws the whole preview of ws.EditMatrix for ws.Layout onto preview,
+  // Draws the whole preview of ws.edit.EditMatrix for ws.font.Layout onto preview,
   // which takes the preview's size. Depends on nothing but ws.
   void Draw(Raster& preview, const Workspace& ws);
 
