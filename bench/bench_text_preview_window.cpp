@@ -52,6 +52,7 @@ void BM_PreviewWindowRefresh_GlyphStored(benchmark::State& state) {
     w.ws.font.GlyphSet[code][0][0] ^= 1;
     Change change;
     change.storedGlyph = code;
+    change.facts.glyphs.set(code);
     w.window->Refresh(change);
   }
   benchmark::DoNotOptimize(w.window->Picture());

@@ -101,6 +101,10 @@ class DocumentDelta {
   // The grid cells (column, row) whose dots the step changed, when it holds
   // them bit-packed: nullopt for a raw one (any of them, then).
   std::optional<std::vector<Cell>> ChangedEditCells() const;
+  bool ChangesShape() const { return m_shapeBefore != m_shapeAfter; }
+  bool ChangesSession() const { return static_cast<bool>(m_edit); }
+  bool ChangesView() const { return static_cast<bool>(m_view); }
+  bool ChangesSource() const { return static_cast<bool>(m_source); }
   // Anything but dots: the sizes, the layout, the session's place, the view
   // marks or the set's source.
   bool ChangesMoreThanDots() const {

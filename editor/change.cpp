@@ -3,7 +3,37 @@
 
 #include <utility>
 
+ModelFacts ModelFacts::All() {
+  ModelFacts facts;
+  facts.glyphs.set();
+  facts.gridDots = facts.shape = facts.session = facts.view = facts.source = true;
+  return facts;
+}
+
+ModelFacts ModelFacts::Of(const DocumentDelta& step) {
+  ModelFacts facts;
+  for (int g : step.ChangedGlyphs()) facts.glyphs.set(static_cast<std::size_t>(g));
+  facts.gridDots = step.ChangesEditMatrix();
+  facts.shape = step.ChangesShape();
+  facts.session = step.ChangesSession();
+  facts.view = step.ChangesView();
+  facts.source = step.ChangesSource();
+  return facts;
+}
+
+ModelFacts& ModelFacts::operator|=(const ModelFacts& later) {
+  glyphs |= later.glyphs;
+  for (auto [mine, theirs] : {std::pair{&gridDots, later.gridDots},
+                              {&shape, later.shape},
+                              {&session, later.session},
+                              {&view, later.view},
+                              {&source, later.source}})
+    *mine = *mine || theirs;
+  return *this;
+}
+
 Change& Change::operator|=(const Change& later) {
+  facts |= later.facts;
   auto take = [](auto& mine, const auto& theirs) {
     if (theirs) mine = theirs;
   };

@@ -2,12 +2,36 @@
 // What a command changed, so that each view repaints only what it shows of
 // that and in its own fixed order.
 
+#include <bitset>
 #include <optional>
 #include <string>
 
+#include "document_delta.h"
 #include "workspace.h"
 
+// What a command or an undo step changed in the model, found from the
+// document before and after it (a DocumentDelta), never set by hand: a view
+// that follows these follows every command, later ones included.
+struct ModelFacts {
+  std::bitset<kMaxGlyphs> glyphs;  // glyphs whose dots changed
+  bool gridDots = false;           // the EditMatrix
+  bool shape = false;              // X, Y, KS or the layout
+  bool session = false;            // the current glyph, the armed store, copy mode
+  bool view = false;               // the browse row, the highlight, the mode line
+  bool source = false;             // where the set came from
+
+  // Everything may have changed: the views show the model anew.
+  static ModelFacts All();
+  static ModelFacts Of(const DocumentDelta& step);
+  bool Any() const { return glyphs.any() || gridDots || shape || session || view || source; }
+  ModelFacts& operator|=(const ModelFacts& later);
+};
+
 struct Change {
+  // The model facts of the whole command; empty in the parts a command
+  // shows before it ends (Publish).
+  ModelFacts facts;
+
   // The information panel and the glyph-count field: the texts to show, as
   // typed where the command took them from a field. Unset ones stay.
   std::optional<std::string> widthText, heightText, countText, countFieldText;

@@ -26,10 +26,10 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
   if (outermost) m_history.Begin(m_setAvailable);
   if (beforeCommand) beforeCommand();
   ++m_runDepth;
-  const Change change = command();
+  Change change = command();
   --m_runDepth;
   if (outermost) {
-    m_history.End(stepName);
+    change.facts = m_history.End(stepName);
     if (change.enableEditing) m_setAvailable = true;
     if (change.documentFile) {
       const std::string& path = *change.documentFile;
@@ -80,11 +80,13 @@ Change Editor::RestoredChange() const {
   change.browse = change.table = change.thumbnails = true;
   change.copyIndicatorOn = m_ws.edit.CopyMode;
   change.layoutSwitches = change.layoutPreview = change.layoutFrame = change.hexKind = true;
+  change.facts = ModelFacts::All();
   return change;
 }
 
 Change Editor::RestoredChange(const DocumentDelta& step) const {
   Change change = RestoredChange();
+  change.facts = ModelFacts::Of(step);
   if (step.ChangesMoreThanDots()) return change;
   // The sizes, the glyph shown and the layout stayed: no view is drawn anew
   // but the pictures of the dots that changed.
@@ -96,6 +98,7 @@ Change Editor::RestoredChange(const DocumentDelta& step) const {
   // layout are as they were, and only the dots' pictures follow; one dot
   // is one cell, as when it was pressed.
   Change dots;
+  dots.facts = change.facts;
   dots.cells = dots.layoutPreview = change.cells;
   if (const auto cells = step.ChangedEditCells(); cells && cells->size() == 1 &&
                                                   cells->front().column < m_ws.font.X &&

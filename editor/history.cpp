@@ -52,12 +52,16 @@ void History::Begin(bool record) {
     m_before.reset();
 }
 
-void History::End(const QString& stepName) {
-  if (!m_before) return;
+ModelFacts History::End(const QString& stepName) {
+  // Before the first set nothing is recorded, and nothing is compared: the
+  // views take everything as changed.
+  if (!m_before) return ModelFacts::All();
   DocumentDelta delta = DocumentDelta::Between(*m_before, m_ws);
   m_before.reset();
-  if (delta.IsEmpty()) return;
-  m_stack.push(new DocumentStep(stepName, std::move(delta), m_ws, m_restored));
+  const ModelFacts facts = ModelFacts::Of(delta);
+  if (!delta.IsEmpty())
+    m_stack.push(new DocumentStep(stepName, std::move(delta), m_ws, m_restored));
+  return facts;
 }
 
 std::size_t History::HeldBytes() const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "change.h"
 #include "document_delta.h"
 #include "workspace.h"
 
@@ -30,8 +31,9 @@ class History : public QObject {
 
   // Takes the document as it is before a command; recording only when asked.
   void Begin(bool record);
-  // Pushes the step named stepName when the command changed the document.
-  void End(const QString& stepName);
+  // Pushes the step named stepName when the command changed the document;
+  // what the command changed (everything, when nothing was recorded).
+  ModelFacts End(const QString& stepName);
   // The document as it is now is the one last loaded or saved.
   void MarkClean() { m_stack.setClean(); }
 

@@ -93,7 +93,7 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
   buttons->addWidget(m_closeButton);
   column->addLayout(buttons);
 
-  auto redraw = [this] { Redraw(true); };
+  auto redraw = [this] { Redraw(); };
   connect(m_text, &QPlainTextEdit::textChanged, this, redraw);
   connect(m_lookBox, &QComboBox::currentIndexChanged, this, redraw);
   connect(m_shapeBox, &QComboBox::currentIndexChanged, this, redraw);
@@ -142,8 +142,13 @@ void TextPreviewWindow::hideEvent(QHideEvent* event) {
   emit closed();
 }
 
-void TextPreviewWindow::Refresh(const Change&) {
-  if (isVisible()) Redraw(false);
+void TextPreviewWindow::Refresh(const Change& change) {
+  // The glyphs, the sizes and the count, and the grid that stands for its
+  // glyph: a report that names none of them leaves the picture as it is.
+  const ModelFacts& facts = change.facts;
+  if (isVisible() &&
+      (facts.glyphs.any() || facts.shape || facts.gridDots || facts.session || facts.source))
+    Redraw();
 }
 
 TextPreviewStyle TextPreviewWindow::Style() const {
@@ -155,23 +160,13 @@ TextPreviewStyle TextPreviewWindow::Style() const {
   return style;
 }
 
-void TextPreviewWindow::Redraw(bool force) {
+void TextPreviewWindow::Redraw() {
   // The grid stands for its glyph once a glyph was chosen: what a store
   // would write shows before it is stored.
-  const int gridGlyph = m_ws.edit.StoreArmed ? m_ws.edit.CurrentGlyph : -1;
-  if (!force && m_ws.font.X == m_drawnX && m_ws.font.Y == m_drawnY && m_ws.font.KS == m_drawnKS &&
-      gridGlyph == m_drawnGridGlyph && (gridGlyph < 0 || m_ws.edit.EditMatrix == m_drawnGrid) &&
-      m_ws.font.GlyphSet == m_drawnGlyphs)
-    return;
-  m_drawnX = m_ws.font.X;
-  m_drawnY = m_ws.font.Y;
-  m_drawnKS = m_ws.font.KS;
-  m_drawnGlyphs = m_ws.font.GlyphSet;
-  m_drawnGridGlyph = gridGlyph;
-  m_drawnGrid = m_ws.edit.EditMatrix;
+  const std::optional<int> gridGlyph =
+      m_ws.edit.StoreArmed ? std::optional<int>(m_ws.edit.CurrentGlyph) : std::nullopt;
   bool cut = false;
-  m_picture = DrawTextPreview(m_ws, m_text->toPlainText(), Style(),
-                              gridGlyph < 0 ? std::nullopt : std::optional<int>(gridGlyph), &cut);
+  m_picture = DrawTextPreview(m_ws, m_text->toPlainText(), Style(), gridGlyph, &cut);
   // Empty while nothing is left out, so that it takes no room.
   m_cutNote->setText(cut || m_picture.isNull()
                          ? tr("Текст длиннее, чем помещается в картинку: показано начало")
@@ -182,7 +177,7 @@ void TextPreviewWindow::Redraw(bool force) {
 void TextPreviewWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Hidden, the window let the set go by.
-  Redraw(true);
+  Redraw();
 }
 
 void TextPreviewWindow::onSavePicture() {

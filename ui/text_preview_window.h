@@ -80,20 +80,11 @@ class TextPreviewWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  // Draws anew; unless forced (the text or the style changed) only when
-  // the set differs from the one last drawn.
-  void Redraw(bool force);
+  // Draws anew: the text, the style or what it shows of the model changed.
+  void Redraw();
 
   Editor& m_editor;
   const Workspace& m_ws;
   QImage m_picture;
   bool m_placed = false;
-  // What the picture was drawn from. The picture needs no more of the set,
-  // so comparing these follows every command, later ones included, without
-  // trusting each one's report to name the glyphs it touched.
-  int m_drawnX = 0, m_drawnY = 0, m_drawnKS = 0;
-  GlyphStore m_drawnGlyphs{};
-  // The grid as drawn in place of its glyph, which it follows live.
-  DotMatrix m_drawnGrid{};
-  int m_drawnGridGlyph = -1;
 };

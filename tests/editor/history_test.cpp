@@ -204,6 +204,38 @@ TEST_F(HistoryTest, AStepReportsWhatItChanged) {
   EXPECT_TRUE(shown->document);
 }
 
+// Every command and every undo step reports the model facts it changed,
+// found from the document itself: the glyphs, the grid, the shape, the
+// session, the view marks.
+TEST_F(HistoryTest, CommandsAndStepsReportModelFacts) {
+  std::optional<Change> shown;
+  QObject::connect(&editor, &Editor::changed, [&](const Change& change) { shown = change; });
+  auto only = [](const ModelFacts& f) {
+    std::string text;
+    if (f.glyphs.any()) text += "glyphs " + std::to_string(f.glyphs.count()) + " ";
+    if (f.gridDots) text += "grid ";
+    if (f.shape) text += "shape ";
+    if (f.session) text += "session ";
+    if (f.view) text += "view ";
+    if (f.source) text += "source ";
+    return text;
+  };
+  editor.PressDot(1, 1, false);
+  EXPECT_EQ(only(shown->facts), "grid ");
+  editor.SelectTableCell(2, 1, false);
+  EXPECT_EQ(only(shown->facts), "grid session view ") << "the grid takes glyph 18";
+  editor.PressDot(0, 0, false);
+  editor.StoreGlyph();
+  EXPECT_EQ(only(shown->facts), "glyphs 1 ");
+  EXPECT_TRUE(shown->facts.glyphs.test(18));
+  editor.history().stack().undo();
+  EXPECT_EQ(only(shown->facts), "glyphs 1 ") << "an undo reports the same facts";
+  editor.StepWidth(+1);
+  EXPECT_NE(only(shown->facts).find("shape"), std::string::npos);
+  editor.ChooseTool(Tool::Line);
+  EXPECT_FALSE(shown->facts.Any()) << "the tool is no part of the document";
+}
+
 TEST_F(HistoryTest, ARotationOfANonSquareGlyphIsNoStep) {
   editor.PressDot(0, 0, false);
   const int before = editor.history().stack().count();
