@@ -63,10 +63,6 @@ Change& Change::operator|=(const Change& later) {
                               {&enableEditing, later.enableEditing},
                               {&enableMainWindow, later.enableMainWindow},
                               {&loadFileName, later.loadFileName},
-                              {&layoutSwitches, later.layoutSwitches},
-                              {&layoutPreview, later.layoutPreview},
-                              {&layoutFrame, later.layoutFrame},
-                              {&hexKind, later.hexKind},
                               {&browseThumbnails, later.browseThumbnails},
                               {&document, later.document}})
     *mine = *mine || theirs;

@@ -71,11 +71,7 @@ struct Change {
   std::optional<bool> copyIndicatorOn;  // red while copying, else white
   bool enableEditing = false;           // grid, table, browse, buttons, tools
   bool enableMainWindow = false;
-  bool loadFileName = false;    // LoadFileName is shown
-  bool layoutSwitches = false;  // the settings window follows the layout
-  bool layoutPreview = false;   // its preview follows the layout
-  bool layoutFrame = false;     // its byte frame takes the orientation's colours
-  bool hexKind = false;         // its kind panel follows the layout
+  bool loadFileName = false;  // LoadFileName is shown
 
   bool browseThumbnails = false;  // every thumbnail of the browse window repaints
   // The whole document may differ (an undo or a redo): every window shows it

@@ -79,7 +79,6 @@ Change Editor::RestoredChange() const {
   change.grid = change.cells = true;
   change.browse = change.table = change.thumbnails = true;
   change.copyIndicatorOn = m_ws.edit.CopyMode;
-  change.layoutSwitches = change.layoutPreview = change.layoutFrame = change.hexKind = true;
   change.facts = ModelFacts::All();
   return change;
 }
@@ -91,7 +90,7 @@ Change Editor::RestoredChange(const DocumentDelta& step) const {
   // The sizes, the glyph shown and the layout stayed: no view is drawn anew
   // but the pictures of the dots that changed.
   change.grid = change.browse = change.table = false;
-  change.cells = change.layoutPreview = step.ChangesEditMatrix();
+  change.cells = step.ChangesEditMatrix();
   change.thumbnails = change.browseThumbnails = step.ChangedGlyphCount() > 0;
   if (change.thumbnails) return change;
   // Only the grid's dots: the texts, the marks, the copy indicator and the
@@ -99,7 +98,7 @@ Change Editor::RestoredChange(const DocumentDelta& step) const {
   // is one cell, as when it was pressed.
   Change dots;
   dots.facts = change.facts;
-  dots.cells = dots.layoutPreview = change.cells;
+  dots.cells = change.cells;
   if (const auto cells = step.ChangedEditCells(); cells && cells->size() == 1 &&
                                                   cells->front().column < m_ws.font.X &&
                                                   cells->front().row < m_ws.font.Y) {

@@ -186,7 +186,7 @@ class Editor : public QObject {
   Change FillFromFontNow();
   Change SetBecameAvailableNow(const std::string& x, const std::string& y,
                                const std::string& count);
-  Change LoadedNow(bool followLayout);
+  Change LoadedNow();
   bool ChooseLoadFile(const std::string& filter, Change& change);
   void TakeLoadFile(const std::string& path, Change& change);
   Change LoadSetNow(Change change);

@@ -71,9 +71,8 @@ void Editor::TakeLoadFile(const std::string& path, Change& change) {
   change.loadFileName = true;
 }
 
-Change Editor::LoadedNow(bool followLayout) {
+Change Editor::LoadedNow() {
   Change change;
-  change.layoutSwitches = followLayout;
   ClearShapeRaster();
   change |= ChooseToolNow(Tool::Point);
   change.newSetFields = true;
@@ -126,7 +125,7 @@ Change Editor::LoadSetNow(Change change) {
     return change;
   }
   if (result.loaded()) {
-    change |= LoadedNow(false);
+    change |= LoadedNow();
     m_setFilePath = m_ws.files.LoadFileName;
     return change;
   }
@@ -181,7 +180,7 @@ Change Editor::LoadHexNow(Change change) {
     m_platform.ShowError(m_ws.files.LoadFileName + ": " + result.message);
     return change;
   }
-  change |= LoadedNow(true);
+  change |= LoadedNow();
   m_setFilePath.clear();
   return change;
 }
@@ -263,7 +262,7 @@ Change Editor::ImportFont() {
     m_ws.source.FromSystemFont = false;
     m_ws.files.LoadFileName = *path;
     change.loadFileName = true;
-    change |= LoadedNow(false);
+    change |= LoadedNow();
     m_setFilePath.clear();
     notes = FontImportNotes(font);
     return change;

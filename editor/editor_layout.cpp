@@ -4,27 +4,21 @@
 Change Editor::ChooseOrientation(Orientation orientation) {
   return Run(tr("Расположение байтов"), [&] {
     m_ws.font.Layout.orientation = orientation;
-    Change change;
-    change.layoutPreview = change.layoutFrame = true;
-    return change;
+    return Change{};
   });
 }
 
 Change Editor::ChooseByteOrder(ByteOrder order) {
   return Run(tr("Расположение байтов"), [&] {
     m_ws.font.Layout.byteOrder = order;
-    Change change;
-    change.layoutPreview = true;
-    return change;
+    return Change{};
   });
 }
 
 Change Editor::ChooseBitOrder(BitOrder order) {
   return Run(tr("Расположение байтов"), [&] {
     m_ws.font.Layout.bitOrder = order;
-    Change change;
-    change.layoutPreview = true;
-    return change;
+    return Change{};
   });
 }
 
@@ -32,9 +26,7 @@ Change Editor::ToggleHexKind() {
   return Run(tr("Расположение байтов"), [&] {
     m_ws.font.Layout.hexKind =
         m_ws.font.Layout.hexKind == HexKind::heh ? HexKind::heb : HexKind::heh;
-    Change change;
-    change.hexKind = true;
-    return change;
+    return Change{};
   });
 }
 

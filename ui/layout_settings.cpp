@@ -173,12 +173,14 @@ void LayoutSettings::FollowLayout() {
 }
 
 void LayoutSettings::Refresh(const Change& change) {
-  if (change.layoutSwitches) FollowLayout();
-  if (change.hexKind) ShowHexKindColour();
+  // From the model facts: the layout lives in the font's shape, and the
+  // preview shows the grid's dots in it.
+  const ModelFacts& facts = change.facts;
+  if (facts.shape) FollowLayout();
   // Hidden, it draws nothing: ShowWindow draws the preview and the frame anew.
   if (!isVisible()) return;
-  if (change.layoutPreview) RedrawPreview();
-  if (change.layoutFrame) DrawByteFrame();
+  if (facts.shape || facts.gridDots) RedrawPreview();
+  if (facts.shape) DrawByteFrame();
 }
 
 void LayoutSettings::onActivate() {
@@ -288,6 +290,8 @@ void LayoutSettings::RedrawSurface() {
 void LayoutSettings::RedrawPreview() { m_previewPainter.Draw(m_preview->Picture(), m_ws); }
 
 void LayoutSettings::ShowHexKindColour() {
+  // A palette set again costs a polish of the button: only when it changes.
+  if (m_hexKindButton->palette().color(QPalette::Window) == ToQColor(HexKindColour())) return;
   QPalette pal = m_hexKindButton->palette();
   pal.setColor(QPalette::Window, ToQColor(HexKindColour()));
   m_hexKindButton->setPalette(pal);
