@@ -46,13 +46,18 @@ struct FontImport {
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
   int missingCodes = 0;  // codes with a character that the font lacks
   // The sizes in pixels the font comes in (one for most formats), those of
-  // them whose cell fits 3..16 (what an editor offers to choose from), and
-  // the one taken.
+  // them whose cell fits 3..16 with their cells (what an editor offers to
+  // choose from), and the one taken.
   std::vector<int> strikeSizes;
-  std::vector<int> fittingStrikeSizes;
-  int strikeSize = 0;
-  // The cell of each fitting size, in fittingStrikeSizes' order.
   std::vector<StrikeCell> fittingStrikeCells;
+  int strikeSize = 0;
+
+  // The pixel sizes of fittingStrikeCells.
+  std::vector<int> FittingStrikeSizes() const {
+    std::vector<int> sizes;
+    for (const StrikeCell& cell : fittingStrikeCells) sizes.push_back(cell.pixels);
+    return sizes;
+  }
 };
 
 // "шрифт 24x32: больше 16x16" and the like; empty when the cell fits 3..16.

@@ -247,7 +247,7 @@ Change Editor::ImportFont() {
     if (!path) return change;
     FontImport font = ImportFontFile(*path);
     // Asked only of a font that can be taken at all, and only when there is a choice.
-    if (font.accepted && font.fittingStrikeSizes.size() > 1) {
+    if (font.accepted && font.fittingStrikeCells.size() > 1) {
       const std::optional<int> size = m_platform.ChooseFontSize(font.fittingStrikeCells);
       if (!size) return change;
       if (*size != font.strikeSize) font = ImportFontFile(*path, *size);

@@ -27,7 +27,6 @@ constexpr size_t kMaxFontBytes = 64u << 20;
 
 struct StrikeSizes {
   std::vector<int> all;
-  std::vector<int> fitting;
   std::vector<StrikeCell> fittingCells;
 };
 
@@ -36,7 +35,6 @@ FontImport Refused(std::string_view fileName, std::string_view reason,
   FontImport result;
   result.message = std::string(fileName) + ": " + std::string(reason);
   result.strikeSizes = sizes.all;
-  result.fittingStrikeSizes = sizes.fitting;
   result.fittingStrikeCells = sizes.fittingCells;
   return result;
 }
@@ -262,10 +260,8 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   for (const Strike& strike : strikes) {
     if (sizes.all.empty() || sizes.all.back() != strike.pixels) sizes.all.push_back(strike.pixels);
     if (CellRefusal(strike.width, strike.height).empty() &&
-        (sizes.fitting.empty() || sizes.fitting.back() != strike.pixels)) {
-      sizes.fitting.push_back(strike.pixels);
+        (sizes.fittingCells.empty() || sizes.fittingCells.back().pixels != strike.pixels))
       sizes.fittingCells.push_back({strike.pixels, strike.width, strike.height});
-    }
   }
 
   const auto chosen = ChooseStrike(strikes, strikePixels, sizes.all);
@@ -301,7 +297,6 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   FontImport result = PlaceFont(font);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
   result.strikeSizes = sizes.all;
-  result.fittingStrikeSizes = sizes.fitting;
   result.fittingStrikeCells = sizes.fittingCells;
   result.strikeSize = strike.pixels;
   return result;
@@ -313,14 +308,12 @@ FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
   if (!psf.ok) return Refused(fileName, psf.error);
   // ReadPsfFont has refused every cell that does not fit.
   const StrikeSizes sizes{{psf.font.cellHeight},
-                          {psf.font.cellHeight},
                           {{psf.font.cellHeight, psf.font.cellWidth, psf.font.cellHeight}}};
   if (strikePixels && *strikePixels != psf.font.cellHeight)
     return Refused(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
   FontImport result = PlaceFont(psf.font);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
   result.strikeSizes = sizes.all;
-  result.fittingStrikeSizes = sizes.fitting;
   result.fittingStrikeCells = sizes.fittingCells;
   result.strikeSize = psf.font.cellHeight;
   return result;

@@ -30,12 +30,9 @@ void CheckLoadedSet(const Workspace& ws, HexKind kind) {
   if (ws.source.HexFileLetters[0] + ws.source.HexFileLetters[1] + ws.source.HexFileLetters[2] !=
       LayoutLetters(ws.font.Layout))
     Fail("letters and layout disagree");
+  // The font is all a HEX file holds, and its letters.
   Workspace expected = KnownWorkspace();
-  expected.font.X = ws.font.X;
-  expected.font.Y = ws.font.Y;
-  expected.font.KS = ws.font.KS;
-  expected.font.GlyphSet = ws.font.GlyphSet;
-  expected.font.Layout = ws.font.Layout;
+  expected.font = ws.font;
   expected.source.HexFileLetters = ws.source.HexFileLetters;
   if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
 }

@@ -35,7 +35,7 @@ FormatQuestion::FormatQuestion(const Workspace& ws)
   setFont(UiFont(13, true));
   UseButtonFace(this);
   setFixedSize(274, 119);
-  move(545, 143);
+  move(kUsualPlace);
 
   m_frame = new QFrame(this);
   m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,6 +1,7 @@
 #pragma once
 // The format question of the set load: the file's matrix size differs.
 
+#include <QPoint>
 #include <QWidget>
 
 #include "workspace.h"
@@ -13,6 +14,8 @@ class QPushButton;
 class FormatQuestion : public QWidget {
   Q_OBJECT
  public:
+  // Where it opens while the main window is at its own usual place.
+  static constexpr QPoint kUsualPlace{545, 143};
   // ws gives the set's size for the title; the answer goes back to the
   // load through Ask's result, never through the model.
   explicit FormatQuestion(const Workspace& ws);

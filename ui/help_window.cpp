@@ -17,7 +17,7 @@ HelpWindow::HelpWindow()
                            Qt::WindowCloseButtonHint) {
   setWindowTitle(tr("Растрион"));
   setFixedSize(kClientWidth, kClientHeight);
-  move(668, 170);
+  move(kUsualPlace);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ToQColor(kButtonFace));
   setPalette(pal);

@@ -1,6 +1,7 @@
 #pragma once
 // The help window: a fixed description, editable but never stored.
 
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 
@@ -12,6 +13,8 @@ class PasteSafeTextEdit;
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
+  // Where it opens while the main window is at its own usual place.
+  static constexpr QPoint kUsualPlace{668, 170};
   HelpWindow();
   // Shows the window, or brings it to the front unchanged.
   void ShowWindow();

@@ -53,7 +53,7 @@ LayoutSettings::LayoutSettings(Editor& editor, QWidget& owner,
   // No parent: a child of the main window would be disabled with it.
   setWindowTitle(tr("Растрион настройки"));
   setFixedSize(kClientWidth, kClientHeight);
-  move(252, 323);
+  move(kUsualPlace);
   setFont(WindowFont());
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ToQColor(kButtonFace));

@@ -7,6 +7,7 @@
 // frame that marks the byte boundaries over it are drawn there, so that the
 // frame can lie over the grid copy and tests can read every pixel.
 
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 
@@ -27,6 +28,8 @@ class QRadioButton;
 class LayoutSettings : public QWidget {
   Q_OBJECT
  public:
+  // Where it opens while the main window is at its own usual place.
+  static constexpr QPoint kUsualPlace{252, 323};
   // owner is disabled while the window is open; gridPicture is the editor
   // grid as shown (nullptr while it was never drawn), copied on activation.
   LayoutSettings(Editor& editor, QWidget& owner, std::function<const Raster*()> gridPicture);

@@ -42,7 +42,7 @@ MainWindow::MainWindow(Editor& editor)
   m_editor.fontProgress = [this](int code) { ShowFontProgress(code); };
 
   setFixedSize(894, 487 + menuBar()->sizeHint().height());
-  move(297, 121);
+  move(kUsualPlace);
 }
 
 MainWindow::~MainWindow() { m_editor.fontProgress = {}; }
@@ -212,10 +212,13 @@ void MainWindow::Refresh(const Change& change) {
     m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
     m_glyphCodeValue->setText(TwoHexDigits(m_ws.edit.CurrentGlyph));
   }
-  // Any command may change what the file holds, and an undo can bring back
-  // what it held; the comparison is cheap.
-  if (m_editor.setAvailable()) ShowTitle();
-  ShowGridMark();
+  // The title's mark and the grid's follow what a command or an undo
+  // changed of the font, the grid and the glyph it stands for.
+  const ModelFacts& facts = change.facts;
+  if (m_editor.setAvailable() &&
+      (facts.glyphs.any() || facts.shape || change.documentFile || change.enableEditing))
+    ShowTitle();
+  if (facts.gridDots || facts.glyphs.any() || facts.shape || facts.session) ShowGridMark();
   if (change.enableEditing || change.widthText || change.heightText) EnableTransforms();
   if (change.modeLine) m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
   if (change.toolFrames) m_palette->MarkTool(m_ws.tool.ActiveTool);

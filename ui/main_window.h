@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPoint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ class QPushButton;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  // Where it opens; the other windows keep their offset from it.
+  static constexpr QPoint kUsualPlace{297, 121};
   // The start state: editing controls disabled, the copy indicator white.
   explicit MainWindow(Editor& editor);
   ~MainWindow() override;

@@ -35,7 +35,7 @@ NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
   // Only the main window decides when the program ends.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(455, 120);
-  move(531, 130);
+  move(kUsualPlace);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(kButtonFace));

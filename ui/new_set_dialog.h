@@ -2,6 +2,7 @@
 // The new-set window: X, Y and the glyph count, for an empty set or one
 // filled from a font.
 
+#include <QPoint>
 #include <QWidget>
 
 #include "controls.h"
@@ -18,6 +19,8 @@ class QRadioButton;
 class NewSetDialog : public QWidget {
   Q_OBJECT
  public:
+  // Where it opens while the main window is at its own usual place.
+  static constexpr QPoint kUsualPlace{531, 130};
   // owner is disabled while the dialog is open and kept below it.
   NewSetDialog(Editor& editor, QWidget& owner);
 

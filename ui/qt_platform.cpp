@@ -45,27 +45,26 @@ std::optional<QByteArray> EntryShownAs(const QByteArray& folder, const QString& 
 
 QString BoxTitle() { return QCoreApplication::translate("QtPlatform", "Растрион"); }
 
-// Without a window manager nobody gives the keyboard back when a dialog
-// closes: the window that opened it takes it itself.
-class KeyboardReturn {
+// The window a dialog opens above: the active one of ours, else the main
+// window. Without a window manager nobody gives the keyboard back when the
+// dialog closes, so that window takes it itself as this ends.
+class DialogOpener {
  public:
-  explicit KeyboardReturn(QWidget* opener) : m_opener(opener) {}
-  ~KeyboardReturn() {
-    if (m_opener) GiveKeyboardBack(m_opener);
+  explicit DialogOpener(QWidget* main) : m_window(QApplication::activeWindow()) {
+    if (!m_window) m_window = main;
   }
-  KeyboardReturn(const KeyboardReturn&) = delete;
-  KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+  ~DialogOpener() {
+    if (m_window) GiveKeyboardBack(m_window);
+  }
+  DialogOpener(const DialogOpener&) = delete;
+  DialogOpener& operator=(const DialogOpener&) = delete;
+  QWidget* window() const { return m_window; }
 
  private:
-  QPointer<QWidget> m_opener;
+  QPointer<QWidget> m_window;
 };
 
 }  // namespace
-
-QWidget* QtPlatform::Opener() const {
-  QWidget* active = QApplication::activeWindow();
-  return active != nullptr ? active : m_main;
-}
 
 std::string PathOfDialogName(const QString& name) {
   const QByteArray encoded = QFile::encodeName(name);
@@ -106,10 +105,9 @@ QString QtNameFilter(const std::string& filter) {
 }
 
 std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
+  const DialogOpener opener(m_main);
   const QString path =
-      QFileDialog::getOpenFileName(opener, QString(), QString(), QtNameFilter(filter));
+      QFileDialog::getOpenFileName(opener.window(), QString(), QString(), QtNameFilter(filter));
   if (path.isEmpty()) return std::nullopt;
   return PathOfDialogName(path);
 }
@@ -117,11 +115,10 @@ std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
 std::optional<std::string> QtPlatform::SaveFile(const std::string& filter,
                                                 const std::string& presetName) {
   // The editor asks about an existing file once it knows the whole name.
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
-  const QString path = QFileDialog::getSaveFileName(opener, QString(), DialogNameOfPath(presetName),
-                                                    QtNameFilter(filter), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
+  const DialogOpener opener(m_main);
+  const QString path = QFileDialog::getSaveFileName(
+      opener.window(), QString(), DialogNameOfPath(presetName), QtNameFilter(filter), nullptr,
+      QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return PathOfDialogName(path);
 }
@@ -133,11 +130,10 @@ std::optional<Platform::SaveChoice> QtPlatform::SaveFileChoice(
   QString chosen = names.value(initial, names.value(0));
   // Qt's dialog changes the name's extension with the filter; the editor
   // asks about an existing file once it knows the whole name.
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
-  const QString path = QFileDialog::getSaveFileName(opener, QString(), DialogNameOfPath(presetName),
-                                                    names.join(QStringLiteral(";;")), &chosen,
-                                                    QFileDialog::DontConfirmOverwrite);
+  const DialogOpener opener(m_main);
+  const QString path = QFileDialog::getSaveFileName(
+      opener.window(), QString(), DialogNameOfPath(presetName), names.join(QStringLiteral(";;")),
+      &chosen, QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return SaveChoice{PathOfDialogName(path),
                     static_cast<int>(std::max<qsizetype>(0, names.indexOf(chosen)))};
@@ -150,50 +146,41 @@ std::optional<int> QtPlatform::ChooseFontSize(const std::vector<StrikeCell>& str
     items.push_back(
         QStringLiteral("%1 (%2x%3)").arg(strike.pixels).arg(strike.width).arg(strike.height));
   bool ok = false;
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
-  const QString item = QInputDialog::getItem(
-      opener, BoxTitle(), QCoreApplication::translate("QtPlatform", "Размер шрифта в пикселях:"),
-      items, static_cast<int>(items.size() - 1), false, &ok);
+  const DialogOpener opener(m_main);
+  const QString item =
+      QInputDialog::getItem(opener.window(), BoxTitle(),
+                            QCoreApplication::translate("QtPlatform", "Размер шрифта в пикселях:"),
+                            items, static_cast<int>(items.size() - 1), false, &ok);
   if (!ok) return std::nullopt;
   return strikes[std::max<qsizetype>(0, items.indexOf(item))].pixels;
 }
 
 std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {
   bool ok = false;
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
-  const QFont font = QFontDialog::getFont(&ok, FontOf(initial), opener);
+  const DialogOpener opener(m_main);
+  const QFont font = QFontDialog::getFont(&ok, FontOf(initial), opener.window());
   if (!ok) return std::nullopt;
   return ChosenFontOf(font);
 }
 
-void QtPlatform::ShowMessage(const std::string& text) {
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
-  QMessageBox box(QMessageBox::NoIcon, BoxTitle(), QString::fromStdString(text), QMessageBox::Ok,
-                  opener);
+void QtPlatform::ShowBox(QMessageBox::Icon icon, const std::string& text) {
+  const DialogOpener opener(m_main);
+  QMessageBox box(icon, BoxTitle(), QString::fromStdString(text), QMessageBox::Ok, opener.window());
   box.setTextFormat(Qt::PlainText);  // texts hold file names: never markup
   box.exec();
 }
 
-void QtPlatform::ShowError(const std::string& text) {
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
-  QMessageBox box(QMessageBox::Critical, BoxTitle(), QString::fromStdString(text), QMessageBox::Ok,
-                  opener);
-  box.setTextFormat(Qt::PlainText);  // texts hold file names: never markup
-  box.exec();
-}
+void QtPlatform::ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, text); }
+
+void QtPlatform::ShowError(const std::string& text) { ShowBox(QMessageBox::Critical, text); }
 
 bool QtPlatform::ConfirmReplace(const std::string& path) {
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
+  const DialogOpener opener(m_main);
   QMessageBox box(
       QMessageBox::Question, BoxTitle(),
       QCoreApplication::translate("QtPlatform", "Файл «%1» уже существует. Заменить его?")
           .arg(QString::fromStdString(ReadablePath(path))),
-      QMessageBox::Yes | QMessageBox::No, opener);
+      QMessageBox::Yes | QMessageBox::No, opener.window());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -206,11 +193,10 @@ bool QtPlatform::ConfirmFormatMismatch(int fileX, int fileY) {
 }
 
 Platform::UnsavedWork QtPlatform::AskSaveChanges() {
-  QWidget* opener = Opener();
-  const KeyboardReturn back(opener);
+  const DialogOpener opener(m_main);
   QMessageBox box(QMessageBox::Question, BoxTitle(),
                   QCoreApplication::translate("QtPlatform", "Сохранить изменения?"),
-                  QMessageBox::NoButton, opener);
+                  QMessageBox::NoButton, opener.window());
   QPushButton* save = box.addButton(QCoreApplication::translate("QtPlatform", "Сохранить"),
                                     QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(QCoreApplication::translate("QtPlatform", "Не сохранять"),

@@ -2,6 +2,7 @@
 // The Platform of the running program: Qt's dialogs and message boxes, and
 // the format question window.
 
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 #include <string>
@@ -31,9 +32,8 @@ class QtPlatform : public Platform {
   UnsavedWork AskSaveChanges() override;
 
  private:
-  // The window a dialog opens above and gives the keyboard back to: the
-  // active one of ours, else the main window.
-  QWidget* Opener() const;
+  // A message box with one OK button, the text never read as markup.
+  void ShowBox(QMessageBox::Icon icon, const std::string& text);
   QWidget* m_main = nullptr;
   std::function<FormatQuestion*()> m_question;
 };

@@ -107,11 +107,11 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
   connect(&m_editor, &Editor::changed, this, &TextPreviewWindow::Refresh);
 }
 
-void TextPreviewWindow::ShowWindow(const QRect& mainFrame, std::optional<QRect> available) {
+void TextPreviewWindow::ShowWindow(const QRect& mainFrame, QPoint mainOffset,
+                                   std::optional<QRect> available) {
   const bool first = !m_placed;
   // Where the main window's usual place would put it, moved with the main window.
-  const QPoint usual = QPoint(kUsualLeft, kUsualTop) +
-                       (mainFrame.isNull() ? QPoint() : mainFrame.topLeft() - QPoint(297, 121));
+  const QPoint usual = QPoint(kUsualLeft, kUsualTop) + mainOffset;
   if (first) move(usual);
   show();
   if (first) {

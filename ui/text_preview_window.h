@@ -38,9 +38,11 @@ class TextPreviewWindow : public QWidget {
  public:
   explicit TextPreviewWindow(Editor& editor);
 
-  // "Просмотр": the first time beside the main window (its frame), inside
-  // the available area, then where the user left it; brought to the front.
-  void ShowWindow(const QRect& mainFrame = {}, std::optional<QRect> available = std::nullopt);
+  // "Просмотр": the first time beside the main window (its frame, and how
+  // far it is from its usual place), inside the available area, then where
+  // the user left it; brought to the front.
+  void ShowWindow(const QRect& mainFrame = {}, QPoint mainOffset = {},
+                  std::optional<QRect> available = std::nullopt);
   // Follows the set while shown; a hidden window catches up when shown.
   void Refresh(const Change& change);
 

@@ -36,14 +36,6 @@ class Windows::PaintWatch : public QObject {
 
 namespace {
 
-// The main window's usual place; the others' usual places are where their
-// constructors put them.
-constexpr QPoint kMainUsual(297, 121);
-constexpr QPoint kNewSetUsual(531, 130);
-constexpr QPoint kQuestionUsual(545, 143);
-constexpr QPoint kSettingsUsual(252, 323);
-constexpr QPoint kHelpUsual(668, 170);
-
 // A window larger than the area it may take gets scroll bars over its
 // content, and only then: the content keeps its own size and layout, so
 // every control stays reachable on a small screen.
@@ -70,9 +62,13 @@ void ScrollWhenTooLarge(QWidget& window, QSize room) {
   content->setFixedSize(size);
   content->setAutoFillBackground(window.autoFillBackground());
   content->setPalette(window.palette());
+  // A new parent hides a widget: each keeps the visibility it had.
   for (QObject* child : window.children())
-    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
+      const bool hidden = widget->isHidden();
       widget->setParent(content);
+      widget->setVisible(!hidden);
+    }
   // A layout of the window's own would fight the scroll area for the room.
   delete window.layout();
   scroll->setWidget(content);
@@ -83,8 +79,6 @@ void ScrollWhenTooLarge(QWidget& window, QSize room) {
   window.setFixedSize(fitted);
   scroll->setGeometry(0, 0, fitted.width(), fitted.height());
   scroll->show();
-  for (QWidget* widget : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    widget->setVisible(!widget->isHidden());
 }
 
 }  // namespace
@@ -139,20 +133,21 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
   // is marked so as it is built).
   QObject::connect(main.get(), &MainWindow::newSetRequested, main.get(), [this] {
     // It has no frame to be moved by: it follows the main window every time.
-    FollowMain(*newSet, kNewSetUsual);
+    FollowMain(*newSet, NewSetDialog::kUsualPlace);
     newSet->ShowDialog();
   });
   QObject::connect(main.get(), &MainWindow::settingsRequested, main.get(), [this] {
     // Later openings keep the place the user gave it.
-    if (!std::exchange(m_settingsShown, true)) FollowMain(*settings, kSettingsUsual);
+    if (!std::exchange(m_settingsShown, true)) FollowMain(*settings, LayoutSettings::kUsualPlace);
     settings->ShowWindow();
   });
   QObject::connect(main.get(), &MainWindow::helpRequested, main.get(), [this] {
-    if (!std::exchange(m_helpShown, true)) FollowMain(*help, kHelpUsual);
+    if (!std::exchange(m_helpShown, true)) FollowMain(*help, HelpWindow::kUsualPlace);
     help->ShowWindow();
   });
   QObject::connect(main.get(), &MainWindow::previewRequested, main.get(), [this] {
-    preview->ShowWindow(main->frameGeometry(), AvailableAt(main->pos()));
+    preview->ShowWindow(main->frameGeometry(), main->pos() - MainWindow::kUsualPlace,
+                        AvailableAt(main->pos()));
   });
   // Until the new-set window exists, what it would have followed is kept.
   QObject::connect(&editor, &Editor::changed, main.get(), [this](const Change& change) {
@@ -185,7 +180,7 @@ Windows::~Windows() {
 
 void Windows::ConnectPlatform(QtPlatform& platform) {
   platform.SetWindows(main.get(), [this] {
-    FollowMain(*question, kQuestionUsual);
+    FollowMain(*question, FormatQuestion::kUsualPlace);
     return question.get();
   });
 }
@@ -199,7 +194,7 @@ std::optional<QRect> Windows::AvailableAt(QPoint at) const {
 }
 
 void Windows::FollowMain(QWidget& window, QPoint usual) {
-  window.move(usual + (main->pos() - kMainUsual));
+  window.move(usual + (main->pos() - MainWindow::kUsualPlace));
   KeepOnScreen(window);
 }
 

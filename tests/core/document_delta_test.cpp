@@ -21,13 +21,8 @@ constexpr std::size_t kStepBudget = 16 * 1024 * 1024 / 1000;
 // doc with the members no step covers taken from other: what a step must
 // give back is then compared member by member by WorkspaceDifference.
 Workspace WithUncoveredOf(Workspace doc, const Workspace& other) {
-  doc.tool.OverlayMatrix = other.tool.OverlayMatrix;
-  doc.tool.ActiveTool = other.tool.ActiveTool;
-  doc.tool.Stage = other.tool.Stage;
-  doc.tool.HoverCell = other.tool.HoverCell;
-  doc.tool.AnchorCell = other.tool.AnchorCell;
-  doc.files.LoadFileName = other.files.LoadFileName;
-  doc.files.SaveFileName = other.files.SaveFileName;
+  doc.tool = other.tool;
+  doc.files = other.files;
   return doc;
 }
 

@@ -368,14 +368,14 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
 
   const FontImport chosen = ImportFontFile(otb);
   EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 24}));
-  EXPECT_EQ(chosen.fittingStrikeSizes, (std::vector<int>{7, 12}));
+  EXPECT_EQ(chosen.FittingStrikeSizes(), (std::vector<int>{7, 12}));
   EXPECT_EQ(chosen.strikeSize, 12);
   ExpectSameSet(chosen, large, "default strike");
   ExpectSameSet(ImportFontFile(otb, 7), small, "--size 7");
   const FontImport tooLarge = ImportFontFile(otb, 24);
   EXPECT_EQ(tooLarge.message, otb + ": шрифт 20x24: больше 16x16");
   // A refusal still lists the sizes, so that the user can be asked again.
-  EXPECT_EQ(tooLarge.fittingStrikeSizes, (std::vector<int>{7, 12}));
+  EXPECT_EQ(tooLarge.FittingStrikeSizes(), (std::vector<int>{7, 12}));
   EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 24)");
 }
 
