@@ -102,6 +102,13 @@ class DocumentDelta {
   // them bit-packed: nullopt for a raw one (any of them, then).
   std::optional<std::vector<Cell>> ChangedEditCells() const;
   bool ChangesShape() const { return m_shapeBefore != m_shapeAfter; }
+  bool ChangesSizes() const {
+    return m_shapeBefore.X != m_shapeAfter.X || m_shapeBefore.Y != m_shapeAfter.Y;
+  }
+  // Copy mode was off before the step and is on after it.
+  bool StartsCopyMode() const {
+    return m_edit && !m_edit.before().CopyMode && m_edit.after().CopyMode;
+  }
   bool ChangesSession() const { return static_cast<bool>(m_edit); }
   bool ChangesView() const { return static_cast<bool>(m_view); }
   bool ChangesSource() const { return static_cast<bool>(m_source); }

@@ -119,6 +119,17 @@ struct ViewMarks {
   bool operator==(const ViewMarks&) const = default;
 };
 
+// The information panel's texts of X, Y and KS: as typed where the new-set
+// window or the count field gave them ("05" stays "05"), otherwise the
+// numbers. Not the set's sizes (those are in FontShape) and no undo step.
+struct PanelTexts {
+  std::string Width = "5";
+  std::string Height = "7";
+  std::string Count = "256";
+
+  bool operator==(const PanelTexts&) const = default;
+};
+
 // Where the set came from.
 struct SetSource {
   bool FromSystemFont = false;                // a change of KS renders the font again
@@ -140,12 +151,13 @@ struct FileNames {
 // editor's commands change it and every window reads it; nothing else
 // passes between windows. Plain data only, so the file formats and the byte
 // layout run without any window. The undo history covers font, edit, view
-// and source (document_delta.h).
+// and source (document_delta.h); not the tool, the panel texts or the files.
 struct Workspace {
   Font font;
   EditSession edit;
   ToolState tool;
   ViewMarks view;
+  PanelTexts panel;
   SetSource source;
   FileNames files;
 

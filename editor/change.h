@@ -1,6 +1,7 @@
 #pragma once
-// What a command changed, so that each view repaints only what it shows of
-// that and in its own fixed order.
+// What a command or an undo step did to the model. Each window turns that
+// into its own repaints, in its own fixed order; nothing here names a
+// widget.
 
 #include <bitset>
 #include <optional>
@@ -9,77 +10,77 @@
 #include "document_delta.h"
 #include "workspace.h"
 
-// What a command or an undo step changed in the model, found from the
-// document before and after it (a DocumentDelta), never set by hand: a view
-// that follows these follows every command, later ones included.
+// What differs in the model after a command or an undo step, found by
+// comparing it with the model before (the document by its DocumentDelta,
+// the tool and the panel texts by value), never set by hand: a view that
+// follows these follows every command, later ones included.
 struct ModelFacts {
   std::bitset<kMaxGlyphs> glyphs;  // glyphs whose dots changed
   bool gridDots = false;           // the EditMatrix
-  bool shape = false;              // X, Y, KS or the layout
-  bool session = false;            // the current glyph, the armed store, copy mode
-  bool view = false;               // the browse row, the highlight, the mode line
-  bool source = false;             // where the set came from
+  // The one EditMatrix cell within X by Y that changed, when only one did.
+  std::optional<Cell> oneGridCell;
+  bool sizes = false;      // X or Y
+  bool shape = false;      // X, Y, KS or the layout
+  bool session = false;    // the current glyph, the armed store, copy mode
+  bool copyStarted = false;  // copy mode went on
+  bool view = false;       // the browse row, the highlight, the mode line
+  bool source = false;     // where the set came from
+  bool tool = false;       // the active tool
+  bool traced = false;     // the dots of the shape being traced
+  bool panel = false;      // the information panel's texts
+  bool available = false;  // the set became available for editing
 
   // Everything may have changed: the views show the model anew.
   static ModelFacts All();
-  static ModelFacts Of(const DocumentDelta& step);
-  bool Any() const { return glyphs.any() || gridDots || shape || session || view || source; }
+  static ModelFacts Of(const DocumentDelta& step, int x, int y);
+  // More than dots changed (of glyphs or of the grid).
+  bool MoreThanDots() const { return shape || session || view || source; }
+  bool Any() const;
   ModelFacts& operator|=(const ModelFacts& later);
 };
 
+// A glyph chosen in the browse window or the table, with the model's marks
+// as they were before the choice.
+struct GlyphChoice {
+  int previous = 0;              // HighlightGlyph before
+  bool previousInRow = false;    // it was in the row the browse window lists now
+  int entry = 0;                 // 0..15 in that row
+  bool loadsGrid = false;        // the EditMatrix took the chosen glyph
+  bool rowChosen = false;        // chosen in the table: BrowseRow was set too
+};
+
+// A command's report: the facts, and what happened where the facts alone
+// cannot tell it (a load of a set equal to the one shown still starts its
+// views over; a store of an unchanged glyph still shows it stored).
 struct Change {
-  // The model facts of the whole command; empty in the parts a command
-  // shows before it ends (Publish).
+  // Empty in the parts a command shows before it ends (Publish).
   ModelFacts facts;
 
-  // The information panel and the glyph-count field: the texts to show, as
-  // typed where the command took them from a field. Unset ones stay.
-  std::optional<std::string> widthText, heightText, countText, countFieldText;
-  bool clearCountField = false;
-  bool enableCountField = false;
-  // The new-set window's fields take X, Y and KS.
-  bool newSetFields = false;
-  // A field of the new-set window to clear: 0 X, 1 Y, 2 count.
-  std::optional<int> clearNewSetField;
-  bool closeNewSet = false;
-  bool modeLine = false;
-
-  // The grid's lines are drawn again at X by Y; every cell, or one, repaints.
-  bool grid = false;
-  bool cells = false;
-  std::optional<Cell> oneCell;
-  bool handCursor = false;
-  // The pointer's shape tracing wants the keys (Enter, Esc).
-  bool focusKeySink = false;
-
-  bool browse = false;      // the browse window is drawn again
-  bool table = false;       // the table is drawn again, empty
-  bool thumbnails = false;  // every thumbnail of the table repaints
-  // Glyph stored: its thumbnail in the table and the browse window.
-  std::optional<int> storedGlyph;
-
-  // A glyph selected in the browse window or the table.
-  struct Selection {
-    int previous = 0;             // the highlight before
-    bool unmarkPrevious = false;  // it was in the browse window's row
-    int entry = 0;                // 0..15 in the browse window
-    bool loadsGrid = false;       // the grid shows the selected glyph
-  };
-  std::optional<Selection> selection;
-
-  bool toolFrames = false;              // the palette marks ActiveTool
-  std::optional<bool> copyIndicatorOn;  // red while copying, else white
-  bool enableEditing = false;           // grid, table, browse, buttons, tools
-  bool enableMainWindow = false;
-  bool loadFileName = false;  // LoadFileName is shown
-
-  bool browseThumbnails = false;  // every thumbnail of the browse window repaints
-  // The whole document may differ (an undo or a redo): every window shows it
-  // anew, whatever it draws from the document.
-  bool document = false;
+  bool newSet = false;        // a new set was made (the panel shows it as typed)
+  bool loaded = false;        // the font came whole from a file: set, HEX or font
+  bool loadDeclined = false;  // a set file's format declined: the set stays, shown anew
+  bool countEntered = false;  // KS taken from the count field
+  bool filled = false;        // the glyphs were rendered from the chosen font
+  bool refreshed = false;     // the set's thumbnails asked for anew
+  bool restored = false;      // an undo or a redo
+  bool fileChosen = false;    // LoadFileName took the file to be loaded
+  bool shapeTraced = false;   // the shape was traced to the pointer
+  std::optional<int> storedGlyph;     // the grid was stored into this glyph
+  std::optional<GlyphChoice> choice;  // a glyph was chosen
   // The document is now this file as just loaded or saved, or a new set
   // never saved (empty): the history counts it as unmodified from here.
   std::optional<std::string> documentFile;
+
+  // An undo or a redo that changed more than the grid's dots: every view
+  // shows the document anew, as far as it shows it at all.
+  bool DocumentAnew() const { return restored && (facts.MoreThanDots() || facts.glyphs.any()); }
+  // The set's views start over: the grid, the browse window and the table
+  // are drawn anew.
+  bool ViewsStartOver() const {
+    return newSet || loaded || loadDeclined || countEntered || (restored && facts.MoreThanDots());
+  }
+  // Everything, as windows built afresh over a document show it.
+  static Change WholeDocument();
 
   // Folds a later change into this one.
   Change& operator|=(const Change& later);

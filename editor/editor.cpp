@@ -12,6 +12,7 @@ Editor::Editor(Workspace& ws, Platform& platform)
   m_ws.font.X = 5;
   m_ws.font.Y = 7;
   m_ws.font.KS = 256;
+  m_ws.panel = PanelTexts{};
   m_ws.view.BrowseRow = 0;
   m_ws.font.ClearGlyphSet();
   m_ws.edit.EditMatrix = DotMatrix{};
@@ -23,14 +24,24 @@ Change Editor::Run(const std::function<Change()>& command) { return Run(tr("Из
 Change Editor::Run(const QString& stepName, const std::function<Change()>& command) {
   // A command run from within another is part of that one's step.
   const bool outermost = m_runDepth == 0;
-  if (outermost) m_history.Begin(m_setAvailable);
+  const bool wasAvailable = m_setAvailable;
+  std::optional<ToolState> toolBefore;
+  std::optional<PanelTexts> panelBefore;
+  if (outermost) {
+    m_history.Begin(m_setAvailable);
+    toolBefore = m_ws.tool;
+    panelBefore = m_ws.panel;
+  }
   if (beforeCommand) beforeCommand();
   ++m_runDepth;
   Change change = command();
   --m_runDepth;
   if (outermost) {
     change.facts = m_history.End(stepName);
-    if (change.enableEditing) m_setAvailable = true;
+    change.facts.tool = toolBefore->ActiveTool != m_ws.tool.ActiveTool;
+    change.facts.traced = toolBefore->OverlayMatrix != m_ws.tool.OverlayMatrix;
+    change.facts.panel = *panelBefore != m_ws.panel;
+    change.facts.available = !wasAvailable && m_setAvailable;
     if (change.documentFile) {
       const std::string& path = *change.documentFile;
       m_documentFileName = path.substr(path.rfind('/') + 1);
@@ -63,51 +74,23 @@ bool Editor::MayDiscardWork() {
   return SaveSetInPlace().documentFile.has_value();
 }
 
-void Editor::RepaintThumbnails(Change& change) {
-  m_ws.edit.CopyMode = false;
-  change.thumbnails = true;
+void Editor::ShowNumbersInPanel() {
+  m_ws.panel.Width = std::to_string(m_ws.font.X);
+  m_ws.panel.Height = std::to_string(m_ws.font.Y);
+  m_ws.panel.Count = std::to_string(m_ws.font.KS);
 }
 
-Change Editor::RestoredChange() const {
+void Editor::ShowRestoredDocument(const DocumentDelta& step) {
   Change change;
-  change.document = true;
-  change.widthText = std::to_string(m_ws.font.X);
-  change.heightText = std::to_string(m_ws.font.Y);
-  change.countText = change.countFieldText = std::to_string(m_ws.font.KS);
-  change.newSetFields = true;
-  change.modeLine = true;
-  change.grid = change.cells = true;
-  change.browse = change.table = change.thumbnails = true;
-  change.copyIndicatorOn = m_ws.edit.CopyMode;
-  change.facts = ModelFacts::All();
-  return change;
-}
-
-Change Editor::RestoredChange(const DocumentDelta& step) const {
-  Change change = RestoredChange();
-  change.facts = ModelFacts::Of(step);
-  if (step.ChangesMoreThanDots()) return change;
-  // The sizes, the glyph shown and the layout stayed: no view is drawn anew
-  // but the pictures of the dots that changed.
-  change.grid = change.browse = change.table = false;
-  change.cells = step.ChangesEditMatrix();
-  change.thumbnails = change.browseThumbnails = step.ChangedGlyphCount() > 0;
-  if (change.thumbnails) return change;
-  // Only the grid's dots: the texts, the marks, the copy indicator and the
-  // layout are as they were, and only the dots' pictures follow; one dot
-  // is one cell, as when it was pressed.
-  Change dots;
-  dots.facts = change.facts;
-  dots.cells = change.cells;
-  if (const auto cells = step.ChangedEditCells(); cells && cells->size() == 1 &&
-                                                  cells->front().column < m_ws.font.X &&
-                                                  cells->front().row < m_ws.font.Y) {
-    dots.cells = false;
-    dots.oneCell = cells->front();
+  change.restored = true;
+  change.facts = ModelFacts::Of(step, m_ws.font.X, m_ws.font.Y);
+  // Undone, a copy's start is no start: the views show copy mode as it is.
+  change.facts.copyStarted = false;
+  if (change.DocumentAnew()) {
+    ShowNumbersInPanel();
+    change.facts.panel = true;
   }
-  return dots;
+  emit changed(change);
 }
-
-void Editor::ShowRestoredDocument(const DocumentDelta& step) { emit changed(RestoredChange(step)); }
 
 void Editor::Publish(const Change& part) { emit changed(part); }

@@ -60,12 +60,6 @@ class Editor : public QObject {
   // grid into its glyph when a store would, then saves as SaveSetInPlace:
   // true only when that save succeeded.
   bool MayDiscardWork();
-  // What every window repaints after an undo or a redo: all it shows of the
-  // document.
-  Change RestoredChange() const;
-  // What a step changed needs no more than this: when only dots changed, the
-  // pictures of those dots instead of every view drawn anew.
-  Change RestoredChange(const DocumentDelta& step) const;
 
   // Runs before and after every command; empty by default.
   std::function<void()> beforeCommand;
@@ -102,8 +96,9 @@ class Editor : public QObject {
   // --- Sizes and count ----------------------------------------------------
   Change StepWidth(int step);
   Change StepHeight(int step);
-  // The glyph-count field's Enter.
-  Change EnterGlyphCount(const std::string& typed);
+  // The glyph-count field's Enter; clearField empties the field before the
+  // message about a count out of range.
+  Change EnterGlyphCount(const std::string& typed, const std::function<void()>& clearField = {});
   // The edited glyph reloads at the size in force and every view follows;
   // what each step of X or Y does after the step.
   Change ReloadAtSize();
@@ -113,8 +108,14 @@ class Editor : public QObject {
 
   // --- New set ------------------------------------------------------------
   // The fields as typed; withFont asks for a font and fills the set from it.
+  // What the new-set window does at the command's request: clear a refused
+  // field (0 X, 1 Y, 2 count) before its message, and close before a fill.
+  struct NewSetForm {
+    std::function<void(int field)> clearField;
+    std::function<void()> close;
+  };
   Change NewSet(const std::string& x, const std::string& y, const std::string& count,
-                bool withFont);
+                bool withFont, const NewSetForm& form = {});
   Change CancelNewSet();
   // Renders the chosen font into all 256 glyphs, reporting each code on the way.
   Change FillFromFont();
@@ -172,20 +173,21 @@ class Editor : public QObject {
   Change Run(const std::function<Change()>& command);
   // The views after an undo or a redo.
   void ShowRestoredDocument(const DocumentDelta& step);
+  // The information panel shows X, Y and KS as numbers.
+  void ShowNumbersInPanel();
   // A part of a command shown before the command goes on (a field cleared
   // before its message box).
   void Publish(const Change& part);
 
-  // The table's thumbnails are repainted; that ends a copy, though the
+  // Every thumbnail of the table is shown anew after this command (a new
+  // size or count, a fill, a load); that ends a copy, though the copy
   // indicator stays as it is.
-  void RepaintThumbnails(Change& change);
-  Change ChooseToolNow(Tool tool);
+  void EndCopy() { m_ws.edit.CopyMode = false; }
+  void ChooseToolNow(Tool tool);
   Change TraceNow();
   Change SelectNow(int entry);
-  Change ResizedNow();
+  void ResizedNow();
   Change FillFromFontNow();
-  Change SetBecameAvailableNow(const std::string& x, const std::string& y,
-                               const std::string& count);
   Change LoadedNow();
   bool ChooseLoadFile(const std::string& filter, Change& change);
   void TakeLoadFile(const std::string& path, Change& change);

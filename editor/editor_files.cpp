@@ -66,25 +66,21 @@ void Editor::TakeLoadFile(const std::string& path, Change& change) {
   m_ws.files.LoadFileName = path;
   // Shown at once, before any question or message about the file.
   Change shown;
-  shown.loadFileName = true;
+  shown.fileChosen = true;
   Publish(shown);
-  change.loadFileName = true;
+  change.fileChosen = true;
 }
 
 Change Editor::LoadedNow() {
   Change change;
   ClearShapeRaster();
-  change |= ChooseToolNow(Tool::Point);
-  change.newSetFields = true;
-  change.widthText = std::to_string(m_ws.font.X);
-  change.heightText = std::to_string(m_ws.font.Y);
-  change.countText = change.countFieldText = std::to_string(m_ws.font.KS);
+  ChooseToolNow(Tool::Point);
+  ShowNumbersInPanel();
   // The grid shows what a store would write: the edited dots stay.
-  change.grid = change.cells = change.browse = change.table = true;
-  change.enableMainWindow = change.enableCountField = change.enableEditing = true;
-  RepaintThumbnails(change);
+  m_setAvailable = true;
+  EndCopy();
   m_ws.view.ModeName = ComposeModeName(m_ws.font);
-  change.modeLine = true;
+  change.loaded = true;
   change.documentFile = m_ws.files.LoadFileName;
   return change;
 }
@@ -131,12 +127,11 @@ Change Editor::LoadSetNow(Change change) {
   }
   // Declined: the set stays, its views start over.
   ClearShapeRaster();
-  change.grid = change.browse = change.table = true;
-  change |= ChooseToolNow(Tool::Point);
-  RepaintThumbnails(change);
-  change.enableEditing = true;
+  ChooseToolNow(Tool::Point);
+  EndCopy();
+  m_setAvailable = true;
   m_ws.view.ModeName = ComposeModeName(m_ws.font);
-  change.modeLine = true;
+  change.loadDeclined = true;
   return change;
 }
 
@@ -261,7 +256,7 @@ Change Editor::ImportFont() {
     // system font over the imported glyphs.
     m_ws.source.FromSystemFont = false;
     m_ws.files.LoadFileName = *path;
-    change.loadFileName = true;
+    change.fileChosen = true;
     change |= LoadedNow();
     m_setFilePath.clear();
     notes = FontImportNotes(font);

@@ -10,7 +10,6 @@ Change Editor::PressDot(int column, int row, bool shownBlack) {
         row >= m_ws.font.Y)
       return change;
     m_ws.SetDot(column, row, shownBlack ? 0 : 1);
-    change.oneCell = Cell{column, row};
     return change;
   });
 }
@@ -20,7 +19,6 @@ Change Editor::StartCopyMode() {
     Change change;
     if (m_ws.tool.ActiveTool != Tool::Point) return change;
     m_ws.edit.CopyMode = true;
-    change.copyIndicatorOn = true;
     return change;
   });
 }
@@ -28,18 +26,14 @@ Change Editor::StartCopyMode() {
 Change Editor::ClearGlyph() {
   return Run(tr("Обнулить"), [&] {
     ClearDots(m_ws.edit.EditMatrix, m_ws.font.X, m_ws.font.Y);
-    Change change;
-    change.cells = true;
-    return change;
+    return Change{};
   });
 }
 
 Change Editor::InvertGlyph() {
   return Run(tr("Инверсия"), [&] {
     InvertDots(m_ws.edit.EditMatrix, m_ws.font.X, m_ws.font.Y);
-    Change change;
-    change.cells = true;
-    return change;
+    return Change{};
   });
 }
 
@@ -49,7 +43,6 @@ Change Editor::StoreGlyph() {
     if (!m_ws.edit.StoreArmed) return change;
     m_ws.edit.CopyMode = false;
     m_ws.StoreGlyph();
-    change.copyIndicatorOn = false;
     change.storedGlyph = m_ws.edit.CurrentGlyph;
     return change;
   });
@@ -57,27 +50,25 @@ Change Editor::StoreGlyph() {
 
 // --- Tools and shapes -------------------------------------------------------
 
-Change Editor::ChooseToolNow(Tool tool) {
+void Editor::ChooseToolNow(Tool tool) {
   m_ws.tool.ActiveTool = tool;
   m_ws.tool.Stage = ShapeStage::Fixed;
   m_ws.tool.OverlayMatrix = DotMatrix{};
-  Change change;
-  change.toolFrames = true;
-  change.cells = true;
-  return change;
 }
 
 Change Editor::ChooseTool(Tool tool) {
-  return Run([&] { return ChooseToolNow(tool); });
+  return Run([&] {
+    ChooseToolNow(tool);
+    return Change{};
+  });
 }
 
 Change Editor::Shift(ShiftDirection direction) {
   return Run(tr("Сдвиг"), [&] {
     DotMatrix& m =
         m_ws.tool.ActiveTool == Tool::Point ? m_ws.edit.EditMatrix : m_ws.tool.OverlayMatrix;
-    Change change;
-    change.cells = ShiftDots(m, m_ws.font.X, m_ws.font.Y, direction);
-    return change;
+    ShiftDots(m, m_ws.font.X, m_ws.font.Y, direction);
+    return Change{};
   });
 }
 
@@ -88,8 +79,7 @@ Change Editor::TraceNow() {
     m_platform.ShowMessage("qwerty");
     return change;
   }
-  change.cells = true;
-  change.focusKeySink = true;
+  change.shapeTraced = true;
   return change;
 }
 
@@ -111,14 +101,12 @@ Change Editor::ClickShape() {
     if (m_ws.tool.ActiveTool == Tool::Point) return change;
     switch (m_ws.tool.Stage) {
       case ShapeStage::Fixed:
-        change.handCursor = true;
         m_ws.tool.OverlayMatrix = DotMatrix{};
         m_shapeRaster.FillRect(0, 0, m_ws.font.X, m_ws.font.Y, colours::White);
         m_ws.tool.AnchorCell = m_ws.tool.HoverCell;
         if (InShapeRaster(m_ws.tool.HoverCell))
           m_ws.tool.OverlayMatrix[m_ws.tool.HoverCell.column][m_ws.tool.HoverCell.row] = 1;
         m_ws.tool.Stage = ShapeStage::Tracking;
-        change.cells = true;
         break;
       case ShapeStage::Tracking:
         m_ws.tool.Stage = ShapeStage::Fixed;
@@ -139,8 +127,6 @@ Change Editor::PressShapeKey(int character) {
     else if (character == 13)
       MergeOverlay(m_ws.edit.EditMatrix, m_ws.tool.OverlayMatrix, m_ws.font.X, m_ws.font.Y);
     m_ws.tool.Stage = ShapeStage::Fixed;
-    Change change;
-    change.cells = true;
-    return change;
+    return Change{};
   });
 }

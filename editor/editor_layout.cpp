@@ -33,9 +33,6 @@ Change Editor::ToggleHexKind() {
 Change Editor::CloseLayoutSettings() {
   return Run(tr("Расположение байтов"), [&] {
     m_ws.view.ModeName = ComposeModeName(m_ws.font);
-    Change change;
-    change.modeLine = true;
-    change.enableMainWindow = true;
-    return change;
+    return Change{};
   });
 }

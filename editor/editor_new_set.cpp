@@ -18,33 +18,12 @@ ChosenFont InitialFont() {
 
 }  // namespace
 
-Change Editor::SetBecameAvailableNow(const std::string& x, const std::string& y,
-                                     const std::string& count) {
-  Change change;
-  change.widthText = x;
-  change.heightText = y;
-  change.countText = count;
-  change.countFieldText = count;
-  change.enableCountField = true;
-  change.enableMainWindow = true;
-  change.enableEditing = true;
-  change.modeLine = true;
-  ClearShapeRaster();
-  change.grid = change.browse = change.table = true;
-  change |= ChooseToolNow(Tool::Point);
-  return change;
-}
-
 Change Editor::NewSet(const std::string& x, const std::string& y, const std::string& count,
-                      bool withFont) {
+                      bool withFont, const NewSetForm& form) {
   return Run(tr("Новый набор"), [&] {
     Change change;
     if (const auto refusal = CheckNewSetFields(x, y, count)) {
-      if (!refusal->empty) {
-        Change cleared;
-        cleared.clearNewSetField = refusal->field;
-        Publish(cleared);
-      }
+      if (!refusal->empty && form.clearField) form.clearField(refusal->field);
       m_platform.ShowMessage(refusal->message);
       return change;
     }
@@ -65,15 +44,16 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
     for (DotMatrix& glyph : m_ws.font.GlyphSet) ClearDots(glyph, m_ws.font.X, m_ws.font.Y);
     m_ws.edit.EditMatrix = DotMatrix{};
     m_ws.tool.OverlayMatrix = DotMatrix{};
-    change = SetBecameAvailableNow(x, y, count);
-    change.closeNewSet = true;
+    m_ws.panel = PanelTexts{x, y, count};
+    ClearShapeRaster();
+    ChooseToolNow(Tool::Point);
+    m_setAvailable = true;
+    change.newSet = true;
     change.documentFile = std::string();
     m_setFilePath.clear();
     if (m_ws.source.FromSystemFont) {
       // The window goes before the fill starts, as the fill takes a while.
-      Change closed;
-      closed.closeNewSet = true;
-      Publish(closed);
+      if (form.close) form.close();
       change |= FillFromFontNow();
     }
     return change;
@@ -85,8 +65,9 @@ Change Editor::FillFromFontNow() {
       RenderFontIntoGlyphSet(m_ws.font, m_ws.source.Chosen, m_fillOptions, fontProgress);
   if (std::string notes = FillNotes(m_fillOptions, report); !notes.empty())
     m_fillNote = std::move(notes);
+  EndCopy();
   Change change;
-  RepaintThumbnails(change);
+  change.filled = true;
   return change;
 }
 
@@ -96,10 +77,7 @@ Change Editor::FillFromFont() {
 
 Change Editor::CancelNewSet() {
   return Run([&] {
-    Change change;
-    change.enableMainWindow = true;
-    change.enableEditing = true;
-    change.closeNewSet = true;
-    return change;
+    m_setAvailable = true;
+    return Change{};
   });
 }

@@ -5,20 +5,19 @@ Change Editor::SelectNow(int entry) {
   Change change;
   if (entry < 0 || entry > 15 || m_ws.view.BrowseRow < 0 || m_ws.view.BrowseRow > 15) return change;
   const int n = m_ws.view.BrowseRow * 16 + entry;
-  Change::Selection selection;
-  selection.previous = m_ws.view.HighlightGlyph;
-  selection.unmarkPrevious = m_ws.view.HighlightRow == m_ws.view.BrowseRow;
-  selection.entry = entry;
+  GlyphChoice choice;
+  choice.previous = m_ws.view.HighlightGlyph;
+  choice.previousInRow = m_ws.view.HighlightRow == m_ws.view.BrowseRow;
+  choice.entry = entry;
   m_ws.edit.CurrentGlyph = n;
   m_ws.view.HighlightRow = m_ws.view.BrowseRow;
   m_ws.view.HighlightGlyph = n;
   // In copy mode the grid holds the copy source and n is only the target.
   if (!m_ws.edit.CopyMode) {
-    selection.loadsGrid = true;
+    choice.loadsGrid = true;
     m_ws.LoadGlyph(n);
-    change.cells = true;
   }
-  change.selection = selection;
+  change.choice = choice;
   return change;
 }
 
@@ -35,14 +34,10 @@ Change Editor::SelectTableCell(int column, int row, bool rightButton) {
     Change change;
     if (column < 0 || column > 15 || row < 0 || row > 15) return change;
     m_ws.view.BrowseRow = row;
-    change.browse = true;
-    change.grid = !m_ws.edit.CopyMode;
     change |= SelectNow(column);
+    change.choice->rowChosen = true;
     m_ws.edit.StoreArmed = true;
-    if (rightButton && !m_ws.edit.CopyMode) {
-      change.copyIndicatorOn = true;
-      m_ws.edit.CopyMode = true;
-    }
+    if (rightButton && !m_ws.edit.CopyMode) m_ws.edit.CopyMode = true;
     return change;
   });
 }

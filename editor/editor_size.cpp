@@ -2,14 +2,10 @@
 #include "editor.h"
 #include "reader_text.h"
 
-Change Editor::ResizedNow() {
-  Change change;
-  change.grid = true;
-  RepaintThumbnails(change);
+void Editor::ResizedNow() {
+  EndCopy();
   // Unsaved dots in the grid are dropped: the grid shows the stored glyph.
   m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
-  change.cells = true;
-  return change;
 }
 
 void Editor::ClearShapeRaster() {
@@ -18,23 +14,29 @@ void Editor::ClearShapeRaster() {
 
 Change Editor::RefreshThumbnails() {
   return Run([&] {
+    EndCopy();
     Change change;
-    RepaintThumbnails(change);
+    change.refreshed = true;
     return change;
   });
 }
 
 Change Editor::ReloadAtSize() {
-  return Run([&] { return ResizedNow(); });
+  return Run([&] {
+    ResizedNow();
+    Change change;
+    change.refreshed = true;
+    return change;
+  });
 }
 
 Change Editor::StepWidth(int step) {
   return Run(step > 0 ? tr("X+") : tr("X-"), [&] {
     if (m_ws.font.X + step < kMinSide || m_ws.font.X + step > kMaxDots) return Change{};
     m_ws.font.X += step;
-    Change change = ResizedNow();
-    change.widthText = std::to_string(m_ws.font.X);
-    return change;
+    ResizedNow();
+    m_ws.panel.Width = std::to_string(m_ws.font.X);
+    return Change{};
   });
 }
 
@@ -42,35 +44,31 @@ Change Editor::StepHeight(int step) {
   return Run(step > 0 ? tr("Y+") : tr("Y-"), [&] {
     if (m_ws.font.Y + step < kMinSide || m_ws.font.Y + step > kMaxDots) return Change{};
     m_ws.font.Y += step;
-    Change change = ResizedNow();
-    change.heightText = std::to_string(m_ws.font.Y);
-    return change;
+    ResizedNow();
+    m_ws.panel.Height = std::to_string(m_ws.font.Y);
+    return Change{};
   });
 }
 
-Change Editor::EnterGlyphCount(const std::string& typed) {
+Change Editor::EnterGlyphCount(const std::string& typed, const std::function<void()>& clearField) {
   return Run(tr("Количество символов"), [&] {
     Change change;
     if (const auto refusal = CheckGlyphCount(typed)) {
       if (refusal->kind == GlyphCountRefusal::NotANumber) {
         m_platform.ShowError(refusal->message);
       } else {
-        if (refusal->kind == GlyphCountRefusal::OutOfRange) {
-          Change cleared;
-          cleared.clearCountField = true;
-          Publish(cleared);
-        }
+        if (refusal->kind == GlyphCountRefusal::OutOfRange && clearField) clearField();
         m_platform.ShowMessage(refusal->message);
       }
       return change;
     }
     m_ws.font.KS = *ParseSignedDecimal(typed);
-    change.countText = typed;
+    m_ws.panel.Count = typed;
     ClearShapeRaster();
-    change.grid = change.browse = change.table = true;
-    RepaintThumbnails(change);
+    change.countEntered = true;
+    EndCopy();
     // Shows the EditMatrix on the new grid without reloading it: unsaved dots stay.
-    change |= ChooseToolNow(Tool::Point);
+    ChooseToolNow(Tool::Point);
     if (m_ws.source.FromSystemFont) change |= FillFromFontNow();
     return change;
   });

@@ -31,12 +31,12 @@ Change Editor::Transform(GlyphTransform transform, bool wholeSet) {
     if (!TransformApplies(transform, m_ws.font.X, m_ws.font.Y)) return change;
     if (wholeSet) {
       TransformWholeSet(m_ws, transform);
-      // Not RepaintThumbnails: a transform is no reason to end a copy.
-      change.thumbnails = change.browseThumbnails = true;
+      // Every thumbnail is shown anew, but without EndCopy: a transform is
+      // no reason to end a copy.
+      change.refreshed = true;
     } else {
       TransformEditMatrix(m_ws, transform);
     }
-    change.cells = true;
     return change;
   });
 }

@@ -46,20 +46,16 @@ History::History(Workspace& ws, Restored restored) : m_ws(ws), m_restored(std::m
 }
 
 void History::Begin(bool record) {
-  if (record)
-    m_before = DocumentSnapshot::Of(m_ws);
-  else
-    m_before.reset();
+  m_before = DocumentSnapshot::Of(m_ws);
+  m_record = record;
 }
 
 ModelFacts History::End(const QString& stepName) {
-  // Before the first set nothing is recorded, and nothing is compared: the
-  // views take everything as changed.
   if (!m_before) return ModelFacts::All();
   DocumentDelta delta = DocumentDelta::Between(*m_before, m_ws);
   m_before.reset();
-  const ModelFacts facts = ModelFacts::Of(delta);
-  if (!delta.IsEmpty())
+  const ModelFacts facts = ModelFacts::Of(delta, m_ws.font.X, m_ws.font.Y);
+  if (m_record && !delta.IsEmpty())
     m_stack.push(new DocumentStep(stepName, std::move(delta), m_ws, m_restored));
   return facts;
 }

@@ -29,10 +29,11 @@ class History : public QObject {
   QUndoStack& stack() { return m_stack; }
   const QUndoStack& stack() const { return m_stack; }
 
-  // Takes the document as it is before a command; recording only when asked.
+  // Takes the document as it is before a command; a step is recorded only
+  // when asked.
   void Begin(bool record);
-  // Pushes the step named stepName when the command changed the document;
-  // what the command changed (everything, when nothing was recorded).
+  // What the command changed of the document; pushes the step named
+  // stepName when it changed anything and Begin asked to record.
   ModelFacts End(const QString& stepName);
   // The document as it is now is the one last loaded or saved.
   void MarkClean() { m_stack.setClean(); }
@@ -45,4 +46,5 @@ class History : public QObject {
   Restored m_restored;
   QUndoStack m_stack;
   std::optional<DocumentSnapshot> m_before;
+  bool m_record = false;
 };

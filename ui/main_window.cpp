@@ -187,65 +187,77 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::Refresh(const Change& change) {
-  auto show = [](QLabel* label, const std::optional<std::string>& text) {
-    if (text) label->setText(QString::fromStdString(*text));
-  };
-  show(m_widthValue, change.widthText);
-  show(m_heightValue, change.heightText);
-  show(m_glyphCountValue, change.countText);
-  // Unchanged, the field is not laid out again (an undo of a dot).
-  if (change.countFieldText &&
-      m_glyphCountField->text() != QString::fromStdString(*change.countFieldText))
-    m_glyphCountField->setText(QString::fromStdString(*change.countFieldText));
-  if (change.clearCountField) m_glyphCountField->clear();
-  if (change.selection) {
+  const ModelFacts& facts = change.facts;
+  const bool anew = change.DocumentAnew();
+  // A set the grid, the table and the browse window show from now on.
+  const bool setShown = change.newSet || change.loaded || change.loadDeclined || facts.available;
+  if (facts.panel) {
+    m_widthValue->setText(QString::fromStdString(m_ws.panel.Width));
+    m_heightValue->setText(QString::fromStdString(m_ws.panel.Height));
+    m_glyphCountValue->setText(QString::fromStdString(m_ws.panel.Count));
+  }
+  // The field holds what the user typed until a set replaces it; unchanged,
+  // it is not laid out again (an undo of a dot).
+  if ((change.newSet || change.loaded || anew) &&
+      m_glyphCountField->text() != QString::fromStdString(m_ws.panel.Count))
+    m_glyphCountField->setText(QString::fromStdString(m_ws.panel.Count));
+  if (change.choice) {
     m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
     m_glyphCodeValue->setText(TwoHexDigits(m_ws.edit.CurrentGlyph));
   }
-  if (change.loadFileName) m_lastFileName->setText(QString::fromStdString(m_ws.files.LoadFileName));
-  if (change.enableMainWindow) setEnabled(true);
-  if (change.enableCountField) m_glyphCountField->setEnabled(true);
-  if (change.enableEditing) EnableEditingControls();
+  if (change.fileChosen) m_lastFileName->setText(QString::fromStdString(m_ws.files.LoadFileName));
+  if (change.newSet || change.loaded) {
+    setEnabled(true);
+    m_glyphCountField->setEnabled(true);
+  }
+  if (setShown) EnableEditingControls();
   // Only when the glyph differs: the start shows its code as "0", a
   // selection as two digits.
-  if (change.document && m_glyphNumberValue->text() != QString::number(m_ws.edit.CurrentGlyph)) {
+  if (anew && m_glyphNumberValue->text() != QString::number(m_ws.edit.CurrentGlyph)) {
     m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
     m_glyphCodeValue->setText(TwoHexDigits(m_ws.edit.CurrentGlyph));
   }
   // The title's mark and the grid's follow what a command or an undo
   // changed of the font, the grid and the glyph it stands for.
-  const ModelFacts& facts = change.facts;
   if (m_editor.setAvailable() &&
-      (facts.glyphs.any() || facts.shape || change.documentFile || change.enableEditing))
+      (facts.glyphs.any() || facts.shape || change.documentFile || setShown))
     ShowTitle();
   if (facts.gridDots || facts.glyphs.any() || facts.shape || facts.session) ShowGridMark();
-  if (change.enableEditing || change.widthText || change.heightText) EnableTransforms();
-  if (change.modeLine) m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
-  if (change.toolFrames) m_palette->MarkTool(m_ws.tool.ActiveTool);
+  if (setShown || facts.sizes || anew) EnableTransforms();
+  if (facts.view || setShown || anew) m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
+  if (facts.tool) m_palette->MarkTool(m_ws.tool.ActiveTool);
 
-  if (change.grid) m_grid->Draw();
-  if (change.cells)
+  const bool startOver = change.ViewsStartOver();
+  const bool rowChosen = change.choice && change.choice->rowChosen;
+  const bool gridDrawn = startOver || facts.sizes || (rowChosen && change.choice->loadsGrid);
+  if (gridDrawn) m_grid->Draw();
+  if (gridDrawn || facts.traced || (facts.gridDots && !facts.oneGridCell))
     m_grid->RepaintCells();
-  else if (change.oneCell)
-    m_grid->PaintCell(change.oneCell->column, change.oneCell->row);
-  if (change.handCursor) m_grid->setCursor(Qt::PointingHandCursor);
+  else if (facts.oneGridCell)
+    m_grid->PaintCell(facts.oneGridCell->column, facts.oneGridCell->row);
 
-  if (change.browse) m_browse->Draw();
-  if (change.table) m_table->Draw();
-  if (change.selection) {
-    const Change::Selection& s = *change.selection;
-    if (s.unmarkPrevious) m_browse->Unmark(s.previous);
-    m_table->PaintCell(s.previous, false);
-    m_browse->Mark(s.entry, m_ws.edit.CurrentGlyph);
+  const bool browseDrawn = startOver || rowChosen;
+  if (browseDrawn) m_browse->Draw();
+  if (startOver) m_table->Draw();
+  if (change.choice) {
+    const GlyphChoice& c = *change.choice;
+    if (c.previousInRow) m_browse->Unmark(c.previous);
+    m_table->PaintCell(c.previous, false);
+    m_browse->Mark(c.entry, m_ws.edit.CurrentGlyph);
     m_table->PaintCell(m_ws.edit.CurrentGlyph, true);
-    if (s.loadsGrid) m_browse->PaintThumbnail(s.entry);
+    if (c.loadsGrid) m_browse->PaintThumbnail(c.entry);
   }
-  if (change.thumbnails) m_table->RepaintThumbnails();
-  if (change.browseThumbnails)
+  // A new set shows its table empty; a stored glyph only its own thumbnail.
+  const bool glyphsChanged = facts.glyphs.any() && !change.storedGlyph;
+  if (change.refreshed || change.countEntered || change.filled || change.loaded ||
+      change.loadDeclined || anew || (!change.newSet && (facts.sizes || glyphsChanged)))
+    m_table->RepaintThumbnails();
+  const bool browseThumbnails = glyphsChanged && !change.newSet && !browseDrawn;
+  if (browseThumbnails)
     for (int k = 0; k < 16; ++k) m_browse->PaintThumbnail(k);
   // The marks of the selected glyph, as a selection leaves them; none until
   // a glyph was selected in this set.
-  if (change.document && m_ws.edit.StoreArmed) {
+  if (anew && m_ws.edit.StoreArmed) {
     if (m_ws.view.HighlightRow == m_ws.view.BrowseRow)
       m_browse->Mark(m_ws.view.HighlightGlyph % 16, m_ws.view.HighlightGlyph);
     m_table->PaintCell(m_ws.view.HighlightGlyph, true);
@@ -256,12 +268,16 @@ void MainWindow::Refresh(const Change& change) {
     m_browse->PaintStored(n % 16);
     m_table->PaintStored(n);
   }
-  if (change.copyIndicatorOn)
-    ShowCopyIndicator(*change.copyIndicatorOn ? colours::Red : colours::White);
-  if (change.focusKeySink) m_keySink->setFocus();
+  // Red from a copy's start until a store; an undo shows copy mode as it is.
+  if (anew)
+    ShowCopyIndicator(m_ws.edit.CopyMode ? colours::Red : colours::White);
+  else if (facts.copyStarted)
+    ShowCopyIndicator(colours::Red);
+  else if (change.storedGlyph)
+    ShowCopyIndicator(colours::White);
   // The surfaces schedule their own repaints; the window as a whole only
   // when the table or the browse window changed.
-  if (change.browse || change.table || change.selection || change.browseThumbnails) update();
+  if (browseDrawn || startOver || change.choice || browseThumbnails) update();
 }
 
 void MainWindow::ShowFontProgress(int code) {
@@ -321,11 +337,17 @@ void MainWindow::onGridPress(Qt::MouseButton button, int x, int y) {
 
 void MainWindow::onGridMove(int x, int y) {
   if (!m_grid->isEnabled()) return;
-  m_editor.MovePointer(FloorDiv(x, kCellSize), FloorDiv(y, kCellSize));
+  // The shape's Enter and Esc go to the key sink.
+  if (m_editor.MovePointer(FloorDiv(x, kCellSize), FloorDiv(y, kCellSize)).shapeTraced)
+    m_keySink->setFocus();
 }
 
 void MainWindow::onGridClick() {
-  if (m_grid->isEnabled()) m_editor.ClickShape();
+  if (!m_grid->isEnabled()) return;
+  const bool starts = m_ws.tool.ActiveTool != Tool::Point && m_ws.tool.Stage == ShapeStage::Fixed;
+  m_editor.ClickShape();
+  // A hand while a shape is traced, from its first click on.
+  if (starts && m_ws.tool.Stage == ShapeStage::Tracking) m_grid->setCursor(Qt::PointingHandCursor);
 }
 
 void MainWindow::onShapeKey(int character) { m_editor.PressShapeKey(character); }
@@ -358,5 +380,6 @@ void MainWindow::onTaller() { m_editor.StepHeight(+1); }
 void MainWindow::onShorter() { m_editor.StepHeight(-1); }
 
 void MainWindow::onGlyphCountEntered() {
-  m_editor.EnterGlyphCount(m_glyphCountField->text().toStdString());
+  m_editor.EnterGlyphCount(m_glyphCountField->text().toStdString(),
+                           [this] { m_glyphCountField->clear(); });
 }

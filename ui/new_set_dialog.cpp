@@ -167,18 +167,19 @@ void NewSetDialog::ShowSizes(int x, int y, int ks) {
 }
 
 void NewSetDialog::Refresh(const Change& change) {
-  if (change.clearNewSetField) {
-    DigitField* fields[] = {m_widthField, m_heightField, m_glyphCountField};
-    fields[*change.clearNewSetField]->clear();
-  }
-  if (change.newSetFields) {
+  // The fields keep what was typed in them until a set comes from a file
+  // or an undo.
+  if (TakesSizes(change)) {
     const Workspace& ws = m_editor.workspace();
     ShowSizes(ws.font.X, ws.font.Y, ws.font.KS);
   }
-  if (change.closeNewSet) {
-    hide();
-    GiveKeyboardBack(&m_owner);
-  }
+}
+
+bool NewSetDialog::TakesSizes(const Change& change) { return change.loaded || change.DocumentAnew(); }
+
+void NewSetDialog::Close() {
+  hide();
+  GiveKeyboardBack(&m_owner);
 }
 
 void NewSetDialog::Accept(bool withFont) {
@@ -186,10 +187,19 @@ void NewSetDialog::Accept(bool withFont) {
   // when a field is refused or the font dialog cancelled.
   const FillOptions kept = m_editor.fillOptions();
   if (withFont) m_editor.SetFillOptions(ChosenFillOptions());
+  Editor::NewSetForm form;
+  form.clearField = [this](int field) {
+    DigitField* fields[] = {m_widthField, m_heightField, m_glyphCountField};
+    fields[field]->clear();
+  };
+  form.close = [this] { Close(); };
   const Change change =
       m_editor.NewSet(m_widthField->text().toStdString(), m_heightField->text().toStdString(),
-                      m_glyphCountField->text().toStdString(), withFont);
-  if (!change.closeNewSet) m_editor.SetFillOptions(kept);
+                      m_glyphCountField->text().toStdString(), withFont, form);
+  if (change.newSet)
+    Close();
+  else
+    m_editor.SetFillOptions(kept);
 }
 
 void NewSetDialog::onAccept() { Accept(false); }
@@ -198,6 +208,8 @@ void NewSetDialog::onAcceptWithFont() { Accept(true); }
 
 void NewSetDialog::onCancel() {
   m_editor.CancelNewSet();
+  m_owner.setEnabled(true);
+  Close();
   m_owner.update();
 }
 

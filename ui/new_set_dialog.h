@@ -30,6 +30,8 @@ class NewSetDialog : public QWidget {
   // The fields take these values in decimal.
   void ShowSizes(int x, int y, int ks);
   void Refresh(const Change& change);
+  // The fields take the set's X, Y and KS after this change.
+  static bool TakesSizes(const Change& change);
   // The placement switches show these, or tell what they show.
   void ShowFillOptions(const FillOptions& options);
   FillOptions ChosenFillOptions() const;
@@ -65,6 +67,8 @@ class NewSetDialog : public QWidget {
 
  private:
   void Accept(bool withFont);
+  // Hidden, with the keyboard back in the owner.
+  void Close();
   void BuildFillOptions();
 
   Editor& m_editor;

@@ -151,7 +151,7 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
   });
   // Until the new-set window exists, what it would have followed is kept.
   QObject::connect(&editor, &Editor::changed, main.get(), [this](const Change& change) {
-    if (change.newSetFields && !newSet.IsBuilt()) {
+    if (NewSetDialog::TakesSizes(change) && !newSet.IsBuilt()) {
       const Workspace& ws = m_editor.workspace();
       m_newSetSizes = std::array<int, 3>{ws.font.X, ws.font.Y, ws.font.KS};
     }

@@ -33,9 +33,9 @@ TEST(EditorSessionTest, NewSetDrawStoreCopyResizeAndSave) {
   QObject::connect(&editor, &Editor::changed, [&](const Change&) { ++emitted; });
 
   Change change = editor.NewSet("5", "7", "4", false);
-  EXPECT_TRUE(change.grid && change.browse && change.table && change.cells);
-  EXPECT_TRUE(change.closeNewSet && change.enableEditing && change.modeLine);
-  EXPECT_EQ(change.countText, "4");
+  EXPECT_TRUE(change.newSet && change.ViewsStartOver() && change.facts.available);
+  EXPECT_TRUE(change.facts.shape && change.facts.view && change.facts.panel);
+  EXPECT_EQ(ws.panel.Count, "4");
   EXPECT_EQ(ws.view.ModeName, "5x7_4_VLS.heh");
   EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
 
@@ -44,18 +44,18 @@ TEST(EditorSessionTest, NewSetDrawStoreCopyResizeAndSave) {
   EXPECT_FALSE(change.storedGlyph.has_value());
 
   change = editor.SelectTableCell(0, 0, false);
-  ASSERT_TRUE(change.selection.has_value());
-  EXPECT_TRUE(change.selection->loadsGrid);
+  ASSERT_TRUE(change.choice.has_value());
+  EXPECT_TRUE(change.choice->loadsGrid && change.choice->rowChosen);
   const DotMatrix letterA = DotsFromPicture(kLetterA);
   for (int c = 0; c < 5; ++c)
     for (int r = 0; r < 7; ++r)
       if (letterA[c][r] == 1) {
         change = editor.PressDot(c, r, false);
-        ASSERT_EQ(change.oneCell, (Cell{c, r}));
+        ASSERT_EQ(change.facts.oneGridCell, (Cell{c, r}));
       }
   // Outside the matrix no dot is set and nothing repaints.
   change = editor.PressDot(5, 0, false);
-  EXPECT_FALSE(change.oneCell.has_value());
+  EXPECT_FALSE(change.facts.oneGridCell.has_value() || change.facts.gridDots);
   change = editor.StoreGlyph();
   EXPECT_EQ(change.storedGlyph, 0);
   EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), PictureOfDots(letterA, 5, 7));
@@ -63,29 +63,29 @@ TEST(EditorSessionTest, NewSetDrawStoreCopyResizeAndSave) {
   // The right button on glyph 0 starts a copy of it; glyph 1, chosen next,
   // is only the target: the grid keeps A.
   change = editor.SelectTableCell(0, 0, true);
-  EXPECT_EQ(change.copyIndicatorOn, true);
+  EXPECT_TRUE(change.facts.copyStarted);
   EXPECT_TRUE(ws.edit.CopyMode);
   change = editor.SelectTableCell(1, 0, false);
-  EXPECT_FALSE(change.selection->loadsGrid);
-  EXPECT_FALSE(change.grid);
+  EXPECT_FALSE(change.choice->loadsGrid);
+  EXPECT_FALSE(change.facts.gridDots);
   change = editor.StoreGlyph();
   EXPECT_EQ(change.storedGlyph, 1);
-  EXPECT_EQ(change.copyIndicatorOn, false);
+  EXPECT_FALSE(change.facts.copyStarted);
   EXPECT_FALSE(ws.edit.CopyMode);
   EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[1], 5, 7), PictureOfDots(letterA, 5, 7));
 
   // Glyph 1 emptied again: selected, cleared, stored.
   editor.SelectTableCell(1, 0, false);
-  EXPECT_TRUE(editor.ClearGlyph().cells);
+  EXPECT_TRUE(editor.ClearGlyph().facts.gridDots);
   editor.StoreGlyph();
   EXPECT_EQ(ws.font.GlyphSet[1], DotMatrix{});
 
   // A step of X redraws grid and table and reloads the stored glyph.
   change = editor.StepWidth(+1);
-  EXPECT_EQ(change.widthText, "6");
-  EXPECT_TRUE(change.grid && change.thumbnails && change.cells);
+  EXPECT_EQ(ws.panel.Width, "6");
+  EXPECT_TRUE(change.facts.sizes && change.facts.panel);
   EXPECT_EQ(ws.font.X, 6);
-  EXPECT_TRUE(editor.StepWidth(-1).grid);
+  EXPECT_TRUE(editor.StepWidth(-1).facts.sizes);
   EXPECT_EQ(ws.font.X, 5);
 
   QTemporaryDir dir;
@@ -117,13 +117,20 @@ TEST(EditorSessionTest, RefusedCommandsShowTheirMessageAndChangeNothing) {
   QObject::connect(&editor, &Editor::changed, [&](const Change& c) { reports.push_back(c); });
   const Workspace start = ws;
 
-  editor.NewSet("5", "20", "4", false);
-  ASSERT_EQ(reports.size(), 2u);  // the field cleared before the message, then the command
-  EXPECT_EQ(reports[0].clearNewSetField, 1);
+  // The window that asked clears the refused field before the message.
+  std::vector<std::string> cleared;
+  Editor::NewSetForm form;
+  form.clearField = [&](int field) {
+    cleared.push_back(std::to_string(field) + " after " + std::to_string(platform.messages.size()));
+  };
+  editor.NewSet("5", "20", "4", false, form);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(reports[0].facts.Any() || reports[0].newSet);
+  EXPECT_EQ(cleared, std::vector<std::string>{"1 after 0"});
   EXPECT_EQ(platform.messages,
             std::vector<std::string>{"Значение Y должно быть не более 16 и не менее 3"});
-  editor.EnterGlyphCount("300");
-  EXPECT_TRUE(reports[2].clearCountField);
+  editor.EnterGlyphCount("300", [&] { cleared.push_back("count"); });
+  EXPECT_EQ(cleared.back(), "count");
   editor.EnterGlyphCount("x");
   EXPECT_EQ(platform.errors, std::vector<std::string>{"«x» не является целым числом"});
   EXPECT_TRUE(ws == start);

@@ -120,13 +120,10 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   // The dots of the set before are gone, also outside the font's glyphs.
   EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[1], 16, 16), PictureOfDots(DotMatrix{}, 16, 16));
   // What a set load reports, and the file name.
-  EXPECT_TRUE(change.grid && change.cells && change.browse && change.table && change.thumbnails);
-  EXPECT_TRUE(change.newSetFields && change.modeLine && change.loadFileName);
-  EXPECT_TRUE(change.enableEditing && change.enableMainWindow && change.enableCountField);
-  EXPECT_EQ(change.widthText, "5");
-  EXPECT_EQ(change.heightText, "8");
-  EXPECT_EQ(change.countText, "256");
-  EXPECT_EQ(change.countFieldText, "256");
+  EXPECT_TRUE(change.loaded && change.ViewsStartOver() && change.fileChosen);
+  EXPECT_TRUE(change.facts.sizes && change.facts.view && change.facts.panel);
+  EXPECT_EQ(change.documentFile, kOffsetsBdf);
+  EXPECT_EQ(ws.panel, (PanelTexts{"5", "8", "256"}));
   EXPECT_EQ(afterCommands, 1);
 
   // The fixture cuts dots and lacks most codes; the notes come once the set is shown.

@@ -192,16 +192,17 @@ TEST_F(HistoryTest, AStepReportsWhatItChanged) {
   editor.PressDot(2, 3, false);
   editor.history().stack().undo();
   ASSERT_TRUE(shown.has_value());
-  EXPECT_EQ(shown->oneCell, (Cell{2, 3}));
-  EXPECT_FALSE(shown->cells || shown->grid || shown->document || shown->thumbnails);
+  EXPECT_TRUE(shown->restored);
+  EXPECT_EQ(shown->facts.oneGridCell, (Cell{2, 3}));
+  EXPECT_FALSE(shown->DocumentAnew() || shown->ViewsStartOver() || shown->facts.glyphs.any());
   editor.InvertGlyph();
   editor.history().stack().undo();
-  EXPECT_TRUE(shown->cells);
-  EXPECT_FALSE(shown->document || shown->widthText || shown->copyIndicatorOn);
+  EXPECT_TRUE(shown->facts.gridDots && !shown->facts.oneGridCell);
+  EXPECT_FALSE(shown->DocumentAnew() || shown->facts.panel || shown->facts.copyStarted);
   // A glyph selected changes the marks: every view is shown anew.
   editor.SelectTableCell(3, 0, false);
   editor.history().stack().undo();
-  EXPECT_TRUE(shown->document);
+  EXPECT_TRUE(shown->DocumentAnew());
 }
 
 // Every command and every undo step reports the model facts it changed,
@@ -233,7 +234,8 @@ TEST_F(HistoryTest, CommandsAndStepsReportModelFacts) {
   editor.StepWidth(+1);
   EXPECT_NE(only(shown->facts).find("shape"), std::string::npos);
   editor.ChooseTool(Tool::Line);
-  EXPECT_FALSE(shown->facts.Any()) << "the tool is no part of the document";
+  EXPECT_EQ(only(shown->facts), "") << "the tool is no part of the document";
+  EXPECT_TRUE(shown->facts.tool);
 }
 
 TEST_F(HistoryTest, ARotationOfANonSquareGlyphIsNoStep) {

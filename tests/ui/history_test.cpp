@@ -28,7 +28,7 @@ struct FreshWindows {
   explicit FreshWindows(const Workspace& document) {
     windows = std::make_unique<Windows>(editor);
     ws = document;
-    emit editor.changed(editor.RestoredChange());
+    emit editor.changed(Change::WholeDocument());
   }
   Workspace ws;
   ScriptedPlatform platform;
@@ -120,7 +120,7 @@ TEST_P(HistoryViewsTest, EveryUndoAndRedoShowsTheDocumentInEveryView) {
   // Some commands leave a view short of a fresh drawing on purpose (the
   // settings preview waits for its window, a stored thumbnail is one row
   // short); from views that show the document, every step must keep them so.
-  emit editor->changed(editor->RestoredChange());
+  emit editor->changed(Change::WholeDocument());
   ExpectViewsShowTheDocument(*windows, ws, "before the first undo");
   for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
     main->m_undoAction->trigger();
