@@ -8,7 +8,8 @@
 namespace {
 
 // A main window with a set of x by y dots made available as the commands
-// do it, every glyph holding a checker pattern so no thumbnail is empty.
+// do it (so every command records its undo step, as in use), every glyph
+// holding a checker pattern so no thumbnail is empty.
 struct ViewsBench {
   Workspace ws;
   SilentPlatform platform;
@@ -28,6 +29,7 @@ struct ViewsBench {
     editor.ClearShapeRaster();
     main.onChooseTool(Tool::Point);
     main.EnableEditingControls();
+    editor.CancelNewSet();
   }
 };
 
