@@ -26,6 +26,8 @@ Workspace BusyWorkspace(int x, int y, int ks, unsigned seed) {
   ws.tool.Stage = ShapeStage::Tracking;
   ws.tool.HoverCell = {2, 3};
   ws.tool.AnchorCell = {1, 1};
+  // The panel as typed.
+  ws.panel = {"0" + std::to_string(x), std::to_string(y), std::to_string(ks) + " "};
   // Where the set came from, and the files.
   ws.source.FromSystemFont = true;
   ws.source.Chosen.face = "DejaVu Sans Mono";

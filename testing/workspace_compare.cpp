@@ -54,6 +54,7 @@ std::string WorkspaceDifference(const Workspace& a, const Workspace& b) {
   note(a.source.Chosen != b.source.Chosen, "Font");
   note(a.font.Layout != b.font.Layout, "Layout");
   note(a.view.ModeName != b.view.ModeName, "ModeName");
+  note(a.panel != b.panel, "PanelTexts");
   note(a.files.LoadFileName != b.files.LoadFileName, "LoadFileName");
   note(a.files.SaveFileName != b.files.SaveFileName, "SaveFileName");
   note(a.source.HexFileLetters != b.source.HexFileLetters, "HexFileLetters");
