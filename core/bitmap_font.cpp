@@ -72,6 +72,7 @@ void ApplyFontImport(Font& font, const FontImport& import) {
   font.X = import.X;
   font.Y = import.Y;
   font.KS = kMaxGlyphs;
+  font.Metrics = import.metrics;
   font.GlyphSet = import.glyphs;
 }
 

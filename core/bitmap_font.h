@@ -42,6 +42,7 @@ struct FontImport {
   std::string message;  // when refused: the file and the reason, Russian
   int X = 0;
   int Y = 0;
+  FontMetrics metrics;  // the baseline and the advances, in the cell
   GlyphStore glyphs{};
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
   int missingCodes = 0;  // codes with a character that the font lacks
@@ -67,7 +68,8 @@ std::string CellRefusal(int width, int height);
 // file name) when the cell does not fit.
 FontImport PlaceFont(const BitmapFont& font);
 
-// X, Y, KS = 256 and all the dots from an accepted import; nothing else.
+// X, Y, KS = 256, the metrics and all the dots from an accepted import;
+// nothing else.
 // ASSUMPTION: import.accepted.
 void ApplyFontImport(Font& font, const FontImport& import);
 

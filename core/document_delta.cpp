@@ -88,6 +88,7 @@ std::size_t HeapBytes(const std::string& s) {
 }
 
 std::size_t HeapBytes(const EditSession&) { return 0; }
+std::size_t HeapBytes(const FontMetrics&) { return 0; }
 std::size_t HeapBytes(const ViewMarks& view) { return HeapBytes(view.ModeName); }
 std::size_t HeapBytes(const SetSource& source) {
   std::size_t bytes = HeapBytes(source.Chosen.face);
@@ -150,6 +151,7 @@ DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Works
   delta.m_raw.shrink_to_fit();
   delta.m_shapeBefore = before.font;
   delta.m_shapeAfter = after.font;
+  delta.m_metrics = PartChange<FontMetrics>::Between(before.font.Metrics, after.font.Metrics);
   delta.m_edit =
       PartChange<EditSession>::Between(WithoutDots(before.edit), WithoutDots(after.edit));
   delta.m_view = PartChange<ViewMarks>::Between(before.view, after.view);
@@ -176,6 +178,7 @@ void DocumentDelta::Apply(Workspace& ws, bool forwards) const {
       TakeChangedMembers(part, after, before);
   };
   take(static_cast<FontShape&>(ws.font), m_shapeBefore, m_shapeAfter);
+  if (m_metrics) take(ws.font.Metrics, m_metrics.before(), m_metrics.after());
   // The stored sessions have no dots: the EditMatrix is never taken here.
   if (m_edit) take(ws.edit, m_edit.before(), m_edit.after());
   if (m_view) take(ws.view, m_view.before(), m_view.after());
@@ -192,7 +195,8 @@ bool DocumentDelta::IsEmpty() const {
 std::size_t DocumentDelta::HeldBytes() const {
   std::size_t bytes =
       sizeof(*this) + m_glyphs.capacity() * sizeof(GlyphXor) + m_raw.capacity() * sizeof(RawXor);
-  return bytes + HeldBytesOf(m_edit) + HeldBytesOf(m_view) + HeldBytesOf(m_source);
+  return bytes + HeldBytesOf(m_metrics) + HeldBytesOf(m_edit) + HeldBytesOf(m_view) +
+         HeldBytesOf(m_source);
 }
 
 int DocumentDelta::ChangedGlyphCount() const {

@@ -102,6 +102,7 @@ class DocumentDelta {
   // them bit-packed: nullopt for a raw one (any of them, then).
   std::optional<std::vector<Cell>> ChangedEditCells() const;
   bool ChangesShape() const { return m_shapeBefore != m_shapeAfter; }
+  bool ChangesMetrics() const { return static_cast<bool>(m_metrics); }
   bool ChangesSizes() const {
     return m_shapeBefore.X != m_shapeAfter.X || m_shapeBefore.Y != m_shapeAfter.Y;
   }
@@ -115,7 +116,7 @@ class DocumentDelta {
   // Anything but dots: the sizes, the layout, the session's place, the view
   // marks or the set's source.
   bool ChangesMoreThanDots() const {
-    return m_shapeBefore != m_shapeAfter || m_edit || m_view || m_source;
+    return m_shapeBefore != m_shapeAfter || m_metrics || m_edit || m_view || m_source;
   }
 
  private:
@@ -141,6 +142,7 @@ class DocumentDelta {
   // The font but its dots, inline: it is small.
   FontShape m_shapeBefore;
   FontShape m_shapeAfter;
+  PartChange<FontMetrics> m_metrics;
   PartChange<EditSession> m_edit;  // its EditMatrix cleared: the dots go above
   PartChange<ViewMarks> m_view;
   PartChange<SetSource> m_source;

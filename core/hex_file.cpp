@@ -344,6 +344,8 @@ ReadResult ReadHexFile(Font& font, std::string_view bytes, HexKind kind, HexLett
   font.Y = y;
   font.KS = ks;
   font.Layout = mode;
+  // A HEX file holds no metrics.
+  font.Metrics = {};
   fileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
                  std::string(1, letters[2])};
   font.ClearGlyphSet();

@@ -40,6 +40,12 @@ std::string WriteSetFile(const Font& font) {
       *p++ = '\n';
     }
   }
+  if (!font.HasMetrics()) return out;
+  out += "#rastrion 1\r\n";
+  if (font.Ascent() != font.Y) out += "baseline " + std::to_string(font.Ascent()) + "\r\n";
+  for (int g = 0; g < ks; ++g)
+    if (font.Width(g) != font.X)
+      out += "width " + std::to_string(g) + " " + std::to_string(font.Width(g)) + "\r\n";
   return out;
 }
 
@@ -56,12 +62,17 @@ StoredSet StoredSet::Of(const Font& font) {
   stored.m_x = std::clamp(font.X, 0, kMaxDots);
   stored.m_y = std::clamp(font.Y, 0, kMaxDots);
   stored.m_ks = std::clamp(font.KS, 0, kMaxGlyphs);
+  stored.m_ascent = font.Ascent();
+  for (int g = 0; g < stored.m_ks; ++g)
+    stored.m_widths[static_cast<std::size_t>(g)] = font.Width(g);
   stored.m_glyphs = font.GlyphSet;
   return stored;
 }
 
 bool StoredSet::Matches(const Font& font) const {
-  if (font.X != m_x || font.Y != m_y || font.KS != m_ks) return false;
+  if (font.X != m_x || font.Y != m_y || font.KS != m_ks || font.Ascent() != m_ascent) return false;
+  for (int g = 0; g < m_ks; ++g)
+    if (font.Width(g) != m_widths[static_cast<std::size_t>(g)]) return false;
   // Asked after every command: the whole store compares faster than its
   // X by Y regions, and is mostly the same.
   if (std::memcmp(font.GlyphSet.data(), m_glyphs.data(), sizeof(GlyphStore)) == 0) return true;
@@ -75,6 +86,82 @@ bool GridDiffersFromGlyph(const Workspace& ws) {
   return !SameDots(ws.edit.EditMatrix, ws.font.GlyphSet[ws.edit.CurrentGlyph],
                    std::clamp(ws.font.X, 0, kMaxDots), std::clamp(ws.font.Y, 0, kMaxDots));
 }
+
+namespace {
+
+// Words of a block line, split at single spaces; empty words are kept, so
+// that a doubled space counts as a damaged line.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t start = 0;
+  while (true) {
+    const size_t space = line.find(' ', start);
+    words.push_back(line.substr(start, space == std::string_view::npos ? space : space - start));
+    if (space == std::string_view::npos) return words;
+    start = space + 1;
+  }
+}
+
+std::string OutOfRange(std::string_view what, std::string_view raw, int low, int high) {
+  return std::string(what) + " = " + ShownFileText(raw) +
+         InLanguage(" вне пределов ", " is outside ") + std::to_string(low) + ".." +
+         std::to_string(high);
+}
+
+// The metrics block from the cursor's next line on, into metrics of a set
+// of x by y dots and ks glyphs; nullopt when there is none or it is whole,
+// else the refusal.
+std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, int ks,
+                                            Font& metrics) {
+  std::string_view line;
+  bool inBlock = false;
+  bool baselineSeen = false;
+  std::vector<bool> widthSeen(static_cast<size_t>(ks), false);
+  while (cursor.Next(line)) {
+    const int n = cursor.LineNumber();
+    if (!inBlock) {
+      if (line.substr(0, 9) != "#rastrion") continue;
+      if (line != "#rastrion 1")
+        return AtLine(n, InLanguage("неизвестная версия блока ", "unknown block version ") +
+                             QuoteFileText(line));
+      inBlock = true;
+      continue;
+    }
+    if (line.empty()) continue;
+    const std::vector<std::string_view> words = Words(line);
+    auto number = [&](size_t i) { return ParseDecimal(words[i]); };
+    if (words[0] == "baseline" && words.size() == 2) {
+      if (baselineSeen)
+        return AtLine(n, InLanguage("базовая линия указана дважды", "the baseline is given twice"));
+      const std::optional<int> a = number(1);
+      if (!a)
+        return AtLine(n, InLanguage("ожидалось число, найдено ", "expected a number, found ") +
+                             QuoteFileText(words[1]));
+      if (*a < 1 || *a > y) return AtLine(n, OutOfRange("baseline", words[1], 1, y));
+      baselineSeen = true;
+      metrics.SetAscent(*a);
+    } else if (words[0] == "width" && words.size() == 3) {
+      const std::optional<int> code = number(1), w = number(2);
+      if (!code || !w)
+        return AtLine(n, InLanguage("ожидалось число, найдено ", "expected a number, found ") +
+                             QuoteFileText(!code ? words[1] : words[2]));
+      if (*code >= ks) return AtLine(n, OutOfRange(InLanguage("код", "code"), words[1], 0, ks - 1));
+      if (*w < 1 || *w > x) return AtLine(n, OutOfRange("width", words[2], 1, x));
+      if (widthSeen[static_cast<size_t>(*code)])
+        return AtLine(n, InLanguage("ширина символа ", "the width of code ") +
+                             std::to_string(*code) +
+                             InLanguage(" указана дважды", " is given twice"));
+      widthSeen[static_cast<size_t>(*code)] = true;
+      metrics.SetWidth(*code, *w);
+    } else {
+      return AtLine(n, InLanguage("непонятная строка блока ", "a block line not understood: ") +
+                           QuoteFileText(line));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMismatch& confirm) {
   static constexpr HeaderField kHeader[3] = {
@@ -125,6 +212,14 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
     }
   }
 
+  // The metrics land in a font of the file's sizes, applied only once the
+  // whole file is accepted.
+  Font metrics;
+  metrics.X = x;
+  metrics.Y = y;
+  metrics.KS = ks;
+  if (auto refusal = ReadMetricsBlock(cursor, x, y, ks, metrics)) return Refused(*refusal);
+
   // Asked only now, so that nobody is asked about a file that is refused anyway.
   const bool sizeDiffers = x != font.X || y != font.Y;
   if (font.X != 0 && font.Y != 0 && sizeDiffers && confirm && !confirm(x, y))
@@ -133,6 +228,7 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   font.X = x;
   font.Y = y;
   font.KS = ks;
+  font.Metrics = metrics.Metrics;
   font.GlyphSet = *dots;
   return {ReadStatus::Loaded, {}};
 }

@@ -1,6 +1,21 @@
 #pragma once
 // The ".sam" set file: KS, X and Y on the first three lines, then KS x Y dot
 // lines of X characters "0" or "1", glyph 0 first, top row first. CR LF.
+//
+// A set with metrics (FontMetrics) has, after its last dot line, a block that
+// readers of the plain format ignore, as they ignore every line after the
+// last dot line:
+//
+//   #rastrion 1          the block's first line
+//   baseline A           rows above the baseline, 1..Y; only when A is not Y
+//   width CODE W         advance of glyph CODE (0..KS-1), 1..X; only when W
+//                        is not X, in code order
+//
+// Decimal numbers, one space between words. A set whose metrics are all the
+// default has no block and is byte for byte the plain format. A damaged
+// block (an unknown keyword or version, a number out of range, a keyword or
+// a code twice) refuses the file with its line; lines after the dots before
+// "#rastrion" are ignored, and so are empty lines within the block.
 
 #include <functional>
 #include <string>
@@ -23,6 +38,8 @@ class StoredSet {
 
  private:
   int m_x = 0, m_y = 0, m_ks = 0;
+  int m_ascent = 0;
+  std::array<int, kMaxGlyphs> m_widths{};
   GlyphStore m_glyphs{};
 };
 

@@ -46,6 +46,32 @@ std::optional<LayoutMode> LayoutOfLetters(std::string_view letters) {
   return LayoutMode{*orientation, *byteOrder, *bitOrder, HexKind::heh};
 }
 
+int Font::Ascent() const { return Metrics.Ascent > 0 && Metrics.Ascent < Y ? Metrics.Ascent : Y; }
+
+int Font::Width(int g) const {
+  const int w = g >= 0 && g < kMaxGlyphs ? Metrics.Widths[static_cast<std::size_t>(g)] : 0;
+  return w > 0 && w < X ? w : X;
+}
+
+void Font::SetAscent(int a) { Metrics.Ascent = a > 0 && a < Y ? a : 0; }
+
+void Font::SetWidth(int g, int w) {
+  if (g < 0 || g >= kMaxGlyphs) return;
+  Metrics.Widths[static_cast<std::size_t>(g)] = w > 0 && w < X ? static_cast<uint8_t>(w) : 0;
+}
+
+bool Font::HasMetrics() const {
+  if (Ascent() != Y) return true;
+  for (int g = 0; g < KS && g < kMaxGlyphs; ++g)
+    if (Width(g) != X) return true;
+  return false;
+}
+
+void Font::KeepMetricsWithinSize() {
+  SetAscent(Metrics.Ascent);
+  for (int g = 0; g < kMaxGlyphs; ++g) SetWidth(g, Metrics.Widths[static_cast<std::size_t>(g)]);
+}
+
 std::string SizeName(const FontShape& font) {
   return std::to_string(font.X) + "x" + std::to_string(font.Y) + "_" + std::to_string(font.KS);
 }

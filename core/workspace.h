@@ -64,8 +64,9 @@ struct ChosenFont {
 // The font: what a set file holds and every file format reads or writes.
 // The formats, the converter, the fill and the import see only this.
 //
-// FontShape is all of it but the dots, so that an undo step can keep it as
-// a value; the metrics and the code page of a set will live there too.
+// FontShape is its sizes and layout, small enough for an undo step to keep
+// as a value; the metrics and the dots are kept only when a step changes
+// them.
 struct FontShape {
   int X = 5;          // dots across
   int Y = 7;          // dots down
@@ -75,7 +76,19 @@ struct FontShape {
   bool operator==(const FontShape&) const = default;
 };
 
+// Where text stands on a line and how far each glyph moves it on. 0 is the
+// default, which follows the size: the baseline under the last row (no
+// descent), every advance X. So a set without metrics keeps none through
+// any change of X or Y.
+struct FontMetrics {
+  int Ascent = 0;                            // rows above the baseline, 1..Y
+  std::array<uint8_t, kMaxGlyphs> Widths{};  // advance in columns, 1..X
+
+  bool operator==(const FontMetrics&) const = default;
+};
+
 struct Font : FontShape {
+  FontMetrics Metrics;
   // [glyph][column][row]: always 256 glyphs of 16 x 16, whatever X, Y and
   // KS are, so that shrinking the size or the count never discards dots.
   GlyphStore GlyphSet{};
@@ -83,6 +96,17 @@ struct Font : FontShape {
   // Every dot of all 256 glyphs becomes 0.
   void ClearGlyphSet() { GlyphSet = GlyphStore{}; }
   bool IsOutsideSet(int n) const { return n >= KS; }
+  // The rows above the baseline, 1..Y.
+  int Ascent() const;
+  // Glyph g's advance in columns, 1..X.
+  int Width(int g) const;
+  // A value of the size itself (Y, X) or outside it is the default.
+  void SetAscent(int a);
+  void SetWidth(int g, int w);
+  // A baseline, or a width of one of glyphs 0..KS-1, that is not the default.
+  bool HasMetrics() const;
+  // After a change of X or Y: what no longer fits becomes the default.
+  void KeepMetricsWithinSize();
   bool operator==(const Font&) const = default;
 };
 

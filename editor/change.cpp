@@ -12,6 +12,7 @@ void EachFlag(ModelFacts& a, const ModelFacts& b, F f) {
   for (auto [mine, theirs] : {std::pair{&a.gridDots, b.gridDots},
                               {&a.sizes, b.sizes},
                               {&a.shape, b.shape},
+                              {&a.metrics, b.metrics},
                               {&a.session, b.session},
                               {&a.copyStarted, b.copyStarted},
                               {&a.view, b.view},
@@ -37,12 +38,12 @@ ModelFacts ModelFacts::Of(const DocumentDelta& step, int x, int y) {
   ModelFacts facts;
   for (int g : step.ChangedGlyphs()) facts.glyphs.set(static_cast<std::size_t>(g));
   facts.gridDots = step.ChangesEditMatrix();
-  if (const auto cells = step.ChangedEditCells(); cells && cells->size() == 1 &&
-                                                  cells->front().column < x &&
-                                                  cells->front().row < y)
+  if (const auto cells = step.ChangedEditCells();
+      cells && cells->size() == 1 && cells->front().column < x && cells->front().row < y)
     facts.oneGridCell = cells->front();
   facts.sizes = step.ChangesSizes();
   facts.shape = step.ChangesShape();
+  facts.metrics = step.ChangesMetrics();
   facts.session = step.ChangesSession();
   facts.copyStarted = step.StartsCopyMode();
   facts.view = step.ChangesView();

@@ -19,22 +19,23 @@ struct ModelFacts {
   bool gridDots = false;           // the EditMatrix
   // The one EditMatrix cell within X by Y that changed, when only one did.
   std::optional<Cell> oneGridCell;
-  bool sizes = false;      // X or Y
-  bool shape = false;      // X, Y, KS or the layout
-  bool session = false;    // the current glyph, the armed store, copy mode
+  bool sizes = false;        // X or Y
+  bool shape = false;        // X, Y, KS or the layout
+  bool metrics = false;      // the baseline or a width
+  bool session = false;      // the current glyph, the armed store, copy mode
   bool copyStarted = false;  // copy mode went on
-  bool view = false;       // the browse row, the highlight, the mode line
-  bool source = false;     // where the set came from
-  bool tool = false;       // the active tool
-  bool traced = false;     // the dots of the shape being traced
-  bool panel = false;      // the information panel's texts
-  bool available = false;  // the set became available for editing
+  bool view = false;         // the browse row, the highlight, the mode line
+  bool source = false;       // where the set came from
+  bool tool = false;         // the active tool
+  bool traced = false;       // the dots of the shape being traced
+  bool panel = false;        // the information panel's texts
+  bool available = false;    // the set became available for editing
 
   // Everything may have changed: the views show the model anew.
   static ModelFacts All();
   static ModelFacts Of(const DocumentDelta& step, int x, int y);
   // More than dots changed (of glyphs or of the grid).
-  bool MoreThanDots() const { return shape || session || view || source; }
+  bool MoreThanDots() const { return shape || metrics || session || view || source; }
   bool Any() const;
   ModelFacts& operator|=(const ModelFacts& later);
 };
@@ -42,11 +43,11 @@ struct ModelFacts {
 // A glyph chosen in the browse window or the table, with the model's marks
 // as they were before the choice.
 struct GlyphChoice {
-  int previous = 0;              // HighlightGlyph before
-  bool previousInRow = false;    // it was in the row the browse window lists now
-  int entry = 0;                 // 0..15 in that row
-  bool loadsGrid = false;        // the EditMatrix took the chosen glyph
-  bool rowChosen = false;        // chosen in the table: BrowseRow was set too
+  int previous = 0;            // HighlightGlyph before
+  bool previousInRow = false;  // it was in the row the browse window lists now
+  int entry = 0;               // 0..15 in that row
+  bool loadsGrid = false;      // the EditMatrix took the chosen glyph
+  bool rowChosen = false;      // chosen in the table: BrowseRow was set too
 };
 
 // A command's report: the facts, and what happened where the facts alone
@@ -56,15 +57,15 @@ struct Change {
   // Empty in the parts a command shows before it ends (Publish).
   ModelFacts facts;
 
-  bool newSet = false;        // a new set was made (the panel shows it as typed)
-  bool loaded = false;        // the font came whole from a file: set, HEX or font
-  bool loadDeclined = false;  // a set file's format declined: the set stays, shown anew
-  bool countEntered = false;  // KS taken from the count field
-  bool filled = false;        // the glyphs were rendered from the chosen font
-  bool refreshed = false;     // the set's thumbnails asked for anew
-  bool restored = false;      // an undo or a redo
-  bool fileChosen = false;    // LoadFileName took the file to be loaded
-  bool shapeTraced = false;   // the shape was traced to the pointer
+  bool newSet = false;                // a new set was made (the panel shows it as typed)
+  bool loaded = false;                // the font came whole from a file: set, HEX or font
+  bool loadDeclined = false;          // a set file's format declined: the set stays, shown anew
+  bool countEntered = false;          // KS taken from the count field
+  bool filled = false;                // the glyphs were rendered from the chosen font
+  bool refreshed = false;             // the set's thumbnails asked for anew
+  bool restored = false;              // an undo or a redo
+  bool fileChosen = false;            // LoadFileName took the file to be loaded
+  bool shapeTraced = false;           // the shape was traced to the pointer
   std::optional<int> storedGlyph;     // the grid was stored into this glyph
   std::optional<GlyphChoice> choice;  // a glyph was chosen
   // The document is now this file as just loaded or saved, or a new set

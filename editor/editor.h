@@ -8,8 +8,8 @@
 // before it and records an undo step after it, named as the command gives
 // it. The commands live in files by family: editor_glyph.cpp (the edited
 // glyph, tools and shapes), editor_selection.cpp, editor_size.cpp,
-// editor_new_set.cpp (and the fill), editor_files.cpp, editor_layout.cpp
-// and editor_transforms.cpp.
+// editor_new_set.cpp (and the fill), editor_files.cpp, editor_layout.cpp,
+// editor_transforms.cpp and editor_metrics.cpp.
 
 #include <QObject>
 #include <functional>
@@ -163,6 +163,16 @@ class Editor : public QObject {
   // The name of the transform, as the menu and the undo step show it.
   static QString TransformName(GlyphTransform transform);
 
+  // --- Metrics --------------------------------------------------------------
+  // The current glyph's advance one column less (-1) or more (+1), within
+  // 1..X; with wholeSet that of glyphs 0 .. KS - 1 too.
+  Change StepGlyphWidth(int step, bool wholeSet);
+  // The advance from the drawing: the last column with ink + 2, at most X;
+  // a glyph without ink keeps its own.
+  Change WidthFromDrawing(bool wholeSet);
+  // The baseline one row up (-1) or down (+1), within 1..Y rows above it.
+  Change StepBaseline(int step);
+
  signals:
   void changed(const Change& change);
 
@@ -184,6 +194,9 @@ class Editor : public QObject {
   // indicator stays as it is.
   void EndCopy() { m_ws.edit.CopyMode = false; }
   void ChooseToolNow(Tool tool);
+  // Glyph g's advance becomes width(g): the current glyph's, and with
+  // wholeSet those of glyphs 0 .. KS - 1.
+  void ForGlyphWidths(bool wholeSet, const std::function<int(int glyph)>& width);
   Change TraceNow();
   Change SelectNow(int entry);
   void ResizedNow();

@@ -36,6 +36,7 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
     } else {
       m_ws.font.ClearGlyphSet();
     }
+    m_ws.font.Metrics = {};
     m_ws.source.FromSystemFont = withFont;
     m_ws.font.X = *ParseDecimal(x);
     m_ws.font.Y = *ParseDecimal(y);

@@ -34,6 +34,7 @@ Change Editor::StepWidth(int step) {
   return Run(step > 0 ? tr("X+") : tr("X-"), [&] {
     if (m_ws.font.X + step < kMinSide || m_ws.font.X + step > kMaxDots) return Change{};
     m_ws.font.X += step;
+    m_ws.font.KeepMetricsWithinSize();
     ResizedNow();
     m_ws.panel.Width = std::to_string(m_ws.font.X);
     return Change{};
@@ -44,6 +45,7 @@ Change Editor::StepHeight(int step) {
   return Run(step > 0 ? tr("Y+") : tr("Y-"), [&] {
     if (m_ws.font.Y + step < kMinSide || m_ws.font.Y + step > kMaxDots) return Change{};
     m_ws.font.Y += step;
+    m_ws.font.KeepMetricsWithinSize();
     ResizedNow();
     m_ws.panel.Height = std::to_string(m_ws.font.Y);
     return Change{};

@@ -10,6 +10,9 @@ Workspace BusyWorkspace(int x, int y, int ks, unsigned seed) {
   ws.font.KS = ks;
   FillRandomly(ws.font.GlyphSet, seed);
   ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  ws.font.SetAscent(y - 1);
+  ws.font.SetWidth(1, x - 1);
+  ws.font.SetWidth(ks - 1, 1);
   ws.view.ModeName = ComposeModeName(ws.font);
   // The glyph on the grid.
   ws.edit.EditMatrix[1][2] = 1;

@@ -13,7 +13,7 @@ int Below(std::mt19937& random, int n) {
 std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt19937& random,
                              const RandomCommandFiles& files) {
   Workspace& ws = editor.workspace();
-  const int kind = Below(random, 19);
+  const int kind = Below(random, 20);
   switch (kind) {
     case 0:
     case 1: {
@@ -124,6 +124,24 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
     case 17:
       editor.StartCopyMode();
       return "copy mode";
+    case 18:
+      switch (Below(random, 5)) {
+        case 0:
+          editor.StepGlyphWidth(-1, Below(random, 2) == 0);
+          return "narrower";
+        case 1:
+          editor.StepGlyphWidth(+1, Below(random, 2) == 0);
+          return "wider";
+        case 2:
+          editor.WidthFromDrawing(Below(random, 2) == 0);
+          return "width from drawing";
+        case 3:
+          editor.StepBaseline(-1);
+          return "baseline up";
+        default:
+          editor.StepBaseline(+1);
+          return "baseline down";
+      }
     default:
       if (files.saveFile.empty()) return "no save";
       platform.saveAnswers.push_back(files.saveFile);

@@ -53,6 +53,8 @@ std::string WorkspaceDifference(const Workspace& a, const Workspace& b) {
   note(a.source.FromSystemFont != b.source.FromSystemFont, "FromSystemFont");
   note(a.source.Chosen != b.source.Chosen, "Font");
   note(a.font.Layout != b.font.Layout, "Layout");
+  note(a.font.Metrics.Ascent != b.font.Metrics.Ascent, "Ascent");
+  note(a.font.Metrics.Widths != b.font.Metrics.Widths, "Widths");
   note(a.view.ModeName != b.view.ModeName, "ModeName");
   note(a.panel != b.panel, "PanelTexts");
   note(a.files.LoadFileName != b.files.LoadFileName, "LoadFileName");

@@ -196,6 +196,26 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>Жирнее</source>
         <translation>Bolder</translation>
     </message>
+    <message>
+        <source>Уже</source>
+        <translation>Narrower</translation>
+    </message>
+    <message>
+        <source>Шире</source>
+        <translation>Wider</translation>
+    </message>
+    <message>
+        <source>Ширина по рисунку</source>
+        <translation>Width from drawing</translation>
+    </message>
+    <message>
+        <source>Базовая линия выше</source>
+        <translation>Baseline up</translation>
+    </message>
+    <message>
+        <source>Базовая линия ниже</source>
+        <translation>Baseline down</translation>
+    </message>
 </context>
 <context>
     <name>FormatQuestion</name>
@@ -595,6 +615,30 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Правка: ко всему набору</source>
         <translation>Edit: the whole set</translation>
+    </message>
+    <message>
+        <source>Уже</source>
+        <translation>Narrower</translation>
+    </message>
+    <message>
+        <source>Шире</source>
+        <translation>Wider</translation>
+    </message>
+    <message>
+        <source>Ширина по рисунку</source>
+        <translation>Width from drawing</translation>
+    </message>
+    <message>
+        <source>Базовая линия выше</source>
+        <translation>Baseline up</translation>
+    </message>
+    <message>
+        <source>Базовая линия ниже</source>
+        <translation>Baseline down</translation>
+    </message>
+    <message>
+        <source>ширина %1</source>
+        <translation>width %1</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,12 @@ void MainWindow::BuildLayout() {
                 16 + m_gridCaption->width() + QFontMetrics(windowFont).horizontalAdvance(' '), 136,
                 windowFont);
   m_gridMark->hide();
+  m_glyphWidthValue = MakeLabel(
+      m_client, QString(),
+      m_gridMark->x() + m_gridMark->width() + QFontMetrics(windowFont).horizontalAdvance(' '), 136,
+      windowFont);
+  m_glyphWidthValue->setFixedWidth(120);
+  m_glyphWidthValue->hide();
   m_grid = new GlyphGrid(m_client, m_ws, 56, 160);
   m_grid->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onGridPress(b, x, y); };
 
@@ -224,7 +230,8 @@ void MainWindow::Refresh(const Change& change) {
     ShowTitle();
   if (facts.gridDots || facts.glyphs.any() || facts.shape || facts.session) ShowGridMark();
   if (setShown || facts.sizes || anew) EnableTransforms();
-  if (facts.view || setShown || anew) m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
+  if (facts.view || setShown || anew)
+    m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
   if (facts.tool) m_palette->MarkTool(m_ws.tool.ActiveTool);
 
   const bool startOver = change.ViewsStartOver();
@@ -235,6 +242,7 @@ void MainWindow::Refresh(const Change& change) {
     m_grid->RepaintCells();
   else if (facts.oneGridCell)
     m_grid->PaintCell(facts.oneGridCell->column, facts.oneGridCell->row);
+  if (gridDrawn || facts.metrics || facts.session) ShowMetrics();
 
   const bool browseDrawn = startOver || rowChosen;
   if (browseDrawn) m_browse->Draw();

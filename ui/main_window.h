@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow {
   QPushButton* m_invertButton = nullptr;
   QLabel* m_gridCaption = nullptr;
   QLabel* m_gridMark = nullptr;  // "*" after the caption: dots not stored
+  // The current glyph's advance, after the mark; shown only in a set with
+  // metrics.
+  QLabel* m_glyphWidthValue = nullptr;
   GlyphGrid* m_grid = nullptr;
   QLabel* m_copyModeCaption = nullptr;
   Surface* m_copyIndicator = nullptr;
@@ -137,10 +140,14 @@ class MainWindow : public QMainWindow {
   // In GlyphTransform order.
   std::vector<QAction*> m_transformActions;
   QAction* m_wholeSetAction = nullptr;  // "Применить ко всему набору"
+  // "Уже", "Шире", "Ширина по рисунку", "Базовая линия выше", "... ниже".
+  std::vector<QAction*> m_metricsActions;
   // Shown while m_wholeSetAction is on: a transform then changes every glyph.
   QLabel* m_wholeSetNote = nullptr;
 
   void onTransform(GlyphTransform transform);
+  // The red mark and the blue line on the grid, and the width after the caption.
+  void ShowMetrics();
   // "Растрион" before any set, then the file's name and the modification mark.
   void ShowTitle();
   // The grid's caption is marked while the grid holds dots not stored.

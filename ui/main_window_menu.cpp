@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QUndoStack>
+#include <functional>
+#include <utility>
 
 #include "main_window.h"
 
@@ -98,8 +100,20 @@ void MainWindow::BuildEditMenu() {
   m_wholeSetAction->setCheckable(true);
   connect(m_wholeSetAction, &QAction::toggled, this,
           [this](bool on) { m_wholeSetNote->setVisible(on); });
+  m_editMenu->addSeparator();
+  const auto wholeSet = [this] { return m_wholeSetAction->isChecked(); };
+  const std::pair<QString, std::function<void()>> metrics[] = {
+      {tr("Уже"), [=, this] { m_editor.StepGlyphWidth(-1, wholeSet()); }},
+      {tr("Шире"), [=, this] { m_editor.StepGlyphWidth(+1, wholeSet()); }},
+      {tr("Ширина по рисунку"), [=, this] { m_editor.WidthFromDrawing(wholeSet()); }},
+      {tr("Базовая линия выше"), [this] { m_editor.StepBaseline(-1); }},
+      {tr("Базовая линия ниже"), [this] { m_editor.StepBaseline(+1); }},
+  };
+  for (const auto& [text, run] : metrics)
+    m_metricsActions.push_back(m_editMenu->addAction(text, this, run));
   // Only undo and redo belong to the history; the rest waits for a set.
   for (QAction* action : m_transformActions) action->setEnabled(false);
+  for (QAction* action : m_metricsActions) action->setEnabled(false);
   m_wholeSetAction->setEnabled(false);
 }
 
@@ -119,6 +133,15 @@ void MainWindow::EnableTransforms() {
     m_transformActions[i]->setEnabled(available && (square || !rotation));
   }
   m_wholeSetAction->setEnabled(available);
+  for (QAction* action : m_metricsActions) action->setEnabled(available);
+}
+
+void MainWindow::ShowMetrics() {
+  m_grid->ShowMetrics();
+  const bool shown = m_ws.font.HasMetrics();
+  if (shown)
+    m_glyphWidthValue->setText(tr("ширина %1").arg(m_ws.font.Width(m_ws.edit.CurrentGlyph)));
+  if (m_glyphWidthValue->isHidden() == shown) m_glyphWidthValue->setVisible(shown);
 }
 
 void MainWindow::ShowTitle() {

@@ -72,6 +72,7 @@ TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyWorkspace) {
   const ReadResult result = ReadSetFile(ws.font, ReadTestData("letter_a_5x7_4.sam"), nullptr);
   ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
   expected.font.KS = 4;
+  expected.font.Metrics = {};  // a file without a block has no metrics
   expected.font.ClearGlyphSet();
   expected.font.GlyphSet[0] = kLetterA;
   EXPECT_EQ(WorkspaceDifference(ws, expected), "");
@@ -97,6 +98,7 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
         expected.font.X = x;
         expected.font.Y = y;
         expected.font.KS = ks;
+        expected.font.Metrics = {};
         expected.font.ClearGlyphSet();
         for (int g = 0; g < ks; ++g)
           for (int c = 0; c < x; ++c)
@@ -271,6 +273,139 @@ TEST(SetFileReadTest, BrokenFileOfAnotherSizeIsRefusedWithoutAsking) {
   EXPECT_EQ(result.status, ReadStatus::Failed);
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(WorkspaceDifference(ws, before), "");
+}
+
+// The metrics block: written only for a set with metrics, read back exactly,
+// over random sizes, counts and metrics.
+TEST(SetFileMetricsTest, BlockRoundTripOverRandomMetrics) {
+  std::mt19937 random(7);
+  auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  for (int round = 0; round < 60; ++round) {
+    Font source;
+    source.X = kMinSide + below(kMaxDots - kMinSide + 1);
+    source.Y = kMinSide + below(kMaxDots - kMinSide + 1);
+    source.KS = 1 + below(kMaxGlyphs);
+    for (DotMatrix& glyph : source.GlyphSet)
+      for (auto& column : glyph)
+        for (uint8_t& dot : column) dot = below(2);
+    // A third without metrics, a third with a baseline only, a third with both.
+    if (round % 3 > 0) source.SetAscent(1 + below(source.Y));
+    if (round % 3 == 2)
+      for (int k = below(source.KS + 1); k > 0; --k)
+        source.SetWidth(below(source.KS), 1 + below(source.X));
+    SCOPED_TRACE(std::to_string(source.X) + "x" + std::to_string(source.Y) + "_" +
+                 std::to_string(source.KS) + " round " + std::to_string(round));
+    const std::string file = WriteSetFile(source);
+    EXPECT_EQ(file.find("#rastrion") != std::string::npos, source.HasMetrics());
+    Workspace target = BusyWorkspace(5, 7, 200, 77);
+    ASSERT_TRUE(ReadSetFile(target.font, file, nullptr).loaded());
+    EXPECT_EQ(target.font.Ascent(), source.Ascent());
+    for (int g = 0; g < source.KS; ++g) ASSERT_EQ(target.font.Width(g), source.Width(g)) << g;
+    for (int g = source.KS; g < kMaxGlyphs; ++g) ASSERT_EQ(target.font.Width(g), source.X) << g;
+    EXPECT_EQ(WriteSetFile(target.font), file);
+  }
+}
+
+TEST(SetFileMetricsTest, TheBlockAfterTheLastDotLine) {
+  Font font = LetterASet().font;
+  const std::string plain = WriteSetFile(font);
+  font.SetAscent(6);
+  font.SetWidth(2, 3);
+  font.SetWidth(0, 4);
+  EXPECT_EQ(WriteSetFile(font), plain + "#rastrion 1\r\nbaseline 6\r\nwidth 0 4\r\nwidth 2 3\r\n");
+  // A width of a glyph beyond the count is no part of the file.
+  Font beyond = LetterASet().font;
+  beyond.SetWidth(4, 2);
+  EXPECT_FALSE(beyond.HasMetrics());
+  EXPECT_EQ(WriteSetFile(beyond), plain);
+}
+
+TEST(SetFileMetricsTest, WhatTheReaderAcceptsAroundTheBlock) {
+  const std::string dots = SetFileText(4, 5, 7, kLetterALines);
+  struct Row {
+    const char* name;
+    std::string bytes;
+    int ascent;
+    int width2;
+  };
+  const Row rows[] = {
+      {"no block: no metrics", dots, 7, 5},
+      {"lines before the block are ignored",
+       dots + "notes\r\n#rastrio\r\n#rastrion 1\r\nbaseline 5\r\n", 5, 5},
+      {"empty lines in the block", dots + "#rastrion 1\r\n\r\nwidth 2 1\r\n\r\n", 7, 1},
+      {"LF only", dots + "#rastrion 1\nbaseline 6\nwidth 2 4\n", 6, 4},
+      {"the defaults written out", dots + "#rastrion 1\r\nbaseline 7\r\nwidth 2 5\r\n", 7, 5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Workspace ws = BusyWorkspace(5, 7, 200, 77);
+    const ReadResult result = ReadSetFile(ws.font, row.bytes, nullptr);
+    ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
+    EXPECT_EQ(ws.font.Ascent(), row.ascent);
+    EXPECT_EQ(ws.font.Width(2), row.width2);
+    EXPECT_EQ(ws.font.Width(1), 5) << "the busy workspace's width is gone";
+  }
+}
+
+TEST(SetFileMetricsTest, ADamagedBlockRefusesTheFileWithItsLine) {
+  const std::string dots = SetFileText(4, 5, 7, kLetterALines);  // 31 lines
+  const std::string block = dots + "#rastrion 1\r\n";            // line 32
+  const RefusedRow rows[] = {
+      {"another version", dots + "#rastrion 2\r\n",
+       "Строка 32: неизвестная версия блока «#rastrion 2»"},
+      {"an unknown keyword", block + "height 3\r\n",
+       "Строка 33: непонятная строка блока «height 3»"},
+      {"a doubled space", block + "width 1  3\r\n",
+       "Строка 33: непонятная строка блока «width 1  3»"},
+      {"a word missing", block + "width 1\r\n", "Строка 33: непонятная строка блока «width 1»"},
+      {"not a number", block + "baseline x\r\n", "Строка 33: ожидалось число, найдено «x»"},
+      {"a signed number", block + "width -1 3\r\n", "Строка 33: ожидалось число, найдено «-1»"},
+      {"baseline 0", block + "baseline 0\r\n", "Строка 33: baseline = 0 вне пределов 1..7"},
+      {"baseline below the cell", block + "baseline 8\r\n",
+       "Строка 33: baseline = 8 вне пределов 1..7"},
+      {"a code beyond the count", block + "width 4 3\r\n", "Строка 33: код = 4 вне пределов 0..3"},
+      {"width 0", block + "width 1 0\r\n", "Строка 33: width = 0 вне пределов 1..5"},
+      {"a width above X", block + "width 1 6\r\n", "Строка 33: width = 6 вне пределов 1..5"},
+      {"a code twice", block + "width 1 3\r\nwidth 1 3\r\n",
+       "Строка 34: ширина символа 1 указана дважды"},
+      {"the baseline twice", block + "baseline 3\r\nbaseline 3\r\n",
+       "Строка 34: базовая линия указана дважды"},
+      {"a second block", block + "#rastrion 1\r\n",
+       "Строка 33: непонятная строка блока «#rastrion 1»"},
+  };
+  for (const RefusedRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Workspace ws = BusyWorkspace(5, 7, 200, 77);
+    const Workspace before = ws;
+    const ReadResult result = ReadSetFile(ws.font, row.bytes, nullptr);
+    EXPECT_EQ(result.status, ReadStatus::Failed);
+    EXPECT_EQ(result.message, row.message);
+    EXPECT_EQ(WorkspaceDifference(ws, before), "");
+  }
+}
+
+TEST(FontMetricsTest, ChangesOfSizeKeepWhatStillFits) {
+  Font font;
+  font.X = 8;
+  font.Y = 10;
+  font.KS = 4;
+  font.SetAscent(8);
+  font.SetWidth(0, 5);
+  font.SetWidth(1, 7);
+  font.X = 6;
+  font.Y = 8;
+  font.KeepMetricsWithinSize();
+  EXPECT_EQ(font.Width(0), 5);
+  EXPECT_EQ(font.Width(1), 6) << "a width above the new X becomes X";
+  EXPECT_EQ(font.Ascent(), 8) << "A above the new Y becomes Y";
+  // Back to the old size: what did not fit stays the default.
+  font.X = 8;
+  font.Y = 10;
+  font.KeepMetricsWithinSize();
+  EXPECT_EQ(font.Width(1), 8);
+  EXPECT_EQ(font.Ascent(), 10);
+  EXPECT_EQ(font.Width(0), 5);
+  EXPECT_TRUE(font.HasMetrics());
 }
 
 }  // namespace

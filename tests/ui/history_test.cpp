@@ -166,7 +166,13 @@ TEST_F(EditMenuTest, EntriesInOrderAndUndoTextsNameTheStep) {
                                "Сдвинуть с переносом вниз",
                                "Жирнее",
                                "-",
-                               "Применить ко всему набору"};
+                               "Применить ко всему набору",
+                               "-",
+                               "Уже",
+                               "Шире",
+                               "Ширина по рисунку",
+                               "Базовая линия выше",
+                               "Базовая линия ниже"};
   EXPECT_EQ(MenuTexts(), entries);
   EXPECT_EQ(main->menuBar()->actions().at(1)->menu(), main->m_editMenu);
 

@@ -17,7 +17,29 @@ void GlyphGrid::Draw() {
     grid.Line(kCellSize * k, 1, kCellSize * k, h, colours::Black);
   for (int k = 0; k < m_ws.font.Y; ++k)
     grid.Line(1, kCellSize * k, w, kCellSize * k, colours::Black);
+  m_advanceLine = m_baselineLine = 0;
   FitToPicture();
+}
+
+void GlyphGrid::DrawMarks(int advanceLine, int baselineLine, Rgb advance, Rgb baseline) {
+  Raster& grid = Picture();
+  const int w = m_ws.font.X * kCellSize + 1;
+  const int h = m_ws.font.Y * kCellSize + 1;
+  if (advanceLine > 0) grid.Line(kCellSize * advanceLine, 1, kCellSize * advanceLine, h, advance);
+  if (baselineLine > 0)
+    grid.Line(1, kCellSize * baselineLine, w, kCellSize * baselineLine, baseline);
+}
+
+void GlyphGrid::ShowMetrics() {
+  const Font& font = m_ws.font;
+  const int width = font.Width(m_ws.edit.CurrentGlyph);
+  const int advance = width < font.X ? width : 0;
+  const int baseline = font.Ascent() < font.Y ? font.Ascent() : 0;
+  if (advance == m_advanceLine && baseline == m_baselineLine) return;
+  DrawMarks(m_advanceLine, m_baselineLine, colours::Black, colours::Black);
+  m_advanceLine = advance;
+  m_baselineLine = baseline;
+  DrawMarks(advance, baseline, kAdvanceColour, kBaselineColour);
 }
 
 void GlyphGrid::PaintCell(int c, int r) {
@@ -43,6 +65,8 @@ void GlyphGrid::RepaintCells() {
 
 bool GlyphGrid::ShowsBlackAt(int x, int y) const {
   const Raster& shown = Picture();
-  return x >= 0 && y >= 0 && x < shown.Width() && y < shown.Height() &&
-         shown.Pixel(x, y) == colours::Black;
+  if (x < 0 || y < 0 || x >= shown.Width() || y >= shown.Height()) return false;
+  // A mark is a grid line in colour: a click there acts as on the line.
+  const Rgb pixel = shown.Pixel(x, y);
+  return pixel == colours::Black || pixel == kAdvanceColour || pixel == kBaselineColour;
 }

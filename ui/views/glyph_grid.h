@@ -18,7 +18,18 @@ class GlyphGrid : public Surface {
   // The cell under picture pixel (x, y), and whether the picture is black
   // there (a grid line, or a lit cell).
   bool ShowsBlackAt(int x, int y) const;
+  // The current glyph's advance (a red line after its last column) and the
+  // baseline (a blue line under the last row above it), each only where it
+  // is not the default, so that a set without metrics looks as ever.
+  void ShowMetrics();
+
+  static constexpr Rgb kAdvanceColour{255, 0, 0};
+  static constexpr Rgb kBaselineColour{0, 0, 255};
 
  private:
+  // The grid lines the marks were drawn on; 0 for none.
+  void DrawMarks(int advanceLine, int baselineLine, Rgb advance, Rgb baseline);
   const Workspace& m_ws;
+  int m_advanceLine = 0;
+  int m_baselineLine = 0;
 };
