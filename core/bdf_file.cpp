@@ -1,5 +1,6 @@
 #include "bdf_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -29,45 +30,75 @@ std::string Hex(unsigned value, int digits) {
 std::string WriteBdfFile(const Font& font, const std::string& family) {
   const std::string x = std::to_string(font.X);
   const std::string y = std::to_string(font.Y);
-  const std::string swidth = std::to_string((font.X * 1000 + font.Y / 2) / font.Y);
-  const int rowBytes = (font.X + 7) / 8;
+  const int ascent = font.Ascent();
+  const int descent = font.Y - ascent;
 
-  std::vector<std::pair<int, char32_t>> glyphs;
+  struct Glyph {
+    int code;
+    char32_t character;
+    InkBox ink;
+  };
+  std::vector<Glyph> glyphs;
+  bool proportional = false;
+  long widthSum = 0;
+  std::optional<char32_t> emptyCharacter;
   for (int code = 0; code < font.KS; ++code) {
     const char32_t character = Cp1251ToUnicode(static_cast<uint8_t>(code));
-    if (UnicodeToCp1251(character)) glyphs.emplace_back(code, character);
+    if (!UnicodeToCp1251(character)) continue;
+    const InkBox ink = InkBoxOf(font.GlyphSet[code], font.X, font.Y);
+    glyphs.push_back({code, character, ink});
+    proportional = proportional || font.Width(code) != font.X;
+    widthSum += font.Width(code);
+    if (ink.width == 0 && !emptyCharacter) emptyCharacter = character;
   }
+  const long count = std::max<long>(1, static_cast<long>(glyphs.size()));
+  // Tenths of a pixel, as XLFD has it.
+  const std::string averageWidth = std::to_string((widthSum * 10 + count / 2) / count);
+  const std::string spacing = proportional ? "P" : "C";
 
   std::string out;
-  out.reserve(200 + glyphs.size() * (90 + static_cast<size_t>(font.Y) * (rowBytes * 2 + 1)));
+  out.reserve(400 + glyphs.size() * (100 + static_cast<size_t>(font.Y) * 5));
   out += "STARTFONT 2.1\n";
   out += "FONT -Rastrion-" + XlfdField(family) + "-Medium-R-Normal--" + y + "-" +
-         std::to_string(font.Y * 10) + "-72-72-C-" + std::to_string(font.X * 10) + "-ISO10646-1\n";
+         std::to_string(font.Y * 10) + "-72-72-" + spacing + "-" + averageWidth + "-ISO10646-1\n";
   out += "SIZE " + y + " 72 72\n";
-  out += "FONTBOUNDINGBOX " + x + " " + y + " 0 0\n";
-  out += "STARTPROPERTIES 8\n";
-  out += "FAMILY_NAME \"" + XlfdField(family) + "\"\n";
-  out += "PIXEL_SIZE " + y + "\n";
-  out += "POINT_SIZE " + std::to_string(font.Y * 10) + "\n";
-  out += "SPACING \"C\"\n";
-  out += "FONT_ASCENT " + y + "\n";
-  out += "FONT_DESCENT 0\n";
-  out += "CHARSET_REGISTRY \"ISO10646\"\n";
-  out += "CHARSET_ENCODING \"1\"\n";
+  out += "FONTBOUNDINGBOX " + x + " " + y + " 0 " + std::to_string(-descent) + "\n";
+  std::vector<std::string> properties = {
+      "FOUNDRY \"Rastrion\"",
+      "FAMILY_NAME \"" + XlfdField(family) + "\"",
+      "PIXEL_SIZE " + y,
+      "POINT_SIZE " + std::to_string(font.Y * 10),
+      "RESOLUTION_X 72",
+      "RESOLUTION_Y 72",
+      "SPACING \"" + spacing + "\"",
+      "AVERAGE_WIDTH " + averageWidth,
+      "FONT_ASCENT " + std::to_string(ascent),
+      "FONT_DESCENT " + std::to_string(descent),
+  };
+  if (emptyCharacter) properties.push_back("DEFAULT_CHAR " + std::to_string(*emptyCharacter));
+  properties.push_back("CHARSET_REGISTRY \"ISO10646\"");
+  properties.push_back("CHARSET_ENCODING \"1\"");
+  out += "STARTPROPERTIES " + std::to_string(properties.size()) + "\n";
+  for (const std::string& property : properties) out += property + "\n";
   out += "ENDPROPERTIES\n";
   out += "CHARS " + std::to_string(glyphs.size()) + "\n";
-  for (const auto& [code, character] : glyphs) {
+  for (const auto& [code, character, ink] : glyphs) {
+    const int width = font.Width(code);
     out += "STARTCHAR U+" + Hex(character, 4) + "\n";
     out += "ENCODING " + std::to_string(character) + "\n";
-    out += "SWIDTH " + swidth + " 0\n";
-    out += "DWIDTH " + x + " 0\n";
-    out += "BBX " + x + " " + y + " 0 0\n";
+    out += "SWIDTH " + std::to_string((width * 1000 + font.Y / 2) / font.Y) + " 0\n";
+    out += "DWIDTH " + std::to_string(width) + " 0\n";
+    // The box's bottom row counted up from the baseline: cell row A - 1 is 0.
+    out += "BBX " + std::to_string(ink.width) + " " + std::to_string(ink.height) + " " +
+           std::to_string(ink.width == 0 ? 0 : ink.left) + " " +
+           std::to_string(ink.width == 0 ? 0 : ascent - ink.top - ink.height) + "\n";
     out += "BITMAP\n";
     const DotMatrix& dots = font.GlyphSet[code];
-    for (int row = 0; row < font.Y; ++row) {
+    const int rowBytes = (ink.width + 7) / 8;
+    for (int row = ink.top; row < ink.top + ink.height; ++row) {
       unsigned bits = 0;
-      for (int column = 0; column < rowBytes * 8; ++column)
-        bits = bits << 1 | (column < font.X && dots[column][row] ? 1 : 0);
+      for (int k = 0; k < rowBytes * 8; ++k)
+        bits = bits << 1 | (k < ink.width && dots[ink.left + k][row] ? 1 : 0);
       out += Hex(bits, rowBytes * 2) + "\n";
     }
     out += "ENDCHAR\n";

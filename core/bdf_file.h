@@ -1,14 +1,19 @@
 #pragma once
 // The set as a BDF 2.1 font, the text format of X11 that bdftopcf, FreeType,
-// u8g2's bdfconv and FontForge read. Every glyph is the whole X by Y cell
-// with its bottom row on the baseline:
+// u8g2's bdfconv and FontForge read. The cell is X by Y with A rows above
+// the baseline (A = Y without a baseline of its own); each glyph is its ink
+// box:
 //
-//   FONTBOUNDINGBOX X Y 0 0, FONT_ASCENT Y, FONT_DESCENT 0, DWIDTH X 0,
-//   BBX X Y 0 0, SWIDTH = X * 1000 / Y rounded (a point size of Y at 72 dpi),
-//   CHARSET_REGISTRY "ISO10646", ENCODING the code's Unicode value.
+//   FONTBOUNDINGBOX X Y 0 -(Y-A), FONT_ASCENT A, FONT_DESCENT Y-A,
+//   DWIDTH the glyph's width, BBX the ink box (BBX 0 0 0 0 without ink),
+//   SWIDTH = DWIDTH * 1000 / Y rounded (a point size of Y at 72 dpi),
+//   SPACING "C" when every width is X, else "P", AVERAGE_WIDTH in tenths,
+//   DEFAULT_CHAR the first glyph without ink, FOUNDRY "Rastrion",
+//   CHARSET_REGISTRY "ISO10646", ENCODING the Unicode value. No COPYRIGHT:
+//   an empty one makes fonttosfnt crash.
 //
 // Codes that stand for no character (0x98) are left out. Rows are hex,
-// (X + 7) / 8 bytes each, first dot in the high bit.
+// (width + 7) / 8 bytes each, first dot in the high bit.
 #include <string>
 
 #include "workspace.h"

@@ -1,5 +1,6 @@
 #include "bitmap_font.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "cp1251.h"
@@ -39,6 +40,12 @@ FontImport PlaceFont(const BitmapFont& font) {
     }
   }
 
+  // The metrics are found in a font of the cell's size, so that a value of
+  // the size itself is the default.
+  Font metrics;
+  metrics.X = result.X;
+  metrics.Y = result.Y;
+  if (font.ascent > 0) metrics.SetAscent(std::clamp(font.ascent, 1, result.Y));
   std::vector<bool> counted(font.glyphs.size(), false);
   for (int code = 0; code < kMaxGlyphs; ++code) {
     const int index = glyphOfCode[code];
@@ -49,6 +56,8 @@ FontImport PlaceFont(const BitmapFont& font) {
       continue;
     }
     const FontGlyph& glyph = font.glyphs[index];
+    // Clamped into the cell; a monospaced font keeps X everywhere.
+    if (glyph.advance > 0) metrics.SetWidth(code, std::clamp(glyph.advance, 1, result.X));
     int dropped = 0;
     for (int y = 0; y < glyph.height; ++y) {
       for (int x = 0; x < glyph.width; ++x) {
@@ -64,6 +73,7 @@ FontImport PlaceFont(const BitmapFont& font) {
     if (!counted[index]) result.droppedDots += dropped;
     counted[index] = true;
   }
+  result.metrics = metrics.Metrics;
   result.accepted = true;
   return result;
 }

@@ -17,6 +17,9 @@ struct FontGlyph {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> dots;  // width x height, row by row from the top, 0 or 1
+  // How far the glyph moves the pen, counted from the cell's left edge; 0
+  // when the font does not say.
+  int advance = 0;
 };
 
 struct BitmapFont {
@@ -24,6 +27,8 @@ struct BitmapFont {
   int cellHeight = 0;
   // A font that says nothing of its characters: glyph i goes to code i.
   bool byIndex = false;
+  // The cell's rows above the baseline; 0 when the font has no baseline.
+  int ascent = 0;
   std::vector<FontGlyph> glyphs;
 };
 

@@ -16,12 +16,32 @@ std::string Hex2(unsigned value) {
 
 std::string WriteGfxFont(const Font& font, const std::string& name, const std::string& program) {
   constexpr int kBytesPerLine = 12;
-  const int glyphBytes = (font.X * font.Y + 7) / 8;
   const std::string x = std::to_string(font.X);
   const std::string y = std::to_string(font.Y);
 
+  // Each glyph's bitmap is its ink box, row by row, padded to a whole byte.
+  struct Glyph {
+    InkBox ink;
+    int offset = 0;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Glyph> glyphs(static_cast<size_t>(font.KS));
+  int total = 0;
+  for (int g = 0; g < font.KS; ++g) {
+    const DotMatrix& dots = font.GlyphSet[g];
+    Glyph& glyph = glyphs[static_cast<size_t>(g)];
+    glyph.ink = InkBoxOf(dots, font.X, font.Y);
+    glyph.offset = total;
+    glyph.bytes.assign(static_cast<size_t>((glyph.ink.width * glyph.ink.height + 7) / 8), 0);
+    int bit = 0;
+    for (int row = glyph.ink.top; row < glyph.ink.top + glyph.ink.height; ++row)
+      for (int column = glyph.ink.left; column < glyph.ink.left + glyph.ink.width; ++column, ++bit)
+        if (dots[column][row]) glyph.bytes[bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
+    total += static_cast<int>(glyph.bytes.size());
+  }
+
   std::string out;
-  out.reserve(600 + static_cast<size_t>(font.KS) * (60 + glyphBytes * 6));
+  out.reserve(600 + static_cast<size_t>(font.KS) * 60 + static_cast<size_t>(total) * 6);
   out += "// " + x + "x" + y + " dots, " + std::to_string(font.KS) +
          " glyphs; glyph n stands for character code n (Windows-1251).\n";
   out += "// An Adafruit GFX font: include gfxfont.h (Adafruit_GFX.h) before this header,\n";
@@ -30,28 +50,34 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   out += "#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
 
   out += "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n";
-  std::vector<uint8_t> bytes(glyphBytes);
+  int written = 0;
   for (int g = 0; g < font.KS; ++g) {
-    std::fill(bytes.begin(), bytes.end(), 0);
-    int bit = 0;
-    for (int row = 0; row < font.Y; ++row)
-      for (int column = 0; column < font.X; ++column, ++bit)
-        if (font.GlyphSet[g][column][row])
-          bytes[bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
+    const std::vector<uint8_t>& bytes = glyphs[static_cast<size_t>(g)].bytes;
     out += "  // " + CodeTitle(g) + "\n";
-    for (int k = 0; k < glyphBytes; ++k) {
+    const int count = static_cast<int>(bytes.size());
+    for (int k = 0; k < count; ++k, ++written) {
       out += k % kBytesPerLine == 0 ? "  " : " ";
-      out += Hex2(bytes[k]);
-      if (!(g == font.KS - 1 && k == glyphBytes - 1)) out += ",";
-      if (k % kBytesPerLine == kBytesPerLine - 1 || k == glyphBytes - 1) out += "\n";
+      out += Hex2(bytes[static_cast<size_t>(k)]);
+      if (written < total - 1) out += ",";
+      if (k % kBytesPerLine == kBytesPerLine - 1 || k == count - 1) out += "\n";
     }
   }
+  // A set without ink still needs an array of one byte: C has no empty one.
+  if (total == 0) out += "  0x00\n";
   out += "};\n\n";
 
+  // The GFX baseline is under the cursor's row 0: cell row r lands at
+  // r + 1 - A, so with no descent the bottom row is on the cursor's line.
+  const int ascent = font.Ascent();
   out += "const GFXglyph " + name + "Glyphs[] PROGMEM = {\n";
-  const std::string shape = x + ", " + y + ", " + x + ", 0, " + std::to_string(1 - font.Y) + "}";
   for (int g = 0; g < font.KS; ++g) {
-    out += "  {" + std::to_string(g * glyphBytes) + ", " + shape;
+    const Glyph& glyph = glyphs[static_cast<size_t>(g)];
+    const InkBox& ink = glyph.ink;
+    const bool empty = ink.width == 0;
+    out += "  {" + std::to_string(glyph.offset) + ", " + std::to_string(ink.width) + ", " +
+           std::to_string(ink.height) + ", " + std::to_string(font.Width(g)) + ", " +
+           std::to_string(empty ? 0 : ink.left) + ", " +
+           std::to_string(empty ? 0 : ink.top + 1 - ascent) + "}";
     out += g == font.KS - 1 ? "  " : ", ";
     out += "// " + CodeTitle(g) + "\n";
   }

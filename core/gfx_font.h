@@ -1,17 +1,19 @@
 #pragma once
 // The set as an Adafruit GFX font header: NAMEBitmaps, NAMEGlyphs and the
-// GFXfont NAME, all PROGMEM, for Adafruit_GFX::setFont(). Every glyph is
-// X wide and Y high, its dots row by row from the top, the first dot in the
-// high bit, packed without a break between rows and padded to a whole byte
-// at the end of the glyph. A 5 x 7 glyph takes 35 bits, so 5 bytes:
+// GFXfont NAME, all PROGMEM, for Adafruit_GFX::setFont(). Each glyph's
+// bitmap is its ink box (the smallest box holding its lit dots), row by row
+// from the top, the first dot in the high bit, packed without a break
+// between rows and padded to a whole byte at the end of the glyph:
 //
 //   GFXglyph  {bitmapOffset, width, height, xAdvance, xOffset, yOffset}
-//   glyph g   {g * 5,        5,     7,      5,        0,       -6}
 //
-// yOffset 1 - Y puts the bottom row on the cursor's line; first 0, last
-// KS - 1, yAdvance Y + 1. The types come from the library's gfxfont.h,
-// included before this header; PROGMEM is defined empty where the platform
-// has none, so the header also builds on a host.
+// width and height the ink box's (0 by 0, offsets 0, for a glyph without
+// ink), xAdvance the glyph's width, xOffset the box's left column, yOffset
+// its top row + 1 - A (A the rows above the baseline): the baseline is under
+// the cursor's row, so a set without metrics has its bottom row on the
+// cursor's line. first 0, last KS - 1, yAdvance Y + 1. The types come from
+// the library's gfxfont.h, included before this header; PROGMEM is defined
+// empty where the platform has none, so the header also builds on a host.
 #include <string>
 
 #include "workspace.h"

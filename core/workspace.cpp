@@ -1,5 +1,7 @@
 #include "workspace.h"
 
+#include <algorithm>
+
 const char* HexKindText(HexKind kind) { return kind == HexKind::heb ? "heb" : "heh"; }
 
 void Workspace::LoadGlyph(int g) {
@@ -70,6 +72,20 @@ bool Font::HasMetrics() const {
 void Font::KeepMetricsWithinSize() {
   SetAscent(Metrics.Ascent);
   for (int g = 0; g < kMaxGlyphs; ++g) SetWidth(g, Metrics.Widths[static_cast<std::size_t>(g)]);
+}
+
+InkBox InkBoxOf(const DotMatrix& dots, int x, int y) {
+  int left = x, right = -1, top = y, bottom = -1;
+  for (int c = 0; c < x; ++c)
+    for (int r = 0; r < y; ++r)
+      if (dots[c][r] == 1) {
+        left = std::min(left, c);
+        right = std::max(right, c);
+        top = std::min(top, r);
+        bottom = std::max(bottom, r);
+      }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
 }
 
 std::string SizeName(const FontShape& font) {

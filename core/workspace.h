@@ -198,6 +198,14 @@ struct Workspace {
 
 // X "x" Y "_" KS, as "5x7_256": the size part of the mode line and of the
 // proposed file names.
+// The smallest box of columns and rows holding every lit dot of the x by y
+// region; width and height 0 for a glyph without ink.
+struct InkBox {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const InkBox&) const = default;
+};
+InkBox InkBoxOf(const DotMatrix& dots, int x, int y);
+
 std::string SizeName(const FontShape& font);
 // X "x" Y "_" KS "_" the three layout letters "." kind, as "5x7_256_VLS.heh".
 std::string ComposeModeName(const FontShape& font);

@@ -2,7 +2,11 @@
 // a font into a set, and the BDF and GFX writers.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bdf_file.h"
@@ -319,20 +323,25 @@ Workspace SmallSet() {
   return ws;
 }
 
-TEST(BdfFile, HeaderAndGlyphsAreTheCellAtUnicodeCodes) {
+TEST(BdfFile, HeaderPropertiesAndGlyphsAsInkBoxesAtUnicodeCodes) {
   const std::string bdf = WriteBdfFile(SmallSet().font, "My-Font");
   EXPECT_EQ(bdf.substr(0, bdf.find("STARTCHAR")),
             "STARTFONT 2.1\n"
             "FONT -Rastrion-My_Font-Medium-R-Normal--3-30-72-72-C-100-ISO10646-1\n"
             "SIZE 3 72 72\n"
             "FONTBOUNDINGBOX 10 3 0 0\n"
-            "STARTPROPERTIES 8\n"
+            "STARTPROPERTIES 13\n"
+            "FOUNDRY \"Rastrion\"\n"
             "FAMILY_NAME \"My_Font\"\n"
             "PIXEL_SIZE 3\n"
             "POINT_SIZE 30\n"
+            "RESOLUTION_X 72\n"
+            "RESOLUTION_Y 72\n"
             "SPACING \"C\"\n"
+            "AVERAGE_WIDTH 100\n"
             "FONT_ASCENT 3\n"
             "FONT_DESCENT 0\n"
+            "DEFAULT_CHAR 0\n"
             "CHARSET_REGISTRY \"ISO10646\"\n"
             "CHARSET_ENCODING \"1\"\n"
             "ENDPROPERTIES\n"
@@ -340,34 +349,145 @@ TEST(BdfFile, HeaderAndGlyphsAreTheCellAtUnicodeCodes) {
   EXPECT_NE(bdf.find("STARTCHAR U+0041\nENCODING 65\nSWIDTH 3333 0\nDWIDTH 10 0\nBBX 10 3 0 0\n"
                      "BITMAP\n8040\n4080\nFFC0\nENDCHAR\n"),
             std::string::npos);
+  EXPECT_NE(bdf.find("STARTCHAR U+0042\nENCODING 66\nSWIDTH 3333 0\nDWIDTH 10 0\nBBX 0 0 0 0\n"
+                     "BITMAP\nENDCHAR\n"),
+            std::string::npos)
+      << "a glyph without ink";
   // 0x97 is the em dash; 0x98 stands for nothing and is left out.
   EXPECT_NE(bdf.find("ENCODING 8212\n"), std::string::npos);
   EXPECT_EQ(bdf.find("FFFD"), std::string::npos);
   EXPECT_TRUE(bdf.ends_with("ENDCHAR\nENDFONT\n"));
 }
 
-TEST(GfxFont, BitsArePackedAcrossRowsAndPaddedPerGlyph) {
+TEST(BdfFile, TheBaselineAndTheWidthsOfASetWithMetrics) {
+  Workspace ws = SmallSet();
+  ws.font.SetAscent(2);
+  ws.font.SetWidth('A', 7);
+  ws.font.GlyphSet['B'] = DotsFromPicture({"..........", "..##......", "..#......."});
+  const std::string bdf = WriteBdfFile(ws.font, "P");
+  for (const char* line :
+       {"FONT -Rastrion-P-Medium-R-Normal--3-30-72-72-P-100-ISO10646-1\n",
+        "FONTBOUNDINGBOX 10 3 0 -1\n", "SPACING \"P\"\n", "FONT_ASCENT 2\n", "FONT_DESCENT 1\n",
+        // 'A': the whole box, one row under the baseline; 7 of 10 wide.
+        "ENCODING 65\nSWIDTH 2333 0\nDWIDTH 7 0\nBBX 10 3 0 -1\n",
+        // 'B': the box of its three dots, its last row under the baseline.
+        "ENCODING 66\nSWIDTH 3333 0\nDWIDTH 10 0\nBBX 2 2 2 -1\nBITMAP\nC0\n80\nENDCHAR\n"})
+    EXPECT_NE(bdf.find(line), std::string::npos) << line;
+  // 151 glyphs of 10 and one of 7: 99.8 tenths.
+  EXPECT_NE(bdf.find("AVERAGE_WIDTH 100\n"), std::string::npos);
+}
+
+TEST(GfxFont, EachGlyphIsItsInkBoxPackedAcrossRowsAndPaddedPerGlyph) {
   Workspace ws;
   ws.font.X = 5;
   ws.font.Y = 7;
   ws.font.KS = 4;
   ws.font.GlyphSet[1] =
       DotsFromPicture({"#....", ".#...", "..#..", "...#.", "....#", "#####", "#...#"});
+  ws.font.GlyphSet[3][2][3] = 1;  // one dot in the middle
   const std::string header = WriteGfxFont(ws.font, "tiny");
-  // The worked table of gfx_font.h: 35 bits, 5 bytes a glyph, yOffset -6.
-  EXPECT_NE(header.find("  // 1 0x01\n  0x82, 0x08, 0x20, 0xFE, 0x20,\n"), std::string::npos)
+  // The full box: 35 bits, 5 bytes; the lone dot one byte; no ink, no bytes.
+  EXPECT_NE(header.find("  // 1 0x01\n  0x82, 0x08, 0x20, 0xFE, 0x20,\n  // 2 0x02\n"
+                        "  // 3 0x03\n  0x80\n};\n"),
+            std::string::npos)
       << header;
   EXPECT_NE(header.find("const GFXglyph tinyGlyphs[] PROGMEM = {\n"
-                        "  {0, 5, 7, 5, 0, -6}, // 0 0x00\n"
-                        "  {5, 5, 7, 5, 0, -6}, // 1 0x01\n"
-                        "  {10, 5, 7, 5, 0, -6}, // 2 0x02\n"
-                        "  {15, 5, 7, 5, 0, -6}  // 3 0x03\n};\n"),
+                        "  {0, 0, 0, 5, 0, 0}, // 0 0x00\n"
+                        "  {0, 5, 7, 5, 0, -6}, // 1 0x01\n"
+                        "  {5, 0, 0, 5, 0, 0}, // 2 0x02\n"
+                        "  {5, 1, 1, 5, 2, -3}  // 3 0x03\n};\n"),
             std::string::npos)
       << header;
   EXPECT_NE(header.find("const GFXfont tiny PROGMEM = {(uint8_t *)tinyBitmaps, (GFXglyph "
                         "*)tinyGlyphs, 0, 3, 8};\n"),
             std::string::npos);
   EXPECT_NE(header.find("#ifndef PROGMEM\n#define PROGMEM\n#endif\n"), std::string::npos);
+  // A set without any ink still has a bitmap array C accepts.
+  EXPECT_NE(WriteGfxFont(Font{}, "blank").find("Bitmaps[] PROGMEM = {\n  // 0 0x00\n"),
+            std::string::npos);
+  EXPECT_NE(WriteGfxFont(Font{}, "blank").find("  0x00\n};\n"), std::string::npos);
+}
+
+// A reader of the header text written from the library's documented fields
+// (gfxfont.h): the bitmap bytes and the six numbers of each glyph.
+struct GfxRead {
+  std::vector<int> bitmap;
+  std::vector<std::array<int, 6>> glyphs;
+};
+
+GfxRead ReadGfxHeader(const std::string& header) {
+  GfxRead read;
+  const size_t bitmapStart = header.find("Bitmaps[] PROGMEM = {");
+  const size_t bitmapEnd = header.find("};", bitmapStart);
+  for (size_t p = header.find("0x", bitmapStart); p < bitmapEnd; p = header.find("0x", p + 4)) {
+    // Comment lines name codes as "0x41" too: only values after a line's
+    // indent or a comma are bytes.
+    const size_t lineStart = header.rfind('\n', p) + 1;
+    if (header.compare(lineStart, 4, "  //") == 0) continue;
+    read.bitmap.push_back(std::stoi(header.substr(p + 2, 2), nullptr, 16));
+  }
+  const size_t glyphStart = header.find("Glyphs[] PROGMEM = {");
+  const size_t glyphEnd = header.find("};", glyphStart);
+  for (size_t p = header.find("  {", glyphStart); p < glyphEnd; p = header.find("  {", p + 3)) {
+    std::array<int, 6> g{};
+    size_t q = p + 3;
+    for (int& value : g) {
+      size_t used = 0;
+      value = std::stoi(header.substr(q), &used);
+      q += used + 2;
+    }
+    read.glyphs.push_back(g);
+  }
+  return read;
+}
+
+// Lit pixels of a text drawn as Adafruit_GFX::drawChar and write draw a
+// custom font: the glyph's box at (cursor + xOffset, baseline + yOffset),
+// bits row by row from bitmapOffset, then the cursor moves by xAdvance.
+std::set<std::pair<int, int>> DrawWithGfx(const GfxRead& font, const std::vector<int>& codes) {
+  std::set<std::pair<int, int>> lit;
+  int cursor = 0;
+  for (int code : codes) {
+    const auto& [offset, w, h, advance, xo, yo] = font.glyphs[static_cast<size_t>(code)];
+    int bit = 0;
+    for (int yy = 0; yy < h; ++yy)
+      for (int xx = 0; xx < w; ++xx, ++bit)
+        if (font.bitmap[static_cast<size_t>(offset + bit / 8)] & (0x80 >> (bit % 8)))
+          lit.insert({cursor + xo + xx, yo + yy});
+    cursor += advance;
+  }
+  return lit;
+}
+
+TEST(GfxFont, TextLandsOnTheBaselineAtEachGlyphsAdvance) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 30; ++round) {
+    Font font;
+    font.X = 3 + static_cast<int>(random() % 14);
+    font.Y = 3 + static_cast<int>(random() % 14);
+    font.KS = 40;
+    for (int g = 0; g < font.KS; ++g)
+      for (int c = 0; c < font.X; ++c)
+        for (int r = 0; r < font.Y; ++r) font.GlyphSet[g][c][r] = random() % 4 == 0;
+    font.GlyphSet[7] = DotMatrix{};  // one glyph without ink
+    if (round % 2 == 1) {
+      font.SetAscent(1 + static_cast<int>(random() % static_cast<unsigned>(font.Y)));
+      for (int g = 0; g < font.KS; ++g)
+        font.SetWidth(g, 1 + static_cast<int>(random() % static_cast<unsigned>(font.X)));
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::vector<int> text = {3, 7, 12, 0, 39, 12, 7, 25};
+    // Where the set says the dots go: row A - 1 on the cursor's line.
+    std::set<std::pair<int, int>> expected;
+    int cursor = 0;
+    for (int g : text) {
+      for (int c = 0; c < font.X; ++c)
+        for (int r = 0; r < font.Y; ++r)
+          if (font.GlyphSet[g][c][r]) expected.insert({cursor + c, r + 1 - font.Ascent()});
+      cursor += font.Width(g);
+    }
+    EXPECT_EQ(DrawWithGfx(ReadGfxHeader(WriteGfxFont(font, "f")), text), expected);
+  }
 }
 
 TEST(CodeTitle, ShowsVisibleCharactersOnly) {

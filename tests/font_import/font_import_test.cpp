@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,14 @@ void ExpectSameSet(const FontImport& imported, const Workspace& ws, const std::s
   for (int g = 0; g < kMaxGlyphs; ++g)
     ASSERT_EQ(PictureOfDots(imported.glyphs[g], 16, 16), PictureOfDots(ws.font.GlyphSet[g], 16, 16))
         << what << ", glyph " << g;
+  // The metrics of every glyph the font holds; the others have the default.
+  Font font;
+  ApplyFontImport(font, imported);
+  EXPECT_EQ(font.Ascent(), ws.font.Ascent()) << what;
+  for (int g = 0; g < ws.font.KS; ++g) {
+    if (g == 0x98) continue;
+    ASSERT_EQ(font.Width(g), ws.font.Width(g)) << what << ", glyph " << g;
+  }
 }
 
 // PSF 2 of the set by index, the way the console tools write one without a table.
@@ -349,6 +358,41 @@ TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
     full.font.KS = 256;
     ExpectSameSet(ImportFontBytes(Gzip(Psf2OfSet(full)), name + ".psf.gz"), full, name + ".psf.gz");
   }
+}
+
+// A set with a baseline and widths comes back with them from its BDF, and
+// from the PCF that bdftopcf makes of it: the import reads the font's
+// baseline and each glyph's advance.
+TEST(FontImport, MetricsComeBackThroughBdfAndPcf) {
+  const std::string dir = TestDirectory();
+  std::mt19937 random(9);
+  unsigned seed = 20;
+  for (const SetSize& size : kSizes) {
+    Workspace ws = FontableSet(size.x, size.y, size.ks, seed++);
+    ws.font.SetAscent(1 + static_cast<int>(random() % static_cast<unsigned>(size.y)));
+    for (int g = 1; g < size.ks; ++g)
+      ws.font.SetWidth(g, 1 + static_cast<int>(random() % static_cast<unsigned>(size.x)));
+    // PCF keeps no cell of its own: the widest advance makes it, so one
+    // glyph is as wide as the cell.
+    ws.font.SetWidth(0, size.x);
+    const std::string name = "m" + std::to_string(size.x) + "x" + std::to_string(size.y);
+    const std::string bdf = WriteBdfFile(ws.font, name);
+    ExpectSameSet(ImportFontBytes(bdf, name + ".bdf"), ws, name + ".bdf");
+    const std::string bdfPath = dir + "/" + name + ".bdf";
+    const std::string pcfPath = dir + "/" + name + ".pcf";
+    WriteBytes(bdfPath, bdf);
+    ASSERT_EQ(RunCommand(std::string(RASTRION_BDFTOPCF) + " -o " + pcfPath + " " + bdfPath), 0);
+    ExpectSameSet(ImportFontBytes(ReadBytes(pcfPath), name + ".pcf"), ws, name + ".pcf");
+  }
+}
+
+// A PSF has no baseline and no advances: the set keeps A = Y and every
+// width X.
+TEST(FontImport, APsfHasNoMetrics) {
+  Workspace ws = FontableSet(8, 14, 256, 4);
+  const FontImport font = ImportFontBytes(Psf2OfSet(ws), "a.psf");
+  ASSERT_TRUE(font.accepted) << font.message;
+  EXPECT_TRUE(font.metrics == FontMetrics{});
 }
 
 TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
