@@ -207,7 +207,12 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   out += "#define " + name + "_WIDTH " + std::to_string(font.X) + "\n";
   out += "#define " + name + "_HEIGHT " + std::to_string(font.Y) + "\n";
   out += "#define " + name + "_COUNT " + std::to_string(font.KS) + "\n";
-  out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n\n";
+  out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n";
+  const bool metrics = font.HasMetrics();
+  if (metrics)
+    out += "/* Rows above the baseline; each glyph's advance is in " + name + "_widths. */\n" +
+           "#define " + name + "_BASELINE " + std::to_string(font.Ascent()) + "\n";
+  out += "\n";
   out += "const unsigned char " + name + "[] = {\n";
 
   // The glyphs go straight into one buffer sized for the longest possible
@@ -243,6 +248,16 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   }
   out.resize(static_cast<size_t>(p - out.data()));
   out += "};\n";
+  if (metrics) {
+    out += "\nconst unsigned char " + name + "_widths[] = {\n";
+    for (int g = 0; g < font.KS; ++g) {
+      out += g % kBytesPerLine == 0 ? "  " : " ";
+      out += std::to_string(font.Width(g));
+      if (g != font.KS - 1) out += ",";
+      if (g % kBytesPerLine == kBytesPerLine - 1 || g == font.KS - 1) out += "\n";
+    }
+    out += "};\n";
+  }
   if (header) out += "\n#endif /* " + guard + " */\n";
   return out;
 }

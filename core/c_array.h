@@ -25,7 +25,10 @@ std::string CIdentifierOfFileName(std::string_view path);
 
 // `const unsigned char name[]` with the bytes of glyphs 0..KS-1 under
 // font.Layout, a comment line before each glyph with its code, and
-// name_WIDTH, name_HEIGHT, name_COUNT and name_BYTES_PER_GLYPH. A header
-// gets an include guard. LF line ends. `program` is named as the writer.
+// name_WIDTH, name_HEIGHT, name_COUNT and name_BYTES_PER_GLYPH. A set with
+// metrics also gets name_BASELINE (the rows above the baseline) and
+// `const unsigned char name_widths[]`, each glyph's advance; the glyph bytes
+// are the same. A header gets an include guard. LF line ends. `program` is
+// named as the writer.
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program = "rastrion-convert");

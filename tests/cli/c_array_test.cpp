@@ -131,6 +131,39 @@ TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
   EXPECT_EQ(ReadBytes(dir + "/font.c").find("#ifndef"), std::string::npos);
 }
 
+// A set with metrics: the baseline and a table of widths beside the same
+// glyph bytes, compiled and printed back.
+TEST(ConvertCArrayText, MetricsComeAsABaselineAndATableOfWidths) {
+  const std::string dir = FreshTestDirectory();
+  Workspace ws = RandomSet(6, 9, 20, 12);
+  WriteBytes(dir + "/plain.sam", WriteSetFile(ws.font));
+  ws.font.SetAscent(7);
+  for (int g = 0; g < 20; ++g) ws.font.SetWidth(g, 1 + g % 6);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/m.h"}).status, 0);
+  ASSERT_EQ(RunConverter({dir + "/plain.sam", "-o", dir + "/p.h", "--name", "m"}).status, 0);
+  const std::string text = ReadBytes(dir + "/m.h");
+  const std::string plain = ReadBytes(dir + "/p.h");
+  const auto glyphs = [](const std::string& t) {
+    return t.substr(t.find("const unsigned char m[]"),
+                    t.find("};") - t.find("const unsigned char m[]"));
+  };
+  EXPECT_EQ(glyphs(text), glyphs(plain)) << "the glyph bytes are the same";
+  EXPECT_EQ(plain.find("_widths"), std::string::npos) << "a set without metrics has none";
+  WriteBytes(dir + "/main.c",
+             "#include <stdio.h>\n#include \"m.h\"\n"
+             "int main(void) {\n  unsigned long i;\n  printf(\"%d\\n\", m_BASELINE);\n"
+             "  for (i = 0; i < sizeof m_widths; ++i) printf(\"%d\\n\", m_widths[i]);\n"
+             "  return 0;\n}\n");
+  const ProcessResult build =
+      RunShell("cd " + ShellQuoted(dir) + " && " + Compiler("cc", "main.c -o print_metrics"));
+  ASSERT_EQ(build.status, 0) << build.err << text;
+  const ProcessResult printed = RunShell(ShellQuoted(dir + "/print_metrics"));
+  std::string expected = "7\n";
+  for (int g = 0; g < 20; ++g) expected += std::to_string(ws.font.Width(g)) + "\n";
+  EXPECT_EQ(printed.out, expected);
+}
+
 // Firmware is often built as C++: the header must compile there too.
 TEST(ConvertCArrayText, HeaderCompilesAsCxx) {
   const std::string dir = FreshTestDirectory();
