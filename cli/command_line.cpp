@@ -68,8 +68,9 @@ constexpr OptionName kValueOptions[] = {
     {"--format", ValueOption::Format},
 };
 
-// The one option without a value.
+// The options without a value.
 constexpr std::string_view kFitOption = "--fit";
+constexpr std::string_view kProportionalOption = "--proportional";
 
 // The values as typed; checked once all are known, so that the messages do
 // not depend on the order of the options.
@@ -81,6 +82,7 @@ struct RawValues {
   std::optional<std::string> values[kValueOptionCount];
   std::string spelled[kValueOptionCount];  // the option as the user wrote it
   bool fit = false;
+  bool proportional = false;
 
   std::optional<std::string>& Of(ValueOption option) { return values[static_cast<size_t>(option)]; }
   const std::string& SpelledOf(ValueOption option) { return spelled[static_cast<size_t>(option)]; }
@@ -113,6 +115,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
                                           ? " goes with --font or a font input only"
                                           : " goes with --font only");
   if (raw.fit && !has(ValueOption::Font)) return "--fit goes with --font only";
+  if (raw.proportional && !has(ValueOption::Font)) return "--proportional goes with --font only";
   if (has(ValueOption::Spacing) && !has(ValueOption::Preview))
     return raw.SpelledOf(ValueOption::Spacing) + " goes with --preview only";
 
@@ -155,6 +158,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
       *number.target = *value;
     }
     font.fill.fitSize = raw.fit;
+    font.fill.proportional = raw.proportional;
     if (has(ValueOption::VerticalAlign)) {
       const std::string& text = *raw.Of(ValueOption::VerticalAlign);
       if (text == "baseline")
@@ -254,16 +258,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       name = arg.substr(0, equals);
       value = std::string(arg.substr(equals + 1));
     }
-    if (name == kFitOption) {
+    if (name == kFitOption || name == kProportionalOption) {
+      bool& flag = name == kFitOption ? raw.fit : raw.proportional;
       if (value) {
-        result.error = "option '--fit' takes no value";
+        result.error = "option '" + std::string(name) + "' takes no value";
         return result;
       }
-      if (raw.fit) {
-        result.error = "option '--fit' given twice";
+      if (flag) {
+        result.error = "option '" + std::string(name) + "' given twice";
         return result;
       }
-      raw.fit = true;
+      flag = true;
       continue;
     }
     const OptionName* option = FindOption(name);
@@ -326,8 +331,10 @@ Input, one of:
                           centred (a spare column goes to the right)
   --fit                   instead of --size: the largest size at which the
                           font's height fits Y and the widest glyph fits X
+  --proportional          each glyph's width is its advance in the font (at
+                          most X), its ink from the left column
                         the size chosen and the dots cut off are shown on
-                        standard error when one of these three is given
+                        standard error when one of these four is given
 
 Output:
   -o, --output OUTPUT   the file to write; its extension picks the format:

@@ -18,6 +18,9 @@ struct FillOptions {
   // Instead of the font's own size, the largest pixel size at which the
   // font's ascent plus descent fit in Y and the widest glyph of the set in X.
   bool fitSize = false;
+  // Each glyph's width is its advance in the font (at most X), and its ink
+  // starts at the left column whatever `horizontal` says.
+  bool proportional = false;
 
   bool operator==(const FillOptions&) const = default;
 };

@@ -49,6 +49,10 @@ class CharacterRaster {
   // read while the painter stays open.
   const QImage& Image() const { return m_image; }
   const QFontMetrics& Metrics() const { return m_metrics; }
+  int Advance(int code) const {
+    const auto unicode = static_cast<char16_t>(Cp1251ToUnicode(static_cast<uint8_t>(code)));
+    return m_metrics.horizontalAdvance(QChar(unicode));
+  }
   int PixelSize() const { return m_painter.fontInfo().pixelSize(); }
 
   void End() { m_painter.end(); }
@@ -68,7 +72,7 @@ class CharacterRaster {
 };
 
 // The bounding box of the ink, edges included, and how many pixels it has.
-struct InkBox {
+struct RasterInk {
   int top = -1, bottom = -1, left = kFontRasterSide, right = -1;
   int count = 0;
   bool Empty() const { return count == 0; }
@@ -81,8 +85,8 @@ constexpr auto kWhiteRow = [] {
   return row;
 }();
 
-InkBox InkBoxOf(const QImage& image) {
-  InkBox box;
+RasterInk RasterInkOf(const QImage& image) {
+  RasterInk box;
   for (int row = 0; row < kFontRasterSide; ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
     // Most rows are blank; a whole-row compare finds them faster than the
@@ -119,14 +123,18 @@ class Placement {
     // the descent shortened to y - 1 for a cell lower than the font.
     const int descent = std::clamp(metrics.descent(), 0, std::max(0, y - 1));
     m_baselineTop = (metrics.ascent() - 1) - (y - 1 - descent);
+    m_ascent = y - descent;
   }
 
-  Origin OriginOf(const InkBox& ink) const {
+  // The cell's rows above the baseline the placement puts every glyph on.
+  int Ascent() const { return m_ascent; }
+
+  Origin OriginOf(const RasterInk& ink) const {
     Origin origin;
     origin.row = m_options.vertical == VerticalPlacement::Baseline ? m_baselineTop : ink.top;
     origin.column = ink.left;
     // Floor division: the spare column of an odd difference stays on the right.
-    if (m_options.horizontal == HorizontalPlacement::Centre)
+    if (m_options.horizontal == HorizontalPlacement::Centre && !m_options.proportional)
       origin.column -= FloorHalf(m_x - ink.Width());
     return origin;
   }
@@ -137,12 +145,14 @@ class Placement {
   FillOptions m_options;
   int m_x;
   int m_baselineTop = 0;
+  int m_ascent = 0;
 };
 
 // The X by Y block of `image` from `origin` into `glyph`, pixels beyond the
 // raster white; all 0 when the image holds no ink. Returns the ink pixels
 // that did not fit.
-int CopyInk(const QImage& image, const InkBox& ink, Origin origin, int x, int y, DotMatrix& glyph) {
+int CopyInk(const QImage& image, const RasterInk& ink, Origin origin, int x, int y,
+            DotMatrix& glyph) {
   for (int c = 0; c < x; ++c)
     for (int r = 0; r < y; ++r) glyph[c][r] = 0;
   if (ink.Empty()) return 0;
@@ -187,6 +197,10 @@ QFont WithPixelSize(QFont font, int pixelSize) {
 struct SizedFill {
   bool fits = true;
   int droppedDots = 0;
+  // Each code's advance from the cell's left edge (0 for none), and the
+  // rows above the baseline of the placement.
+  std::array<int, kMaxGlyphs> advances{};
+  int ascent = 0;
 };
 
 // Fills all 256 glyphs of `store` at the raster's size. With `widthLimit`
@@ -199,19 +213,25 @@ SizedFill FillAtSize(CharacterRaster& raster, const FillOptions& options, int x,
   SizedFill fill;
   for (int code : wide) {
     if (!raster.Draw(code)) continue;
-    if (InkBoxOf(raster.Image()).Width() > widthLimit) return {false, 0};
+    if (RasterInkOf(raster.Image()).Width() > widthLimit) return {false, 0};
   }
   const Placement placement(options, raster.Metrics(), x, y);
+  fill.ascent = placement.Ascent();
   for (int code = 0; code < kMaxGlyphs; ++code) {
     if (progress) progress(code);
     const bool drawn = raster.Draw(code);
-    const InkBox ink = drawn ? InkBoxOf(raster.Image()) : InkBox{};
+    const RasterInk ink = drawn ? RasterInkOf(raster.Image()) : RasterInk{};
     if (code < ks && ink.Width() > widthLimit) {
       wide.push_back(code);
-      return {false, 0};
+      return {false, 0, {}, 0};
     }
-    const int dropped = CopyInk(raster.Image(), ink, placement.OriginOf(ink), x, y, store[code]);
+    const Origin origin = placement.OriginOf(ink);
+    const int dropped = CopyInk(raster.Image(), ink, origin, x, y, store[code]);
     if (code < ks) fill.droppedDots += dropped;
+    // The pen's move less the columns the ink was moved left by.
+    if (drawn)
+      fill.advances[static_cast<size_t>(code)] =
+          raster.Advance(code) - (ink.Empty() ? 0 : origin.column);
   }
   return fill;
 }
@@ -275,12 +295,23 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
   const QFont font = FontOf(chosenFont);
   std::vector<int> noWide;
   FillReport report;
+  // The fill makes the set's metrics: the baseline it placed on, the
+  // font's advances; neither for the default fill.
+  auto takeMetrics = [&](const SizedFill& fill) {
+    set.Metrics = {};
+    if (options.vertical == VerticalPlacement::Baseline) set.SetAscent(fill.ascent);
+    if (options.proportional)
+      for (int code = 0; code < kMaxGlyphs; ++code)
+        if (const int advance = fill.advances[static_cast<size_t>(code)]; advance > 0)
+          set.SetWidth(code, std::min(advance, x));
+  };
   if (!options.fitSize) {
     CharacterRaster raster(font);
     report.pixelSize = raster.PixelSize();
-    report.droppedDots =
-        FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, set.GlyphSet, progress)
-            .droppedDots;
+    const SizedFill fill =
+        FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, set.GlyphSet, progress);
+    report.droppedDots = fill.droppedDots;
+    takeMetrics(fill);
     raster.End();
     return report;
   }
@@ -330,6 +361,7 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
   chosenFont.pixelSize = chosen;
   report.pixelSize = chosen;
   report.droppedDots = fill.droppedDots;
+  takeMetrics(fill);
   return report;
 }
 

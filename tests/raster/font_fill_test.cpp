@@ -170,6 +170,8 @@ TEST(BaselineFill, LettersStandOnOneRowAndDescendersReachBelow) {
     EXPECT_LT(DotBoxOf(ws.font.GlyphSet['H'], 16, row.y).top,
               DotBoxOf(ws.font.GlyphSet['x'], 16, row.y).top);
     EXPECT_EQ(report.pixelSize, row.pixelSize);
+    // The set keeps the baseline it was filled on.
+    EXPECT_EQ(ws.font.Ascent(), baseline + 1);
   }
 }
 
@@ -180,6 +182,31 @@ TEST(BaselineFill, ACellLowerThanTheDescentPutsTheBaselineOnRowZero) {
   const Workspace ws = Filled(font, 16, 8, 256, kBaseline);
   EXPECT_EQ(DotBoxOf(ws.font.GlyphSet['x'], 16, 8).bottom, 0);
   EXPECT_EQ(DotBoxOf(ws.font.GlyphSet['p'], 16, 8).top, 0);
+  EXPECT_EQ(ws.font.Ascent(), 1);
+}
+
+// Widths from the font's advances, the ink from the left; the default fill
+// makes no metrics at all.
+TEST(ProportionalFill, EachGlyphTakesItsAdvanceAndTheInkStartsAtTheLeft) {
+  const ChosenFont font = Font("DejaVu Sans", 11);
+  FillOptions proportional;
+  proportional.proportional = true;
+  proportional.horizontal = HorizontalPlacement::Centre;  // overruled: from the left
+  const Workspace ws = Filled(font, 16, 16, 256, proportional);
+  const QFontMetrics metrics = MetricsOf(FontOf(font));
+  for (char ch : {'i', 'l', 'm', 'W', 'a', '1'}) {
+    SCOPED_TRACE(std::string(1, ch));
+    const DotBox box = DotBoxOf(ws.font.GlyphSet[uint8_t(ch)], 16, 16);
+    EXPECT_EQ(box.left, 0);
+    // The advance counted from where the ink now starts: less its left bearing.
+    const int bearing = metrics.leftBearing(QChar(ch));
+    EXPECT_EQ(ws.font.Width(uint8_t(ch)),
+              std::min(16, metrics.horizontalAdvance(QChar(ch)) - std::max(0, bearing)));
+  }
+  EXPECT_LT(ws.font.Width('i'), ws.font.Width('m'));
+  EXPECT_EQ(ws.font.Width(' '), metrics.horizontalAdvance(QChar(' ')));
+  EXPECT_EQ(ws.font.Ascent(), 16) << "no baseline without its option";
+  EXPECT_FALSE(Filled(font, 16, 16, 256, FillOptions{}).font.HasMetrics());
 }
 
 // Each lit dot is one drawn ink pixel, so whatever ink of the set is not lit
