@@ -88,8 +88,10 @@ std::string PreviewPicture(const Font& font, std::string_view codes, int spacing
   for (int r = 0; r < font.Y; ++r) {
     for (size_t i = 0; i < codes.size(); ++i) {
       if (i > 0) out += gap;
-      const DotMatrix& glyph = font.GlyphSet[static_cast<uint8_t>(codes[i])];
-      for (int c = 0; c < font.X; ++c) out += glyph[c][r] == 1 ? '#' : '.';
+      const auto code = static_cast<uint8_t>(codes[i]);
+      const DotMatrix& glyph = font.GlyphSet[code];
+      // Each glyph as wide as its advance, as text is laid out.
+      for (int c = 0; c < font.Width(code); ++c) out += glyph[c][r] == 1 ? '#' : '.';
     }
     out += '\n';
   }

@@ -81,28 +81,42 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
   const int gap = GapOf(zoom);
   const LookColours colours = ColoursOf(style.look);
 
+  // Each cell as wide as its glyph's advance; a character without a glyph
+  // is a box of the whole cell.
+  auto cellWidth = [&](const std::optional<uint8_t>& code) {
+    if (!code || ws.font.IsOutsideSet(*code)) return x;
+    return std::clamp(ws.font.Width(*code), 1, x);
+  };
   // Whole cells and lines only, as many as the largest picture holds.
-  const int cellPitch = (x + spacing) * zoom;
   const int linePitch = (y + spacing) * zoom;
   const int usable = kMaxPreviewPicturePixels - 2 * zoom + spacing * zoom + gap;
-  const int maxCells = std::max(1, usable / cellPitch);
+  const int maxDots = (kMaxPreviewPicturePixels - 2 * zoom + gap) / zoom;
   const int maxLines = std::max(1, usable / linePitch);
   const int allLines = static_cast<int>(std::max<size_t>(lines.size(), 1));
   int lineCount = std::min(allLines, maxLines);
-  int cells = 1;
+  // The cells of each line that fit, and the dot columns they take.
+  std::vector<int> cellsOfLine(static_cast<size_t>(lineCount), 0);
+  int dotColumns = x;
   bool cellsCut = false;
   for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l) {
-    cells = std::max(cells, std::min(static_cast<int>(lines[l].size()), maxCells));
-    cellsCut = cellsCut || static_cast<int>(lines[l].size()) > maxCells;
+    int dots = 0, cells = 0;
+    for (const std::optional<uint8_t>& code : lines[l]) {
+      const int needed = dots + (cells > 0 ? spacing : 0) + cellWidth(code);
+      if (cells > 0 && needed > maxDots) break;
+      dots = needed;
+      ++cells;
+    }
+    cellsOfLine[static_cast<size_t>(l)] = cells;
+    cellsCut = cellsCut || cells < static_cast<int>(lines[l].size());
+    dotColumns = std::max(dotColumns, dots);
   }
-  const int width = 2 * zoom + (cells * x + (cells - 1) * spacing) * zoom - gap;
+  const int width = 2 * zoom + dotColumns * zoom - gap;
   // As many lines as the area bound leaves room for at this width.
   const int linesInArea =
       (kMaxPreviewPictureArea / width - 2 * zoom + spacing * zoom + gap) / linePitch;
   lineCount = std::max(1, std::min(lineCount, linesInArea));
   if (cut) *cut = cellsCut || lineCount < allLines;
 
-  const int dotColumns = cells * x + (cells - 1) * spacing;
   const int dotRows = lineCount * y + (lineCount - 1) * spacing;
   const int height = 2 * zoom + dotRows * zoom - gap;
   QImage picture(width, height, QImage::Format_RGB32);
@@ -114,9 +128,10 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
   std::vector<uint8_t> lit(static_cast<size_t>(dotColumns) * dotRows, 0);
   for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l) {
     const PreviewLine& line = lines[l];
-    const int cellCount = std::min(static_cast<int>(line.size()), maxCells);
-    for (int cell = 0; cell < cellCount; ++cell) {
-      const int left = cell * (x + spacing), top = l * (y + spacing);
+    const int cellCount = cellsOfLine[static_cast<size_t>(l)];
+    int left = 0;
+    for (int cell = 0; cell < cellCount; ++cell, left += cellWidth(line[cell - 1]) + spacing) {
+      const int top = l * (y + spacing);
       if (!line[cell] || ws.font.IsOutsideSet(*line[cell])) {
         for (int r = 0; r < y; ++r) {
           uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
@@ -128,9 +143,10 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
       const DotMatrix& glyph = liveGlyph && *line[cell] == *liveGlyph
                                    ? ws.edit.EditMatrix
                                    : ws.font.GlyphSet[*line[cell]];
+      const int w = cellWidth(line[cell]);
       for (int r = 0; r < y; ++r) {
         uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
-        for (int c = 0; c < x; ++c) row[c] = glyph[c][r];
+        for (int c = 0; c < w; ++c) row[c] = glyph[c][r];
       }
     }
   }

@@ -226,6 +226,19 @@ TEST(ConvertPreview, SpacingSetsTheEmptyColumnsBetweenGlyphs) {
   }
 }
 
+// A set file with widths: each glyph as wide as its advance.
+TEST(ConvertPreview, GlyphsAreAsWideAsTheirAdvance) {
+  const std::string dir = FreshTestDirectory();
+  Workspace ws = LetterSet();
+  ws.font.SetWidth('A', 4);  // the last column of the ink is not shown
+  ws.font.SetWidth('B', 3);
+  WriteBytes(dir + "/letters.sam", WriteSetFile(ws.font));
+  const ProcessResult run =
+      RunConverter({dir + "/letters.sam", "--preview", "AB", "--spacing", "0"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, ".######\n#...#..\n#...#..\n#######\n#...#..\n#...#..\n#...###\n");
+}
+
 TEST(ConvertPreview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));

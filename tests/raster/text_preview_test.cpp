@@ -205,6 +205,24 @@ TEST(TextPreview, ALongTextIsCutAtTheLastWholeCellThatFits) {
   EXPECT_GT(image.width() + 5 * 8, kMaxPreviewPicturePixels);
 }
 
+// Text is laid out by the glyphs' advances: "L" 2 columns wide, "T" and "Ж"
+// 3. A dot beyond a glyph's width is not shown.
+TEST(TextPreview, CellsAreAsWideAsTheirGlyphsAdvance) {
+  Workspace ws = SmallSet();
+  ws.font.SetWidth('L', 2);
+  EXPECT_EQ(PictureOf(DrawTextPreview(ws, QString("LTL") + QChar(0x0416) + "L", Style(1, 1)),
+                      ColoursOf(DisplayLook::GreenLcd)),
+            Rows({"                  ",  //
+                  " #..###.#..#.#.#. ",  //
+                  " #...#..#...#..#. ",  //
+                  " ##..#..##.#.#.## ",  //
+                  "                  "}));
+  // Cut at the last whole cell that fits, as with equal cells.
+  const QImage image = DrawTextPreview(ws, QString(100000, QChar('L')), Style(2, 8));
+  EXPECT_LE(image.width(), kMaxPreviewPicturePixels);
+  EXPECT_GT(image.width() + 4 * 8, kMaxPreviewPicturePixels);
+}
+
 TEST(TextPreview, LooksHaveTheirNamesAndThreeDistinctColours) {
   const struct {
     DisplayLook look;
