@@ -44,13 +44,24 @@ void BM_ReadHexFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 
+// state.range(0) 1: the set has a baseline and a width for every glyph,
+// so its file ends in the full metrics block.
+Workspace LargestSetWithMetrics(bool metrics) {
+  Workspace ws = LargestSet(HexKind::heh);
+  if (metrics) {
+    ws.font.SetAscent(12);
+    for (int g = 0; g < kMaxGlyphs; ++g) ws.font.SetWidth(g, 1 + g % 15);
+  }
+  return ws;
+}
+
 void BM_WriteSetFile(benchmark::State& state) {
-  const Workspace ws = LargestSet(HexKind::heh);
+  const Workspace ws = LargestSetWithMetrics(state.range(0) == 1);
   for (auto _ : state) benchmark::DoNotOptimize(WriteSetFile(ws.font));
 }
 
 void BM_ReadSetFile(benchmark::State& state) {
-  const std::string file = WriteSetFile(LargestSet(HexKind::heh).font);
+  const std::string file = WriteSetFile(LargestSetWithMetrics(state.range(0) == 1).font);
   Workspace ws;
   for (auto _ : state) {
     if (!ReadSetFile(ws.font, file, nullptr).loaded()) state.SkipWithError("refused");
@@ -66,5 +77,5 @@ const std::vector<std::vector<int64_t>> kKindsAndOrientations = {
 
 BENCHMARK(BM_WriteHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteSetFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadSetFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteSetFile)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSetFile)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);

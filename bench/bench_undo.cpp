@@ -79,6 +79,37 @@ BENCHMARK(BM_SetWideTransformWithViews)
     ->Arg(static_cast<int>(GlyphTransform::Bolder))
     ->Unit(benchmark::kMicrosecond);
 
+// A metrics command with every view built: state.range(0) 0 the current
+// glyph one column narrower and wider again, 1 the baseline one row up and
+// down again, 2 "Ширина по рисунку" over the whole set and its undo. Two
+// commands a round.
+void BM_MetricsCommandWithViews(benchmark::State& state) {
+  BenchApp();
+  UndoBench bench;
+  // Ink in columns 0..11 only, so that the width from the drawing is a change.
+  for (DotMatrix& glyph : bench.ws.font.GlyphSet)
+    for (int c = 12; c < kMaxDots; ++c) glyph[c] = {};
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case 0:
+        bench.editor.StepGlyphWidth(-1, false);
+        bench.editor.StepGlyphWidth(+1, false);
+        break;
+      case 1:
+        bench.editor.StepBaseline(-1);
+        bench.editor.StepBaseline(+1);
+        break;
+      default:
+        bench.editor.WidthFromDrawing(true);
+        bench.stack().undo();
+        break;
+    }
+    benchmark::DoNotOptimize(bench.main.m_grid->Picture().Image().constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_MetricsCommandWithViews)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 // state.range(0): 0 set-wide transforms, 1 dots with a store every tenth.
 void BM_HistoryBytesAfter1000EditorSteps(benchmark::State& state) {
   BenchApp();

@@ -1,6 +1,7 @@
 #include "set_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
 
@@ -31,6 +32,10 @@ std::string WriteSetFile(const Font& font) {
   // Written into its exact room: appending a character at a time is the
   // slow part of the whole save.
   const size_t header = out.size();
+  const bool metrics = font.HasMetrics();
+  // The metrics block's room: a line is at most "width 255 16\r\n".
+  const size_t blockRoom = metrics ? 32 + static_cast<size_t>(ks) * 15 : 0;
+  out.reserve(header + static_cast<size_t>(ks) * y * (x + 2) + blockRoom);
   out.resize(header + static_cast<size_t>(ks) * y * (x + 2));
   char* p = out.data() + header;
   for (int g = 0; g < ks; ++g) {
@@ -40,12 +45,30 @@ std::string WriteSetFile(const Font& font) {
       *p++ = '\n';
     }
   }
-  if (!font.HasMetrics()) return out;
-  out += "#rastrion 1\r\n";
-  if (font.Ascent() != font.Y) out += "baseline " + std::to_string(font.Ascent()) + "\r\n";
-  for (int g = 0; g < ks; ++g)
-    if (font.Width(g) != font.X)
-      out += "width " + std::to_string(g) + " " + std::to_string(font.Width(g)) + "\r\n";
+  if (!metrics) return out;
+  const size_t dots = out.size();
+  out.resize(dots + blockRoom);
+  p = out.data() + dots;
+  auto put = [&p](std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+  };
+  auto number = [&p](int value) { p = std::to_chars(p, p + 4, value).ptr; };
+  put("#rastrion 1\r\n");
+  if (font.Ascent() != font.Y) {
+    put("baseline ");
+    number(font.Ascent());
+    put("\r\n");
+  }
+  for (int g = 0; g < ks; ++g) {
+    if (font.Width(g) == font.X) continue;
+    put("width ");
+    number(g);
+    put(" ");
+    number(font.Width(g));
+    put("\r\n");
+  }
+  out.resize(static_cast<size_t>(p - out.data()));
   return out;
 }
 
@@ -90,17 +113,22 @@ bool GridDiffersFromGlyph(const Workspace& ws) {
 namespace {
 
 // Words of a block line, split at single spaces; empty words are kept, so
-// that a doubled space counts as a damaged line.
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (true) {
-    const size_t space = line.find(' ', start);
-    words.push_back(line.substr(start, space == std::string_view::npos ? space : space - start));
-    if (space == std::string_view::npos) return words;
-    start = space + 1;
+// that a doubled space counts as a damaged line. Four at most: a line of
+// more is no line the block knows.
+struct Words {
+  std::string_view word[4];
+  size_t size = 0;
+  explicit Words(std::string_view line) {
+    size_t start = 0;
+    while (size < 4) {
+      const size_t space = line.find(' ', start);
+      word[size++] = line.substr(start, space == std::string_view::npos ? space : space - start);
+      if (space == std::string_view::npos) return;
+      start = space + 1;
+    }
   }
-}
+  std::string_view operator[](size_t i) const { return word[i]; }
+};
 
 std::string OutOfRange(std::string_view what, std::string_view raw, int low, int high) {
   return std::string(what) + " = " + ShownFileText(raw) +
@@ -128,9 +156,9 @@ std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, in
       continue;
     }
     if (line.empty()) continue;
-    const std::vector<std::string_view> words = Words(line);
+    const Words words(line);
     auto number = [&](size_t i) { return ParseDecimal(words[i]); };
-    if (words[0] == "baseline" && words.size() == 2) {
+    if (words[0] == "baseline" && words.size == 2) {
       if (baselineSeen)
         return AtLine(n, InLanguage("базовая линия указана дважды", "the baseline is given twice"));
       const std::optional<int> a = number(1);
@@ -140,7 +168,7 @@ std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, in
       if (*a < 1 || *a > y) return AtLine(n, OutOfRange("baseline", words[1], 1, y));
       baselineSeen = true;
       metrics.SetAscent(*a);
-    } else if (words[0] == "width" && words.size() == 3) {
+    } else if (words[0] == "width" && words.size == 3) {
       const std::optional<int> code = number(1), w = number(2);
       if (!code || !w)
         return AtLine(n, InLanguage("ожидалось число, найдено ", "expected a number, found ") +

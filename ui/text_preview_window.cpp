@@ -143,11 +143,12 @@ void TextPreviewWindow::hideEvent(QHideEvent* event) {
 }
 
 void TextPreviewWindow::Refresh(const Change& change) {
-  // The glyphs, the sizes and the count, and the grid that stands for its
-  // glyph: a report that names none of them leaves the picture as it is.
+  // The glyphs, the sizes, the count and the widths, and the grid that
+  // stands for its glyph: a report that names none of them leaves the
+  // picture as it is.
   const ModelFacts& facts = change.facts;
-  if (isVisible() &&
-      (facts.glyphs.any() || facts.shape || facts.gridDots || facts.session || facts.source))
+  if (isVisible() && (facts.glyphs.any() || facts.shape || facts.metrics || facts.gridDots ||
+                      facts.session || facts.source))
     Redraw();
 }
 

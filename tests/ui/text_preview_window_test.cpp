@@ -148,6 +148,14 @@ TEST_F(PreviewWindow, FollowsAStoredGlyphASizeChangeAndALoad) {
   EXPECT_GT(preview->Picture().width(), narrow.width());
   EXPECT_EQ(preview->Picture(), Expected("AБ"));
 
+  // A glyph made narrower: the text closes up.
+  const QImage wide = preview->Picture();
+  main->onTablePress(Qt::LeftButton, 2 * 20 + 5, 5 * 20 + 5);  // 0x41
+  ASSERT_EQ(ws.edit.CurrentGlyph, 0x41);
+  editor->StepGlyphWidth(-1, false);
+  EXPECT_EQ(preview->Picture().width(), wide.width() - preview->Style().zoom);
+  EXPECT_EQ(preview->Picture(), Expected("AБ"));
+
   // A set replaced by a fill from a font.
   ChosenFont font;
   font.face = "DejaVu Sans Mono";
