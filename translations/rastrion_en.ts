@@ -640,6 +640,14 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>ширина %1</source>
         <translation>width %1</translation>
     </message>
+    <message>
+        <source>пропорционально</source>
+        <translation>proportional</translation>
+    </message>
+    <message>
+        <source>Заполнение из шрифта: ширина каждого символа — его ширина в шрифте</source>
+        <translation>Fill from a font: each glyph's width is its width in the font</translation>
+    </message>
 </context>
 <context>
     <name>NewSetDialog</name>

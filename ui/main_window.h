@@ -142,6 +142,8 @@ class MainWindow : public QMainWindow {
   QAction* m_wholeSetAction = nullptr;  // "Применить ко всему набору"
   // "Уже", "Шире", "Ширина по рисунку", "Базовая линия выше", "... ниже".
   std::vector<QAction*> m_metricsActions;
+  // "пропорционально": the fill from a font takes each glyph's advance.
+  QAction* m_proportionalAction = nullptr;
   // Shown while m_wholeSetAction is on: a transform then changes every glyph.
   QLabel* m_wholeSetNote = nullptr;
 

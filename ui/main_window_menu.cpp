@@ -111,6 +111,18 @@ void MainWindow::BuildEditMenu() {
   };
   for (const auto& [text, run] : metrics)
     m_metricsActions.push_back(m_editMenu->addAction(text, this, run));
+  // A fill option: the new-set window has no room left for it. It acts on
+  // the next fill from a font, as the options there do.
+  m_editMenu->addSeparator();
+  m_proportionalAction = m_editMenu->addAction(tr("пропорционально"));
+  m_proportionalAction->setCheckable(true);
+  m_proportionalAction->setStatusTip(
+      tr("Заполнение из шрифта: ширина каждого символа — его ширина в шрифте"));
+  connect(m_proportionalAction, &QAction::toggled, this, [this](bool on) {
+    FillOptions options = m_editor.fillOptions();
+    options.proportional = on;
+    m_editor.SetFillOptions(options);
+  });
   // Only undo and redo belong to the history; the rest waits for a set.
   for (QAction* action : m_transformActions) action->setEnabled(false);
   for (QAction* action : m_metricsActions) action->setEnabled(false);

@@ -138,6 +138,8 @@ FillOptions NewSetDialog::ChosenFillOptions() const {
   options.horizontal =
       m_centreButton->isChecked() ? HorizontalPlacement::Centre : HorizontalPlacement::Left;
   options.fitSize = m_fitSizeBox->isChecked();
+  // Chosen in "Правка", which has the room this window lacks.
+  options.proportional = m_editor.fillOptions().proportional;
   return options;
 }
 
@@ -175,7 +177,9 @@ void NewSetDialog::Refresh(const Change& change) {
   }
 }
 
-bool NewSetDialog::TakesSizes(const Change& change) { return change.loaded || change.DocumentAnew(); }
+bool NewSetDialog::TakesSizes(const Change& change) {
+  return change.loaded || change.DocumentAnew();
+}
 
 void NewSetDialog::Close() {
   hide();

@@ -172,7 +172,9 @@ TEST_F(EditMenuTest, EntriesInOrderAndUndoTextsNameTheStep) {
                                "Шире",
                                "Ширина по рисунку",
                                "Базовая линия выше",
-                               "Базовая линия ниже"};
+                               "Базовая линия ниже",
+                               "-",
+                               "пропорционально"};
   EXPECT_EQ(MenuTexts(), entries);
   EXPECT_EQ(main->menuBar()->actions().at(1)->menu(), main->m_editMenu);
 

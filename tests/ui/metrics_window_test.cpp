@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QUndoStack>
 
 #include "grid_geometry.h"
@@ -79,6 +80,37 @@ TEST_F(MetricsWindowTest, TheWidthCommandsFollowTheWholeSetSwitch) {
   for (int g = 0; g < 20; ++g) EXPECT_EQ(ws.font.Width(g), 5) << g;
   EXPECT_EQ(ws.font.Width(20), 6);
   EXPECT_EQ(editor->history().stack().undoText(), QStringLiteral("Уже"));
+}
+
+// "пропорционально" in "Правка" makes the next fill from a font take each
+// glyph's advance; the new-set window's own options are kept beside it.
+TEST_F(MetricsWindowTest, TheProportionalFillFromTheEditMenu) {
+  QAction* proportional = Entry("пропорционально");
+  ASSERT_TRUE(proportional->isCheckable());
+  EXPECT_TRUE(proportional->isEnabled()) << "an option for the next fill, before any set";
+  proportional->setChecked(true);
+  ChosenFont font;
+  font.face = "DejaVu Sans";
+  font.pixelSize = 11;
+  platform.fontAnswers.push_back(font);
+  main->onNewSet();
+  newSet->m_widthField->setText("12");
+  newSet->m_heightField->setText("14");
+  newSet->m_baselineButton->setChecked(true);
+  newSet->onAcceptWithFont();
+  EXPECT_TRUE(editor->fillOptions().proportional);
+  EXPECT_EQ(editor->fillOptions().vertical, VerticalPlacement::Baseline);
+  EXPECT_LT(ws.font.Width('i'), ws.font.Width('m'));
+  EXPECT_LT(ws.font.Ascent(), 14);
+  EXPECT_FALSE(main->m_glyphWidthValue->isHidden());
+
+  proportional->setChecked(false);
+  platform.fontAnswers.push_back(font);
+  main->onNewSet();
+  newSet->m_topButton->setChecked(true);
+  newSet->onAcceptWithFont();
+  EXPECT_FALSE(ws.font.HasMetrics());
+  EXPECT_TRUE(main->m_glyphWidthValue->isHidden());
 }
 
 }  // namespace
