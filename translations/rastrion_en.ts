@@ -369,6 +369,10 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
 Отменить и Повторить проходят по шагам изменений набора.
 Отразить, Повернуть на 90°, Сдвинуть с переносом и Жирнее меняют символ в матрице;
 с &quot;Применить ко всему набору&quot; - все символы набора (это видно в основном окне).
+Уже, Шире и Ширина по рисунку задают ширину символа (с &quot;Применить ко всему набору&quot; -
+всех символов), Базовая линия выше и ниже - базовую линию набора; в матрице ширину
+отмечает красная линия, базовую линию - синяя. &quot;пропорционально&quot; - заполнение из
+шрифта с шириной каждого символа, взятой из шрифта.
 Просмотр.
 Окно просмотра показывает набранный текст так, как его покажет индикатор, вместе
 с символом в матрице; символ, которого нет в наборе, виден как пунктирная рамка.
@@ -402,6 +406,10 @@ Edit.
 Undo and Redo step through the changes of the set.
 Mirror, Rotate 90°, Shift with wrap and Bolder change the glyph in the matrix;
 with &quot;Apply to the whole set&quot;, every glyph of the set (the main window shows it).
+Narrower, Wider and Width from drawing set the glyph&apos;s width (with &quot;Apply to the whole set&quot;,
+every glyph&apos;s), Baseline up and down the set&apos;s baseline; on the grid a red line marks
+the width, a blue one the baseline. &quot;proportional&quot; makes a fill from a font take
+each glyph&apos;s width from the font.
 Preview.
 The preview window shows the typed text as the indicator will show it, with
 the glyph in the matrix; a character the set does not have shows as a dotted box.
@@ -646,7 +654,7 @@ rastrion-convert converts sets and fonts between formats without a window
     </message>
     <message>
         <source>Заполнение из шрифта: ширина каждого символа — его ширина в шрифте</source>
-        <translation>Fill from a font: each glyph's width is its width in the font</translation>
+        <translation>Fill from a font: each glyph&apos;s width is its width in the font</translation>
     </message>
 </context>
 <context>
