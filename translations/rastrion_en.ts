@@ -645,16 +645,16 @@ rastrion-convert converts sets and fonts between formats without a window
         <translation>Baseline down</translation>
     </message>
     <message>
-        <source>ширина %1</source>
-        <translation>width %1</translation>
-    </message>
-    <message>
         <source>пропорционально</source>
         <translation>proportional</translation>
     </message>
     <message>
         <source>Заполнение из шрифта: ширина каждого символа — его ширина в шрифте</source>
         <translation>Fill from a font: each glyph&apos;s width is its width in the font</translation>
+    </message>
+    <message>
+        <source>Ширина - %1</source>
+        <translation>Width - %1</translation>
     </message>
 </context>
 <context>

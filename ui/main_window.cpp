@@ -81,6 +81,10 @@ void MainWindow::BuildLayout() {
   m_glyphCodeValue = value(QStringLiteral("0"), 112, 24, 32);
   MakeLabel(m_infoPanel, tr("Кол.симв. -"), 0, 48, info);
   m_glyphCountValue = value(QStringLiteral("256"), 96, 48, 48);
+  // A fourth line, under the panel's last: the current glyph's advance,
+  // shown only in a set with metrics.
+  m_glyphWidthValue = value(QString(), 0, 67, 144);
+  m_glyphWidthValue->hide();
 
   m_widerButton = new PanelButton(m_client, QStringLiteral("X+"), 200, 8, 25, 25);
   m_narrowerButton = new PanelButton(m_client, QStringLiteral("X-"), 232, 8, 25, 25);
@@ -109,12 +113,6 @@ void MainWindow::BuildLayout() {
                 16 + m_gridCaption->width() + QFontMetrics(windowFont).horizontalAdvance(' '), 136,
                 windowFont);
   m_gridMark->hide();
-  m_glyphWidthValue = MakeLabel(
-      m_client, QString(),
-      m_gridMark->x() + m_gridMark->width() + QFontMetrics(windowFont).horizontalAdvance(' '), 136,
-      windowFont);
-  m_glyphWidthValue->setFixedWidth(120);
-  m_glyphWidthValue->hide();
   m_grid = new GlyphGrid(m_client, m_ws, 56, 160);
   m_grid->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onGridPress(b, x, y); };
 

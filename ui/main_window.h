@@ -100,8 +100,8 @@ class MainWindow : public QMainWindow {
   QPushButton* m_invertButton = nullptr;
   QLabel* m_gridCaption = nullptr;
   QLabel* m_gridMark = nullptr;  // "*" after the caption: dots not stored
-  // The current glyph's advance, after the mark; shown only in a set with
-  // metrics.
+  // "Ширина - N": the current glyph's advance, the panel's fourth line;
+  // shown only in a set with metrics.
   QLabel* m_glyphWidthValue = nullptr;
   GlyphGrid* m_grid = nullptr;
   QLabel* m_copyModeCaption = nullptr;

@@ -152,7 +152,7 @@ void MainWindow::ShowMetrics() {
   m_grid->ShowMetrics();
   const bool shown = m_ws.font.HasMetrics();
   if (shown)
-    m_glyphWidthValue->setText(tr("ширина %1").arg(m_ws.font.Width(m_ws.edit.CurrentGlyph)));
+    m_glyphWidthValue->setText(tr("Ширина - %1").arg(m_ws.font.Width(m_ws.edit.CurrentGlyph)));
   if (m_glyphWidthValue->isHidden() == shown) m_glyphWidthValue->setVisible(shown);
 }
 

@@ -56,7 +56,7 @@ TEST_F(MetricsWindowTest, MarksFollowTheCurrentGlyphAndUndo) {
   EXPECT_TRUE(All(RowLine(6), GlyphGrid::kBaselineColour)) << "under row 5";
   EXPECT_TRUE(All(ColumnLine(3), colours::Black));
   EXPECT_FALSE(main->m_glyphWidthValue->isHidden());
-  EXPECT_EQ(main->m_glyphWidthValue->text(), QStringLiteral("ширина 4"));
+  EXPECT_EQ(main->m_glyphWidthValue->text(), QStringLiteral("Ширина - 4"));
   // A click on a mark acts as on a grid line: it clears the cell after it.
   EXPECT_TRUE(main->m_grid->ShowsBlackAt(kCellSize * 4, 5));
 
@@ -65,7 +65,7 @@ TEST_F(MetricsWindowTest, MarksFollowTheCurrentGlyphAndUndo) {
   EXPECT_EQ(ws.edit.CurrentGlyph, 1);
   EXPECT_TRUE(All(ColumnLine(4), colours::Black));
   EXPECT_TRUE(All(RowLine(6), GlyphGrid::kBaselineColour));
-  EXPECT_EQ(main->m_glyphWidthValue->text(), QStringLiteral("ширина 5"));
+  EXPECT_EQ(main->m_glyphWidthValue->text(), QStringLiteral("Ширина - 5"));
 
   // Undone to the start, the grid is the grid of a set without metrics.
   while (ws.font.HasMetrics()) main->m_undoAction->trigger();
