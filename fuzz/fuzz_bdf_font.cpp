@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.font.X = ws.font.X;
   expected.font.Y = ws.font.Y;
   expected.font.KS = ws.font.KS;
+  expected.font.Metrics = ws.font.Metrics;
   expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FontImport again = ImportFontBytes(WriteBdfFile(ws.font, "fuzz"), "again.bdf");
   if (!again.accepted) Fail("exported BDF refused:", again.message);
   if (again.X != ws.font.X || again.Y != ws.font.Y || again.glyphs != carried.font.GlyphSet ||
-      again.droppedDots != 0)
+      again.droppedDots != 0 || !(again.metrics == ws.font.Metrics))
     Fail("exported BDF reads back different");
   return 0;
 }

@@ -52,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.font.X = ws.font.X;
   expected.font.Y = ws.font.Y;
   expected.font.KS = ws.font.KS;
+  expected.font.Metrics = ws.font.Metrics;
   expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
+  // A PSF has no baseline and no advances.
+  if (!(ws.font.Metrics == FontMetrics{})) Fail("a PSF gave metrics");
   if (ws.font.KS != kMaxGlyphs) Fail("glyph count is not 256");
   return 0;
 }

@@ -26,11 +26,12 @@ const Workspace& KnownWorkspace() {
 
 void CheckLoadedSet(const Workspace& ws, const Workspace& before) {
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
-  // Nothing but X, Y, KS and the dots may change.
+  // Nothing but X, Y, KS, the metrics and the dots may change.
   Workspace expected = before;
   expected.font.X = ws.font.X;
   expected.font.Y = ws.font.Y;
   expected.font.KS = ws.font.KS;
+  expected.font.Metrics = ws.font.Metrics;
   expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
 }
@@ -66,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ReadResult reread = ReadSetFile(again.font, written, nullptr);
   if (!reread.loaded()) Fail("written file refused:", reread.message);
   if (again.font.X != ws.font.X || again.font.Y != ws.font.Y || again.font.KS != ws.font.KS ||
-      again.font.GlyphSet != ws.font.GlyphSet)
+      again.font.GlyphSet != ws.font.GlyphSet || again.font.Ascent() != ws.font.Ascent())
     Fail("written file reads back different");
+  for (int g = 0; g < ws.font.KS; ++g)
+    if (again.font.Width(g) != ws.font.Width(g)) Fail("a width reads back different");
   if (WriteSetFile(again.font) != written) Fail("second write differs");
   return 0;
 }

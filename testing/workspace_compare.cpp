@@ -86,5 +86,12 @@ std::string LoadedSetFault(const Workspace& ws) {
         if (dot && (g >= ws.font.KS || c >= ws.font.X || r >= ws.font.Y))
           return "dot outside the set kept";
       }
+  // A stored metric is the default (0) or inside the size, never the size.
+  const FontMetrics& m = ws.font.Metrics;
+  if (m.Ascent < 0 || m.Ascent >= ws.font.Y) return "baseline out of range";
+  for (int g = 0; g < kMaxGlyphs; ++g) {
+    const int w = m.Widths[static_cast<size_t>(g)];
+    if (w >= ws.font.X || (w != 0 && g >= ws.font.KS)) return "width out of range";
+  }
   return {};
 }
