@@ -42,9 +42,10 @@ enum class ValueOption {
   VerticalAlign,
   HorizontalAlign,
   Spacing,
-  Format
+  Format,
+  Comments
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Format) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Comments) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -66,6 +67,7 @@ constexpr OptionName kValueOptions[] = {
     {"--halign", ValueOption::HorizontalAlign},
     {"--spacing", ValueOption::Spacing},
     {"--format", ValueOption::Format},
+    {"--comments", ValueOption::Comments},
 };
 
 // The options without a value.
@@ -214,6 +216,12 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
       return "--format gfx needs a .h output";
     request.gfx = true;
   }
+  if (has(ValueOption::Comments)) {
+    const std::string& text = *raw.Of(ValueOption::Comments);
+    if (text != "ascii" && text != "utf8")
+      return "--comments: " + Quoted(text) + " is neither ascii nor utf8";
+    request.utf8Comments = text == "utf8";
+  }
   request.preview = raw.Of(ValueOption::Preview);
   if (has(ValueOption::Spacing)) {
     const std::string& text = *raw.Of(ValueOption::Spacing);
@@ -358,6 +366,8 @@ Output:
                         the name of a GFX font and the family of a BDF font
   --format gfx          write the .h as an Adafruit GFX font (GFXfont NAME,
                         NAMEBitmaps, NAMEGlyphs) instead of the C array
+  --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
+                        its U+ value (default), or with the character in UTF-8
   --preview TEXT        print TEXT (UTF-8; Cyrillic as Windows-1251 codes)
                         drawn with the set in "#" and "."; -o is then optional
   --spacing N           empty columns between glyphs of --preview, 0..2

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fill_options.h"
 #include "file_kind.h"
+#include "fill_options.h"
 #include "workspace.h"
 
 // Exit statuses: scripts tell a wrong command line from a bad file.
@@ -39,6 +39,7 @@ struct ConvertRequest {
   std::vector<std::string> outputs;
   std::optional<LayoutMode> layout;
   std::optional<std::string> arrayName;
+  bool utf8Comments = false;           // --comments utf8
   std::optional<std::string> preview;  // UTF-8, as typed
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input

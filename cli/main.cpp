@@ -58,8 +58,10 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
 std::string OutputBytes(const Font& set, const ConvertRequest& request, const std::string& output) {
   // The command line has taken only names that a row writes.
   const OutputFormatRow& row = *OutputFormatOfName(output, request.gfx);
-  return row.write(set, request.arrayName.value_or(CIdentifierOfFileName(output)),
-                   "rastrion-convert");
+  OutputOptions options;
+  options.name = request.arrayName.value_or(CIdentifierOfFileName(output));
+  options.utf8Comments = request.utf8Comments;
+  return row.write(set, options);
 }
 
 int Run(const ConvertRequest& request) {

@@ -187,7 +187,7 @@ std::string CIdentifierOfFileName(std::string_view path) {
 }
 
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
-                        const std::string& program) {
+                        const std::string& program, bool utf8Comments) {
   constexpr int kBytesPerLine = 16;
   static constexpr char kDigits[] = "0123456789ABCDEF";
   const int n = GlyphByteCount(font.X, font.Y, font.Layout.orientation);
@@ -232,7 +232,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   for (int g = 0; g < font.KS; ++g) {
     GlyphBytesTo(font.GlyphSet[g], font.X, font.Y, font.Layout, bytes);
     put("  /* ");
-    put(CodeTitle(g));
+    put(CodeTitle(g, utf8Comments));
     put(" */\n");
     for (int k = 0; k < n; ++k) {
       if (k % kBytesPerLine == 0) *p++ = ' ';

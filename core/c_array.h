@@ -31,4 +31,4 @@ std::string CIdentifierOfFileName(std::string_view path);
 // are the same. A header gets an include guard. LF line ends. `program` is
 // named as the writer.
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
-                        const std::string& program = "rastrion-convert");
+                        const std::string& program = "rastrion-convert", bool utf8Comments = false);

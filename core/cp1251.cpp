@@ -111,13 +111,23 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string CodeTitle(int code) {
+std::string CodeTitle(int code, bool utf8) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string title = std::to_string(code) + " 0x" + kDigits[(code >> 4) & 15] + kDigits[code & 15];
+  auto hex = [](unsigned value, int digits) {
+    std::string text(static_cast<size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+      text[static_cast<size_t>(i)] = kDigits[value & 15];
+    return text;
+  };
+  std::string title = std::to_string(code) + " 0x" + hex(static_cast<unsigned>(code), 2);
+  // 0x98 stands for no character.
+  const char32_t character = Cp1251ToUnicode(static_cast<uint8_t>(code));
+  if (character != 0xFFFD) title += " U+" + hex(character, 4);
   // Windows-1251 has three characters above ASCII that show nothing: the
   // undefined 0x98, the no-break space and the soft hyphen.
   const bool visible =
       code < 0x80 ? code > 0x20 && code < 0x7F : code != 0x98 && code != 0xA0 && code != 0xAD;
-  if (visible) title += " '" + Cp1251ToUtf8(std::string(1, static_cast<char>(code))) + "'";
+  if (visible && (code < 0x80 || utf8))
+    title += " '" + Cp1251ToUtf8(std::string(1, static_cast<char>(code))) + "'";
   return title;
 }

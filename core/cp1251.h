@@ -15,7 +15,8 @@ std::string Utf8ToCp1251(std::string_view utf8);
 // Windows-1251 bytes to UTF-8.
 std::string Cp1251ToUtf8(std::string_view bytes);
 
-// "65 0x41 'A'": a code as the comment lines of generated sources show it;
-// the character only where one can be seen, in UTF-8, which compilers accept
-// in comments.
-std::string CodeTitle(int code);
+// "65 0x41 U+0041 'A'", "198 0xC6 U+0416": a code as the comment lines of
+// generated sources show it, ASCII only, so that -finput-charset=ascii and
+// older compilers take them; a printable ASCII character is shown. With
+// utf8 every character that can be seen is, in UTF-8 ("198 0xC6 U+0416 'Ж'").
+std::string CodeTitle(int code, bool utf8 = false);

@@ -14,7 +14,8 @@ std::string Hex2(unsigned value) {
 
 }  // namespace
 
-std::string WriteGfxFont(const Font& font, const std::string& name, const std::string& program) {
+std::string WriteGfxFont(const Font& font, const std::string& name, const std::string& program,
+                         bool utf8Comments) {
   constexpr int kBytesPerLine = 12;
   const std::string x = std::to_string(font.X);
   const std::string y = std::to_string(font.Y);
@@ -53,7 +54,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   int written = 0;
   for (int g = 0; g < font.KS; ++g) {
     const std::vector<uint8_t>& bytes = glyphs[static_cast<size_t>(g)].bytes;
-    out += "  // " + CodeTitle(g) + "\n";
+    out += "  // " + CodeTitle(g, utf8Comments) + "\n";
     const int count = static_cast<int>(bytes.size());
     for (int k = 0; k < count; ++k, ++written) {
       out += k % kBytesPerLine == 0 ? "  " : " ";
@@ -79,7 +80,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
            std::to_string(empty ? 0 : ink.left) + ", " +
            std::to_string(empty ? 0 : ink.top + 1 - ascent) + "}";
     out += g == font.KS - 1 ? "  " : ", ";
-    out += "// " + CodeTitle(g) + "\n";
+    out += "// " + CodeTitle(g, utf8Comments) + "\n";
   }
   out += "};\n\n";
 

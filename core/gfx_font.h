@@ -21,5 +21,7 @@
 // Glyphs 0..KS-1, a comment line before each with its code and character.
 // ASSUMPTION: name is a C identifier. LF line ends. `program` is named as
 // the file's writer: the converter's by default, the editor's from it.
+// The glyph comments are ASCII unless utf8Comments (CodeTitle).
 std::string WriteGfxFont(const Font& font, const std::string& name,
-                         const std::string& program = "rastrion-convert");
+                         const std::string& program = "rastrion-convert",
+                         bool utf8Comments = false);

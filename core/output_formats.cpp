@@ -22,30 +22,26 @@ std::string HexOfKind(const Font& font, HexKind kind) {
 
 constexpr OutputFormatRow kFormats[] = {
     {OutputFormat::Set, FileKind::Sam, ".sam", nullptr,
-     [](const Font& font, const std::string&, const std::string&) { return WriteSetFile(font); }},
+     [](const Font& font, const OutputOptions&) { return WriteSetFile(font); }},
     {OutputFormat::HexHeh, FileKind::Heh, ".heh", nullptr,
-     [](const Font& font, const std::string&, const std::string&) {
-       return HexOfKind(font, HexKind::heh);
-     }},
+     [](const Font& font, const OutputOptions&) { return HexOfKind(font, HexKind::heh); }},
     {OutputFormat::HexHeb, FileKind::Heb, ".heb", nullptr,
-     [](const Font& font, const std::string&, const std::string&) {
-       return HexOfKind(font, HexKind::heb);
-     }},
+     [](const Font& font, const OutputOptions&) { return HexOfKind(font, HexKind::heb); }},
     {OutputFormat::Bdf, FileKind::Bdf, ".bdf", "BDF",
-     [](const Font& font, const std::string& name, const std::string&) {
-       return WriteBdfFile(font, name);
+     [](const Font& font, const OutputOptions& options) {
+       return WriteBdfFile(font, options.name);
      }},
     {OutputFormat::Gfx, FileKind::CHeader, ".h", "Adafruit GFX",
-     [](const Font& font, const std::string& name, const std::string& program) {
-       return WriteGfxFont(font, name, program);
+     [](const Font& font, const OutputOptions& options) {
+       return WriteGfxFont(font, options.name, options.program, options.utf8Comments);
      }},
     {OutputFormat::CArrayHeader, FileKind::CHeader, ".h", nullptr,
-     [](const Font& font, const std::string& name, const std::string& program) {
-       return WriteCArray(font, name, true, program);
+     [](const Font& font, const OutputOptions& options) {
+       return WriteCArray(font, options.name, true, options.program, options.utf8Comments);
      }},
     {OutputFormat::CArraySource, FileKind::CSource, ".c", QT_TRANSLATE_NOOP("Editor", "Массив C"),
-     [](const Font& font, const std::string& name, const std::string& program) {
-       return WriteCArray(font, name, false, program);
+     [](const Font& font, const OutputOptions& options) {
+       return WriteCArray(font, options.name, false, options.program, options.utf8Comments);
      }},
 };
 

@@ -13,6 +13,15 @@
 
 enum class OutputFormat { Set, HexHeh, HexHeb, Bdf, Gfx, CArrayHeader, CArraySource };
 
+// What a writer is told besides the font.
+struct OutputOptions {
+  std::string name;                          // names the font or the array
+  std::string program = "rastrion-convert";  // named as the file's writer
+  // Glyph comments show the character itself in UTF-8; otherwise they are
+  // ASCII (the code and its U+ value), as every compiler takes them.
+  bool utf8Comments = false;
+};
+
 struct OutputFormatRow {
   OutputFormat format;
   FileKind kind;          // what the extension reads as
@@ -20,8 +29,7 @@ struct OutputFormatRow {
   // As the export dialog names it (UTF-8, translated by the editor), or
   // nullptr for a format the editor writes through a menu entry of its own.
   const char* shownName;
-  // `name` names the font or the array; `program` is named as the writer.
-  std::string (*write)(const Font& font, const std::string& name, const std::string& program);
+  std::string (*write)(const Font& font, const OutputOptions& options);
 };
 
 std::span<const OutputFormatRow> OutputFormats();

@@ -298,7 +298,7 @@ Change Editor::ExportFont() {
       return Change{};
     // The converter names the font or array after its output file the same way.
     const std::string bytes =
-        kind.write(m_ws.font, CIdentifierOfFileName(m_ws.files.SaveFileName), kEditorName);
+        kind.write(m_ws.font, {CIdentifierOfFileName(m_ws.files.SaveFileName), kEditorName});
     if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) m_platform.ShowError(*error);
     return Change{};
   });

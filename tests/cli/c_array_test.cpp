@@ -115,11 +115,11 @@ TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/font.h", "--name", "font"}).status, 0);
   const std::string text = ReadBytes(dir + "/font.h");
   for (const char* expected :
-       {"/* 0 0x00 */\n", "/* 32 0x20 */\n", "/* 65 0x41 'A' */\n", "/* 126 0x7E '~' */\n",
-        "/* 127 0x7F */\n", "/* 192 0xC0 'А' */\n", "/* 255 0xFF 'я' */\n", "#ifndef FONT_H\n",
-        "#define FONT_H\n", "#endif /* FONT_H */\n", "const unsigned char font[] = {\n",
-        "#define font_WIDTH 5\n", "#define font_HEIGHT 7\n", "#define font_COUNT 256\n",
-        "#define font_BYTES_PER_GLYPH 7\n"})
+       {"/* 0 0x00 U+0000 */\n", "/* 32 0x20 U+0020 */\n", "/* 65 0x41 U+0041 'A' */\n",
+        "/* 126 0x7E U+007E '~' */\n", "/* 127 0x7F U+007F */\n", "/* 192 0xC0 U+0410 */\n",
+        "/* 255 0xFF U+044F */\n", "#ifndef FONT_H\n", "#define FONT_H\n", "#endif /* FONT_H */\n",
+        "const unsigned char font[] = {\n", "#define font_WIDTH 5\n", "#define font_HEIGHT 7\n",
+        "#define font_COUNT 256\n", "#define font_BYTES_PER_GLYPH 7\n"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   // One comment line for every glyph and no more.
   size_t comments = 0;
@@ -129,6 +129,15 @@ TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
 
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/font.c"}).status, 0);
   EXPECT_EQ(ReadBytes(dir + "/font.c").find("#ifndef"), std::string::npos);
+
+  // The character itself on request; any other value is refused.
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/utf8.c", "--comments", "utf8"}).status, 0);
+  EXPECT_NE(ReadBytes(dir + "/utf8.c").find("/* 192 0xC0 U+0410 'А' */\n"), std::string::npos);
+  const ProcessResult refused =
+      RunConverter({dir + "/in.sam", "-o", dir + "/x.c", "--comments", "latin1"});
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.err.find("--comments: 'latin1' is neither ascii nor utf8"), std::string::npos)
+      << refused.err;
 }
 
 // A set with metrics: the baseline and a table of widths beside the same

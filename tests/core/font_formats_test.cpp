@@ -11,6 +11,7 @@
 
 #include "bdf_file.h"
 #include "bitmap_font.h"
+#include "c_array.h"
 #include "cp1251.h"
 #include "font_charset.h"
 #include "gfx_font.h"
@@ -387,15 +388,15 @@ TEST(GfxFont, EachGlyphIsItsInkBoxPackedAcrossRowsAndPaddedPerGlyph) {
   ws.font.GlyphSet[3][2][3] = 1;  // one dot in the middle
   const std::string header = WriteGfxFont(ws.font, "tiny");
   // The full box: 35 bits, 5 bytes; the lone dot one byte; no ink, no bytes.
-  EXPECT_NE(header.find("  // 1 0x01\n  0x82, 0x08, 0x20, 0xFE, 0x20,\n  // 2 0x02\n"
-                        "  // 3 0x03\n  0x80\n};\n"),
+  EXPECT_NE(header.find("  // 1 0x01 U+0001\n  0x82, 0x08, 0x20, 0xFE, 0x20,\n  // 2 0x02 U+0002\n"
+                        "  // 3 0x03 U+0003\n  0x80\n};\n"),
             std::string::npos)
       << header;
   EXPECT_NE(header.find("const GFXglyph tinyGlyphs[] PROGMEM = {\n"
-                        "  {0, 0, 0, 5, 0, 0}, // 0 0x00\n"
-                        "  {0, 5, 7, 5, 0, -6}, // 1 0x01\n"
-                        "  {5, 0, 0, 5, 0, 0}, // 2 0x02\n"
-                        "  {5, 1, 1, 5, 2, -3}  // 3 0x03\n};\n"),
+                        "  {0, 0, 0, 5, 0, 0}, // 0 0x00 U+0000\n"
+                        "  {0, 5, 7, 5, 0, -6}, // 1 0x01 U+0001\n"
+                        "  {5, 0, 0, 5, 0, 0}, // 2 0x02 U+0002\n"
+                        "  {5, 1, 1, 5, 2, -3}  // 3 0x03 U+0003\n};\n"),
             std::string::npos)
       << header;
   EXPECT_NE(header.find("const GFXfont tiny PROGMEM = {(uint8_t *)tinyBitmaps, (GFXglyph "
@@ -403,7 +404,7 @@ TEST(GfxFont, EachGlyphIsItsInkBoxPackedAcrossRowsAndPaddedPerGlyph) {
             std::string::npos);
   EXPECT_NE(header.find("#ifndef PROGMEM\n#define PROGMEM\n#endif\n"), std::string::npos);
   // A set without any ink still has a bitmap array C accepts.
-  EXPECT_NE(WriteGfxFont(Font{}, "blank").find("Bitmaps[] PROGMEM = {\n  // 0 0x00\n"),
+  EXPECT_NE(WriteGfxFont(Font{}, "blank").find("Bitmaps[] PROGMEM = {\n  // 0 0x00 U+0000\n"),
             std::string::npos);
   EXPECT_NE(WriteGfxFont(Font{}, "blank").find("  0x00\n};\n"), std::string::npos);
 }
@@ -490,11 +491,27 @@ TEST(GfxFont, TextLandsOnTheBaselineAtEachGlyphsAdvance) {
   }
 }
 
-TEST(CodeTitle, ShowsVisibleCharactersOnly) {
-  EXPECT_EQ(CodeTitle(65), "65 0x41 'A'");
-  EXPECT_EQ(CodeTitle(0xC6), "198 0xC6 'Ж'");
-  EXPECT_EQ(CodeTitle(0x20), "32 0x20");
-  EXPECT_EQ(CodeTitle(0x98), "152 0x98");
+TEST(CodeTitle, AsciiWithTheUnicodeValueAndTheCharacterOnRequest) {
+  EXPECT_EQ(CodeTitle(65), "65 0x41 U+0041 'A'");
+  EXPECT_EQ(CodeTitle(0xC6), "198 0xC6 U+0416");
+  EXPECT_EQ(CodeTitle(0xC6, true), "198 0xC6 U+0416 'Ж'");
+  EXPECT_EQ(CodeTitle(0x20), "32 0x20 U+0020");
+  EXPECT_EQ(CodeTitle(0x98, true), "152 0x98") << "no character";
+  EXPECT_EQ(CodeTitle(0xA0, true), "160 0xA0 U+00A0") << "nothing to see";
+  EXPECT_EQ(CodeTitle(0x97), "151 0x97 U+2014");
+}
+
+// Every byte of the default GFX and C array outputs is ASCII, so that
+// -finput-charset=ascii and older compilers take them.
+TEST(CodeTitle, TheDefaultOutputsAreAscii) {
+  Font font;
+  font.KS = 256;
+  for (const std::string& text :
+       {WriteGfxFont(font, "f"), WriteCArray(font, "f", true), WriteCArray(font, "f", false)})
+    for (unsigned char c : text) ASSERT_LT(c, 0x80) << text.substr(0, 80);
+  EXPECT_NE(WriteGfxFont(font, "f", "p", true).find("// 198 0xC6 U+0416 'Ж'\n"), std::string::npos);
+  EXPECT_NE(WriteCArray(font, "f", false, "p", true).find("/* 198 0xC6 U+0416 'Ж' */\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
   };
   ASSERT_EQ(std::size(rows), OutputFormats().size()) << "a row without its writer here";
   for (const auto& row : rows)
-    EXPECT_EQ(OutputFormatRowOf(row.format).write(font, "f", by), row.bytes)
+    EXPECT_EQ(OutputFormatRowOf(row.format).write(font, {"f", by}), row.bytes)
         << OutputFormatRowOf(row.format).extension;
   // The export offers BDF, GFX and the C array, in that order.
   std::vector<std::string> offered;
