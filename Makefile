@@ -7,6 +7,8 @@ PACKAGES := cmake ninja-build g++ clang qt6-base-dev libgtest-dev libbenchmark-d
             libfreetype-dev zlib1g-dev xfonts-base xfonts-utils console-setup-linux
 # Checking and packaging what gets installed; avra assembles the HEX files in a test.
 PACKAGES += desktop-file-utils appstream shared-mime-info dpkg-dev avra librsvg2-bin
+# avr-gcc builds the generated headers for an ATmega328P in a test.
+PACKAGES += gcc-avr avr-libc
 # The real-window test of focus and stacking runs under a window manager too.
 PACKAGES += openbox
 # The English interface (lupdate, lrelease, their CMake package) and Qt's own

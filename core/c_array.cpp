@@ -186,12 +186,37 @@ std::string CIdentifierOfFileName(std::string_view path) {
   return name;
 }
 
+std::string FirmwarePrelude(bool header) {
+  std::string out =
+      "#ifdef __AVR__\n#include <avr/pgmspace.h>\n#endif\n#ifndef PROGMEM\n#define "
+      "PROGMEM\n#endif\n";
+  if (header)
+    out +=
+        "#ifndef RASTRION_SHARED\n#if defined(__GNUC__)\n"
+        "#define RASTRION_SHARED __attribute__((weak))\n#else\n#define RASTRION_SHARED\n#endif\n"
+        "#ifdef __cplusplus\n#define RASTRION_EXTERN extern\n#else\n#define "
+        "RASTRION_EXTERN\n#endif\n"
+        "#endif\n";
+  return out;
+}
+
+std::string IncludeGuard(const std::string& name, const std::string& kind) {
+  return "RASTRION_" + UpperCase(name) + kind + "_H";
+}
+
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program, bool utf8Comments) {
   constexpr int kBytesPerLine = 16;
   static constexpr char kDigits[] = "0123456789ABCDEF";
   const int n = GlyphByteCount(font.X, font.Y, font.Layout.orientation);
-  const std::string guard = UpperCase(name) + "_H";
+  const std::string guard = IncludeGuard(name, "");
+  // In a header each table is extern in C++ too, so that it is one
+  // definition for the whole program.
+  auto table = [&](const std::string& array) {
+    return header
+               ? "RASTRION_EXTERN const unsigned char " + array + "[] PROGMEM RASTRION_SHARED = {\n"
+               : "const unsigned char " + array + "[] PROGMEM = {\n";
+  };
 
   std::string out;
   out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
@@ -199,10 +224,12 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
          LayoutLetters(font.Layout) + ":\n";
   out += "   " + LayoutInWords(font) + ".\n";
   out += "   Glyph n stands for character code n (Windows-1251). Written by " + program + ".";
-  // In C a const array has external linkage: two sources defining it clash.
-  if (header) out += "\n   Include this header from one source file only: it defines the array.";
+  out += "\n   On AVR the tables are in flash: read them with pgm_read_byte().";
+  if (header)
+    out += "\n   Any number of source files may include this header: the tables are there once.";
   out += " */\n";
-  if (header) out += "#ifndef " + guard + "\n#define " + guard + "\n";
+  if (header) out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
+  out += FirmwarePrelude(header);
   out += "\n";
   out += "#define " + name + "_WIDTH " + std::to_string(font.X) + "\n";
   out += "#define " + name + "_HEIGHT " + std::to_string(font.Y) + "\n";
@@ -213,7 +240,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
     out += "/* Rows above the baseline; each glyph's advance is in " + name + "_widths. */\n" +
            "#define " + name + "_BASELINE " + std::to_string(font.Ascent()) + "\n";
   out += "\n";
-  out += "const unsigned char " + name + "[] = {\n";
+  out += table(name);
 
   // The glyphs go straight into one buffer sized for the longest possible
   // text: a string a byte made this writer nine times slower than the HEX one.
@@ -249,7 +276,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   out.resize(static_cast<size_t>(p - out.data()));
   out += "};\n";
   if (metrics) {
-    out += "\nconst unsigned char " + name + "_widths[] = {\n";
+    out += "\n" + table(name + "_widths");
     for (int g = 0; g < font.KS; ++g) {
       out += g % kBytesPerLine == 0 ? "  " : " ";
       out += std::to_string(font.Width(g));

@@ -23,6 +23,17 @@ std::optional<std::string> CNameClash(std::string_view name);
 // keyword or clashes (CNameClash) gets "font" added.
 std::string CIdentifierOfFileName(std::string_view path);
 
+// What a generated header or source needs before its tables: on AVR
+// <avr/pgmspace.h>, so that PROGMEM puts them in flash whatever was included
+// before; elsewhere PROGMEM empty; and, for a header, RASTRION_SHARED and
+// RASTRION_EXTERN, which make the definition in every source file that
+// includes it the same one (a weak symbol with external linkage, in C++
+// too), so that a font used from two files links, in flash once.
+std::string FirmwarePrelude(bool header);
+// The include guard of a generated header: "RASTRION_" and the name in
+// capitals, so that it never is the guard of a library file ("FONT5X7_H").
+std::string IncludeGuard(const std::string& name, const std::string& kind);
+
 // `const unsigned char name[]` with the bytes of glyphs 0..KS-1 under
 // font.Layout, a comment line before each glyph with its code, and
 // name_WIDTH, name_HEIGHT, name_COUNT and name_BYTES_PER_GLYPH. A set with

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "c_array.h"
 #include "cp1251.h"
 
 namespace {
@@ -45,12 +46,19 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   out.reserve(600 + static_cast<size_t>(font.KS) * 60 + static_cast<size_t>(total) * 6);
   out += "// " + x + "x" + y + " dots, " + std::to_string(font.KS) +
          " glyphs; glyph n stands for character code n (Windows-1251).\n";
-  out += "// An Adafruit GFX font: include gfxfont.h (Adafruit_GFX.h) before this header,\n";
-  out += "// from one source file only, and select it with setFont(&" + name + ").\n";
+  out += "// An Adafruit GFX font: select it with setFont(&" + name + "). Any number of\n";
+  out += "// source files may include this header; the tables are in flash once.\n";
   out += "// Written by " + program + ".\n";
-  out += "#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
+  const std::string guard = IncludeGuard(name, "_GFX");
+  out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
+  out += "#include <Adafruit_GFX.h>\n";
+  out += FirmwarePrelude(true) + "\n";
+  // Extern in C++ too, so that each table is one definition for the program.
+  auto table = [&](const std::string& type, const std::string& array) {
+    return "RASTRION_EXTERN const " + type + " " + array + " PROGMEM RASTRION_SHARED = {";
+  };
 
-  out += "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n";
+  out += table("uint8_t", name + "Bitmaps[]") + "\n";
   int written = 0;
   for (int g = 0; g < font.KS; ++g) {
     const std::vector<uint8_t>& bytes = glyphs[static_cast<size_t>(g)].bytes;
@@ -70,7 +78,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   // The GFX baseline is under the cursor's row 0: cell row r lands at
   // r + 1 - A, so with no descent the bottom row is on the cursor's line.
   const int ascent = font.Ascent();
-  out += "const GFXglyph " + name + "Glyphs[] PROGMEM = {\n";
+  out += table("GFXglyph", name + "Glyphs[]") + "\n";
   for (int g = 0; g < font.KS; ++g) {
     const Glyph& glyph = glyphs[static_cast<size_t>(g)];
     const InkBox& ink = glyph.ink;
@@ -84,8 +92,8 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   }
   out += "};\n\n";
 
-  out += "const GFXfont " + name + " PROGMEM = {(uint8_t *)" + name + "Bitmaps, (GFXglyph *)" +
-         name + "Glyphs, 0, " + std::to_string(font.KS - 1) + ", " + std::to_string(font.Y + 1) +
-         "};\n";
+  out += table("GFXfont", name) + "(uint8_t *)" + name + "Bitmaps, (GFXglyph *)" + name +
+         "Glyphs, 0, " + std::to_string(font.KS - 1) + ", " + std::to_string(font.Y + 1) + "};\n";
+  out += "\n#endif /* " + guard + " */\n";
   return out;
 }

@@ -2,6 +2,7 @@
 // prints the array, and the bytes must be those of the HEX export.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -117,9 +118,11 @@ TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
   for (const char* expected :
        {"/* 0 0x00 U+0000 */\n", "/* 32 0x20 U+0020 */\n", "/* 65 0x41 U+0041 'A' */\n",
         "/* 126 0x7E U+007E '~' */\n", "/* 127 0x7F U+007F */\n", "/* 192 0xC0 U+0410 */\n",
-        "/* 255 0xFF U+044F */\n", "#ifndef FONT_H\n", "#define FONT_H\n", "#endif /* FONT_H */\n",
-        "const unsigned char font[] = {\n", "#define font_WIDTH 5\n", "#define font_HEIGHT 7\n",
-        "#define font_COUNT 256\n", "#define font_BYTES_PER_GLYPH 7\n"})
+        "/* 255 0xFF U+044F */\n", "#pragma once\n#ifndef RASTRION_FONT_H\n",
+        "#define RASTRION_FONT_H\n", "#endif /* RASTRION_FONT_H */\n",
+        "RASTRION_EXTERN const unsigned char font[] PROGMEM RASTRION_SHARED = {\n",
+        "#define font_WIDTH 5\n", "#define font_HEIGHT 7\n", "#define font_COUNT 256\n",
+        "#define font_BYTES_PER_GLYPH 7\n"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   // One comment line for every glyph and no more.
   size_t comments = 0;
@@ -128,7 +131,11 @@ TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
   EXPECT_EQ(comments, 256u);
 
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/font.c"}).status, 0);
-  EXPECT_EQ(ReadBytes(dir + "/font.c").find("#ifndef"), std::string::npos);
+  // A source has no include guard and defines its array once, plainly.
+  const std::string source = ReadBytes(dir + "/font.c");
+  EXPECT_EQ(source.find("#ifndef RASTRION_"), std::string::npos);
+  EXPECT_EQ(source.find("#pragma once"), std::string::npos);
+  EXPECT_NE(source.find("\nconst unsigned char font[] PROGMEM = {\n"), std::string::npos);
 
   // The character itself on request; any other value is refused.
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/utf8.c", "--comments", "utf8"}).status, 0);
@@ -186,6 +193,98 @@ TEST(ConvertCArrayText, HeaderCompilesAsCxx) {
                                        " && c++ -std=c++17 -Wall -Wextra -Werror -pedantic "
                                        "use.cpp -o use");
   EXPECT_EQ(build.status, 0) << build.err;
+}
+
+// A header included from two source files links, and its tables are in the
+// program once: the GFX font and the C array, in C and in C++.
+TEST(FirmwareHeaders, TwoSourceFilesShareOneCopyOfTheTables) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(8, 8, 64, 14).font));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/arr.h", "--name", "arr"}).status, 0);
+  ASSERT_EQ(
+      RunConverter({dir + "/in.sam", "-o", dir + "/gfx.h", "--format", "gfx", "--name", "gfx"})
+          .status,
+      0);
+  WriteBytes(dir + "/Adafruit_GFX.h",
+             "#include <stdint.h>\ntypedef struct { uint16_t bitmapOffset; uint8_t width, height, "
+             "xAdvance; int8_t xOffset, yOffset; } GFXglyph;\ntypedef struct { uint8_t *bitmap; "
+             "GFXglyph *glyph; uint16_t first, last; uint8_t yAdvance; } GFXfont;\n");
+  const std::string use = "#include \"arr.h\"\n#include \"gfx.h\"\n#include \"arr.h\"\n";
+  WriteBytes(dir + "/a.c",
+             use + "const void *a(void) { return arr; }\nint main(void) { return 0; }\n");
+  WriteBytes(dir + "/b.c", use + "const void *b(void) { return gfx.bitmap; }\n");
+  for (const char* language : {"c", "c++"}) {
+    SCOPED_TRACE(language);
+    const std::string flags = std::string(" -x ") + language +
+                              (std::string(language) == "c" ? " -std=c99" : " -std=c++11") +
+                              " -Wall -Wextra -Werror -pedantic -I. -c ";
+    const ProcessResult build =
+        RunShell("cd " + ShellQuoted(dir) + " && cc" + flags + "a.c -o a.o && cc" + flags +
+                 "b.c -o b.o && c++ a.o b.o -o both && nm both");
+    ASSERT_EQ(build.status, 0) << build.err;
+    for (const char* symbol : {" arr\n", " gfxBitmaps\n", " gfxGlyphs\n", " gfx\n"}) {
+      size_t count = 0;
+      for (size_t at = build.out.find(symbol); at != std::string::npos;
+           at = build.out.find(symbol, at + 1))
+        ++count;
+      EXPECT_EQ(count, 1u) << symbol;
+    }
+  }
+}
+
+// On AVR the tables go to flash whatever was included before, and the
+// largest font, used from two source files, links for an ATmega328P (2 KB
+// of RAM, 32 KB of flash) built as the Arduino tools build: with data
+// sections that the linker drops when nothing uses them, so that the copy
+// the weak symbol did not take is gone.
+TEST(FirmwareHeaders, OnAvrTheTablesAreInFlash) {
+  if (RunShell("command -v avr-gcc").status != 0) GTEST_SKIP() << "avr-gcc is not installed";
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 16, 256, 15).font));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/arr.h", "--name", "arr"}).status, 0);
+  ASSERT_EQ(
+      RunConverter({dir + "/in.sam", "-o", dir + "/gfx.h", "--format", "gfx", "--name", "gfx"})
+          .status,
+      0);
+  WriteBytes(dir + "/Adafruit_GFX.h",
+             "#include <stdint.h>\ntypedef struct { uint16_t bitmapOffset; uint8_t width, height, "
+             "xAdvance; int8_t xOffset, yOffset; } GFXglyph;\ntypedef struct { uint8_t *bitmap; "
+             "GFXglyph *glyph; uint16_t first, last; uint8_t yAdvance; } GFXfont;\n");
+  // The fonts first, <avr/pgmspace.h> after them.
+  const std::string use = "#include \"arr.h\"\n#include \"gfx.h\"\n#include <avr/pgmspace.h>\n";
+  // Both files use the array; the second the GFX bitmaps too.
+  WriteBytes(dir + "/a.c", use +
+                               "uint8_t a(int i) { return pgm_read_byte(&arr[i]); }\n"
+                               "uint8_t b(int i);\nint main(void) { return a(0) + b(1); }\n");
+  WriteBytes(dir + "/b.c",
+             use +
+                 "extern \"C\" uint8_t b(int i) {\n"
+                 "  return pgm_read_byte(&gfxBitmaps[i]) + pgm_read_byte(&arr[i]);\n}\n");
+  const std::string flags =
+      " -mmcu=atmega328p -Os -ffunction-sections -fdata-sections -Wall -Wextra -Werror -I. ";
+  const ProcessResult build = RunShell(
+      "cd " + ShellQuoted(dir) + " && avr-gcc" + flags + "-c a.c -o a.o && avr-gcc" + flags +
+      "-x c++ -c b.c -o b.o && avr-gcc -mmcu=atmega328p -Wl,--gc-sections a.o b.o -o font.elf && "
+      "avr-objdump -t "
+      "a.o b.o && avr-size -A font.elf");
+  ASSERT_EQ(build.status, 0) << build.err << build.out;
+  for (const char* symbol : {" arr\n", " gfxBitmaps\n", " gfxGlyphs\n", " gfx\n"}) {
+    const size_t at = build.out.find(symbol);
+    ASSERT_NE(at, std::string::npos) << symbol;
+    const size_t line = build.out.rfind('\n', at);
+    EXPECT_NE(build.out.substr(line, at - line).find(".progmem.data"), std::string::npos)
+        << build.out.substr(line, at - line + 12);
+  }
+  // The RAM a program of the two fonts takes: a few bytes, not kilobytes;
+  // and the flash one copy of the 8 KB array and one of the GFX bitmaps (at
+  // most 8 KB), not two of the array.
+  const auto sectionSize = [&](const char* name) {
+    const size_t at = build.out.find(std::string("\n") + name + " ");
+    return at == std::string::npos ? -1 : std::stoi(build.out.substr(at + 1 + std::strlen(name)));
+  };
+  EXPECT_LT(sectionSize(".data"), 64);
+  EXPECT_GT(sectionSize(".text"), 8192 + 4096);
+  EXPECT_LT(sectionSize(".text"), 2 * 8192 + 1024);
 }
 
 }  // namespace

@@ -392,19 +392,20 @@ TEST(GfxFont, EachGlyphIsItsInkBoxPackedAcrossRowsAndPaddedPerGlyph) {
                         "  // 3 0x03 U+0003\n  0x80\n};\n"),
             std::string::npos)
       << header;
-  EXPECT_NE(header.find("const GFXglyph tinyGlyphs[] PROGMEM = {\n"
+  EXPECT_NE(header.find("RASTRION_EXTERN const GFXglyph tinyGlyphs[] PROGMEM RASTRION_SHARED = {\n"
                         "  {0, 0, 0, 5, 0, 0}, // 0 0x00 U+0000\n"
                         "  {0, 5, 7, 5, 0, -6}, // 1 0x01 U+0001\n"
                         "  {5, 0, 0, 5, 0, 0}, // 2 0x02 U+0002\n"
                         "  {5, 1, 1, 5, 2, -3}  // 3 0x03 U+0003\n};\n"),
             std::string::npos)
       << header;
-  EXPECT_NE(header.find("const GFXfont tiny PROGMEM = {(uint8_t *)tinyBitmaps, (GFXglyph "
-                        "*)tinyGlyphs, 0, 3, 8};\n"),
+  EXPECT_NE(header.find("RASTRION_EXTERN const GFXfont tiny PROGMEM RASTRION_SHARED = {(uint8_t "
+                        "*)tinyBitmaps, (GFXglyph *)tinyGlyphs, 0, 3, 8};\n"),
             std::string::npos);
   EXPECT_NE(header.find("#ifndef PROGMEM\n#define PROGMEM\n#endif\n"), std::string::npos);
   // A set without any ink still has a bitmap array C accepts.
-  EXPECT_NE(WriteGfxFont(Font{}, "blank").find("Bitmaps[] PROGMEM = {\n  // 0 0x00 U+0000\n"),
+  EXPECT_NE(WriteGfxFont(Font{}, "blank")
+                .find("Bitmaps[] PROGMEM RASTRION_SHARED = {\n  // 0 0x00 U+0000\n"),
             std::string::npos);
   EXPECT_NE(WriteGfxFont(Font{}, "blank").find("  0x00\n};\n"), std::string::npos);
 }
@@ -418,7 +419,7 @@ struct GfxRead {
 
 GfxRead ReadGfxHeader(const std::string& header) {
   GfxRead read;
-  const size_t bitmapStart = header.find("Bitmaps[] PROGMEM = {");
+  const size_t bitmapStart = header.find("Bitmaps[] PROGMEM RASTRION_SHARED = {");
   const size_t bitmapEnd = header.find("};", bitmapStart);
   for (size_t p = header.find("0x", bitmapStart); p < bitmapEnd; p = header.find("0x", p + 4)) {
     // Comment lines name codes as "0x41" too: only values after a line's
@@ -427,7 +428,7 @@ GfxRead ReadGfxHeader(const std::string& header) {
     if (header.compare(lineStart, 4, "  //") == 0) continue;
     read.bitmap.push_back(std::stoi(header.substr(p + 2, 2), nullptr, 16));
   }
-  const size_t glyphStart = header.find("Glyphs[] PROGMEM = {");
+  const size_t glyphStart = header.find("Glyphs[] PROGMEM RASTRION_SHARED = {");
   const size_t glyphEnd = header.find("};", glyphStart);
   for (size_t p = header.find("  {", glyphStart); p < glyphEnd; p = header.find("  {", p + 3)) {
     std::array<int, 6> g{};

@@ -517,8 +517,11 @@ TEST(FontImport, FontsOfTheDebianPackagesImportWithTheirLetters) {
 // reading of them: bits run on across rows from bitmapOffset, high bit
 // first; a glyph is drawn at the cursor plus its offsets, the cursor's y
 // being the baseline; the cursor moves on by xAdvance.
-constexpr const char* kRenderer = R"(#include <stdint.h>
-#include <stdio.h>
+// The library's types, as its Adafruit_GFX.h brings them; the header
+// includes that file itself.
+constexpr const char* kGfxTypes = R"(#ifndef ADAFRUIT_GFX_STUB_H
+#define ADAFRUIT_GFX_STUB_H
+#include <stdint.h>
 typedef struct {
   uint16_t bitmapOffset;
   uint8_t width, height;
@@ -531,6 +534,10 @@ typedef struct {
   uint16_t first, last;
   uint8_t yAdvance;
 } GFXfont;
+#endif
+)";
+
+constexpr const char* kRenderer = R"(#include <stdio.h>
 #include "font.h"
 
 static char canvas[32][16 * 16 + 1];
@@ -570,6 +577,7 @@ TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
     const Workspace ws = FontableSet(size.x, size.y, size.ks, 40 + size.x);
     WriteBytes(dir + "/font.h", WriteGfxFont(ws.font, "testFont"));
     WriteBytes(dir + "/render.c", kRenderer);
+    WriteBytes(dir + "/Adafruit_GFX.h", kGfxTypes);
     const std::string text = Utf8ToCp1251("AЖz~1\x7F");
     std::string textLiteral = "\"";
     for (char c : text) {
@@ -579,13 +587,14 @@ TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
     }
     textLiteral += "\"";
     const std::string compile =
-        std::string(RASTRION_HOST_CC) +
-        " -std=c99 -Wall -Wextra -Werror -DFONT=testFont '-DTEXT=" + textLiteral + "' -o " + dir +
-        "/render " + dir + "/render.c";
+        std::string(RASTRION_HOST_CC) + " -std=c99 -Wall -Wextra -Werror -I" + dir +
+        " -DFONT=testFont '-DTEXT=" + textLiteral + "' -o " + dir + "/render " + dir + "/render.c";
     ASSERT_EQ(RunCommand(compile), 0) << compile;
     // Arduino sketches are C++: the header must build there as well.
     const std::string compileCxx = std::string(RASTRION_HOST_CXX) +
-                                   " -x c++ -std=c++11 -Wall -Wextra -Werror -fsyntax-only "
+                                   " -x c++ -std=c++11 -Wall -Wextra -Werror -fsyntax-only -I" +
+                                   dir +
+                                   " "
                                    "-DFONT=testFont '-DTEXT=" +
                                    textLiteral + "' " + dir + "/render.c";
     ASSERT_EQ(RunCommand(compileCxx), 0) << compileCxx;
