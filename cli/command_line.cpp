@@ -189,7 +189,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   for (size_t i = 0; i < raw.outputs.size(); ++i) {
     const std::string& output = raw.outputs[i];
     if (output.empty()) return raw.outputSpellings[i] + ": empty file name";
-    if (OutputFormatOfName(output, false) == nullptr)
+    if (OutputFormatOfName(output) == nullptr)
       return output + ": unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)";
     // The second write would silently replace the first.
     if (std::find(raw.outputs.begin(), raw.outputs.begin() + static_cast<long>(i), output) !=
@@ -210,11 +210,12 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   }
   if (has(ValueOption::Format)) {
     const std::string& text = *raw.Of(ValueOption::Format);
-    if (text != "gfx") return "--format: " + Quoted(text) + " is not a format (gfx)";
+    if (text != "gfx" && text != "max7219")
+      return "--format: " + Quoted(text) + " is not a format (gfx, max7219)";
     if (std::none_of(request.outputs.begin(), request.outputs.end(),
                      [](const std::string& o) { return FileKindOf(o) == FileKind::CHeader; }))
-      return "--format gfx needs a .h output";
-    request.gfx = true;
+      return "--format " + text + " needs a .h output";
+    request.headerFormat = text == "gfx" ? OutputFormat::Gfx : OutputFormat::Max7219;
   }
   if (has(ValueOption::Comments)) {
     const std::string& text = *raw.Of(ValueOption::Comments);
@@ -366,6 +367,8 @@ Output:
                         the name of a GFX font and the family of a BDF font
   --format gfx          write the .h as an Adafruit GFX font (GFXfont NAME,
                         NAMEBitmaps, NAMEGlyphs) instead of the C array
+  --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED
+                        matrices), for sets of at most 8 rows
   --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
                         its U+ value (default), or with the character in UTF-8
   --preview TEXT        print TEXT (UTF-8; Cyrillic as Windows-1251 codes)

@@ -8,6 +8,7 @@
 
 #include "file_kind.h"
 #include "fill_options.h"
+#include "output_formats.h"
 #include "workspace.h"
 
 // Exit statuses: scripts tell a wrong command line from a bad file.
@@ -43,7 +44,9 @@ struct ConvertRequest {
   std::optional<std::string> preview;  // UTF-8, as typed
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input
-  bool gfx = false;                 // a .h output as an Adafruit GFX font
+  // What a .h output is: the C array, or with --format an Adafruit GFX font
+  // or a MAX7219 font table.
+  OutputFormat headerFormat = OutputFormat::CArrayHeader;
 };
 
 enum class CommandAction { Convert, Help, Version };

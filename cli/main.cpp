@@ -57,7 +57,7 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
 
 std::string OutputBytes(const Font& set, const ConvertRequest& request, const std::string& output) {
   // The command line has taken only names that a row writes.
-  const OutputFormatRow& row = *OutputFormatOfName(output, request.gfx);
+  const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
   OutputOptions options;
   options.name = request.arrayName.value_or(CIdentifierOfFileName(output));
   options.utf8Comments = request.utf8Comments;
@@ -86,6 +86,11 @@ int Run(const ConvertRequest& request) {
 
   // In the order given; a failure stops there, and what was written before
   // it stays, each file complete.
+  // A format that cannot take the set is told before any file is written.
+  for (const std::string& output : request.outputs)
+    if (const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat); row.unfit)
+      if (const std::string reason = row.unfit(set); !reason.empty())
+        return Fail(kExitUsage, output + ": " + reason);
   for (const std::string& output : request.outputs) {
     if (const std::optional<std::string> error =
             SaveFileSafely(output, OutputBytes(set, request, output)))

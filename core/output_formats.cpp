@@ -6,6 +6,7 @@
 #include "c_array.h"
 #include "gfx_font.h"
 #include "hex_file.h"
+#include "max7219_font.h"
 #include "set_file.h"
 
 // lupdate reads the shown names through Qt's marker; core has no Qt, so the
@@ -43,6 +44,11 @@ constexpr OutputFormatRow kFormats[] = {
      [](const Font& font, const OutputOptions& options) {
        return WriteCArray(font, options.name, false, options.program, options.utf8Comments);
      }},
+    {OutputFormat::Max7219, FileKind::CHeader, ".h", "MAX7219 (MD_MAX72XX)",
+     [](const Font& font, const OutputOptions& options) {
+       return WriteMax7219Font(font, options.name, options.program, options.utf8Comments);
+     },
+     Max7219Unfit},
 };
 
 }  // namespace
@@ -55,12 +61,11 @@ const OutputFormatRow& OutputFormatRowOf(OutputFormat format) {
   return kFormats[0];
 }
 
-const OutputFormatRow* OutputFormatOfName(std::string_view path, bool gfx) {
+const OutputFormatRow* OutputFormatOfName(std::string_view path, OutputFormat headerFormat) {
   const std::optional<FileKind> kind = FileKindOf(path);
   // A packed name would hold unpacked bytes.
   if (!kind || path.ends_with(".gz") || path.ends_with(".GZ")) return nullptr;
-  if (*kind == FileKind::CHeader)
-    return &OutputFormatRowOf(gfx ? OutputFormat::Gfx : OutputFormat::CArrayHeader);
+  if (*kind == FileKind::CHeader) return &OutputFormatRowOf(headerFormat);
   for (const OutputFormatRow& row : kFormats)
     if (row.kind == *kind) return &row;
   return nullptr;

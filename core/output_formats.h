@@ -11,7 +11,7 @@
 #include "file_kind.h"
 #include "workspace.h"
 
-enum class OutputFormat { Set, HexHeh, HexHeb, Bdf, Gfx, CArrayHeader, CArraySource };
+enum class OutputFormat { Set, HexHeh, HexHeb, Bdf, Gfx, CArrayHeader, CArraySource, Max7219 };
 
 // What a writer is told besides the font.
 struct OutputOptions {
@@ -30,11 +30,16 @@ struct OutputFormatRow {
   // nullptr for a format the editor writes through a menu entry of its own.
   const char* shownName;
   std::string (*write)(const Font& font, const OutputOptions& options);
+  // Why a set cannot be written so, in the messages' language; nullptr for
+  // a format that takes every set.
+  std::string (*unfit)(const Font& font) = nullptr;
 };
 
 std::span<const OutputFormatRow> OutputFormats();
 const OutputFormatRow& OutputFormatRowOf(OutputFormat format);
 // The row an output file's name asks for: nullptr for a name no writer
 // takes (a font kind other than BDF, a packed name, an unknown extension).
-// A ".h" is a C array header unless gfx.
-const OutputFormatRow* OutputFormatOfName(std::string_view path, bool gfx);
+// A ".h" is a C array header unless headerFormat names another (the
+// converter's --format).
+const OutputFormatRow* OutputFormatOfName(std::string_view path,
+                                          OutputFormat headerFormat = OutputFormat::CArrayHeader);

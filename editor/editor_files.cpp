@@ -287,12 +287,19 @@ Change Editor::ExportFont() {
       m_ws.files.SaveFileName.clear();
       return Change{};
     }
-    // A name typed with an offered extension says the kind, whatever the filter.
+    // A name typed with another offered extension says the kind, whatever
+    // the filter: the first kind with that extension.
     int chosen = choice->filter;
-    for (int k = 0; k < kKinds; ++k)
-      if (EndsWith(choice->path, kinds[k]->extension)) chosen = k;
+    if (!EndsWith(choice->path, kinds[chosen]->extension))
+      for (int k = kKinds - 1; k >= 0; --k)
+        if (EndsWith(choice->path, kinds[k]->extension)) chosen = k;
     m_exportKind = chosen;
     const OutputFormatRow& kind = *kinds[chosen];
+    if (kind.unfit)
+      if (const std::string reason = kind.unfit(m_ws.font); !reason.empty()) {
+        m_platform.ShowError(reason);
+        return Change{};
+      }
     m_ws.files.SaveFileName = choice->path;
     if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, kind.extension, kind.extension))
       return Change{};

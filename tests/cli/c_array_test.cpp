@@ -287,4 +287,60 @@ TEST(FirmwareHeaders, OnAvrTheTablesAreInFlash) {
   EXPECT_LT(sectionSize(".text"), 2 * 8192 + 1024);
 }
 
+// The MAX7219 table read as MD_MAX72XX reads a font: 'F' and the version,
+// first, last and height, then each character's width and its columns from
+// the first code on; a program built from the header prints every glyph's
+// columns, and they are the set's dots, the top row in bit 0, as wide as the
+// glyph's width.
+TEST(Max7219Font, TheLibrarysWalkOfTheTableGivesTheSetsColumns) {
+  const std::string dir = FreshTestDirectory();
+  Workspace ws = RandomSet(6, 8, 40, 16);
+  for (int g = 0; g < 40; ++g) ws.font.SetWidth(g, 1 + g % 6);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  ASSERT_EQ(
+      RunConverter({dir + "/in.sam", "-o", dir + "/m.h", "--format", "max7219", "--name", "m"})
+          .status,
+      0);
+  WriteBytes(dir + "/walk.c",
+             "#include <stdio.h>\n#include \"m.h\"\n"
+             "int main(void) {\n"
+             "  const uint8_t *p = m;\n"
+             "  unsigned first, last, height, c, k;\n"
+             "  if (*p++ != 'F' || *p++ != 1) return 1;\n"
+             "  first = *p++; last = *p++; height = *p++;\n"
+             "  printf(\"%u %u %u\\n\", first, last, height);\n"
+             "  for (c = first; c <= last; ++c) {\n"
+             "    unsigned width = *p++;\n"
+             "    for (k = 0; k < width; ++k) printf(\"%u \", *p++);\n"
+             "    printf(\"\\n\");\n"
+             "  }\n"
+             "  return 0;\n}\n");
+  for (const char* compiler : {"cc -std=c99", "c++ -x c++ -std=c++11"}) {
+    SCOPED_TRACE(compiler);
+    const ProcessResult build =
+        RunShell("cd " + ShellQuoted(dir) + " && " + compiler +
+                 " -Wall -Wextra -Werror -pedantic walk.c -o walk && ./walk");
+    ASSERT_EQ(build.status, 0) << build.err;
+    std::string expected = "0 39 8\n";
+    for (int g = 0; g < 40; ++g) {
+      for (int c = 0; c < ws.font.Width(g); ++c) {
+        unsigned column = 0;
+        for (int r = 0; r < 8; ++r)
+          if (ws.font.GlyphSet[g][c][r]) column |= 1u << r;
+        expected += std::to_string(column) + " ";
+      }
+      expected += "\n";
+    }
+    EXPECT_EQ(build.out, expected);
+  }
+  // Taller than a column byte: refused, nothing written.
+  WriteBytes(dir + "/tall.sam", WriteSetFile(RandomSet(6, 9, 8, 17).font));
+  const ProcessResult tall =
+      RunConverter({dir + "/tall.sam", "-o", dir + "/t.h", "--format", "max7219"});
+  EXPECT_NE(tall.status, 0);
+  EXPECT_NE(tall.err.find("для MAX7219 нужно не больше 8 строк, в наборе 9"), std::string::npos)
+      << tall.err;
+  EXPECT_FALSE(FileExists(dir + "/t.h"));
+}
+
 }  // namespace

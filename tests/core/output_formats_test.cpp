@@ -8,6 +8,7 @@
 #include "c_array.h"
 #include "gfx_font.h"
 #include "hex_file.h"
+#include "max7219_font.h"
 #include "set_file.h"
 #include "workspace_compare.h"
 
@@ -16,24 +17,25 @@ namespace {
 TEST(OutputFormats, ANameAsksForItsRow) {
   const struct {
     const char* name;
-    bool gfx;
+    OutputFormat header;  // what --format makes a .h
     std::optional<OutputFormat> format;
   } rows[] = {
-      {"a.sam", false, OutputFormat::Set},
-      {"a.heh", false, OutputFormat::HexHeh},
-      {"a.HEB", false, OutputFormat::HexHeb},
-      {"a.bdf", false, OutputFormat::Bdf},
-      {"a.h", false, OutputFormat::CArrayHeader},
-      {"a.h", true, OutputFormat::Gfx},
-      {"a.c", false, OutputFormat::CArraySource},
-      {"a.c", true, OutputFormat::CArraySource},
-      {"a.bdf.gz", false, std::nullopt},
-      {"a.pcf", false, std::nullopt},
-      {"a.psf", false, std::nullopt},
-      {"a.txt", false, std::nullopt},
+      {"a.sam", OutputFormat::CArrayHeader, OutputFormat::Set},
+      {"a.heh", OutputFormat::CArrayHeader, OutputFormat::HexHeh},
+      {"a.HEB", OutputFormat::CArrayHeader, OutputFormat::HexHeb},
+      {"a.bdf", OutputFormat::CArrayHeader, OutputFormat::Bdf},
+      {"a.h", OutputFormat::CArrayHeader, OutputFormat::CArrayHeader},
+      {"a.h", OutputFormat::Gfx, OutputFormat::Gfx},
+      {"a.h", OutputFormat::Max7219, OutputFormat::Max7219},
+      {"a.c", OutputFormat::CArrayHeader, OutputFormat::CArraySource},
+      {"a.c", OutputFormat::Gfx, OutputFormat::CArraySource},
+      {"a.bdf.gz", OutputFormat::CArrayHeader, std::nullopt},
+      {"a.pcf", OutputFormat::CArrayHeader, std::nullopt},
+      {"a.psf", OutputFormat::CArrayHeader, std::nullopt},
+      {"a.txt", OutputFormat::CArrayHeader, std::nullopt},
   };
   for (const auto& row : rows) {
-    const OutputFormatRow* found = OutputFormatOfName(row.name, row.gfx);
+    const OutputFormatRow* found = OutputFormatOfName(row.name, row.header);
     EXPECT_EQ(found ? std::optional(found->format) : std::nullopt, row.format) << row.name;
   }
 }
@@ -56,16 +58,17 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
       {OutputFormat::Gfx, WriteGfxFont(font, "f", by)},
       {OutputFormat::CArrayHeader, WriteCArray(font, "f", true, by)},
       {OutputFormat::CArraySource, WriteCArray(font, "f", false, by)},
+      {OutputFormat::Max7219, WriteMax7219Font(font, "f", by)},
   };
   ASSERT_EQ(std::size(rows), OutputFormats().size()) << "a row without its writer here";
   for (const auto& row : rows)
     EXPECT_EQ(OutputFormatRowOf(row.format).write(font, {"f", by}), row.bytes)
         << OutputFormatRowOf(row.format).extension;
-  // The export offers BDF, GFX and the C array, in that order.
+  // The export offers BDF, GFX, the C array and MAX7219, in that order.
   std::vector<std::string> offered;
   for (const OutputFormatRow& row : OutputFormats())
     if (row.shownName) offered.push_back(row.extension);
-  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "font_import.h"
 #include "gfx_font.h"
 #include "glyph_picture.h"
+#include "max7219_font.h"
 #include "scripted_platform.h"
 #include "set_file.h"
 #include "workspace_compare.h"
@@ -285,7 +286,8 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
 
   ASSERT_EQ(platform.saveChoiceRequests.size(), 1u);
   EXPECT_EQ(platform.saveChoiceRequests[0].filters,
-            (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c"}));
+            (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c",
+                                      "MAX7219 (MD_MAX72XX)|*.h"}));
   EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "5x7_4_.bdf");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.replaceQuestions.empty());
@@ -300,17 +302,34 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FontExport,
-                         ::testing::Values(ExportRow{"Bdf", 0, ".bdf", WriteBdfFile},
-                                           ExportRow{"Gfx", 1, ".h", EditorGfx},
-                                           ExportRow{"CArray", 2, ".c",
-                                                     [](const Font& font, const std::string& name) {
-                                                       return WriteCArray(font, name, false,
-                                                                          "rastrion");
-                                                     }}),
-                         [](const testing::TestParamInfo<ExportRow>& info) {
-                           return std::string(info.param.name);
-                         });
+// A ".h" typed while the MAX7219 filter is chosen stays MAX7219; a set of
+// more than 8 rows is refused with the reason, and nothing is written.
+TEST_F(FontFiles, AMax7219ExportKeepsItsFilterAndRefusesATallSet) {
+  MakeSet();
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/m.h", 3});
+  editor.ExportFont();
+  EXPECT_NE(ReadBytes(dir + "/m.h").find("setFont(m)"), std::string::npos);
+  editor.NewSet("5", "12", "4", false);
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/tall.h", 3});
+  editor.ExportFont();
+  EXPECT_EQ(platform.errors,
+            std::vector<std::string>{"для MAX7219 нужно не больше 8 строк, в наборе 12"});
+  EXPECT_FALSE(fs::exists(dir + "/tall.h"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FontExport,
+    ::testing::Values(ExportRow{"Bdf", 0, ".bdf", WriteBdfFile},
+                      ExportRow{"Gfx", 1, ".h", EditorGfx},
+                      ExportRow{"CArray", 2, ".c",
+                                [](const Font& font, const std::string& name) {
+                                  return WriteCArray(font, name, false, "rastrion");
+                                }},
+                      ExportRow{"Max7219", 3, ".h",
+                                [](const Font& font, const std::string& name) {
+                                  return WriteMax7219Font(font, name, "rastrion");
+                                }}),
+    [](const testing::TestParamInfo<ExportRow>& info) { return std::string(info.param.name); });
 
 TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing) {
   MakeSet();

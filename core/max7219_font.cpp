@@ -1,0 +1,43 @@
+#include "max7219_font.h"
+
+#include "c_array.h"
+#include "cp1251.h"
+#include "language.h"
+
+std::string Max7219Unfit(const Font& font) {
+  if (font.Y <= 8) return {};
+  return InLanguage("для MAX7219 нужно не больше 8 строк, в наборе ",
+                    "MAX7219 takes at most 8 rows, the set has ") +
+         std::to_string(font.Y);
+}
+
+std::string WriteMax7219Font(const Font& font, const std::string& name, const std::string& program,
+                             bool utf8Comments) {
+  const std::string guard = IncludeGuard(name, "_MAX7219");
+  std::string out;
+  out += "// " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
+         std::to_string(font.KS) + " glyphs; glyph n stands for character code n (Windows-1251).\n";
+  out += "// A font table of MD_MAX72XX: select it with setFont(" + name +
+         "). Each glyph is its width,\n";
+  out += "// then a byte a column, the left column first, the top row in bit 0.\n";
+  out += "// Written by " + program + ".\n";
+  out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
+  out += "#include <stdint.h>\n";
+  out += FirmwarePrelude(true) + "\n";
+  out += "RASTRION_EXTERN const uint8_t " + name + "[] PROGMEM RASTRION_SHARED = {\n";
+  out += "  'F', 1, 0, " + std::to_string(font.KS - 1) + ", " + std::to_string(font.Y) + ",\n";
+  for (int g = 0; g < font.KS; ++g) {
+    const int width = font.Width(g);
+    out += "  " + std::to_string(width) + ",";
+    for (int c = 0; c < width; ++c) {
+      unsigned column = 0;
+      for (int r = 0; r < font.Y; ++r)
+        if (font.GlyphSet[g][c][r] == 1) column |= 1u << r;
+      out += " " + std::to_string(column);
+      if (g != font.KS - 1 || c != width - 1) out += ",";
+    }
+    out += "  // " + CodeTitle(g, utf8Comments) + "\n";
+  }
+  out += "};\n\n#endif /* " + guard + " */\n";
+  return out;
+}
