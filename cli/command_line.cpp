@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "c_array.h"
@@ -43,9 +44,10 @@ enum class ValueOption {
   HorizontalAlign,
   Spacing,
   Format,
-  Comments
+  Comments,
+  Codes
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Comments) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Codes) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -68,6 +70,7 @@ constexpr OptionName kValueOptions[] = {
     {"--spacing", ValueOption::Spacing},
     {"--format", ValueOption::Format},
     {"--comments", ValueOption::Comments},
+    {"--codes", ValueOption::Codes},
 };
 
 // The options without a value.
@@ -210,12 +213,36 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   }
   if (has(ValueOption::Format)) {
     const std::string& text = *raw.Of(ValueOption::Format);
-    if (text != "gfx" && text != "max7219")
-      return "--format: " + Quoted(text) + " is not a format (gfx, max7219)";
+    if (text != "gfx" && text != "max7219" && text != "hd44780")
+      return "--format: " + Quoted(text) + " is not a format (gfx, max7219, hd44780)";
     if (std::none_of(request.outputs.begin(), request.outputs.end(),
                      [](const std::string& o) { return FileKindOf(o) == FileKind::CHeader; }))
       return "--format " + text + " needs a .h output";
-    request.headerFormat = text == "gfx" ? OutputFormat::Gfx : OutputFormat::Max7219;
+    request.headerFormat = text == "gfx"       ? OutputFormat::Gfx
+                           : text == "max7219" ? OutputFormat::Max7219
+                                               : OutputFormat::Hd44780;
+  }
+  if (has(ValueOption::Codes)) {
+    if (request.headerFormat != OutputFormat::Hd44780)
+      return "--codes goes with --format hd44780 only";
+    // Codes as C writes them: decimal, or hexadecimal after "0x".
+    const std::string& text = *raw.Of(ValueOption::Codes);
+    size_t start = 0;
+    while (true) {
+      const size_t comma = text.find(',', start);
+      const std::string item =
+          text.substr(start, comma == std::string::npos ? comma : comma - start);
+      const bool hex = item.size() > 2 && (item.starts_with("0x") || item.starts_with("0X"));
+      int value = -1;
+      const char* first = item.data() + (hex ? 2 : 0);
+      const char* last = item.data() + item.size();
+      const auto [end, error] = std::from_chars(first, last, value, hex ? 16 : 10);
+      if (item.empty() || error != std::errc() || end != last || value > 255)
+        return "--codes: " + Quoted(item) + " is not a code from 0 to 255";
+      request.codes.push_back(value);
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
   }
   if (has(ValueOption::Comments)) {
     const std::string& text = *raw.Of(ValueOption::Comments);
@@ -369,6 +396,10 @@ Output:
                         NAMEBitmaps, NAMEGlyphs) instead of the C array
   --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED
                         matrices), for sets of at most 8 rows
+  --format hd44780      write the .h as custom characters of an HD44780 LCD
+                        (createChar), for sets of 5x8 (eight) or 5x10 (four)
+  --codes LIST          with hd44780: the glyphs to take, in order, as codes
+                        separated by commas (65,0xC6); default 0, 1, ...
   --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
                         its U+ value (default), or with the character in UTF-8
   --preview TEXT        print TEXT (UTF-8; Cyrillic as Windows-1251 codes)

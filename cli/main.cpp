@@ -55,13 +55,18 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
   return path + ": " + (result.message.empty() ? std::string("refused") : result.message);
 }
 
-std::string OutputBytes(const Font& set, const ConvertRequest& request, const std::string& output) {
-  // The command line has taken only names that a row writes.
-  const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
+OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& output) {
   OutputOptions options;
   options.name = request.arrayName.value_or(CIdentifierOfFileName(output));
   options.utf8Comments = request.utf8Comments;
-  return row.write(set, options);
+  options.codes = request.codes;
+  return options;
+}
+
+std::string OutputBytes(const Font& set, const ConvertRequest& request, const std::string& output) {
+  // The command line has taken only names that a row writes.
+  const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
+  return row.write(set, OutputOptionsOf(request, output));
 }
 
 int Run(const ConvertRequest& request) {
@@ -84,13 +89,14 @@ int Run(const ConvertRequest& request) {
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
-  // In the order given; a failure stops there, and what was written before
-  // it stays, each file complete.
   // A format that cannot take the set is told before any file is written.
   for (const std::string& output : request.outputs)
     if (const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat); row.unfit)
-      if (const std::string reason = row.unfit(set); !reason.empty())
+      if (const std::string reason = row.unfit(set, OutputOptionsOf(request, output));
+          !reason.empty())
         return Fail(kExitUsage, output + ": " + reason);
+  // In the order given; a failure stops there, and what was written before
+  // it stays, each file complete.
   for (const std::string& output : request.outputs) {
     if (const std::optional<std::string> error =
             SaveFileSafely(output, OutputBytes(set, request, output)))

@@ -5,6 +5,7 @@
 #include "bdf_file.h"
 #include "c_array.h"
 #include "gfx_font.h"
+#include "hd44780_font.h"
 #include "hex_file.h"
 #include "max7219_font.h"
 #include "set_file.h"
@@ -48,7 +49,15 @@ constexpr OutputFormatRow kFormats[] = {
      [](const Font& font, const OutputOptions& options) {
        return WriteMax7219Font(font, options.name, options.program, options.utf8Comments);
      },
-     Max7219Unfit},
+     [](const Font& font, const OutputOptions&) { return Max7219Unfit(font); }},
+    {OutputFormat::Hd44780, FileKind::CHeader, ".h", "HD44780",
+     [](const Font& font, const OutputOptions& options) {
+       return WriteHd44780Font(font, options.name, options.program, options.codes,
+                               options.utf8Comments);
+     },
+     [](const Font& font, const OutputOptions& options) {
+       return Hd44780Unfit(font, options.codes);
+     }},
 };
 
 }  // namespace

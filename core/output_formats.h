@@ -7,11 +7,22 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_kind.h"
 #include "workspace.h"
 
-enum class OutputFormat { Set, HexHeh, HexHeb, Bdf, Gfx, CArrayHeader, CArraySource, Max7219 };
+enum class OutputFormat {
+  Set,
+  HexHeh,
+  HexHeb,
+  Bdf,
+  Gfx,
+  CArrayHeader,
+  CArraySource,
+  Max7219,
+  Hd44780
+};
 
 // What a writer is told besides the font.
 struct OutputOptions {
@@ -20,6 +31,9 @@ struct OutputOptions {
   // Glyph comments show the character itself in UTF-8; otherwise they are
   // ASCII (the code and its U+ value), as every compiler takes them.
   bool utf8Comments = false;
+  // The glyphs an output of a few characters takes (HD44780), in order;
+  // empty for its default.
+  std::vector<int> codes;
 };
 
 struct OutputFormatRow {
@@ -32,7 +46,7 @@ struct OutputFormatRow {
   std::string (*write)(const Font& font, const OutputOptions& options);
   // Why a set cannot be written so, in the messages' language; nullptr for
   // a format that takes every set.
-  std::string (*unfit)(const Font& font) = nullptr;
+  std::string (*unfit)(const Font& font, const OutputOptions& options) = nullptr;
 };
 
 std::span<const OutputFormatRow> OutputFormats();

@@ -296,7 +296,7 @@ Change Editor::ExportFont() {
     m_exportKind = chosen;
     const OutputFormatRow& kind = *kinds[chosen];
     if (kind.unfit)
-      if (const std::string reason = kind.unfit(m_ws.font); !reason.empty()) {
+      if (const std::string reason = kind.unfit(m_ws.font, {}); !reason.empty()) {
         m_platform.ShowError(reason);
         return Change{};
       }
@@ -304,8 +304,10 @@ Change Editor::ExportFont() {
     if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, kind.extension, kind.extension))
       return Change{};
     // The converter names the font or array after its output file the same way.
-    const std::string bytes =
-        kind.write(m_ws.font, {CIdentifierOfFileName(m_ws.files.SaveFileName), kEditorName});
+    OutputOptions options;
+    options.name = CIdentifierOfFileName(m_ws.files.SaveFileName);
+    options.program = kEditorName;
+    const std::string bytes = kind.write(m_ws.font, options);
     if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) m_platform.ShowError(*error);
     return Change{};
   });

@@ -343,4 +343,67 @@ TEST(Max7219Font, TheLibrarysWalkOfTheTableGivesTheSetsColumns) {
   EXPECT_FALSE(FileExists(dir + "/t.h"));
 }
 
+// HD44780 custom characters: a program built from the header prints each
+// slot's rows, the left dot in bit 4, and they are the glyphs asked for.
+TEST(Hd44780Font, TheRowsOfEachSlotAreTheGlyphsDots) {
+  const std::string dir = FreshTestDirectory();
+  const Workspace ws = RandomSet(5, 8, 256, 18);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  struct Row {
+    const char* codes;  // nullptr: the default
+    std::vector<int> slots;
+  };
+  const Row rows[] = {{nullptr, {0, 1, 2, 3, 4, 5, 6, 7}}, {"65,0xC6,0x30", {65, 0xC6, 0x30}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.codes ? row.codes : "default");
+    std::vector<std::string> args = {dir + "/in.sam", "-o", dir + "/lcd.h", "--format", "hd44780"};
+    if (row.codes) args.insert(args.end(), {"--codes", row.codes});
+    const ProcessResult convert = RunConverter(args);
+    ASSERT_EQ(convert.status, 0) << convert.err;
+    WriteBytes(
+        dir + "/rows.c",
+        "#include <stdio.h>\n#include \"lcd.h\"\nint main(void) {\n  unsigned i, r;\n"
+        "  for (i = 0; i < sizeof lcd / sizeof lcd[0]; ++i) {\n"
+        "    for (r = 0; r < 8; ++r) printf(\"%u \", lcd[i][r]);\n    printf(\"\\n\");\n  }\n"
+        "  return 0;\n}\n");
+    // As C, and as C++ as a sketch is.
+    const ProcessResult build = RunShell(
+        "cd " + ShellQuoted(dir) + " && c++ -x c++ -std=c++11 -Wall -Wextra -Werror " +
+        "-pedantic -c rows.c -o rows_cxx.o && " + Compiler("cc", "rows.c -o rows") + " && ./rows");
+    ASSERT_EQ(build.status, 0) << build.err;
+    std::string expected;
+    for (int code : row.slots) {
+      for (int r = 0; r < 8; ++r) {
+        unsigned bits = 0;
+        for (int c = 0; c < 5; ++c)
+          if (ws.font.GlyphSet[code][c][r]) bits |= 0x10u >> c;
+        expected += std::to_string(bits) + " ";
+      }
+      expected += "\n";
+    }
+    EXPECT_EQ(build.out, expected);
+  }
+  // What the controller cannot hold is refused, and nothing is written.
+  WriteBytes(dir + "/wide.sam", WriteSetFile(RandomSet(6, 8, 8, 19).font));
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } refused[] = {
+      {{dir + "/wide.sam", "-o", dir + "/x.h", "--format", "hd44780"},
+       "для HD44780 нужен набор 5x8 или 5x10, а не 6x8"},
+      {{dir + "/in.sam", "-o", dir + "/x.h", "--format", "hd44780", "--codes", "1,2,3,4,5,6,7,8,9"},
+       "в HD44780 помещается символов: 8"},
+      {{dir + "/in.sam", "-o", dir + "/x.h", "--format", "hd44780", "--codes", "65,x"},
+       "--codes: 'x' is not a code from 0 to 255"},
+      {{dir + "/in.sam", "-o", dir + "/x.h", "--codes", "65"},
+       "--codes goes with --format hd44780 only"},
+  };
+  for (const auto& row : refused) {
+    const ProcessResult result = RunConverter(row.args);
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.err.find(row.error), std::string::npos) << result.err;
+    EXPECT_FALSE(FileExists(dir + "/x.h"));
+  }
+}
+
 }  // namespace

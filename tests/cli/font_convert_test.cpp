@@ -100,7 +100,7 @@ TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
        "--format gfx needs a .h output"},
       {{dir + "/set.sam", "-o", dir + "/out.h", "--format", "u8g2"},
        2,
-       "--format: 'u8g2' is not a format (gfx, max7219)"},
+       "--format: 'u8g2' is not a format (gfx, max7219, hd44780)"},
       {{dir + "/set.sam", "-o", dir + "/out.pcf"},
        2,
        dir + "/out.pcf: unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)"},

@@ -7,6 +7,7 @@
 #include "bdf_file.h"
 #include "c_array.h"
 #include "gfx_font.h"
+#include "hd44780_font.h"
 #include "hex_file.h"
 #include "max7219_font.h"
 #include "set_file.h"
@@ -27,6 +28,7 @@ TEST(OutputFormats, ANameAsksForItsRow) {
       {"a.h", OutputFormat::CArrayHeader, OutputFormat::CArrayHeader},
       {"a.h", OutputFormat::Gfx, OutputFormat::Gfx},
       {"a.h", OutputFormat::Max7219, OutputFormat::Max7219},
+      {"a.h", OutputFormat::Hd44780, OutputFormat::Hd44780},
       {"a.c", OutputFormat::CArrayHeader, OutputFormat::CArraySource},
       {"a.c", OutputFormat::Gfx, OutputFormat::CArraySource},
       {"a.bdf.gz", OutputFormat::CArrayHeader, std::nullopt},
@@ -59,16 +61,20 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
       {OutputFormat::CArrayHeader, WriteCArray(font, "f", true, by)},
       {OutputFormat::CArraySource, WriteCArray(font, "f", false, by)},
       {OutputFormat::Max7219, WriteMax7219Font(font, "f", by)},
+      {OutputFormat::Hd44780, WriteHd44780Font(font, "f", by, {})},
   };
   ASSERT_EQ(std::size(rows), OutputFormats().size()) << "a row without its writer here";
+  OutputOptions options;
+  options.name = "f";
+  options.program = by;
   for (const auto& row : rows)
-    EXPECT_EQ(OutputFormatRowOf(row.format).write(font, {"f", by}), row.bytes)
+    EXPECT_EQ(OutputFormatRowOf(row.format).write(font, options), row.bytes)
         << OutputFormatRowOf(row.format).extension;
-  // The export offers BDF, GFX, the C array and MAX7219, in that order.
+  // The export offers BDF, GFX, the C array, MAX7219 and HD44780, in that order.
   std::vector<std::string> offered;
   for (const OutputFormatRow& row : OutputFormats())
     if (row.shownName) offered.push_back(row.extension);
-  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h"}));
 }
 
 }  // namespace
