@@ -196,7 +196,46 @@ std::string FirmwarePrelude(bool header) {
         "#define RASTRION_SHARED __attribute__((weak))\n#else\n#define RASTRION_SHARED\n#endif\n"
         "#ifdef __cplusplus\n#define RASTRION_EXTERN extern\n#else\n#define "
         "RASTRION_EXTERN\n#endif\n"
+        "#ifdef __AVR__\n#define RASTRION_WORD(p) pgm_read_word(p)\n#else\n"
+        "#define RASTRION_WORD(p) (*(p))\n#endif\n"
         "#endif\n";
+  return out;
+}
+
+std::string Utf8TextFunctions(const Font& font, const std::string& name) {
+  if (font.KS <= 128) return {};
+  const std::string& n = name;
+  std::string out;
+  out += "\n/* " + n + "_text(\"...\"): UTF-8 text in the font's codes (Windows-1251), for\n";
+  out += "   print(); at most " + n + "_TEXT_MAX bytes, the rest cut off. A character the\n";
+  out += "   font has no code for becomes '?'. " + n + "_text_to(out, size, text) writes into\n";
+  out += "   a buffer of yours instead. */\n";
+  out += "#ifndef " + n + "_TEXT_MAX\n#define " + n + "_TEXT_MAX 64\n#endif\n";
+  out += "static const unsigned short " + n + "_unicode[128] PROGMEM = {";
+  for (int code = 128; code < 256; ++code) {
+    const char32_t character = Cp1251ToUnicode(static_cast<uint8_t>(code));
+    out += (code % 8 == 0 ? "\n  " : " ") +
+           std::to_string(character == 0xFFFD ? 0u : static_cast<unsigned>(character)) +
+           (code == 255 ? "" : ",");
+  }
+  out += "};\n";
+  out += "static inline unsigned " + n + "_code_of(unsigned long c) {\n";
+  out += "  unsigned i;\n  if (c < 0x80) return (unsigned)c;\n  for (i = 0; i < 128; ++i)\n";
+  out += "    if ((unsigned long)RASTRION_WORD(&" + n + "_unicode[i]) == c) return 128 + i;\n";
+  out += "  return '?';\n}\n";
+  out += "static inline char *" + n + "_text_to(char *out, unsigned size, const char *text) {\n";
+  out += "  const unsigned char *p = (const unsigned char *)text;\n  unsigned n = 0;\n";
+  out += "  if (size == 0) return out;\n  while (*p && n + 1 < size) {\n";
+  out += "    unsigned long c = *p++;\n";
+  out += "    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;\n";
+  out += "    if (c >= 0x80 && more == 0) c = 0xFFFD; /* not a lead byte */\n";
+  out += "    c &= more == 3 ? 0x07 : more == 2 ? 0x0F : more == 1 ? 0x1F : 0xFFFF;\n";
+  out += "    for (; more > 0 && (*p & 0xC0) == 0x80; --more) c = c << 6 | (*p++ & 0x3F);\n";
+  out += "    if (more > 0) c = 0xFFFD; /* cut short */\n";
+  out += "    out[n++] = (char)" + n + "_code_of(c);\n  }\n  out[n] = '\\0';\n  return out;\n}\n";
+  out += "static inline const char *" + n + "_text(const char *text) {\n";
+  out += "  static char buffer[" + n + "_TEXT_MAX + 1];\n";
+  out += "  return " + n + "_text_to(buffer, sizeof buffer, text);\n}\n";
   return out;
 }
 
@@ -285,6 +324,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
     }
     out += "};\n";
   }
+  if (header) out += Utf8TextFunctions(font, name);
   if (header) out += "\n#endif /* " + guard + " */\n";
   return out;
 }

@@ -30,6 +30,12 @@ std::string CIdentifierOfFileName(std::string_view path);
 // includes it the same one (a weak symbol with external linkage, in C++
 // too), so that a font used from two files links, in flash once.
 std::string FirmwarePrelude(bool header);
+// For a set with codes above 127: NAME_text("Привет") and
+// NAME_text_to(out, size, text), which turn UTF-8 text into the set's codes
+// (Windows-1251) for print(), a character without a code becoming '?'; as
+// static inline functions in C and C++, the table they read in flash on AVR.
+// Empty for a set of codes below 128 only.
+std::string Utf8TextFunctions(const Font& font, const std::string& name);
 // The include guard of a generated header: "RASTRION_" and the name in
 // capitals, so that it never is the guard of a library file ("FONT5X7_H").
 std::string IncludeGuard(const std::string& name, const std::string& kind);

@@ -94,6 +94,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
 
   out += table("GFXfont", name) + "(uint8_t *)" + name + "Bitmaps, (GFXglyph *)" + name +
          "Glyphs, 0, " + std::to_string(font.KS - 1) + ", " + std::to_string(font.Y + 1) + "};\n";
+  out += Utf8TextFunctions(font, name);
   out += "\n#endif /* " + guard + " */\n";
   return out;
 }

@@ -257,7 +257,7 @@ TEST(FirmwareHeaders, OnAvrTheTablesAreInFlash) {
                                "uint8_t a(int i) { return pgm_read_byte(&arr[i]); }\n"
                                "uint8_t b(int i);\nint main(void) { return a(0) + b(1); }\n");
   WriteBytes(dir + "/b.c",
-             use +
+             use + "const char *c(void) { return gfx_text(\"\\xD0\\x96\"); }\n" +
                  "extern \"C\" uint8_t b(int i) {\n"
                  "  return pgm_read_byte(&gfxBitmaps[i]) + pgm_read_byte(&arr[i]);\n}\n");
   const std::string flags =
@@ -403,6 +403,37 @@ TEST(Hd44780Font, TheRowsOfEachSlotAreTheGlyphsDots) {
     EXPECT_NE(result.status, 0);
     EXPECT_NE(result.err.find(row.error), std::string::npos) << result.err;
     EXPECT_FALSE(FileExists(dir + "/x.h"));
+  }
+}
+
+// A header of a set with codes above 127 turns UTF-8 text into the set's
+// codes, so that print(NAME_text("...")) shows Cyrillic; a character without
+// a code, a stray byte and a sequence cut short become '?'; the text is cut
+// at NAME_TEXT_MAX bytes.
+TEST(FirmwareHeaders, Utf8TextBecomesTheFontsCodes) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(5, 7, 256, 20).font));
+  WriteBytes(dir + "/ascii.sam", WriteSetFile(RandomSet(5, 7, 128, 21).font));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/f.h", "--name", "f"}).status, 0);
+  ASSERT_EQ(RunConverter({dir + "/ascii.sam", "-o", dir + "/a.h", "--name", "a"}).status, 0);
+  EXPECT_EQ(ReadBytes(dir + "/a.h").find("_text"), std::string::npos) << "no codes above 127";
+  WriteBytes(dir + "/text.c",
+             "#include <stdio.h>\n#define f_TEXT_MAX 8\n#include \"f.h\"\n"
+             "static void show(const char *s) {\n"
+             "  for (; *s; ++s) printf(\"%u \", (unsigned)(unsigned char)*s);\n"
+             "  printf(\"\\n\");\n}\n"
+             "int main(void) {\n  char small[3];\n"
+             "  show(f_text(\"A\\xD0\\x96\\xD1\\x8F\\xE2\\x82\\xAC\"));\n"  // AЖя€
+             "  show(f_text(\"\\xE4\\xB8\\xAD\\xFF\\xD0z\"));\n"            // 中, a stray, a cut
+             "  show(f_text(\"0123456789\"));\n"
+             "  show(f_text_to(small, sizeof small, \"\\xD0\\x96\\xD0\\x96\\xD0\\x96\"));\n"
+             "  return 0;\n}\n");
+  for (const char* compiler : {"cc -std=c99", "c++ -x c++ -std=c++11"}) {
+    SCOPED_TRACE(compiler);
+    const ProcessResult run = RunShell("cd " + ShellQuoted(dir) + " && " + compiler +
+                                       " -Wall -Wextra -Werror -pedantic text.c -o text && ./text");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "65 198 255 136 \n63 63 63 122 \n48 49 50 51 52 53 54 55 \n198 198 \n");
   }
 }
 
