@@ -195,20 +195,24 @@ TEST(ConvertCArrayText, HeaderCompilesAsCxx) {
   EXPECT_EQ(build.status, 0) << build.err;
 }
 
+// From dir/in.sam: the C array arr.h, the GFX font gfx.h, and beside them
+// an Adafruit_GFX.h with the library's two types, as the GFX header wants.
+bool WriteBothHeaders(const std::string& dir) {
+  WriteBytes(dir + "/Adafruit_GFX.h",
+             "#include <stdint.h>\ntypedef struct { uint16_t bitmapOffset; uint8_t width, height, "
+             "xAdvance; int8_t xOffset, yOffset; } GFXglyph;\ntypedef struct { uint8_t *bitmap; "
+             "GFXglyph *glyph; uint16_t first, last; uint8_t yAdvance; } GFXfont;\n");
+  return RunConverter({dir + "/in.sam", "-o", dir + "/arr.h", "--name", "arr"}).status == 0 &&
+         RunConverter({dir + "/in.sam", "-o", dir + "/gfx.h", "--format", "gfx", "--name", "gfx"})
+                 .status == 0;
+}
+
 // A header included from two source files links, and its tables are in the
 // program once: the GFX font and the C array, in C and in C++.
 TEST(FirmwareHeaders, TwoSourceFilesShareOneCopyOfTheTables) {
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(8, 8, 64, 14).font));
-  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/arr.h", "--name", "arr"}).status, 0);
-  ASSERT_EQ(
-      RunConverter({dir + "/in.sam", "-o", dir + "/gfx.h", "--format", "gfx", "--name", "gfx"})
-          .status,
-      0);
-  WriteBytes(dir + "/Adafruit_GFX.h",
-             "#include <stdint.h>\ntypedef struct { uint16_t bitmapOffset; uint8_t width, height, "
-             "xAdvance; int8_t xOffset, yOffset; } GFXglyph;\ntypedef struct { uint8_t *bitmap; "
-             "GFXglyph *glyph; uint16_t first, last; uint8_t yAdvance; } GFXfont;\n");
+  ASSERT_TRUE(WriteBothHeaders(dir));
   const std::string use = "#include \"arr.h\"\n#include \"gfx.h\"\n#include \"arr.h\"\n";
   WriteBytes(dir + "/a.c",
              use + "const void *a(void) { return arr; }\nint main(void) { return 0; }\n");
@@ -241,15 +245,7 @@ TEST(FirmwareHeaders, OnAvrTheTablesAreInFlash) {
   if (RunShell("command -v avr-gcc").status != 0) GTEST_SKIP() << "avr-gcc is not installed";
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 16, 256, 15).font));
-  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/arr.h", "--name", "arr"}).status, 0);
-  ASSERT_EQ(
-      RunConverter({dir + "/in.sam", "-o", dir + "/gfx.h", "--format", "gfx", "--name", "gfx"})
-          .status,
-      0);
-  WriteBytes(dir + "/Adafruit_GFX.h",
-             "#include <stdint.h>\ntypedef struct { uint16_t bitmapOffset; uint8_t width, height, "
-             "xAdvance; int8_t xOffset, yOffset; } GFXglyph;\ntypedef struct { uint8_t *bitmap; "
-             "GFXglyph *glyph; uint16_t first, last; uint8_t yAdvance; } GFXfont;\n");
+  ASSERT_TRUE(WriteBothHeaders(dir));
   // The fonts first, <avr/pgmspace.h> after them.
   const std::string use = "#include \"arr.h\"\n#include \"gfx.h\"\n#include <avr/pgmspace.h>\n";
   // Both files use the array; the second the GFX bitmaps too.
