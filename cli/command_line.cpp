@@ -45,9 +45,10 @@ enum class ValueOption {
   Spacing,
   Format,
   Comments,
-  Codes
+  Codes,
+  Range
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Codes) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Range) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -71,6 +72,7 @@ constexpr OptionName kValueOptions[] = {
     {"--format", ValueOption::Format},
     {"--comments", ValueOption::Comments},
     {"--codes", ValueOption::Codes},
+    {"--range", ValueOption::Range},
 };
 
 // The options without a value.
@@ -97,6 +99,18 @@ const OptionName* FindOption(std::string_view name) {
   for (const OptionName& known : kValueOptions)
     if (known.name == name) return &known;
   return nullptr;
+}
+
+// A code as C writes it: decimal, or hexadecimal after "0x"; 0..255.
+std::optional<int> CodeOf(const std::string& text) {
+  const bool hex = text.size() > 2 && (text.starts_with("0x") || text.starts_with("0X"));
+  int value = -1;
+  const char* first = text.data() + (hex ? 2 : 0);
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value, hex ? 16 : 10);
+  if (text.empty() || error != std::errc() || end != last || value < 0 || value > 255)
+    return std::nullopt;
+  return value;
 }
 
 std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
@@ -225,24 +239,35 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   if (has(ValueOption::Codes)) {
     if (request.headerFormat != OutputFormat::Hd44780)
       return "--codes goes with --format hd44780 only";
-    // Codes as C writes them: decimal, or hexadecimal after "0x".
     const std::string& text = *raw.Of(ValueOption::Codes);
     size_t start = 0;
     while (true) {
       const size_t comma = text.find(',', start);
       const std::string item =
           text.substr(start, comma == std::string::npos ? comma : comma - start);
-      const bool hex = item.size() > 2 && (item.starts_with("0x") || item.starts_with("0X"));
-      int value = -1;
-      const char* first = item.data() + (hex ? 2 : 0);
-      const char* last = item.data() + item.size();
-      const auto [end, error] = std::from_chars(first, last, value, hex ? 16 : 10);
-      if (item.empty() || error != std::errc() || end != last || value > 255)
-        return "--codes: " + Quoted(item) + " is not a code from 0 to 255";
-      request.codes.push_back(value);
+      const std::optional<int> value = CodeOf(item);
+      if (!value) return "--codes: " + Quoted(item) + " is not a code from 0 to 255";
+      request.codes.push_back(*value);
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
+  }
+  if (has(ValueOption::Range)) {
+    const std::string& text = *raw.Of(ValueOption::Range);
+    const size_t dash = text.find('-');
+    const std::optional<int> first = CodeOf(text.substr(0, dash));
+    const std::optional<int> last =
+        dash == std::string::npos ? std::nullopt : CodeOf(text.substr(dash + 1));
+    if (!first || !last || *first > *last)
+      return "--range: " + Quoted(text) + " is not FIRST-LAST, two codes from 0 to 255";
+    if (std::none_of(request.outputs.begin(), request.outputs.end(), [&](const std::string& o) {
+          const OutputFormatRow* row = OutputFormatOfName(o, request.headerFormat);
+          return row && (row->format == OutputFormat::Gfx || row->format == OutputFormat::Max7219 ||
+                         row->format == OutputFormat::CArrayHeader ||
+                         row->format == OutputFormat::CArraySource);
+        }))
+      return "--range goes with a C array, GFX or MAX7219 output only";
+    request.range = CodeRange{*first, *last};
   }
   if (has(ValueOption::Comments)) {
     const std::string& text = *raw.Of(ValueOption::Comments);
@@ -400,6 +425,8 @@ Output:
                         (createChar), for sets of 5x8 (eight) or 5x10 (four)
   --codes LIST          with hd44780: the glyphs to take, in order, as codes
                         separated by commas (65,0xC6); default 0, 1, ...
+  --range FIRST-LAST    the codes a C array, GFX or MAX7219 output holds
+                        (32-126, 0x20-0xFF); default the whole set
   --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
                         its U+ value (default), or with the character in UTF-8
   --preview TEXT        print TEXT (UTF-8; Cyrillic as Windows-1251 codes)

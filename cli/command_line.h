@@ -42,6 +42,7 @@ struct ConvertRequest {
   std::optional<std::string> arrayName;
   bool utf8Comments = false;           // --comments utf8
   std::vector<int> codes;              // --codes, for --format hd44780
+  std::optional<CodeRange> range;      // --range, for .h and .c outputs
   std::optional<std::string> preview;  // UTF-8, as typed
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input

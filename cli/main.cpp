@@ -60,6 +60,7 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
   options.name = request.arrayName.value_or(CIdentifierOfFileName(output));
   options.utf8Comments = request.utf8Comments;
   options.codes = request.codes;
+  options.range = request.range;
   return options;
 }
 
@@ -89,6 +90,9 @@ int Run(const ConvertRequest& request) {
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
+  if (request.range && request.range->last >= set.KS)
+    return Fail(kExitUsage, "--range: code " + std::to_string(request.range->last) +
+                                " is beyond the set's " + std::to_string(set.KS) + " glyphs");
   // A format that cannot take the set is told before any file is written.
   for (const std::string& output : request.outputs)
     if (const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat); row.unfit)

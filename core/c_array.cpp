@@ -244,7 +244,9 @@ std::string IncludeGuard(const std::string& name, const std::string& kind) {
 }
 
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
-                        const std::string& program, bool utf8Comments) {
+                        const std::string& program, bool utf8Comments,
+                        std::optional<CodeRange> range) {
+  const CodeRange codes = range.value_or(WholeSet(font));
   constexpr int kBytesPerLine = 16;
   static constexpr char kDigits[] = "0123456789ABCDEF";
   const int n = GlyphByteCount(font.X, font.Y, font.Layout.orientation);
@@ -259,8 +261,8 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
 
   std::string out;
   out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
-         std::to_string(font.KS) + " glyphs of " + std::to_string(n) + " bytes each, layout " +
-         LayoutLetters(font.Layout) + ":\n";
+         std::to_string(codes.Count()) + " glyphs of " + std::to_string(n) +
+         " bytes each, layout " + LayoutLetters(font.Layout) + ":\n";
   out += "   " + LayoutInWords(font) + ".\n";
   out += "   Glyph n stands for character code n (Windows-1251). Written by " + program + ".";
   out += "\n   On AVR the tables are in flash: read them with pgm_read_byte().";
@@ -272,7 +274,9 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   out += "\n";
   out += "#define " + name + "_WIDTH " + std::to_string(font.X) + "\n";
   out += "#define " + name + "_HEIGHT " + std::to_string(font.Y) + "\n";
-  out += "#define " + name + "_COUNT " + std::to_string(font.KS) + "\n";
+  // A range's first code: glyph c is at (c - name_FIRST) * name_BYTES_PER_GLYPH.
+  if (range) out += "#define " + name + "_FIRST " + std::to_string(codes.first) + "\n";
+  out += "#define " + name + "_COUNT " + std::to_string(codes.Count()) + "\n";
   out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n";
   const bool metrics = font.HasMetrics();
   if (metrics)
@@ -287,15 +291,15 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   constexpr size_t kTitleMost = 32;
   constexpr size_t kByteMost = 8;
   const size_t head = out.size();
-  out.resize(head +
-             static_cast<size_t>(font.KS) * (kTitleMost + kByteMost * static_cast<size_t>(n)));
+  out.resize(head + static_cast<size_t>(codes.Count()) *
+                        (kTitleMost + kByteMost * static_cast<size_t>(n)));
   char* p = out.data() + head;
   auto put = [&p](std::string_view text) {
     std::memcpy(p, text.data(), text.size());
     p += text.size();
   };
   std::array<uint8_t, 32> bytes{};
-  for (int g = 0; g < font.KS; ++g) {
+  for (int g = codes.first; g <= codes.last; ++g) {
     GlyphBytesTo(font.GlyphSet[g], font.X, font.Y, font.Layout, bytes);
     put("  /* ");
     put(CodeTitle(g, utf8Comments));
@@ -307,7 +311,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
       *p++ = 'x';
       *p++ = kDigits[bytes[k] >> 4];
       *p++ = kDigits[bytes[k] & 15];
-      const bool last = g == font.KS - 1 && k == n - 1;
+      const bool last = g == codes.last && k == n - 1;
       if (!last) *p++ = ',';
       if (k % kBytesPerLine == kBytesPerLine - 1 || k == n - 1) *p++ = '\n';
     }
@@ -316,11 +320,12 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   out += "};\n";
   if (metrics) {
     out += "\n" + table(name + "_widths");
-    for (int g = 0; g < font.KS; ++g) {
-      out += g % kBytesPerLine == 0 ? "  " : " ";
+    for (int g = codes.first; g <= codes.last; ++g) {
+      const int k = g - codes.first;
+      out += k % kBytesPerLine == 0 ? "  " : " ";
       out += std::to_string(font.Width(g));
-      if (g != font.KS - 1) out += ",";
-      if (g % kBytesPerLine == kBytesPerLine - 1 || g == font.KS - 1) out += "\n";
+      if (g != codes.last) out += ",";
+      if (k % kBytesPerLine == kBytesPerLine - 1 || g == codes.last) out += "\n";
     }
     out += "};\n";
   }

@@ -16,7 +16,8 @@ std::string Hex2(unsigned value) {
 }  // namespace
 
 std::string WriteGfxFont(const Font& font, const std::string& name, const std::string& program,
-                         bool utf8Comments) {
+                         bool utf8Comments, std::optional<CodeRange> range) {
+  const CodeRange codes = range.value_or(WholeSet(font));
   constexpr int kBytesPerLine = 12;
   const std::string x = std::to_string(font.X);
   const std::string y = std::to_string(font.Y);
@@ -27,11 +28,11 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
     int offset = 0;
     std::vector<uint8_t> bytes;
   };
-  std::vector<Glyph> glyphs(static_cast<size_t>(font.KS));
+  std::vector<Glyph> glyphs(static_cast<size_t>(codes.Count()));
   int total = 0;
-  for (int g = 0; g < font.KS; ++g) {
+  for (int g = codes.first; g <= codes.last; ++g) {
     const DotMatrix& dots = font.GlyphSet[g];
-    Glyph& glyph = glyphs[static_cast<size_t>(g)];
+    Glyph& glyph = glyphs[static_cast<size_t>(g - codes.first)];
     glyph.ink = InkBoxOf(dots, font.X, font.Y);
     glyph.offset = total;
     glyph.bytes.assign(static_cast<size_t>((glyph.ink.width * glyph.ink.height + 7) / 8), 0);
@@ -44,8 +45,10 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
 
   std::string out;
   out.reserve(600 + static_cast<size_t>(font.KS) * 60 + static_cast<size_t>(total) * 6);
-  out += "// " + x + "x" + y + " dots, " + std::to_string(font.KS) +
-         " glyphs; glyph n stands for character code n (Windows-1251).\n";
+  out += "// " + x + "x" + y + " dots, " + std::to_string(codes.Count()) + " glyphs" +
+         (range ? " (codes " + std::to_string(codes.first) + ".." + std::to_string(codes.last) + ")"
+                : std::string()) +
+         "; glyph n stands for character code n (Windows-1251).\n";
   out += "// An Adafruit GFX font: select it with setFont(&" + name + "). Any number of\n";
   out += "// source files may include this header; the tables are in flash once.\n";
   out += "// Written by " + program + ".\n";
@@ -60,8 +63,8 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
 
   out += table("uint8_t", name + "Bitmaps[]") + "\n";
   int written = 0;
-  for (int g = 0; g < font.KS; ++g) {
-    const std::vector<uint8_t>& bytes = glyphs[static_cast<size_t>(g)].bytes;
+  for (int g = codes.first; g <= codes.last; ++g) {
+    const std::vector<uint8_t>& bytes = glyphs[static_cast<size_t>(g - codes.first)].bytes;
     out += "  // " + CodeTitle(g, utf8Comments) + "\n";
     const int count = static_cast<int>(bytes.size());
     for (int k = 0; k < count; ++k, ++written) {
@@ -79,21 +82,22 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   // r + 1 - A, so with no descent the bottom row is on the cursor's line.
   const int ascent = font.Ascent();
   out += table("GFXglyph", name + "Glyphs[]") + "\n";
-  for (int g = 0; g < font.KS; ++g) {
-    const Glyph& glyph = glyphs[static_cast<size_t>(g)];
+  for (int g = codes.first; g <= codes.last; ++g) {
+    const Glyph& glyph = glyphs[static_cast<size_t>(g - codes.first)];
     const InkBox& ink = glyph.ink;
     const bool empty = ink.width == 0;
     out += "  {" + std::to_string(glyph.offset) + ", " + std::to_string(ink.width) + ", " +
            std::to_string(ink.height) + ", " + std::to_string(font.Width(g)) + ", " +
            std::to_string(empty ? 0 : ink.left) + ", " +
            std::to_string(empty ? 0 : ink.top + 1 - ascent) + "}";
-    out += g == font.KS - 1 ? "  " : ", ";
+    out += g == codes.last ? "  " : ", ";
     out += "// " + CodeTitle(g, utf8Comments) + "\n";
   }
   out += "};\n\n";
 
   out += table("GFXfont", name) + "(uint8_t *)" + name + "Bitmaps, (GFXglyph *)" + name +
-         "Glyphs, 0, " + std::to_string(font.KS - 1) + ", " + std::to_string(font.Y + 1) + "};\n";
+         "Glyphs, " + std::to_string(codes.first) + ", " + std::to_string(codes.last) + ", " +
+         std::to_string(font.Y + 1) + "};\n";
   out += Utf8TextFunctions(font, name);
   out += "\n#endif /* " + guard + " */\n";
   return out;

@@ -14,6 +14,7 @@
 // cursor's line. first 0, last KS - 1, yAdvance Y + 1. The types come from
 // the library's gfxfont.h, included before this header; PROGMEM is defined
 // empty where the platform has none, so the header also builds on a host.
+#include <optional>
 #include <string>
 
 #include "workspace.h"
@@ -22,6 +23,7 @@
 // ASSUMPTION: name is a C identifier. LF line ends. `program` is named as
 // the file's writer: the converter's by default, the editor's from it.
 // The glyph comments are ASCII unless utf8Comments (CodeTitle).
+// Only the codes of range when one is given (the GFXfont's first and last).
 std::string WriteGfxFont(const Font& font, const std::string& name,
-                         const std::string& program = "rastrion-convert",
-                         bool utf8Comments = false);
+                         const std::string& program = "rastrion-convert", bool utf8Comments = false,
+                         std::optional<CodeRange> range = std::nullopt);

@@ -12,11 +12,13 @@ std::string Max7219Unfit(const Font& font) {
 }
 
 std::string WriteMax7219Font(const Font& font, const std::string& name, const std::string& program,
-                             bool utf8Comments) {
+                             bool utf8Comments, std::optional<CodeRange> range) {
+  const CodeRange codes = range.value_or(WholeSet(font));
   const std::string guard = IncludeGuard(name, "_MAX7219");
   std::string out;
   out += "// " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
-         std::to_string(font.KS) + " glyphs; glyph n stands for character code n (Windows-1251).\n";
+         std::to_string(codes.Count()) +
+         " glyphs; glyph n stands for character code n (Windows-1251).\n";
   out += "// A font table of MD_MAX72XX: select it with setFont(" + name +
          "). Each glyph is its width,\n";
   out += "// then a byte a column, the left column first, the top row in bit 0.\n";
@@ -25,8 +27,9 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   out += "#include <stdint.h>\n";
   out += FirmwarePrelude(true) + "\n";
   out += "RASTRION_EXTERN const uint8_t " + name + "[] PROGMEM RASTRION_SHARED = {\n";
-  out += "  'F', 1, 0, " + std::to_string(font.KS - 1) + ", " + std::to_string(font.Y) + ",\n";
-  for (int g = 0; g < font.KS; ++g) {
+  out += "  'F', 1, " + std::to_string(codes.first) + ", " + std::to_string(codes.last) + ", " +
+         std::to_string(font.Y) + ",\n";
+  for (int g = codes.first; g <= codes.last; ++g) {
     const int width = font.Width(g);
     out += "  " + std::to_string(width) + ",";
     for (int c = 0; c < width; ++c) {
@@ -34,7 +37,7 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
       for (int r = 0; r < font.Y; ++r)
         if (font.GlyphSet[g][c][r] == 1) column |= 1u << r;
       out += " " + std::to_string(column);
-      if (g != font.KS - 1 || c != width - 1) out += ",";
+      if (g != codes.last || c != width - 1) out += ",";
     }
     out += "  // " + CodeTitle(g, utf8Comments) + "\n";
   }

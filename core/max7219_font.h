@@ -4,6 +4,7 @@
 // the first and the last code and the height, then per glyph its width and
 // one byte per column, the left column first, the top row in bit 0, as the
 // library's own system font has them. Widths come from the metrics.
+#include <optional>
 #include <string>
 
 #include "workspace.h"
@@ -14,5 +15,7 @@ std::string Max7219Unfit(const Font& font);
 
 // Glyphs 0..KS-1 as `NAME[]`, with a comment line before each glyph
 // (CodeTitle). ASSUMPTION: Max7219Unfit(font) is empty, name a C identifier.
+// With range only its codes, the table's first and last.
 std::string WriteMax7219Font(const Font& font, const std::string& name, const std::string& program,
-                             bool utf8Comments = false);
+                             bool utf8Comments = false,
+                             std::optional<CodeRange> range = std::nullopt);

@@ -35,19 +35,23 @@ constexpr OutputFormatRow kFormats[] = {
      }},
     {OutputFormat::Gfx, FileKind::CHeader, ".h", "Adafruit GFX",
      [](const Font& font, const OutputOptions& options) {
-       return WriteGfxFont(font, options.name, options.program, options.utf8Comments);
+       return WriteGfxFont(font, options.name, options.program, options.utf8Comments,
+                           options.range);
      }},
     {OutputFormat::CArrayHeader, FileKind::CHeader, ".h", nullptr,
      [](const Font& font, const OutputOptions& options) {
-       return WriteCArray(font, options.name, true, options.program, options.utf8Comments);
+       return WriteCArray(font, options.name, true, options.program, options.utf8Comments,
+                          options.range);
      }},
     {OutputFormat::CArraySource, FileKind::CSource, ".c", QT_TRANSLATE_NOOP("Editor", "Массив C"),
      [](const Font& font, const OutputOptions& options) {
-       return WriteCArray(font, options.name, false, options.program, options.utf8Comments);
+       return WriteCArray(font, options.name, false, options.program, options.utf8Comments,
+                          options.range);
      }},
     {OutputFormat::Max7219, FileKind::CHeader, ".h", "MAX7219 (MD_MAX72XX)",
      [](const Font& font, const OutputOptions& options) {
-       return WriteMax7219Font(font, options.name, options.program, options.utf8Comments);
+       return WriteMax7219Font(font, options.name, options.program, options.utf8Comments,
+                               options.range);
      },
      [](const Font& font, const OutputOptions&) { return Max7219Unfit(font); }},
     {OutputFormat::Hd44780, FileKind::CHeader, ".h", "HD44780",

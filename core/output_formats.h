@@ -4,6 +4,7 @@
 // "Экспорт..." offers the rows that have a shown name, in table order.
 // Adding a format is adding a row.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ struct OutputOptions {
   // The glyphs an output of a few characters takes (HD44780), in order;
   // empty for its default.
   std::vector<int> codes;
+  // The codes a GFX font, a C array or a MAX7219 table holds; the whole set
+  // when not given. ASSUMPTION: first <= last < KS.
+  std::optional<CodeRange> range;
 };
 
 struct OutputFormatRow {

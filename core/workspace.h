@@ -198,6 +198,16 @@ struct Workspace {
 
 // X "x" Y "_" KS, as "5x7_256": the size part of the mode line and of the
 // proposed file names.
+// The codes first..last of a set that an output holds.
+struct CodeRange {
+  int first = 0;
+  int last = 0;
+  int Count() const { return last - first + 1; }
+  bool operator==(const CodeRange&) const = default;
+};
+// Codes 0..KS-1.
+inline CodeRange WholeSet(const FontShape& font) { return {0, font.KS - 1}; }
+
 // The smallest box of columns and rows holding every lit dot of the x by y
 // region; width and height 0 for a glyph without ink.
 struct InkBox {

@@ -433,4 +433,63 @@ TEST(FirmwareHeaders, Utf8TextBecomesTheFontsCodes) {
   }
 }
 
+// A range: the C array holds only its glyphs (the HEX bytes of codes 32 to
+// 126, NAME_FIRST 32), the GFX font says first 32 and last 126, the MAX7219
+// table the same; a range the set does not hold, or one of no such output,
+// is refused and nothing is written.
+TEST(CodeRanges, OutputsHoldOnlyTheRangesGlyphs) {
+  const std::string dir = FreshTestDirectory();
+  const Workspace ws = RandomSet(5, 7, 200, 22);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/t.h", "--range", "32-0x7E"}).status, 0);
+  WriteBytes(dir + "/main.c",
+             "#include <stdio.h>\n#include \"t.h\"\nint main(void) {\n"
+             "  unsigned long i;\n  printf(\"%d %d\\n\", t_FIRST, t_COUNT);\n"
+             "  for (i = 0; i < sizeof t; ++i) printf(\"%d\\n\", t[i]);\n"
+             "  return 0;\n}\n");
+  const ProcessResult run = RunShell("cd " + ShellQuoted(dir) + " && " +
+                                     Compiler("cc", "main.c -o print") + " && ./print");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string expected = "32 95\n";
+  for (int g = 32; g <= 126; ++g)
+    for (uint8_t byte : GlyphBytes(ws.font.GlyphSet[g], 5, 7, ws.font.Layout))
+      expected += std::to_string(byte) + "\n";
+  EXPECT_EQ(run.out, expected);
+
+  ASSERT_EQ(
+      RunConverter({dir + "/in.sam", "-o", dir + "/g.h", "--format", "gfx", "--range", "32-126"})
+          .status,
+      0);
+  const std::string gfx = ReadBytes(dir + "/g.h");
+  EXPECT_NE(gfx.find("(GFXglyph *)gGlyphs, 32, 126, 8};"), std::string::npos);
+  EXPECT_NE(gfx.find("// 5x7 dots, 95 glyphs (codes 32..126);"), std::string::npos);
+  EXPECT_EQ(gfx.find("// 31 0x1F"), std::string::npos);
+  EXPECT_EQ(gfx.find("// 127 0x7F"), std::string::npos);
+  ASSERT_EQ(
+      RunConverter({dir + "/in.sam", "-o", dir + "/m.h", "--format", "max7219", "--range", "48-57"})
+          .status,
+      0);
+  EXPECT_NE(ReadBytes(dir + "/m.h").find("  'F', 1, 48, 57, 7,\n"), std::string::npos);
+
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } refused[] = {
+      {{dir + "/in.sam", "-o", dir + "/x.h", "--range", "32-230"},
+       "--range: code 230 is beyond the set's 200 glyphs"},
+      {{dir + "/in.sam", "-o", dir + "/x.h", "--range", "126-32"},
+       "--range: '126-32' is not FIRST-LAST, two codes from 0 to 255"},
+      {{dir + "/in.sam", "-o", dir + "/x.h", "--range", "32"},
+       "--range: '32' is not FIRST-LAST, two codes from 0 to 255"},
+      {{dir + "/in.sam", "-o", dir + "/x.sam", "--range", "32-126"},
+       "--range goes with a C array, GFX or MAX7219 output only"},
+  };
+  for (const auto& row : refused) {
+    const ProcessResult result = RunConverter(row.args);
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.err.find(row.error), std::string::npos) << result.err;
+    EXPECT_FALSE(FileExists(dir + "/x.h") || FileExists(dir + "/x.sam"));
+  }
+}
+
 }  // namespace
