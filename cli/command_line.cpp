@@ -236,6 +236,16 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
                            : text == "max7219" ? OutputFormat::Max7219
                                                : OutputFormat::Hd44780;
   }
+  // A companion (a C source's header) is never also an output of its own.
+  for (const std::string& output : request.outputs)
+    if (const OutputFormatRow* row = OutputFormatOfName(output, request.headerFormat);
+        row && row->companionExtension) {
+      const std::string companion = CompanionPath(output, *row);
+      if (std::find(request.outputs.begin(), request.outputs.end(), companion) !=
+          request.outputs.end())
+        return Quoted(companion) + " is written as the header of " + Quoted(output) +
+               ": give it as one output only";
+    }
   if (has(ValueOption::Codes)) {
     if (request.headerFormat != OutputFormat::Hd44780)
       return "--codes goes with --format hd44780 only";
@@ -402,7 +412,8 @@ Output:
                           .sam        set file
                           .heh, .heb  HEX file (.DB lines)
                           .h, .c      C array of the HEX file's bytes (.h with
-                                      an include guard)
+                                      an include guard; .c with a .h beside it
+                                      that declares the array)
                           .bdf        BDF 2.1 font, Unicode encodings
                         an existing file is replaced only when the new one is
                         complete; give -o again for more outputs of the same

@@ -105,6 +105,13 @@ int Run(const ConvertRequest& request) {
     if (const std::optional<std::string> error =
             SaveFileSafely(output, OutputBytes(set, request, output)))
       return Fail(kExitFileError, *error);
+    // A C source comes with its header.
+    const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
+    if (row.writeCompanion)
+      if (const std::optional<std::string> error =
+              SaveFileSafely(CompanionPath(output, row),
+                             row.writeCompanion(set, OutputOptionsOf(request, output))))
+        return Fail(kExitFileError, *error);
   }
 
   if (request.preview) {

@@ -243,6 +243,43 @@ std::string IncludeGuard(const std::string& name, const std::string& kind) {
   return "RASTRION_" + UpperCase(name) + kind + "_H";
 }
 
+namespace {
+
+// The sizes of a C array as #defines, the same in its source and its header.
+std::string CArrayDefines(const Font& font, const std::string& name,
+                          std::optional<CodeRange> range) {
+  const CodeRange codes = range.value_or(WholeSet(font));
+  const int n = GlyphByteCount(font.X, font.Y, font.Layout.orientation);
+  std::string out;
+  out += "#define " + name + "_WIDTH " + std::to_string(font.X) + "\n";
+  out += "#define " + name + "_HEIGHT " + std::to_string(font.Y) + "\n";
+  // A range's first code: glyph c is at (c - name_FIRST) * name_BYTES_PER_GLYPH.
+  if (range) out += "#define " + name + "_FIRST " + std::to_string(codes.first) + "\n";
+  out += "#define " + name + "_COUNT " + std::to_string(codes.Count()) + "\n";
+  out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n";
+  if (font.HasMetrics())
+    out += "/* Rows above the baseline; each glyph's advance is in " + name + "_widths. */\n" +
+           "#define " + name + "_BASELINE " + std::to_string(font.Ascent()) + "\n";
+  return out;
+}
+
+}  // namespace
+
+std::string WriteCArrayDeclarations(const Font& font, const std::string& name,
+                                    const std::string& program, std::optional<CodeRange> range) {
+  const std::string guard = IncludeGuard(name, "");
+  std::string out = "/* The declarations of the array " + name +
+                    " that its .c file defines. Written by " + program +
+                    ".\n   On AVR the tables are in flash: read them with pgm_read_byte(). */\n";
+  out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
+  out += FirmwarePrelude(false) + "\n";
+  out += CArrayDefines(font, name, range) + "\n";
+  out += "extern const unsigned char " + name + "[] PROGMEM;\n";
+  if (font.HasMetrics()) out += "extern const unsigned char " + name + "_widths[] PROGMEM;\n";
+  out += "\n#endif /* " + guard + " */\n";
+  return out;
+}
+
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program, bool utf8Comments,
                         std::optional<CodeRange> range) {
@@ -272,16 +309,8 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   if (header) out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
   out += FirmwarePrelude(header);
   out += "\n";
-  out += "#define " + name + "_WIDTH " + std::to_string(font.X) + "\n";
-  out += "#define " + name + "_HEIGHT " + std::to_string(font.Y) + "\n";
-  // A range's first code: glyph c is at (c - name_FIRST) * name_BYTES_PER_GLYPH.
-  if (range) out += "#define " + name + "_FIRST " + std::to_string(codes.first) + "\n";
-  out += "#define " + name + "_COUNT " + std::to_string(codes.Count()) + "\n";
-  out += "#define " + name + "_BYTES_PER_GLYPH " + std::to_string(n) + "\n";
+  out += CArrayDefines(font, name, range);
   const bool metrics = font.HasMetrics();
-  if (metrics)
-    out += "/* Rows above the baseline; each glyph's advance is in " + name + "_widths. */\n" +
-           "#define " + name + "_BASELINE " + std::to_string(font.Ascent()) + "\n";
   out += "\n";
   out += table(name);
 

@@ -47,6 +47,12 @@ std::string IncludeGuard(const std::string& name, const std::string& kind);
 // `const unsigned char name_widths[]`, each glyph's advance; the glyph bytes
 // are the same. A header gets an include guard. LF line ends. `program` is
 // named as the writer.
+// The header that comes with a C array source (header false): the same
+// #defines, and the array declared extern.
+std::string WriteCArrayDeclarations(const Font& font, const std::string& name,
+                                    const std::string& program = "rastrion-convert",
+                                    std::optional<CodeRange> range = std::nullopt);
+
 // With range only its codes, and name_FIRST the first of them.
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program = "rastrion-convert", bool utf8Comments = false,

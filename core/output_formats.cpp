@@ -47,6 +47,10 @@ constexpr OutputFormatRow kFormats[] = {
      [](const Font& font, const OutputOptions& options) {
        return WriteCArray(font, options.name, false, options.program, options.utf8Comments,
                           options.range);
+     },
+     nullptr, ".h",
+     [](const Font& font, const OutputOptions& options) {
+       return WriteCArrayDeclarations(font, options.name, options.program, options.range);
      }},
     {OutputFormat::Max7219, FileKind::CHeader, ".h", "MAX7219 (MD_MAX72XX)",
      [](const Font& font, const OutputOptions& options) {
@@ -82,4 +86,14 @@ const OutputFormatRow* OutputFormatOfName(std::string_view path, OutputFormat he
   for (const OutputFormatRow& row : kFormats)
     if (row.kind == *kind) return &row;
   return nullptr;
+}
+
+std::string CompanionPath(const std::string& path, const OutputFormatRow& row) {
+  if (!row.companionExtension) return {};
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                               ? path.substr(0, dot)
+                               : path;
+  return stem + row.companionExtension;
 }

@@ -51,6 +51,10 @@ struct OutputFormatRow {
   // Why a set cannot be written so, in the messages' language; nullptr for
   // a format that takes every set.
   std::string (*unfit)(const Font& font, const OutputOptions& options) = nullptr;
+  // A file written beside the output, under its stem and this extension
+  // (the header of a C source); nullptr for none.
+  const char* companionExtension = nullptr;
+  std::string (*writeCompanion)(const Font& font, const OutputOptions& options) = nullptr;
 };
 
 std::span<const OutputFormatRow> OutputFormats();
@@ -61,3 +65,7 @@ const OutputFormatRow& OutputFormatRowOf(OutputFormat format);
 // converter's --format).
 const OutputFormatRow* OutputFormatOfName(std::string_view path,
                                           OutputFormat headerFormat = OutputFormat::CArrayHeader);
+
+// Where the companion of an output at path goes (its stem and the
+// companion's extension); empty for a format without one.
+std::string CompanionPath(const std::string& path, const OutputFormatRow& row);

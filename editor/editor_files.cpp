@@ -304,11 +304,22 @@ Change Editor::ExportFont() {
     if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, kind.extension, kind.extension))
       return Change{};
     // The converter names the font or array after its output file the same way.
+    // A C source comes with its header; a file that name hits is replaced
+    // only when the user agrees, before anything is written.
+    const std::string companion = CompanionPath(m_ws.files.SaveFileName, kind);
+    if (!companion.empty() && NameExists(companion) && !m_platform.ConfirmReplace(companion))
+      return Change{};
     OutputOptions options;
     options.name = CIdentifierOfFileName(m_ws.files.SaveFileName);
     options.program = kEditorName;
     const std::string bytes = kind.write(m_ws.font, options);
-    if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) m_platform.ShowError(*error);
+    if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) {
+      m_platform.ShowError(*error);
+      return Change{};
+    }
+    if (!companion.empty())
+      if (auto error = SaveFileSafely(companion, kind.writeCompanion(m_ws.font, options)))
+        m_platform.ShowError(*error);
     return Change{};
   });
 }

@@ -492,4 +492,29 @@ TEST(CodeRanges, OutputsHoldOnlyTheRangesGlyphs) {
   }
 }
 
+// A C source comes with its header: a program that includes only the header
+// links with the source and reads the glyphs; the header is never also an
+// output of its own.
+TEST(CArraySource, ComesWithItsHeader) {
+  const std::string dir = FreshTestDirectory();
+  Workspace ws = RandomSet(6, 8, 40, 23);
+  ws.font.SetWidth(3, 4);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/glyphs.c"}).status, 0);
+  WriteBytes(dir + "/use.c",
+             "#include <stdio.h>\n#include \"glyphs.h\"\nint main(void) {\n"
+             "  printf(\"%d %d %d\\n\", glyphs_COUNT, glyphs[glyphs_BYTES_PER_GLYPH],"
+             " glyphs_widths[3]);\n  return 0;\n}\n");
+  const ProcessResult run = RunShell("cd " + ShellQuoted(dir) + " && " +
+                                     Compiler("cc", "use.c glyphs.c -o use") + " && ./use");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<uint8_t> glyph1 = GlyphBytes(ws.font.GlyphSet[1], 6, 8, ws.font.Layout);
+  EXPECT_EQ(run.out, "40 " + std::to_string(glyph1[0]) + " 4\n");
+  const ProcessResult twice =
+      RunConverter({dir + "/in.sam", "-o", dir + "/x.c", "-o", dir + "/x.h"});
+  EXPECT_NE(twice.status, 0);
+  EXPECT_NE(twice.err.find("is written as the header of"), std::string::npos) << twice.err;
+  EXPECT_FALSE(FileExists(dir + "/x.c"));
+}
+
 }  // namespace

@@ -294,7 +294,12 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   const std::string path = chosen + GetParam().extension;
   EXPECT_EQ(ws.files.SaveFileName, path);
   EXPECT_EQ(ReadBytes(path), GetParam().bytes(ws.font, "my_font"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  // A C source comes with its header, and only it.
+  const bool source = std::string(GetParam().extension) == ".c";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), source ? 2 : 1);
+  if (source) {
+    EXPECT_EQ(ReadBytes(chosen + ".h"), WriteCArrayDeclarations(ws.font, "my_font", "rastrion"));
+  }
   // The editor wrote it, not the converter.
   EXPECT_EQ(ReadBytes(path).find("rastrion-convert"), std::string::npos);
   if (GetParam().filter != 0) {
@@ -315,6 +320,25 @@ TEST_F(FontFiles, AMax7219ExportKeepsItsFilterAndRefusesATallSet) {
   EXPECT_EQ(platform.errors,
             std::vector<std::string>{"для MAX7219 нужно не больше 8 строк, в наборе 12"});
   EXPECT_FALSE(fs::exists(dir + "/tall.h"));
+}
+
+// The header a C source brings replaces a file only when the user agrees,
+// and a "no" writes neither.
+TEST_F(FontFiles, AHeaderBesideTheCSourceIsAskedAbout) {
+  MakeSet();
+  WriteBytes(dir + "/f.h", "mine");
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/f.c", 2});
+  platform.replaceAnswers.push_back(false);
+  editor.ExportFont();
+  EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{dir + "/f.h"});
+  EXPECT_EQ(ReadBytes(dir + "/f.h"), "mine");
+  EXPECT_FALSE(fs::exists(dir + "/f.c"));
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/f.c", 2});
+  platform.replaceAnswers.push_back(true);
+  editor.ExportFont();
+  EXPECT_NE(ReadBytes(dir + "/f.h").find("extern const unsigned char f[] PROGMEM;"),
+            std::string::npos);
+  EXPECT_TRUE(fs::exists(dir + "/f.c"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
