@@ -51,12 +51,7 @@ ModelFacts ModelFacts::Of(const DocumentDelta& step, int x, int y) {
   return facts;
 }
 
-bool ModelFacts::Any() const {
-  bool any = glyphs.any();
-  ModelFacts self = *this;
-  EachFlag(self, *this, [&](bool&, bool flag) { any = any || flag; });
-  return any;
-}
+bool ModelFacts::Any() const { return !(*this == ModelFacts{}); }
 
 ModelFacts& ModelFacts::operator|=(const ModelFacts& later) {
   glyphs |= later.glyphs;

@@ -38,6 +38,7 @@ struct ModelFacts {
   bool MoreThanDots() const { return shape || metrics || session || view || source; }
   bool Any() const;
   ModelFacts& operator|=(const ModelFacts& later);
+  bool operator==(const ModelFacts&) const = default;
 };
 
 // A glyph chosen in the browse window or the table, with the model's marks

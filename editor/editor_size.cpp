@@ -3,6 +3,8 @@
 #include "reader_text.h"
 
 void Editor::ResizedNow() {
+  // What no longer fits the size in force becomes the default.
+  m_ws.font.KeepMetricsWithinSize();
   EndCopy();
   // Unsaved dots in the grid are dropped: the grid shows the stored glyph.
   m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
@@ -34,7 +36,6 @@ Change Editor::StepWidth(int step) {
   return Run(step > 0 ? tr("X+") : tr("X-"), [&] {
     if (m_ws.font.X + step < kMinSide || m_ws.font.X + step > kMaxDots) return Change{};
     m_ws.font.X += step;
-    m_ws.font.KeepMetricsWithinSize();
     ResizedNow();
     m_ws.panel.Width = std::to_string(m_ws.font.X);
     return Change{};
@@ -45,7 +46,6 @@ Change Editor::StepHeight(int step) {
   return Run(step > 0 ? tr("Y+") : tr("Y-"), [&] {
     if (m_ws.font.Y + step < kMinSide || m_ws.font.Y + step > kMaxDots) return Change{};
     m_ws.font.Y += step;
-    m_ws.font.KeepMetricsWithinSize();
     ResizedNow();
     m_ws.panel.Height = std::to_string(m_ws.font.Y);
     return Change{};
