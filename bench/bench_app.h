@@ -47,6 +47,7 @@ class SilentPlatform : public Platform {
   std::optional<int> ChooseFontSize(const std::vector<StrikeCell>&) override {
     return std::nullopt;
   }
+  std::optional<CodeRange> ChooseCodeRange(const CodeRange&, int) override { return std::nullopt; }
   void ShowMessage(const std::string&) override {}
   void ShowError(const std::string&) override {}
   bool ConfirmFormatMismatch(int, int) override { return false; }

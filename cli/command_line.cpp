@@ -272,9 +272,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
       return "--range: " + Quoted(text) + " is not FIRST-LAST, two codes from 0 to 255";
     if (std::none_of(request.outputs.begin(), request.outputs.end(), [&](const std::string& o) {
           const OutputFormatRow* row = OutputFormatOfName(o, request.headerFormat);
-          return row && (row->format == OutputFormat::Gfx || row->format == OutputFormat::Max7219 ||
-                         row->format == OutputFormat::CArrayHeader ||
-                         row->format == OutputFormat::CArraySource);
+          return row && row->takesRange;
         }))
       return "--range goes with a C array, GFX or MAX7219 output only";
     request.range = CodeRange{*first, *last};

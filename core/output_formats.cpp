@@ -23,49 +23,84 @@ std::string HexOfKind(const Font& font, HexKind kind) {
 }
 
 constexpr OutputFormatRow kFormats[] = {
-    {OutputFormat::Set, FileKind::Sam, ".sam", nullptr,
-     [](const Font& font, const OutputOptions&) { return WriteSetFile(font); }},
-    {OutputFormat::HexHeh, FileKind::Heh, ".heh", nullptr,
-     [](const Font& font, const OutputOptions&) { return HexOfKind(font, HexKind::heh); }},
-    {OutputFormat::HexHeb, FileKind::Heb, ".heb", nullptr,
-     [](const Font& font, const OutputOptions&) { return HexOfKind(font, HexKind::heb); }},
-    {OutputFormat::Bdf, FileKind::Bdf, ".bdf", "BDF",
-     [](const Font& font, const OutputOptions& options) {
-       return WriteBdfFile(font, options.name);
-     }},
-    {OutputFormat::Gfx, FileKind::CHeader, ".h", "Adafruit GFX",
-     [](const Font& font, const OutputOptions& options) {
-       return WriteGfxFont(font, options.name, options.program, options.utf8Comments,
-                           options.range);
-     }},
-    {OutputFormat::CArrayHeader, FileKind::CHeader, ".h", nullptr,
-     [](const Font& font, const OutputOptions& options) {
-       return WriteCArray(font, options.name, true, options.program, options.utf8Comments,
-                          options.range);
-     }},
-    {OutputFormat::CArraySource, FileKind::CSource, ".c", QT_TRANSLATE_NOOP("Editor", "Массив C"),
-     [](const Font& font, const OutputOptions& options) {
-       return WriteCArray(font, options.name, false, options.program, options.utf8Comments,
-                          options.range);
-     },
-     nullptr, ".h",
-     [](const Font& font, const OutputOptions& options) {
-       return WriteCArrayDeclarations(font, options.name, options.program, options.range);
-     }},
-    {OutputFormat::Max7219, FileKind::CHeader, ".h", "MAX7219 (MD_MAX72XX)",
-     [](const Font& font, const OutputOptions& options) {
-       return WriteMax7219Font(font, options.name, options.program, options.utf8Comments,
+    {.format = OutputFormat::Set,
+     .kind = FileKind::Sam,
+     .extension = ".sam",
+     .shownName = nullptr,
+     .write = [](const Font& font, const OutputOptions&) { return WriteSetFile(font); }},
+    {.format = OutputFormat::HexHeh,
+     .kind = FileKind::Heh,
+     .extension = ".heh",
+     .shownName = nullptr,
+     .write = [](const Font& font, const OutputOptions&) { return HexOfKind(font, HexKind::heh); }},
+    {.format = OutputFormat::HexHeb,
+     .kind = FileKind::Heb,
+     .extension = ".heb",
+     .shownName = nullptr,
+     .write = [](const Font& font, const OutputOptions&) { return HexOfKind(font, HexKind::heb); }},
+    {.format = OutputFormat::Bdf,
+     .kind = FileKind::Bdf,
+     .extension = ".bdf",
+     .shownName = "BDF",
+     .write = [](const Font& font,
+                 const OutputOptions& options) { return WriteBdfFile(font, options.name); }},
+    {.format = OutputFormat::Gfx,
+     .kind = FileKind::CHeader,
+     .extension = ".h",
+     .shownName = "Adafruit GFX",
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteGfxFont(font, options.name, options.program, options.utf8Comments,
                                options.range);
-     },
-     [](const Font& font, const OutputOptions&) { return Max7219Unfit(font); }},
-    {OutputFormat::Hd44780, FileKind::CHeader, ".h", "HD44780",
-     [](const Font& font, const OutputOptions& options) {
-       return WriteHd44780Font(font, options.name, options.program, options.codes,
-                               options.utf8Comments);
-     },
-     [](const Font& font, const OutputOptions& options) {
-       return Hd44780Unfit(font, options.codes);
-     }},
+         },
+     .takesRange = true},
+    {.format = OutputFormat::CArrayHeader,
+     .kind = FileKind::CHeader,
+     .extension = ".h",
+     .shownName = nullptr,
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteCArray(font, options.name, true, options.program, options.utf8Comments,
+                              options.range);
+         },
+     .takesRange = true},
+    {.format = OutputFormat::CArraySource,
+     .kind = FileKind::CSource,
+     .extension = ".c",
+     .shownName = QT_TRANSLATE_NOOP("Editor", "Массив C"),
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteCArray(font, options.name, false, options.program, options.utf8Comments,
+                              options.range);
+         },
+     .companionExtension = ".h",
+     .writeCompanion =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteCArrayDeclarations(font, options.name, options.program, options.range);
+         },
+     .takesRange = true},
+    {.format = OutputFormat::Max7219,
+     .kind = FileKind::CHeader,
+     .extension = ".h",
+     .shownName = "MAX7219 (MD_MAX72XX)",
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteMax7219Font(font, options.name, options.program, options.utf8Comments,
+                                   options.range);
+         },
+     .unfit = [](const Font& font, const OutputOptions&) { return Max7219Unfit(font); },
+     .takesRange = true},
+    {.format = OutputFormat::Hd44780,
+     .kind = FileKind::CHeader,
+     .extension = ".h",
+     .shownName = "HD44780",
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteHd44780Font(font, options.name, options.program, options.codes,
+                                   options.utf8Comments);
+         },
+     .unfit = [](const Font& font,
+                 const OutputOptions& options) { return Hd44780Unfit(font, options.codes); }},
 };
 
 }  // namespace

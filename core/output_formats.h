@@ -55,6 +55,8 @@ struct OutputFormatRow {
   // (the header of a C source); nullptr for none.
   const char* companionExtension = nullptr;
   std::string (*writeCompanion)(const Font& font, const OutputOptions& options) = nullptr;
+  // Writes OutputOptions::range: a part of the set's codes.
+  bool takesRange = false;
 };
 
 std::span<const OutputFormatRow> OutputFormats();

@@ -114,8 +114,8 @@ class Editor : public QObject {
     std::function<void(int field)> clearField;
     std::function<void()> close;
   };
-  Change NewSet(const std::string& x, const std::string& y, const std::string& count,
-                bool withFont, const NewSetForm& form = {});
+  Change NewSet(const std::string& x, const std::string& y, const std::string& count, bool withFont,
+                const NewSetForm& form = {});
   Change CancelNewSet();
   // Renders the chosen font into all 256 glyphs, reporting each code on the way.
   Change FillFromFont();
@@ -225,4 +225,6 @@ class Editor : public QObject {
   int m_runDepth = 0;
   // The kind of the last export, offered first by the next one.
   int m_exportKind = 0;
+  // The codes of the last export that took a part of the set; none for the whole set.
+  std::optional<CodeRange> m_exportRange;
 };

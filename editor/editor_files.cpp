@@ -300,6 +300,20 @@ Change Editor::ExportFont() {
         m_platform.ShowError(reason);
         return Change{};
       }
+    // Proposed as last chosen, within this set; the whole set writes what
+    // an export without a range writes.
+    std::optional<CodeRange> range;
+    if (kind.takesRange) {
+      const CodeRange whole = WholeSet(m_ws.font);
+      CodeRange proposed = m_exportRange.value_or(whole);
+      proposed.last = std::min(proposed.last, whole.last);
+      proposed.first = std::min(proposed.first, proposed.last);
+      range = m_platform.ChooseCodeRange(proposed, m_ws.font.KS);
+      if (!range || range->first < 0 || range->first > range->last || range->last > whole.last)
+        return Change{};
+      m_exportRange = *range == whole ? std::nullopt : range;
+      if (*range == whole) range.reset();
+    }
     m_ws.files.SaveFileName = choice->path;
     if (!CompleteSaveName(m_platform, m_ws.files.SaveFileName, kind.extension, kind.extension))
       return Change{};
@@ -312,6 +326,7 @@ Change Editor::ExportFont() {
     OutputOptions options;
     options.name = CIdentifierOfFileName(m_ws.files.SaveFileName);
     options.program = kEditorName;
+    options.range = range;
     const std::string bytes = kind.write(m_ws.font, options);
     if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) {
       m_platform.ShowError(*error);

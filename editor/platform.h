@@ -39,6 +39,9 @@ class Platform {
   // ("16 (8x16)"): ascending, the largest one proposed. The pixel size
   // chosen; nullopt when cancelled.
   virtual std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) = 0;
+  // The codes an export holds, first and last among 0..glyphCount-1, with
+  // proposed in the fields at the start; nullopt when cancelled.
+  virtual std::optional<CodeRange> ChooseCodeRange(const CodeRange& proposed, int glyphCount) = 0;
   // A plain message box with one OK button.
   virtual void ShowMessage(const std::string& text) = 0;
   // An error message box giving the reason.

@@ -51,6 +51,18 @@ std::optional<int> ScriptedPlatform::ChooseFontSize(const std::vector<StrikeCell
   return answer;
 }
 
+std::optional<CodeRange> ScriptedPlatform::ChooseCodeRange(const CodeRange& proposed,
+                                                           int glyphCount) {
+  rangeRequests.push_back({proposed, glyphCount});
+  if (rangeAnswers.empty()) {
+    ADD_FAILURE() << "unexpected code range question";
+    return std::nullopt;
+  }
+  auto answer = rangeAnswers.front();
+  rangeAnswers.pop_front();
+  return answer;
+}
+
 std::optional<ChosenFont> ScriptedPlatform::ChooseFont(const ChosenFont& initial) {
   fontRequests.push_back(initial);
   if (fontAnswers.empty()) {

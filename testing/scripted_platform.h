@@ -18,6 +18,7 @@ class ScriptedPlatform : public Platform {
   std::deque<std::optional<SaveChoice>> saveChoiceAnswers;
   std::deque<std::optional<ChosenFont>> fontAnswers;
   std::deque<std::optional<int>> fontSizeAnswers;
+  std::deque<std::optional<CodeRange>> rangeAnswers;
   std::deque<bool> mismatchAnswers;
   std::deque<bool> replaceAnswers;
   std::deque<UnsavedWork> saveChangesAnswers;
@@ -36,8 +37,13 @@ class ScriptedPlatform : public Platform {
   std::vector<ChosenFont> fontRequests;
   std::vector<std::vector<int>> fontSizeRequests;      // the sizes offered
   std::vector<std::vector<StrikeCell>> fontSizeCells;  // with their cells
-  std::vector<std::string> messages;                   // ShowMessage texts
-  std::vector<std::string> errors;                     // ShowError texts
+  struct RangeRequest {
+    CodeRange proposed;
+    int glyphCount = 0;
+  };
+  std::vector<RangeRequest> rangeRequests;
+  std::vector<std::string> messages;  // ShowMessage texts
+  std::vector<std::string> errors;    // ShowError texts
   int mismatchQuestions = 0;
   std::vector<std::string> replaceQuestions;  // the paths asked about
   int saveChangesQuestions = 0;
@@ -49,6 +55,7 @@ class ScriptedPlatform : public Platform {
                                            const std::string& presetName) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
   std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) override;
+  std::optional<CodeRange> ChooseCodeRange(const CodeRange& proposed, int glyphCount) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   bool ConfirmFormatMismatch(int fileX, int fileY) override;

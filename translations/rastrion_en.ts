@@ -730,6 +730,18 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Коды, которые войдут в файл:</source>
+        <translation>Codes the file holds:</translation>
+    </message>
 </context>
 <context>
     <name>TextPreview</name>

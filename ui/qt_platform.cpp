@@ -4,13 +4,18 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "controls.h"
 #include "file_io.h"
@@ -153,6 +158,39 @@ std::optional<int> QtPlatform::ChooseFontSize(const std::vector<StrikeCell>& str
                             items, static_cast<int>(items.size() - 1), false, &ok);
   if (!ok) return std::nullopt;
   return strikes[std::max<qsizetype>(0, items.indexOf(item))].pixels;
+}
+
+std::optional<CodeRange> QtPlatform::ChooseCodeRange(const CodeRange& proposed, int glyphCount) {
+  const DialogOpener opener(m_main);
+  QDialog dialog(opener.window());
+  dialog.setWindowTitle(BoxTitle());
+  auto* first = new QSpinBox(&dialog);
+  auto* last = new QSpinBox(&dialog);
+  first->setRange(0, glyphCount - 1);
+  last->setRange(0, glyphCount - 1);
+  first->setValue(proposed.first);
+  last->setValue(proposed.last);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  // Neither field moves the other while it is typed in; a reversed pair is
+  // simply not accepted.
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  const auto check = [=] { ok->setEnabled(first->value() <= last->value()); };
+  QObject::connect(first, &QSpinBox::valueChanged, ok, check);
+  QObject::connect(last, &QSpinBox::valueChanged, ok, check);
+  auto* fields = new QHBoxLayout;
+  fields->addWidget(new QLabel(QCoreApplication::translate("QtPlatform", "от"), &dialog));
+  fields->addWidget(first);
+  fields->addWidget(new QLabel(QCoreApplication::translate("QtPlatform", "до"), &dialog));
+  fields->addWidget(last);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(
+      QCoreApplication::translate("QtPlatform", "Коды, которые войдут в файл:"), &dialog));
+  layout->addLayout(fields);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return CodeRange{first->value(), last->value()};
 }
 
 std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {

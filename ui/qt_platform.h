@@ -25,6 +25,7 @@ class QtPlatform : public Platform {
                                            const std::string& presetName) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
   std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) override;
+  std::optional<CodeRange> ChooseCodeRange(const CodeRange& proposed, int glyphCount) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
   bool ConfirmFormatMismatch(int fileX, int fileY) override;

@@ -64,6 +64,9 @@ class FontFiles : public ::testing::Test {
     editor.CloseLayoutSettings();
   }
 
+  // The range question of an export that can take part of the set: the whole set.
+  void AnswerWholeSet() { platform.rangeAnswers.push_back(WholeSet(ws.font)); }
+
   std::string dir;
   Workspace ws;
   ScriptedPlatform platform;
@@ -281,8 +284,16 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
   const std::string chosen = dir + "/my font";
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, GetParam().filter});
+  const bool takesRange = GetParam().filter != 0;
+  if (takesRange) AnswerWholeSet();
 
   editor.ExportFont();
+
+  ASSERT_EQ(platform.rangeRequests.size(), takesRange ? 1u : 0u);
+  if (takesRange) {
+    EXPECT_EQ(platform.rangeRequests[0].proposed, (CodeRange{0, 3}));
+    EXPECT_EQ(platform.rangeRequests[0].glyphCount, 4);
+  }
 
   ASSERT_EQ(platform.saveChoiceRequests.size(), 1u);
   EXPECT_EQ(platform.saveChoiceRequests[0].filters,
@@ -312,6 +323,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
 TEST_F(FontFiles, AMax7219ExportKeepsItsFilterAndRefusesATallSet) {
   MakeSet();
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/m.h", 3});
+  AnswerWholeSet();
   editor.ExportFont();
   EXPECT_NE(ReadBytes(dir + "/m.h").find("setFont(m)"), std::string::npos);
   editor.NewSet("5", "12", "4", false);
@@ -328,12 +340,14 @@ TEST_F(FontFiles, AHeaderBesideTheCSourceIsAskedAbout) {
   MakeSet();
   WriteBytes(dir + "/f.h", "mine");
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/f.c", 2});
+  AnswerWholeSet();
   platform.replaceAnswers.push_back(false);
   editor.ExportFont();
   EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{dir + "/f.h"});
   EXPECT_EQ(ReadBytes(dir + "/f.h"), "mine");
   EXPECT_FALSE(fs::exists(dir + "/f.c"));
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/f.c", 2});
+  AnswerWholeSet();
   platform.replaceAnswers.push_back(true);
   editor.ExportFont();
   EXPECT_NE(ReadBytes(dir + "/f.h").find("extern const unsigned char f[] PROGMEM;"),
@@ -361,12 +375,14 @@ TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing)
   WriteBytes(chosen + ".h", "old");
 
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, 1});
+  AnswerWholeSet();
   platform.replaceAnswers.push_back(false);
   editor.ExportFont();
   EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{chosen + ".h"});
   EXPECT_EQ(ReadBytes(chosen + ".h"), "old");
 
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, 1});
+  AnswerWholeSet();
   platform.replaceAnswers.push_back(true);
   editor.ExportFont();
   EXPECT_EQ(ReadBytes(chosen + ".h"), EditorGfx(ws.font, "font"));
@@ -374,6 +390,7 @@ TEST_F(FontFiles, AnAppendedExtensionAsksBeforeReplacingAndACancelWritesNothing)
   // Named with its extension, the question is about that very file.
   platform.replaceQuestions.clear();
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen + ".h", 1});
+  AnswerWholeSet();
   platform.replaceAnswers.push_back(true);
   editor.ExportFont();
   EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{chosen + ".h"});
@@ -405,6 +422,7 @@ TEST_F(FontFiles, ATypedExtensionChoosesTheKind) {
     WriteBytes(path, "old");
     platform.replaceQuestions.clear();
     platform.saveChoiceAnswers.push_back(Platform::SaveChoice{path, row.filter});
+    if (!path.ends_with(".bdf")) AnswerWholeSet();
     platform.replaceAnswers.push_back(true);
     editor.ExportFont();
     EXPECT_EQ(platform.replaceQuestions, std::vector<std::string>{path});
@@ -421,6 +439,7 @@ TEST_F(FontFiles, TheProposalFollowsTheSetFileAndTheLastKind) {
   platform.saveAnswers.push_back(dir + "/myfont.sam");
   editor.SaveSet();
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/myfont", 2});
+  AnswerWholeSet();
   editor.ExportFont();
   platform.saveChoiceAnswers.push_back(std::nullopt);
   editor.ExportFont();
@@ -430,6 +449,40 @@ TEST_F(FontFiles, TheProposalFollowsTheSetFileAndTheLastKind) {
   EXPECT_EQ(platform.saveChoiceRequests[1].presetName, "myfont.c");
   EXPECT_EQ(platform.saveChoiceRequests[1].chosen, 2);
   EXPECT_TRUE(fs::exists(dir + "/myfont.c"));
+}
+
+// A part of the set chosen in the export is what the file holds, and it is
+// proposed again, within the set; the whole set writes what an export
+// without a choice writes, and a cancel writes nothing.
+TEST_F(FontFiles, TheChosenCodesAreWrittenAndProposedNext) {
+  editor.NewSet("5", "7", "256", false);
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/text.h", 1});
+  platform.rangeAnswers.push_back(CodeRange{32, 126});
+  editor.ExportFont();
+  EXPECT_EQ(ReadBytes(dir + "/text.h"),
+            WriteGfxFont(ws.font, "text", "rastrion", false, CodeRange{32, 126}));
+
+  editor.NewSet("5", "7", "100", false);
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/part.c", 2});
+  platform.rangeAnswers.push_back(std::nullopt);
+  editor.ExportFont();
+  EXPECT_FALSE(fs::exists(dir + "/part.c"));
+  EXPECT_EQ(ws.files.SaveFileName, dir + "/text.h");
+
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/whole.c", 2});
+  AnswerWholeSet();
+  editor.ExportFont();
+  EXPECT_EQ(ReadBytes(dir + "/whole.c"), WriteCArray(ws.font, "whole", false, "rastrion"));
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/again.c", 2});
+  platform.rangeAnswers.push_back(std::nullopt);
+  editor.ExportFont();
+
+  ASSERT_EQ(platform.rangeRequests.size(), 4u);
+  EXPECT_EQ(platform.rangeRequests[0].proposed, (CodeRange{0, 255}));
+  EXPECT_EQ(platform.rangeRequests[1].proposed, (CodeRange{32, 99}));
+  EXPECT_EQ(platform.rangeRequests[1].glyphCount, 100);
+  EXPECT_EQ(platform.rangeRequests[3].proposed, (CodeRange{0, 99}));
+  EXPECT_TRUE(platform.errors.empty());
 }
 
 // The largest set's BDF under `ulimit -f 20`: the save fails with the

@@ -126,6 +126,7 @@ TEST_F(FontFilesWindow, ARefusedFontLeavesEveryViewAsItWas) {
 TEST_F(FontFilesWindow, ExportThroughTheMenuWritesTheChosenKind) {
   AcceptNewSet("5", "7", "4");
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/table", 2});
+  platform.rangeAnswers.push_back(CodeRange{0, 3});
   FileMenuEntry("Экспорт...")->trigger();
   ASSERT_TRUE(platform.errors.empty());
   std::ifstream file(dir + "/table.c", std::ios::binary);
