@@ -243,6 +243,14 @@ std::string IncludeGuard(const std::string& name, const std::string& kind) {
   return "RASTRION_" + UpperCase(name) + kind + "_H";
 }
 
+std::string GlyphCountTitle(const Font& font, std::optional<CodeRange> range) {
+  const CodeRange codes = range.value_or(WholeSet(font));
+  std::string title = std::to_string(codes.Count()) + " glyphs";
+  if (range)
+    title += " (codes " + std::to_string(codes.first) + ".." + std::to_string(codes.last) + ")";
+  return title;
+}
+
 namespace {
 
 // The sizes of a C array as #defines, the same in its source and its header.
@@ -298,8 +306,8 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
 
   std::string out;
   out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
-         std::to_string(codes.Count()) + " glyphs of " + std::to_string(n) +
-         " bytes each, layout " + LayoutLetters(font.Layout) + ":\n";
+         GlyphCountTitle(font, range) + " of " + std::to_string(n) + " bytes each, layout " +
+         LayoutLetters(font.Layout) + ":\n";
   out += "   " + LayoutInWords(font) + ".\n";
   out += "   Glyph n stands for character code n (Windows-1251). Written by " + program + ".";
   out += "\n   On AVR the tables are in flash: read them with pgm_read_byte().";

@@ -39,6 +39,8 @@ std::string Utf8TextFunctions(const Font& font, const std::string& name);
 // The include guard of a generated header: "RASTRION_" and the name in
 // capitals, so that it never is the guard of a library file ("FONT5X7_H").
 std::string IncludeGuard(const std::string& name, const std::string& kind);
+// "95 glyphs (codes 32..126)" for a range, "256 glyphs" for the whole set.
+std::string GlyphCountTitle(const Font& font, std::optional<CodeRange> range);
 
 // `const unsigned char name[]` with the bytes of glyphs 0..KS-1 under
 // font.Layout, a comment line before each glyph with its code, and

@@ -45,9 +45,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
 
   std::string out;
   out.reserve(600 + static_cast<size_t>(font.KS) * 60 + static_cast<size_t>(total) * 6);
-  out += "// " + x + "x" + y + " dots, " + std::to_string(codes.Count()) + " glyphs" +
-         (range ? " (codes " + std::to_string(codes.first) + ".." + std::to_string(codes.last) + ")"
-                : std::string()) +
+  out += "// " + x + "x" + y + " dots, " + GlyphCountTitle(font, range) +
          "; glyph n stands for character code n (Windows-1251).\n";
   out += "// An Adafruit GFX font: select it with setFont(&" + name + "). Any number of\n";
   out += "// source files may include this header; the tables are in flash once.\n";

@@ -17,8 +17,7 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   const std::string guard = IncludeGuard(name, "_MAX7219");
   std::string out;
   out += "// " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
-         std::to_string(codes.Count()) +
-         " glyphs; glyph n stands for character code n (Windows-1251).\n";
+         GlyphCountTitle(font, range) + "; glyph n stands for character code n (Windows-1251).\n";
   out += "// A font table of MD_MAX72XX: select it with setFont(" + name +
          "). Each glyph is its width,\n";
   out += "// then a byte a column, the left column first, the top row in bit 0.\n";

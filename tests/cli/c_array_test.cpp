@@ -470,6 +470,11 @@ TEST(CodeRanges, OutputsHoldOnlyTheRangesGlyphs) {
           .status,
       0);
   EXPECT_NE(ReadBytes(dir + "/m.h").find("  'F', 1, 48, 57, 7,\n"), std::string::npos);
+  // Every output's first line says which codes it holds.
+  EXPECT_NE(ReadBytes(dir + "/m.h").find("// 5x7 dots, 10 glyphs (codes 48..57);"),
+            std::string::npos);
+  EXPECT_NE(ReadBytes(dir + "/t.h").find("/* 5x7 dots, 95 glyphs (codes 32..126) of 7 bytes each"),
+            std::string::npos);
 
   const struct {
     std::vector<std::string> args;
