@@ -384,15 +384,15 @@ Input, one of:
   INPUT                 a set file (.sam) or a HEX file (.heh, .heb)
   FONT                  a bitmap font: BDF (.bdf, .bdf.gz), PCF (.pcf, .pcf.gz),
                           OpenType bitmap (.otb) or PSF (.psf, .psfu, also
-                          with .gz); its
-                          cell becomes X by Y (at most 16x16), 256 glyphs, code
-                          c the font's glyph of Windows-1251 character c
+                          with .gz); its cell becomes X by Y (at most 32x32),
+                          256 glyphs, code c the font's glyph of Windows-1251
+                          character c
   --size PIXELS           with FONT: the strike of a font with several sizes
-                          (default: the largest that fits 16x16)
+                          (default: the largest that fits 32x32)
   --font FAMILY         render the installed font FAMILY into a new set, with
-  --size PIXELS           its size in pixels, 1..40 (P points are P*4/3 pixels)
-  --x X                   matrix width in dots, 3..16 (default 5)
-  --y Y                   matrix height in dots, 3..16 (default 7)
+  --size PIXELS           its size in pixels, 1..64 (P points are P*4/3 pixels)
+  --x X                   matrix width in dots, 3..32 (default 5)
+  --y Y                   matrix height in dots, 3..32 (default 7)
   --ks KS                 number of glyphs, 4..256 (default 256)
   --valign top|baseline   each glyph's ink on the top row (default), or the
                           font's baseline on one row for all glyphs

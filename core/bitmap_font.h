@@ -52,7 +52,7 @@ struct FontImport {
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
   int missingCodes = 0;  // codes with a character that the font lacks
   // The sizes in pixels the font comes in (one for most formats), those of
-  // them whose cell fits 3..16 with their cells (what an editor offers to
+  // them whose cell fits 3..32 with their cells (what an editor offers to
   // choose from), and the one taken.
   std::vector<int> strikeSizes;
   std::vector<StrikeCell> fittingStrikeCells;
@@ -66,7 +66,7 @@ struct FontImport {
   }
 };
 
-// "шрифт 24x32: больше 16x16" and the like; empty when the cell fits 3..16.
+// "шрифт 40x48: больше 32x32" and the like; empty when the cell fits 3..32.
 std::string CellRefusal(int width, int height);
 
 // Places the font's glyphs into a 256-code set. Refused (message without the

@@ -6,6 +6,9 @@ namespace {
 
 int ClampSide(int side) { return std::clamp(side, 0, kMaxDots); }
 
+// The bytes a line of `length` dots takes: a part of the packing each.
+int PartsOf(int length) { return (length + 7) / 8; }
+
 constexpr std::array<uint8_t, 256> MakeMirrored() {
   std::array<uint8_t, 256> mirrored{};
   for (int value = 0; value < 256; ++value)
@@ -22,9 +25,9 @@ constexpr std::array<uint8_t, 256> kMirrored = MakeMirrored();
 // The direct bytes in natural order into direct[0..n-1].
 // V: byte r of a part holds row r; the j-th dot of the part is column 8p + j.
 void PackV(const DotMatrix& dots, int x, int y, uint8_t* direct) {
-  for (int part = 0; part < (x > 8 ? 2 : 1); ++part) {
+  for (int part = 0; part < PartsOf(x); ++part) {
     const int dotsInByte = std::min(8, x - 8 * part);
-    // All 16 rows, whatever Y is: a fixed count lets the compiler vectorise.
+    // All the rows, whatever Y is: a fixed count lets the compiler vectorise.
     std::array<uint8_t, kMaxDots> rows{};
     for (int j = 0; j < dotsInByte; ++j) {
       const auto& column = dots[8 * part + j];
@@ -42,7 +45,7 @@ void PackV(const DotMatrix& dots, int x, int y, uint8_t* direct) {
 
 // G: byte c of a part holds column c; the j-th dot of the part is row 8p + j.
 void PackG(const DotMatrix& dots, int x, int y, uint8_t* direct) {
-  for (int part = 0; part < (y > 8 ? 2 : 1); ++part) {
+  for (int part = 0; part < PartsOf(y); ++part) {
     const int dotsInByte = std::min(8, y - 8 * part);
     for (int c = 0; c < x; ++c) {
       const auto& column = dots[c];
@@ -55,7 +58,7 @@ void PackG(const DotMatrix& dots, int x, int y, uint8_t* direct) {
 
 // n direct bytes in natural order.
 int PackDirect(const DotMatrix& dots, int x, int y, Orientation orientation,
-               std::array<uint8_t, 32>& direct) {
+               GlyphByteArray& direct) {
   x = ClampSide(x);
   y = ClampSide(y);
   if (orientation == Orientation::G)
@@ -65,12 +68,13 @@ int PackDirect(const DotMatrix& dots, int x, int y, Orientation orientation,
   return GlyphByteCount(x, y, orientation);
 }
 
-// ASSUMPTION: natural has 32 entries, those past the glyph's bytes zero.
+// ASSUMPTION: natural has kMaxGlyphBytes entries, those past the glyph's
+// bytes zero.
 void UnpackV(const uint8_t* natural, int x, int y, DotMatrix& dots) {
-  for (int part = 0; part < (x > 8 ? 2 : 1); ++part) {
+  for (int part = 0; part < PartsOf(x); ++part) {
     const int dotsInByte = std::min(8, x - 8 * part);
-    const uint8_t* rows = natural + part * y;  // + 15 stays inside the 32
-    // All 16 rows, those from Y on masked to keep their dots: a fixed count
+    const uint8_t* rows = natural + part * y;  // + kMaxDots - 1 stays inside
+    // All the rows, those from Y on masked to keep their dots: a fixed count
     // of plain arithmetic vectorises, a loop to Y does not.
     std::array<uint8_t, kMaxDots> outside;
     for (int r = 0; r < kMaxDots; ++r) outside[r] = r < y ? 0x00 : 0xFF;
@@ -87,7 +91,7 @@ void UnpackV(const uint8_t* natural, int x, int y, DotMatrix& dots) {
 }
 
 void UnpackG(const uint8_t* natural, int x, int y, DotMatrix& dots) {
-  for (int part = 0; part < (y > 8 ? 2 : 1); ++part) {
+  for (int part = 0; part < PartsOf(y); ++part) {
     const int dotsInByte = std::min(8, y - 8 * part);
     for (int c = 0; c < x; ++c) {
       auto& column = dots[c];
@@ -107,22 +111,21 @@ int GlyphByteCount(int x, int y, Orientation orientation) {
   // The packed line runs along a row for V and along a column for G.
   const int lines = orientation == Orientation::G ? x : y;
   const int length = orientation == Orientation::G ? y : x;
-  return length > 8 ? 2 * lines : lines;
+  return PartsOf(length) * lines;
 }
 
 void PackGlyph(const DotMatrix& dots, int x, int y, Orientation orientation,
-               std::array<int, 64>& bytes) {
-  std::array<uint8_t, 32> direct;
+               std::array<int, 2 * kMaxGlyphBytes>& bytes) {
+  GlyphByteArray direct;
   const int n = PackDirect(dots, x, y, orientation, direct);
   for (int k = 0; k < n; ++k) {
     bytes[k] = direct[k];
-    bytes[32 + k] = kMirrored[direct[k]];
+    bytes[kMaxGlyphBytes + k] = kMirrored[direct[k]];
   }
 }
 
-int GlyphBytesTo(const DotMatrix& dots, int x, int y, const LayoutMode& mode,
-                 std::array<uint8_t, 32>& out) {
-  std::array<uint8_t, 32> direct;
+int GlyphBytesTo(const DotMatrix& dots, int x, int y, const LayoutMode& mode, GlyphByteArray& out) {
+  GlyphByteArray direct;
   const int n = PackDirect(dots, x, y, mode.orientation, direct);
   const bool reversed = mode.byteOrder == ByteOrder::H;
   const bool mirrored = mode.bitOrder == BitOrder::R;
@@ -134,7 +137,7 @@ int GlyphBytesTo(const DotMatrix& dots, int x, int y, const LayoutMode& mode,
 }
 
 std::vector<uint8_t> GlyphBytes(const DotMatrix& dots, int x, int y, const LayoutMode& mode) {
-  std::array<uint8_t, 32> bytes{};
+  GlyphByteArray bytes{};
   const int n = GlyphBytesTo(dots, x, y, mode, bytes);
   return {bytes.begin(), bytes.begin() + n};
 }
@@ -143,7 +146,7 @@ void UnpackGlyph(const uint8_t* bytes, int x, int y, const LayoutMode& mode, Dot
   const int n = GlyphByteCount(x, y, mode.orientation);
   // Back to natural order and direct bits first: natural entry k sits at k
   // (L) or n - 1 - k (H) in memory.
-  std::array<uint8_t, 32> natural{};
+  GlyphByteArray natural{};
   for (int k = 0; k < n; ++k) {
     const uint8_t value = bytes[mode.byteOrder == ByteOrder::H ? n - 1 - k : k];
     natural[k] = mode.bitOrder == BitOrder::R ? kMirrored[value] : value;

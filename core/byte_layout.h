@@ -2,15 +2,18 @@
 // How one glyph is packed into the bytes the indicator firmware expects.
 //
 // V packs one row a byte, left dot first; G one column a byte, top dot first.
-// A line longer than 8 dots takes two bytes, and they are not neighbours: the
-// first eight dots of every line come first, all lines in order, then the rest
-// of every line (V: byte Y + r, G: byte X + c). L keeps that natural order, H
+// A line longer than 8 dots takes a byte for each 8 of its dots (a part of
+// the packing), and they are not neighbours: part k holds dots 8k..8k+7 of
+// every line, all lines in order, part after part (V: row r's byte of part k
+// at k * Y + r, G: column c's at k * X + c). L keeps that natural order, H
 // reverses the whole sequence (not pairs). S gives the first dot of a byte
 // weight 128, R weight 1. Dots beyond the line leave their bits 0.
 //
 // The worked tables below are checked by a test against the code, block by
 // block, so they cannot drift from it ("#" a lit dot, "." a dark one).
 //
+// The lines of the tables are longer than the code's.
+// clang-format off
 // Worked example 1: X = 5, Y = 7, the letter F.
 //   #####
 //   #....
@@ -59,6 +62,55 @@
 //   G L S   6  FF 00 00 C0 00 40
 //   G L R   6  FF 00 00 03 00 02
 //   G H S   6  40 00 C0 00 00 FF
+//
+// Worked example 4: X = 17, Y = 3, three parts in V.
+//   #.......#.......#
+//   ########.........
+//   ........########.
+//   V L S   9  80 FF 00 80 00 FF 80 00 00
+//   V L R   9  01 FF 00 01 00 FF 01 00 00
+//   V H S   9  00 00 80 FF 00 80 00 FF 80
+//   G L S  17  C0 40 40 40 40 40 40 40 A0 20 20 20 20 20 20 20 80
+//
+// Worked example 5: X = 32, Y = 3, four parts in V.
+//   #.......#.......#.......#.......
+//   .......#.......#.......#.......#
+//   ........................########
+//   V L S  12  80 01 00 80 01 00 80 01 00 80 01 FF
+//   V L R  12  01 80 00 01 80 00 01 80 00 01 80 FF
+//   V H S  12  FF 01 80 00 01 80 00 01 80 00 01 80
+//   G L S  32  80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 A0 20 20 20 20 20 20 60
+//
+// Worked example 6: X = 3, Y = 25, four parts in G, the last of one dot.
+//   #..
+//   ...
+//   ...
+//   ...
+//   ...
+//   ...
+//   ...
+//   ..#
+//   #..
+//   ...
+//   ...
+//   ...
+//   ...
+//   ...
+//   ...
+//   ..#
+//   #..
+//   ...
+//   ...
+//   ...
+//   ...
+//   ...
+//   ...
+//   ..#
+//   #..
+//   G L S  12  80 00 01 80 00 01 80 00 01 80 00 00
+//   G H R  12  00 00 01 80 00 01 80 00 01 80 00 01
+//   V L S  25  80 00 00 00 00 00 00 20 80 00 00 00 00 00 00 20 80 00 00 00 00 00 00 20 80
+// clang-format on
 
 #include <array>
 #include <cstdint>
@@ -66,23 +118,27 @@
 
 #include "workspace.h"
 
-// ASSUMPTION for every function here: 1 <= x, y <= 16. Larger values are
-// clamped to 16 so that a bad caller cannot write outside the buffers.
+// ASSUMPTION for every function here: 1 <= x, y <= kMaxDots. Larger values
+// are clamped to kMaxDots so that a bad caller cannot write outside the
+// buffers.
 
-// Bytes of one glyph: V: Y (X <= 8) or 2Y; G: X (Y <= 8) or 2X. At most 32.
+// The most bytes a glyph takes: 4 parts of 32 lines.
+constexpr int kMaxGlyphBytes = (kMaxDots + 7) / 8 * kMaxDots;
+using GlyphByteArray = std::array<uint8_t, kMaxGlyphBytes>;
+
+// Bytes of one glyph: V: ceil(X / 8) * Y; G: ceil(Y / 8) * X.
 int GlyphByteCount(int x, int y, Orientation orientation);
 
-// Fills entries 0..n-1 (direct bit order) and 32..32+n-1 (mirrored) of bytes,
-// natural byte order. Only dots exactly 1 inside X by Y count.
+// Fills entries 0..n-1 (direct bit order) and kMaxGlyphBytes.. (mirrored)
+// of bytes, natural byte order. Only dots exactly 1 inside X by Y count.
 void PackGlyph(const DotMatrix& dots, int x, int y, Orientation orientation,
-               std::array<int, 64>& bytes);
+               std::array<int, 2 * kMaxGlyphBytes>& bytes);
 
 // The n bytes of the glyph in memory order for the whole layout.
 std::vector<uint8_t> GlyphBytes(const DotMatrix& dots, int x, int y, const LayoutMode& mode);
 
 // The same without allocating: writes the n bytes to out and returns n.
-int GlyphBytesTo(const DotMatrix& dots, int x, int y, const LayoutMode& mode,
-                 std::array<uint8_t, 32>& out);
+int GlyphBytesTo(const DotMatrix& dots, int x, int y, const LayoutMode& mode, GlyphByteArray& out);
 
 // The inverse: the dots of a glyph from its n bytes in memory order. Only the
 // X by Y region of dots is written.

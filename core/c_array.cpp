@@ -335,7 +335,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
     std::memcpy(p, text.data(), text.size());
     p += text.size();
   };
-  std::array<uint8_t, 32> bytes{};
+  GlyphByteArray bytes{};
   for (int g = codes.first; g <= codes.last; ++g) {
     GlyphBytesTo(font.GlyphSet[g], font.X, font.Y, font.Layout, bytes);
     put("  /* ");

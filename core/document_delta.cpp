@@ -30,13 +30,13 @@ uint8_t PackEight(uint64_t word) {
 bool PackedXor(const DotMatrix& a, const DotMatrix& b, PackedDots& out) {
   uint64_t stray = 0;
   for (int c = 0; c < kMaxDots; ++c)
-    for (int half = 0; half < 2; ++half) {
+    for (int part = 0; part < kPartsOfAColumn; ++part) {
       uint64_t wordA;
       uint64_t wordB;
-      std::memcpy(&wordA, &a[c][8 * half], 8);
-      std::memcpy(&wordB, &b[c][8 * half], 8);
+      std::memcpy(&wordA, &a[c][8 * part], 8);
+      std::memcpy(&wordB, &b[c][8 * part], 8);
       stray |= (wordA | wordB) & ~kLowBits;
-      out[2 * c + half] = PackEight(wordA ^ wordB);
+      out[kPartsOfAColumn * c + part] = PackEight(wordA ^ wordB);
     }
   return stray == 0;
 }
@@ -55,11 +55,11 @@ constexpr std::array<uint64_t, 256> kSpread = [] {
 
 void ApplyPacked(DotMatrix& dots, const PackedDots& bits) {
   for (int c = 0; c < kMaxDots; ++c)
-    for (int half = 0; half < 2; ++half) {
+    for (int part = 0; part < kPartsOfAColumn; ++part) {
       uint64_t word;
-      std::memcpy(&word, &dots[c][8 * half], 8);
-      word ^= kSpread[bits[2 * c + half]];
-      std::memcpy(&dots[c][8 * half], &word, 8);
+      std::memcpy(&word, &dots[c][8 * part], 8);
+      word ^= kSpread[bits[kPartsOfAColumn * c + part]];
+      std::memcpy(&dots[c][8 * part], &word, 8);
     }
 }
 
@@ -220,10 +220,9 @@ std::optional<std::vector<Cell>> DocumentDelta::ChangedEditCells() const {
     if (change.matrix == kEditMatrix) return std::nullopt;
   std::vector<Cell> cells;
   if (!m_editChanged) return cells;
-  // Byte 2c + r / 8, bit r % 8 (PackedDots).
   for (int c = 0; c < kMaxDots; ++c)
     for (int r = 0; r < kMaxDots; ++r)
-      if (m_editXor[2 * c + r / 8] >> (r % 8) & 1) cells.push_back({c, r});
+      if (m_editXor[kPartsOfAColumn * c + r / 8] >> (r % 8) & 1) cells.push_back({c, r});
   return cells;
 }
 

@@ -4,9 +4,9 @@
 //
 // The editor takes a DocumentSnapshot before a command and, after it, keeps
 // DocumentDelta::Between(snapshot, ws) unless it IsEmpty. Undo applies it
-// backwards, Redo forwards. A changed glyph is held as the XOR of its 16 x 16
-// dots bit-packed (32 bytes), the EditMatrix likewise, and every other part
-// the step changed as its value before and after. The 16 x 16 dots, not only
+// backwards, Redo forwards. A changed glyph is held as the XOR of its 32 x 32
+// dots bit-packed (128 bytes), the EditMatrix likewise, and every other part
+// the step changed as its value before and after. The 32 x 32 dots, not only
 // X by Y: dots outside the size are kept on purpose (a later X+ shows them)
 // and a step must give them back too.
 //
@@ -19,9 +19,9 @@
 // names (FileNames: saving is no step).
 //
 // Size: a step that changes all 256 glyphs (a set-wide transform, a load)
-// holds 256 x 33 bytes plus about 200 of its own, so 1000 such steps stay
-// under 9 MB. A dot that is neither 0 nor 1 cannot be bit-packed; a glyph
-// holding one is kept as 256 raw bytes instead, still exact. No reader and no
+// holds 256 x 129 bytes plus about 200 of its own, so 1000 such steps stay
+// under 34 MB. A dot that is neither 0 nor 1 cannot be bit-packed; a glyph
+// holding one is kept as 1024 raw bytes instead, still exact. No reader and no
 // command puts such a dot into a set (LoadedSetFault refuses it).
 
 #include <array>
@@ -36,7 +36,7 @@
 
 // The document as it was before a command: every part the history covers,
 // by its type, so that a member added to a part is covered with it. A plain
-// copy (about 65 KB): taking it must cost next to nothing, as every command
+// copy (about 260 KB): taking it must cost next to nothing, as every command
 // takes one.
 struct DocumentSnapshot {
   Font font;
@@ -72,9 +72,10 @@ class PartChange {
   std::shared_ptr<const Pair> m_change;
 };
 
-// Dots [column][row] as 16 bits a column: dot (c, r) is bit r % 8 of byte
-// 2c + r / 8.
-using PackedDots = std::array<uint8_t, 32>;
+// Dots [column][row] as kMaxDots bits a column: dot (c, r) is bit r % 8 of
+// byte kPartsOfAColumn * c + r / 8.
+constexpr int kPartsOfAColumn = kMaxDots / 8;
+using PackedDots = std::array<uint8_t, kMaxDots * kPartsOfAColumn>;
 
 class DocumentDelta {
  public:

@@ -1,10 +1,10 @@
 #pragma once
 // Mirrors, rotations, wrap-around shifts and "bolder" of a glyph within its
 // X by Y dots. Dots outside X by Y are kept as they are: the GlyphStore holds
-// 16 x 16 dots a glyph so that a later X+ or Y+ brings them back, and a
+// 32 x 32 dots a glyph so that a later X+ or Y+ brings them back, and a
 // transform must not lose or invent them.
 //
-// ASSUMPTION for every function here: 0 <= x, y <= 16. Other values are
+// ASSUMPTION for every function here: 0 <= x, y <= kMaxDots. Other values are
 // clamped to that range so that a bad caller cannot touch outside the matrix;
 // with x or y 0 nothing changes.
 

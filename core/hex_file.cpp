@@ -73,9 +73,9 @@ char* PutByteText(char* p, uint8_t value) {
   return p;
 }
 
-// The bytes gathered so far; room for the largest set, 256 glyphs of 32.
+// The bytes gathered so far; room for the largest set.
 struct ByteList {
-  std::array<uint8_t, kMaxGlyphs * 32> bytes;
+  std::array<uint8_t, kMaxGlyphs * kMaxGlyphBytes> bytes;
   size_t count = 0;
 
   size_t size() const { return count; }
@@ -260,7 +260,7 @@ std::string WriteHexFile(const Font& font) {
   out.resize(header + dataSize);
   char* p = out.data() + header;
   int inLine = 0;
-  std::array<uint8_t, 32> bytes{};
+  GlyphByteArray bytes{};
   for (int g = 0; g < ks; ++g) {
     const int n = GlyphBytesTo(font.GlyphSet[g], x, y, mode, bytes);
     for (int k = 0; k < n; ++k) {

@@ -57,7 +57,7 @@ using ConfirmFormatMismatch = std::function<bool(int fileX, int fileY)>;
 // dots only when the file is accepted (the rest of the GlyphSet is cleared
 // then). Nothing else of it changes, on any outcome.
 // Refused: a header line that is missing or not a plain decimal number, X or
-// Y outside 3..16, KS outside 1..256, a dot line shorter than X, a file that
+// Y outside 3..32, KS outside 1..256, a dot line shorter than X, a file that
 // ends before its last dot line. Only "0" clears a dot; any other character
 // sets it, and characters beyond the X-th and lines beyond the last are
 // ignored.

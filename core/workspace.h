@@ -10,13 +10,13 @@
 #include <string_view>
 
 constexpr int kMaxGlyphs = 256;
-constexpr int kMaxDots = 16;
+constexpr int kMaxDots = 32;
 constexpr int kMinSide = 3;
 constexpr int kMinGlyphCount = 4;
 
 // [column][row]; column 0 is the left column, row 0 the top row. 0 or 1.
 using DotMatrix = std::array<std::array<uint8_t, kMaxDots>, kMaxDots>;
-// [glyph][column][row]: always 256 glyphs of 16 x 16, whatever X, Y and KS
+// [glyph][column][row]: always 256 glyphs of 32 x 32, whatever X, Y and KS
 // are, so that shrinking the size or the count never discards dots.
 using GlyphStore = std::array<DotMatrix, kMaxGlyphs>;
 
@@ -89,7 +89,7 @@ struct FontMetrics {
 
 struct Font : FontShape {
   FontMetrics Metrics;
-  // [glyph][column][row]: always 256 glyphs of 16 x 16, whatever X, Y and
+  // [glyph][column][row]: always 256 glyphs of 32 x 32, whatever X, Y and
   // KS are, so that shrinking the size or the count never discards dots.
   GlyphStore GlyphSet{};
 

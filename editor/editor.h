@@ -34,7 +34,7 @@ class Editor : public QObject {
   Workspace& workspace() { return m_ws; }
   const Workspace& workspace() const { return m_ws; }
   Platform& platform() { return m_platform; }
-  // The 16 x 16 raster the shape tools draw lines and ellipses on.
+  // The 32 x 32 raster the shape tools draw lines and ellipses on.
   Raster& shapeRaster() { return m_shapeRaster; }
   // Whitens the shape raster's by (Y-1) corner, where a new set or
   // load starts; the last column and row are left as they are.
@@ -211,7 +211,7 @@ class Editor : public QObject {
 
   Workspace& m_ws;
   Platform& m_platform;
-  Raster m_shapeRaster{16, 16};
+  Raster m_shapeRaster{kMaxDots, kMaxDots};
   FillOptions m_fillOptions;
   // What the last fill has to tell, shown once its command has repainted.
   std::string m_fillNote;

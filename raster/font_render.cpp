@@ -19,7 +19,7 @@ constexpr int kDotsPerMeter = 3780;
 
 bool IsInk(QRgb pixel) { return (pixel & 0xFFFFFFu) != 0xFFFFFFu; }
 
-// One 40 x 40 raster and one painter for all 256 characters: opening a
+// One 64 x 64 raster and one painter for all 256 characters: opening a
 // painter per character costs more than drawing the character.
 class CharacterRaster {
  public:

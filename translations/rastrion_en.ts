@@ -53,12 +53,12 @@ An editor of bitmap fonts for dot-matrix indicators.
         <translation>The value must be at least 4 and at most 256</translation>
     </message>
     <message>
-        <source>Значение X должно быть не более 16 и не менее 3</source>
-        <translation>X must be at least 3 and at most 16</translation>
+        <source>Значение X должно быть не более 32 и не менее 3</source>
+        <translation>X must be at least 3 and at most 32</translation>
     </message>
     <message>
-        <source>Значение Y должно быть не более 16 и не менее 3</source>
-        <translation>Y must be at least 3 and at most 16</translation>
+        <source>Значение Y должно быть не более 32 и не менее 3</source>
+        <translation>Y must be at least 3 and at most 32</translation>
     </message>
     <message>
         <source>Количество символов должно быть не более 256 и не менее 4</source>
@@ -360,7 +360,7 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
 Перед выходом с несохраненной работой программа спрашивает, сохранить ли ее.
 5. Импорт шрифта...-
 загружает растровый шрифт BDF, PCF, OTB или PSF (также сжатый gzip) как набор
-из 256 символов; размер матрицы берется из шрифта (не больше 16 на 16).
+из 256 символов; размер матрицы берется из шрифта (не больше 32 на 32).
 6. Экспорт...-
 записывает набор как шрифт BDF, заголовок Adafruit GFX (.h) или массив C (.c);
 вид выбирается в окне сохранения или окончанием имени.
@@ -397,7 +397,7 @@ after &quot;Glyph matrix&quot; means the matrix holds dots not yet put in by the
 Before quitting with unsaved work, the program asks whether to save it.
 5. Import font... -
 loads a BDF, PCF, OTB or PSF bitmap font (gzip-compressed too) as a set
-of 256 glyphs; the matrix size comes from the font (at most 16 by 16).
+of 256 glyphs; the matrix size comes from the font (at most 32 by 32).
 6. Export... -
 writes the set as a BDF font, an Adafruit GFX header (.h) or a C array (.c);
 the kind is chosen in the save dialog or by the end of the name.

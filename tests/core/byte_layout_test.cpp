@@ -88,6 +88,35 @@ const std::vector<WorkedExample>& WorkedExamples() {
        {{"G L S", "FF 00 00 C0 00 40"},
         {"G L R", "FF 00 00 03 00 02"},
         {"G H S", "40 00 C0 00 00 FF"}}},
+      {"Worked example 4: X = 17, Y = 3, three parts in V.",
+       17,
+       3,
+       {"#.......#.......#", "########.........", "........########."},
+       {{"V L S", "80 FF 00 80 00 FF 80 00 00"},
+        {"V L R", "01 FF 00 01 00 FF 01 00 00"},
+        {"V H S", "00 00 80 FF 00 80 00 FF 80"},
+        {"G L S", "C0 40 40 40 40 40 40 40 A0 20 20 20 20 20 20 20 80"}}},
+      {"Worked example 5: X = 32, Y = 3, four parts in V.",
+       32,
+       3,
+       {"#.......#.......#.......#.......", ".......#.......#.......#.......#",
+        "........................########"},
+       {{"V L S", "80 01 00 80 01 00 80 01 00 80 01 FF"},
+        {"V L R", "01 80 00 01 80 00 01 80 00 01 80 FF"},
+        {"V H S", "FF 01 80 00 01 80 00 01 80 00 01 80"},
+        {"G L S",
+         "80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 "
+         "80 00 00 00 00 00 00 40 A0 20 20 20 20 20 20 60"}}},
+      {"Worked example 6: X = 3, Y = 25, four parts in G, the last of one dot.",
+       3,
+       25,
+       {"#..", "...", "...", "...", "...", "...", "...", "..#", "#..", "...", "...", "...", "...",
+        "...", "...", "..#", "#..", "...", "...", "...", "...", "...", "...", "..#", "#.."},
+       {{"G L S", "80 00 01 80 00 01 80 00 01 80 00 00"},
+        {"G H R", "00 00 01 80 00 01 80 00 01 80 00 01"},
+        {"V L S",
+         "80 00 00 00 00 00 00 20 80 00 00 00 00 00 00 20 "
+         "80 00 00 00 00 00 00 20 80"}}},
   };
   return examples;
 }
@@ -130,9 +159,25 @@ struct CountRow {
 };
 
 TEST(ByteLayoutTest, GlyphByteCount) {
-  const CountRow rows[] = {{3, 3, 3, 3},     {5, 7, 7, 5},   {8, 8, 8, 8},    {9, 8, 16, 9},
-                           {8, 9, 9, 16},    {9, 9, 18, 18}, {10, 7, 14, 10}, {3, 10, 10, 6},
-                           {16, 16, 32, 32}, {16, 3, 6, 16}, {3, 16, 16, 6}};
+  const CountRow rows[] = {{3, 3, 3, 3},
+                           {5, 7, 7, 5},
+                           {8, 8, 8, 8},
+                           {9, 8, 16, 9},
+                           {8, 9, 9, 16},
+                           {9, 9, 18, 18},
+                           {10, 7, 14, 10},
+                           {3, 10, 10, 6},
+                           {16, 16, 32, 32},
+                           {16, 3, 6, 16},
+                           {3, 16, 16, 6},
+                           // three and four parts
+                           {17, 3, 9, 17},
+                           {24, 8, 24, 24},
+                           {25, 9, 36, 50},
+                           {3, 25, 25, 12},
+                           {32, 17, 68, 96},
+                           {9, 24, 48, 27},
+                           {32, 32, 128, 128}};
   for (const CountRow& row : rows) {
     EXPECT_EQ(GlyphByteCount(row.x, row.y, Orientation::V), row.v) << row.x << "x" << row.y;
     EXPECT_EQ(GlyphByteCount(row.x, row.y, Orientation::G), row.g) << row.x << "x" << row.y;
@@ -151,19 +196,24 @@ TEST(ByteLayoutTest, NineColumnsPutColumnEightAloneInThePartTwoBytes) {
 }
 
 TEST(ByteLayoutTest, LargestGlyphEndsWithTheLastPartOfTheLastLine) {
-  DotMatrix dots{};
-  dots[15][15] = 1;
-  for (const char* letters : {"VLS", "GLS"}) {
-    std::vector<uint8_t> expected(32, 0);
-    expected[31] = 0x01;
-    EXPECT_EQ(GlyphBytes(dots, 16, 16, ModeOf(letters)), expected) << letters;
+  for (int side : {16, 32}) {
+    SCOPED_TRACE(side);
+    const int last = side - 1;
+    const size_t n = static_cast<size_t>(side * (side / 8));
+    DotMatrix dots{};
+    dots[last][last] = 1;
+    for (const char* letters : {"VLS", "GLS"}) {
+      std::vector<uint8_t> expected(n, 0);
+      expected[n - 1] = 0x01;
+      EXPECT_EQ(GlyphBytes(dots, side, side, ModeOf(letters)), expected) << letters;
+    }
+    dots = {};
+    dots[side - 8][last] = 1;  // first dot of the last part of the last row
+    EXPECT_EQ(GlyphBytes(dots, side, side, ModeOf("VLS"))[n - 1], 0x80);
+    dots = {};
+    dots[last][side - 8] = 1;  // first dot of the last part of the last column
+    EXPECT_EQ(GlyphBytes(dots, side, side, ModeOf("GLS"))[n - 1], 0x80);
   }
-  dots = {};
-  dots[8][15] = 1;  // first dot of the right part of row 15
-  EXPECT_EQ(GlyphBytes(dots, 16, 16, ModeOf("VLS"))[31], 0x80);
-  dots = {};
-  dots[15][8] = 1;  // first dot of the lower part of column 15
-  EXPECT_EQ(GlyphBytes(dots, 16, 16, ModeOf("GLS"))[31], 0x80);
 }
 
 TEST(ByteLayoutTest, StaleDotsOutsideTheRegionAndValuesOtherThanOneDoNotCount) {
@@ -179,24 +229,25 @@ TEST(ByteLayoutTest, StaleDotsOutsideTheRegionAndValuesOtherThanOneDoNotCount) {
 
 TEST(ByteLayoutTest, PackGlyphFillsOnlyItsEntriesAndMirrorsTheSecondHalf) {
   std::mt19937 random(5);
-  for (int x = 3; x <= 16; ++x) {
-    for (int y = 3; y <= 16; ++y) {
+  for (int x = 3; x <= kMaxDots; ++x) {
+    for (int y = 3; y <= kMaxDots; ++y) {
       DotMatrix dots{};
       for (auto& column : dots)
         for (uint8_t& dot : column) dot = random() & 1;
       for (Orientation orientation : {Orientation::V, Orientation::G}) {
-        std::array<int, 64> bytes;
+        std::array<int, 2 * kMaxGlyphBytes> bytes;
         bytes.fill(-1);
         PackGlyph(dots, x, y, orientation, bytes);
         const int n = GlyphByteCount(x, y, orientation);
-        for (int k = 0; k < 32; ++k) {
+        for (int k = 0; k < kMaxGlyphBytes; ++k) {
+          const int mirrored = kMaxGlyphBytes + k;
           if (k < n) {
             ASSERT_GE(bytes[k], 0);
             ASSERT_LE(bytes[k], 255);
-            EXPECT_EQ(bytes[32 + k], MirrorBits(static_cast<uint8_t>(bytes[k])));
+            EXPECT_EQ(bytes[mirrored], MirrorBits(static_cast<uint8_t>(bytes[k])));
           } else {
             EXPECT_EQ(bytes[k], -1) << "entry " << k << " of " << n;
-            EXPECT_EQ(bytes[32 + k], -1) << "entry " << 32 + k << " of " << n;
+            EXPECT_EQ(bytes[mirrored], -1) << "entry " << mirrored << " of " << n;
           }
         }
       }
@@ -218,7 +269,8 @@ TEST(ByteLayoutTest, ByteOrderHReversesAllBytesAndKeepsTheMiddleOne) {
   DotMatrix dots{};
   for (auto& column : dots)
     for (uint8_t& dot : column) dot = random() & 1;
-  for (const auto& [x, y] : {std::pair{5, 7}, {10, 7}, {3, 9}, {16, 16}, {9, 3}}) {
+  for (const auto& [x, y] :
+       {std::pair{5, 7}, {10, 7}, {3, 9}, {16, 16}, {9, 3}, {25, 17}, {32, 32}}) {
     for (const char* letters : {"VLS", "VLR", "GLS", "GLR"}) {
       LayoutMode natural = ModeOf(letters);
       LayoutMode reversed = natural;
@@ -250,8 +302,8 @@ TEST(ByteLayoutTest, EmptyAndFullGlyphsAndTheKindDoNotMatter) {
 TEST(ByteLayoutTest, UnpackGlyphUndoesGlyphBytesInsideTheRegionOnly) {
   std::mt19937 random(21);
   for (const LayoutMode& mode : AllLayouts()) {
-    for (int x : {3, 5, 8, 9, 16}) {
-      for (int y : {3, 7, 8, 9, 16}) {
+    for (int x : {3, 5, 8, 9, 16, 17, 24, 25, 32}) {
+      for (int y : {3, 7, 8, 9, 16, 17, 24, 25, 32}) {
         DotMatrix dots{};
         for (auto& column : dots)
           for (uint8_t& dot : column) dot = random() & 1;

@@ -15,8 +15,8 @@
 
 namespace {
 
-// 16 MB for 1000 steps of the largest set, whatever the steps are.
-constexpr std::size_t kStepBudget = 16 * 1024 * 1024 / 1000;
+// 64 MB for 1000 steps of the largest set, whatever the steps are.
+constexpr std::size_t kStepBudget = 64 * 1024 * 1024 / 1000;
 
 // doc with the members no step covers taken from other: what a step must
 // give back is then compared member by member by WorkspaceDifference.
@@ -135,15 +135,15 @@ TEST(DocumentDeltaTest, AStoreHoldsOneGlyph) {
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
   EXPECT_EQ(delta.ChangedGlyphs(), std::vector<int>{77});
   EXPECT_FALSE(delta.ChangesEditMatrix());
-  EXPECT_EQ(delta.HeldBytes(), sizeof(DocumentDelta) + 33);
+  EXPECT_EQ(delta.HeldBytes(), sizeof(DocumentDelta) + 1 + sizeof(PackedDots));
   delta.Undo(ws);
   EXPECT_EQ(WorkspaceDifference(ws, start), "");
 }
 
 TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
   Workspace ws;
-  ws.font.X = 16;
-  ws.font.Y = 16;
+  ws.font.X = kMaxDots;
+  ws.font.Y = kMaxDots;
   ws.font.KS = 256;
   FillRandomly(ws.font.GlyphSet, 6);
   ws.edit.EditMatrix = ws.font.GlyphSet[9];
@@ -154,7 +154,7 @@ TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
   EXPECT_EQ(delta.ChangedGlyphCount(), 256);
   EXPECT_TRUE(delta.ChangesEditMatrix());
   EXPECT_LE(delta.HeldBytes(), kStepBudget);
-  EXPECT_GE(delta.HeldBytes(), 256u * 32u);
+  EXPECT_GE(delta.HeldBytes(), 256u * 128u);
   delta.Undo(ws);
   EXPECT_EQ(WorkspaceDifference(ws, start), "");
 }
@@ -268,7 +268,7 @@ bool RandomCommand(Workspace& ws, std::mt19937& random) {
       ws.view.ModeName = ComposeModeName(ws.font);
       return true;
     case 11:  // a traced shape, a tool, a save: no step
-      ws.tool.OverlayMatrix[below(16)][below(16)] ^= 1;
+      ws.tool.OverlayMatrix[below(kMaxDots)][below(kMaxDots)] ^= 1;
       ws.tool.ActiveTool = static_cast<Tool>(below(7));
       ws.tool.Stage = ShapeStage::Tracking;
       ws.files.SaveFileName = "/tmp/set" + std::to_string(below(100)) + ".sam";
@@ -336,8 +336,9 @@ TEST_P(HistorySequence, UndoAndRedoWalkThroughEveryRecordedState) {
 }
 
 const SequenceRow kSequenceRows[] = {
-    {"Start5x7", 5, 7, 256, 101}, {"Largest16x16", 16, 16, 256, 102}, {"Smallest3x3", 3, 3, 4, 103},
-    {"Wide9x3", 9, 3, 100, 104},  {"Tall12x16", 12, 16, 37, 105},
+    {"Start5x7", 5, 7, 256, 101},       {"Largest16x16", 16, 16, 256, 102},
+    {"Largest32x32", 32, 32, 256, 106}, {"Smallest3x3", 3, 3, 4, 103},
+    {"Wide9x3", 9, 3, 100, 104},        {"Tall12x16", 12, 16, 37, 105},
 };
 
 INSTANTIATE_TEST_SUITE_P(RandomSets, HistorySequence, testing::ValuesIn(kSequenceRows),

@@ -144,8 +144,8 @@ TEST(PlaceFont, CellsOutsideTheMatrixAreRefusedWithTheirSize) {
   struct Row {
     int width, height;
     const char* message;
-  } rows[] = {{24, 32, "шрифт 24x32: больше 16x16"},
-              {17, 8, "шрифт 17x8: больше 16x16"},
+  } rows[] = {{40, 48, "шрифт 40x48: больше 32x32"},
+              {33, 8, "шрифт 33x8: больше 32x32"},
               {2, 8, "шрифт 2x8: меньше 3x3"},
               {8, 0, "шрифт 8x0: меньше 3x3"}};
   for (const Row& row : rows) {
@@ -293,7 +293,7 @@ TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
     std::string bytes;
     const char* message;
   } rows[] = {
-      {"24x32", Psf2Of(24, 32, 1), "шрифт 24x32: больше 16x16"},
+      {"40x48", Psf2Of(40, 48, 1), "шрифт 40x48: больше 32x32"},
       {"2x8", Psf2Of(2, 8, 1), "шрифт 2x8: меньше 3x3"},
       {"PSF1 cell 2", std::string{0x36, 0x04, 0x00, 0x02}, "шрифт 8x2: меньше 3x3"},
       {"no glyphs", Psf2Of(8, 8, 0), "в шрифте нет глифов"},

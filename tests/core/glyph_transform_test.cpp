@@ -352,7 +352,7 @@ TEST(GlyphTransformTest, InversesRestoreEveryDotAtEverySize) {
   for (int x = 1; x <= kMaxDots; ++x)
     for (int y = 1; y <= kMaxDots; ++y)
       for (const Pair& pair : pairs) {
-        const DotMatrix& dots = glyphs[x * kMaxDots + y - 1 - kMaxDots];
+        const DotMatrix& dots = glyphs[(x * kMaxDots + y) % kMaxGlyphs];
         const DotMatrix there = Transformed(dots, x, y, pair.forward);
         EXPECT_EQ(Transformed(there, x, y, pair.back), dots) << x << " x " << y;
       }
@@ -376,7 +376,7 @@ TEST(GlyphTransformTest, SidesOutsideTheRangeAreClamped) {
   EXPECT_EQ(Transformed(glyphs[0], 0, 7, GlyphTransform::ShiftLeft), glyphs[0]);
   EXPECT_EQ(Transformed(glyphs[0], -3, -3, GlyphTransform::RotateClockwise), glyphs[0]);
   EXPECT_EQ(Transformed(glyphs[0], 40, 16, GlyphTransform::MirrorLeftRight),
-            Transformed(glyphs[0], 16, 16, GlyphTransform::MirrorLeftRight));
+            Transformed(glyphs[0], kMaxDots, 16, GlyphTransform::MirrorLeftRight));
 }
 
 Workspace SetOfFourAt5x7() {

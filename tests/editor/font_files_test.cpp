@@ -157,8 +157,8 @@ TEST_F(FontFiles, APsfWithoutATableGoesByIndexAndACleanImportTellsNothing) {
 TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
   const std::string big = dir + "/big.bdf";
   WriteBytes(big,
-             "STARTFONT 2.1\nFONT -Test-Big-Medium-R-Normal--32-320-72-72-C-240-ISO10646-1\n"
-             "SIZE 32 72 72\nFONTBOUNDINGBOX 24 32 0 0\nSTARTPROPERTIES 2\nCHARSET_REGISTRY "
+             "STARTFONT 2.1\nFONT -Test-Big-Medium-R-Normal--48-480-72-72-C-400-ISO10646-1\n"
+             "SIZE 48 72 72\nFONTBOUNDINGBOX 40 48 0 0\nSTARTPROPERTIES 2\nCHARSET_REGISTRY "
              "\"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 0\nENDFONT\n");
   const std::string garbage = dir + "/garbage.psf";
   WriteBytes(garbage, "not a font at all");
@@ -167,7 +167,7 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
     std::string path, reason;
   };
   const Row rows[] = {
-      {big, big + ": шрифт 24x32: больше 16x16"},
+      {big, big + ": шрифт 40x48: больше 32x32"},
       {garbage, garbage + ": "},
       {missing, "Не удалось открыть файл «" + missing + "»: "},
   };
@@ -209,7 +209,7 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
       }
   WriteBytes(dir + "/a.bdf", WriteBdfFile(small.font, "Strikes"));
   WriteBytes(dir + "/b.bdf", WriteBdfFile(large.font, "Strikes"));
-  WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
+  WriteBytes(dir + "/c.bdf", OneGlyphBdf(36, 40));
   const std::string otb = dir + "/strikes.otb";
   ASSERT_EQ(std::system((std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
                          dir + "/b.bdf " + dir + "/c.bdf 2>/dev/null")

@@ -162,10 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GlyphOpsTest, TraceOffTheShapeRasterChangesNothing) {
-  Raster shape(16, 16, colours::Black);
+  Raster shape(kMaxDots, kMaxDots, colours::Black);
   DotMatrix overlay = DotsFromPicture({"#"});
-  for (const auto& [anchor, hover] :
-       {std::pair{Cell{-1, 0}, Cell{2, 2}}, {Cell{0, 0}, Cell{16, 3}}, {Cell{0, 0}, Cell{3, -2}}}) {
+  for (const auto& [anchor, hover] : {std::pair{Cell{-1, 0}, Cell{2, 2}},
+                                      {Cell{0, 0}, Cell{kMaxDots, 3}},
+                                      {Cell{0, 0}, Cell{3, -2}}}) {
     EXPECT_FALSE(TraceShape(Tool::Line, anchor, hover, 6, 5, shape, overlay));
     EXPECT_EQ(overlay, DotsFromPicture({"#"}));
     EXPECT_EQ(shape.Pixel(0, 0), colours::Black);
@@ -195,8 +196,8 @@ TEST_P(NewSetCheckTest, FirstFailingFieldAndItsMessage) {
   EXPECT_EQ(refusal->message, row.message);
 }
 
-constexpr const char* kX = "Значение X должно быть не более 16 и не менее 3";
-constexpr const char* kY = "Значение Y должно быть не более 16 и не менее 3";
+constexpr const char* kX = "Значение X должно быть не более 32 и не менее 3";
+constexpr const char* kY = "Значение Y должно быть не более 32 и не менее 3";
 constexpr const char* kCount = "Количество символов должно быть не более 256 и не менее 4";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NewSetCase{"LeadingZeros", "05", "007", "0256", -1, false, ""},
                       NewSetCase{"XEmpty", "", "", "", 0, true, kX},
                       NewSetCase{"XTooSmall", "2", "7", "256", 0, false, kX},
-                      NewSetCase{"XTooLarge", "17", "7", "256", 0, false, kX},
+                      NewSetCase{"XTooLarge", "33", "7", "256", 0, false, kX},
                       NewSetCase{"XPasted", "1a", "7", "256", 0, false, kX},
                       NewSetCase{"YEmpty", "5", "", "256", 1, true, kY},
                       NewSetCase{"YTooLarge", "5", "99999999999", "256", 1, false, kY},

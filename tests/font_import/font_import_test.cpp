@@ -196,7 +196,7 @@ TEST(FontImport, RefusalsNameTheFileAndTheReason) {
     std::optional<int> size;
     std::string message;
   } rows[] = {
-      {"big.bdf", OneGlyphBdf(24, 32), {}, "big.bdf: шрифт 24x32: больше 16x16"},
+      {"big.bdf", OneGlyphBdf(40, 48), {}, "big.bdf: шрифт 40x48: больше 32x32"},
       {"small.bdf", OneGlyphBdf(2, 8), {}, "small.bdf: шрифт 2x8: меньше 3x3"},
       {"latin2.bdf",
        OneGlyphBdf(5, 7, "ISO8859", "2"),
@@ -404,23 +404,23 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
   large.font.GlyphSet[0] = {};
   WriteBytes(dir + "/a.bdf", WriteBdfFile(small.font, "Strikes"));
   WriteBytes(dir + "/b.bdf", WriteBdfFile(large.font, "Strikes"));
-  WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
+  WriteBytes(dir + "/c.bdf", OneGlyphBdf(36, 40));
   const std::string otb = dir + "/strikes.otb";
   ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
                        dir + "/b.bdf " + dir + "/c.bdf 2>/dev/null"),
             0);
 
   const FontImport chosen = ImportFontFile(otb);
-  EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 24}));
+  EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 40}));
   EXPECT_EQ(chosen.FittingStrikeSizes(), (std::vector<int>{7, 12}));
   EXPECT_EQ(chosen.strikeSize, 12);
   ExpectSameSet(chosen, large, "default strike");
   ExpectSameSet(ImportFontFile(otb, 7), small, "--size 7");
-  const FontImport tooLarge = ImportFontFile(otb, 24);
-  EXPECT_EQ(tooLarge.message, otb + ": шрифт 20x24: больше 16x16");
+  const FontImport tooLarge = ImportFontFile(otb, 40);
+  EXPECT_EQ(tooLarge.message, otb + ": шрифт 36x40: больше 32x32");
   // A refusal still lists the sizes, so that the user can be asked again.
   EXPECT_EQ(tooLarge.FittingStrikeSizes(), (std::vector<int>{7, 12}));
-  EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 24)");
+  EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 40)");
 }
 
 // ---- real fonts -------------------------------------------------------------

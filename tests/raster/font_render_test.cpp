@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSide = 40;
+constexpr int kSide = kFontRasterSide;
 
 ChosenFont Font(const std::string& face, int pixelSize) {
   ChosenFont font;
@@ -26,7 +26,7 @@ ChosenFont Font(const std::string& face, int pixelSize) {
 }
 
 // The character of `code` drawn as the renderer promises to draw it: black on
-// a white 40 x 40 image at 96 dpi, the text cell's corner at (0, 0).
+// a white 64 x 64 image at 96 dpi, the text cell's corner at (0, 0).
 QImage DrawOwn(const QFont& font, int code) {
   QImage image(kSide, kSide, QImage::Format_RGB32);
   image.setDotsPerMeterX(3780);
@@ -214,17 +214,17 @@ TEST_F(RenderFontIntoGlyphSetTest, SixteenPixelFontFiveByFiveIsTopLeftOfInk) {
 }
 
 TEST_F(RenderFontIntoGlyphSetTest, InkNearTheEdgeReadsNothingBeyondTheRaster) {
-  // At 36 pixels low marks such as '.' and '_' begin near the bottom, so
-  // their 16 rows reach past row 39.
-  const ChosenFont chosen = Font("DejaVu Sans", 36);
-  const Workspace ws = Rendered(chosen, 16, 16);
+  // At 60 pixels low marks such as '.' and '_' begin near the bottom, so
+  // their 32 rows reach past the raster's last row.
+  const ChosenFont chosen = Font("DejaVu Sans", 60);
+  const Workspace ws = Rendered(chosen, 32, 32);
   const QFont font = FontOf(chosen);
   int nearEdge = 0;
   for (int n = 0; n < 256; ++n) {
     const QImage own = DrawOwn(font, n);
-    EXPECT_EQ(DotsOf(ws.font.GlyphSet[n], 16, 16), ExpectedDots(own, 16, 16)) << "glyph " << n;
+    EXPECT_EQ(DotsOf(ws.font.GlyphSet[n], 32, 32), ExpectedDots(own, 32, 32)) << "glyph " << n;
     const Corner corner = InkCorner(own);
-    if (corner.Inked() && corner.top + 16 > kSide) ++nearEdge;
+    if (corner.Inked() && corner.top + 32 > kSide) ++nearEdge;
   }
   EXPECT_GT(nearEdge, 0) << "no glyph began low enough to test the edge";
 }

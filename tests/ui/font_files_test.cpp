@@ -111,13 +111,17 @@ TEST_F(FontFilesWindow, ARefusedFontLeavesEveryViewAsItWas) {
   main->onTablePress(Qt::LeftButton, 50, 30);
   main->onGridPress(Qt::LeftButton, 25, 45);
   main->onStoreGlyph();
-  const std::string big = "/usr/share/consolefonts/Uni2-Terminus32x16.psf.gz";
+  const std::string big = dir + "/big.bdf";
+  std::ofstream(big, std::ios::binary)
+      << "STARTFONT 2.1\nFONT -Test-Big-Medium-R-Normal--48-480-72-72-C-400-ISO10646-1\n"
+         "SIZE 48 72 72\nFONTBOUNDINGBOX 40 48 0 0\nSTARTPROPERTIES 2\nCHARSET_REGISTRY "
+         "\"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 0\nENDFONT\n";
   const Workspace before = ws;
   const Shown shown = Show();
   const QString lastFile = main->m_lastFileName->text();
   platform.openAnswers.push_back(big);
   FileMenuEntry("Импорт шрифта...")->trigger();
-  ASSERT_EQ(platform.errors, std::vector<std::string>{big + ": шрифт 16x32: больше 16x16"});
+  ASSERT_EQ(platform.errors, std::vector<std::string>{big + ": шрифт 40x48: больше 32x32"});
   EXPECT_EQ(WorkspaceDifference(ws, before), "");
   EXPECT_TRUE(Show() == shown);
   EXPECT_EQ(main->m_lastFileName->text(), lastFile);

@@ -119,9 +119,9 @@ TEST_P(SizeLimitTest, PanelAtItsLimitDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Size, SizeLimitTest,
-    ::testing::Values(LimitCase{"WidthUpAt16", 16, 5, &MainWindow::m_widerButton},
+    ::testing::Values(LimitCase{"WidthUpAt32", 32, 5, &MainWindow::m_widerButton},
                       LimitCase{"WidthDownAt3", 3, 5, &MainWindow::m_narrowerButton},
-                      LimitCase{"HeightUpAt16", 5, 16, &MainWindow::m_tallerButton},
+                      LimitCase{"HeightUpAt32", 5, 32, &MainWindow::m_tallerButton},
                       LimitCase{"HeightDownAt3", 5, 3, &MainWindow::m_shorterButton}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -147,9 +147,9 @@ TEST_F(SizeTest, PanelsWorkBeforeAnySetAndDrawTheEmptyGrid) {
     EXPECT_FALSE(main->m_table->IsDrawn()) << "the table stays empty until a set exists";
   }
   // Up to the limit and one click beyond it; two-digit values show whole.
-  for (int x = 6; x <= 17; ++x) {
+  for (int x = 6; x <= kMaxDots + 1; ++x) {
     ClickWidget(main->m_widerButton);
-    EXPECT_EQ(ws.font.X, std::min(x, 16));
+    EXPECT_EQ(ws.font.X, std::min(x, kMaxDots));
     EXPECT_EQ(main->m_widthValue->text(), QString::number(ws.font.X));
     EXPECT_GE(main->m_widthValue->width(),
               main->m_widthValue->fontMetrics().horizontalAdvance(main->m_widthValue->text()));

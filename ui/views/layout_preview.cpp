@@ -58,7 +58,7 @@ void LayoutPreview::Draw(Raster& preview, const Workspace& ws) {
     preview.Resize(kPreviewWidth, kPreviewHeight);
   preview.CopyFrom(m_empty);
 
-  std::array<uint8_t, 32> bytes{};
+  GlyphByteArray bytes{};
   const int n = GlyphBytesTo(ws.edit.EditMatrix, ws.font.X, ws.font.Y, ws.font.Layout, bytes);
   for (int k = 0; k < n && k < kPreviewRows; ++k) {
     const int top = PreviewRowTop(k);
