@@ -72,6 +72,11 @@ LayoutSettings::LayoutSettings(Editor& editor, QWidget& owner,
   m_addressColumnsCaption = SizedLabel(this, QStringLiteral("DEC  HEX"), 448, 88, 70, 16);
 
   m_preview = new Surface(this, 456, 104, kPreviewWidth, kPreviewHeight);
+  m_previewPages = new QScrollBar(Qt::Vertical, this);
+  m_previewPages->setGeometry(456 + kPreviewWidth + 2, 104, 16, kPreviewHeight);
+  m_previewPages->setPageStep(1);
+  m_previewPages->hide();
+  connect(m_previewPages, &QScrollBar::valueChanged, this, [this] { RedrawPreview(); });
 
   m_orientationPanel = PlainPanel(this, 16, 408, 273, 41);
   m_verticalButton = Radio(m_orientationPanel, tr("Вертикальная ориентация (V)"), 8, 0, 265, 17);
@@ -287,7 +292,15 @@ void LayoutSettings::RedrawSurface() {
   DrawByteFrame();
 }
 
-void LayoutSettings::RedrawPreview() { m_previewPainter.Draw(m_preview->Picture(), m_ws); }
+void LayoutSettings::RedrawPreview() {
+  const int pages = PreviewPageCount(m_ws);
+  {
+    const QSignalBlocker blocker(m_previewPages);
+    m_previewPages->setRange(0, pages - 1);
+  }
+  m_previewPages->setVisible(pages > 1);
+  m_previewPainter.Draw(m_preview->Picture(), m_ws, m_previewPages->value());
+}
 
 void LayoutSettings::ShowHexKindColour() {
   // A palette set again costs a polish of the button: only when it changes.

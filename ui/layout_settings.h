@@ -8,6 +8,7 @@
 // frame can lie over the grid copy and tests can read every pixel.
 
 #include <QPoint>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 
@@ -74,6 +75,8 @@ class LayoutSettings : public QWidget {
   QLabel* m_addressColumnsCaption = nullptr;
   Raster m_gridCopy;             // copy of the editor grid, shown at (32, 74)
   Surface* m_preview = nullptr;  // the LayoutPreview
+  // Pages through a glyph of more than 32 bytes; hidden for any other.
+  QScrollBar* m_previewPages = nullptr;
   QFrame* m_orientationPanel = nullptr;
   QRadioButton* m_verticalButton = nullptr;
   QRadioButton* m_horizontalButton = nullptr;

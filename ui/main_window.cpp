@@ -338,14 +338,15 @@ void MainWindow::onGridPress(Qt::MouseButton button, int x, int y) {
   if (x < 0 || y < 0) return;
   // A click on a grid line toggles by the line's colour: it clears the cell
   // whose left or top edge that line is.
-  m_editor.PressDot(x / kCellSize, y / kCellSize, m_grid->ShowsBlackAt(x, y));
+  const int cell = m_grid->CellSize();
+  m_editor.PressDot(x / cell, y / cell, m_grid->ShowsBlackAt(x, y));
 }
 
 void MainWindow::onGridMove(int x, int y) {
   if (!m_grid->isEnabled()) return;
   // The shape's Enter and Esc go to the key sink.
-  if (m_editor.MovePointer(FloorDiv(x, kCellSize), FloorDiv(y, kCellSize)).shapeTraced)
-    m_keySink->setFocus();
+  const int cell = m_grid->CellSize();
+  if (m_editor.MovePointer(FloorDiv(x, cell), FloorDiv(y, cell)).shapeTraced) m_keySink->setFocus();
 }
 
 void MainWindow::onGridClick() {

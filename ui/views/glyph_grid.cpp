@@ -5,29 +5,30 @@
 GlyphGrid::GlyphGrid(QWidget* parent, const Workspace& ws, int left, int top)
     : Surface(parent, left, top, 65, 81), m_ws(ws) {}
 
+int GlyphGrid::CellSize() const { return GridCellSize(m_ws.font.X, m_ws.font.Y); }
+
 void GlyphGrid::Draw() {
-  const int w = m_ws.font.X * kCellSize + 1;
-  const int h = m_ws.font.Y * kCellSize + 1;
+  const int cell = CellSize();
+  const int w = m_ws.font.X * cell + 1;
+  const int h = m_ws.font.Y * cell + 1;
   Raster& grid = Picture();
   grid.Resize(w, h, colours::White);
   // The white inside is down already: the outline alone completes the
   // rectangle of black pen and white brush.
   grid.FrameRect(0, 0, w, h, colours::Black);
-  for (int k = 0; k < m_ws.font.X; ++k)
-    grid.Line(kCellSize * k, 1, kCellSize * k, h, colours::Black);
-  for (int k = 0; k < m_ws.font.Y; ++k)
-    grid.Line(1, kCellSize * k, w, kCellSize * k, colours::Black);
+  for (int k = 0; k < m_ws.font.X; ++k) grid.Line(cell * k, 1, cell * k, h, colours::Black);
+  for (int k = 0; k < m_ws.font.Y; ++k) grid.Line(1, cell * k, w, cell * k, colours::Black);
   m_advanceLine = m_baselineLine = 0;
   FitToPicture();
 }
 
 void GlyphGrid::DrawMarks(int advanceLine, int baselineLine, Rgb advance, Rgb baseline) {
   Raster& grid = Picture();
-  const int w = m_ws.font.X * kCellSize + 1;
-  const int h = m_ws.font.Y * kCellSize + 1;
-  if (advanceLine > 0) grid.Line(kCellSize * advanceLine, 1, kCellSize * advanceLine, h, advance);
-  if (baselineLine > 0)
-    grid.Line(1, kCellSize * baselineLine, w, kCellSize * baselineLine, baseline);
+  const int cell = CellSize();
+  const int w = m_ws.font.X * cell + 1;
+  const int h = m_ws.font.Y * cell + 1;
+  if (advanceLine > 0) grid.Line(cell * advanceLine, 1, cell * advanceLine, h, advance);
+  if (baselineLine > 0) grid.Line(1, cell * baselineLine, w, cell * baselineLine, baseline);
 }
 
 void GlyphGrid::ShowMetrics() {
@@ -50,12 +51,11 @@ void GlyphGrid::PaintCell(int c, int r) {
   // a cell that shows the right colour already is left alone, which makes a
   // rubber-band step or a glyph load cost only the cells that change.
   const Raster& shown = std::as_const(*this).Picture();
-  const int x = kCellSize * c, y = kCellSize * r;
-  const bool wholeCellOnPicture = x + kCellSize <= shown.Width() && y + kCellSize <= shown.Height();
-  if (IsDrawn() && wholeCellOnPicture &&
-      shown.Pixel(x + kCellSize / 2, y + kCellSize / 2) == colour)
-    return;
-  Picture().FillRect(x + 1, y + 1, x + kCellSize, y + kCellSize, colour);
+  const int cell = CellSize();
+  const int x = cell * c, y = cell * r;
+  const bool wholeCellOnPicture = x + cell <= shown.Width() && y + cell <= shown.Height();
+  if (IsDrawn() && wholeCellOnPicture && shown.Pixel(x + cell / 2, y + cell / 2) == colour) return;
+  Picture().FillRect(x + 1, y + 1, x + cell, y + cell, colour);
 }
 
 void GlyphGrid::RepaintCells() {

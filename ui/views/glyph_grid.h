@@ -1,6 +1,7 @@
 #pragma once
-// The editor grid: X by Y cells of 20 pixels with one-pixel black lines; a
-// cell is black where the edited glyph or the shape overlay has a dot.
+// The editor grid: X by Y cells of 20 pixels (fewer for a set larger than
+// 16 by 16) with one-pixel black lines; a cell is black where the edited
+// glyph or the shape overlay has a dot.
 
 #include "surface.h"
 #include "workspace.h"
@@ -12,6 +13,8 @@ class GlyphGrid : public Surface {
 
   // The lines at the size in force, every cell white.
   void Draw();
+  // The pixels from one grid line to the next at the size in force.
+  int CellSize() const;
   // Cell (c, r) shows the matrices.
   void PaintCell(int c, int r);
   void RepaintCells();

@@ -7,6 +7,13 @@
 
 constexpr int kCellSize = 20;
 
+// The editor grid's cells: 20 pixels up to 16 by 16 dots; a larger set's
+// cells shrink so that its X by Y fits the area of the 16 by 16 grid.
+constexpr int GridCellSize(int x, int y) {
+  const int side = x > y ? x : y;
+  return side <= 16 ? kCellSize : 16 * kCellSize / side;
+}
+
 // Division rounding toward minus infinity, so a pointer left of or above a
 // grid never counts as column or row 0.
 constexpr int FloorDiv(int value, int divisor) {

@@ -1,6 +1,7 @@
 #include "layout_preview.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 
 #include "byte_layout.h"
@@ -24,12 +25,15 @@ Raster ZeroBitCell() {
   return stretched;
 }
 
-Raster EmptyPreview() {
+// The addresses of page `page`: bytes 32 * page on.
+Raster EmptyPreview(int page) {
   Raster r(kPreviewWidth, kPreviewHeight, colours::White);
   for (int i = 0; i < kPreviewRows; ++i) {
     const int y = PreviewRowTop(i);
-    r.TextOut(kPreviewDecimalLeft, y, QString::number(i), PreviewFont());
-    r.TextOut(kPreviewAddressLeft, y, QChar('x') + HexByte(i), PreviewFont());
+    const int address = page * kPreviewRows + i;
+    // Three digits start further left, clear of the hexadecimal column.
+    r.TextOut(address < 100 ? kPreviewDecimalLeft : 2, y, QString::number(address), PreviewFont());
+    r.TextOut(kPreviewAddressLeft, y, QChar('x') + HexByte(address), PreviewFont());
   }
   return r;
 }
@@ -42,7 +46,12 @@ constexpr int kValueHeight = 15;
 
 }  // namespace
 
-LayoutPreview::LayoutPreview() : m_empty(EmptyPreview()), m_zeroBit(ZeroBitCell()) {}
+LayoutPreview::LayoutPreview() : m_zeroBit(ZeroBitCell()) { m_empty[0] = EmptyPreview(0); }
+
+int PreviewPageCount(const Workspace& ws) {
+  const int n = GlyphByteCount(ws.font.X, ws.font.Y, ws.font.Layout.orientation);
+  return (n + kPreviewRows - 1) / kPreviewRows;
+}
 
 const Raster& LayoutPreview::ValuePicture(uint8_t value) {
   Raster& picture = m_values[value];
@@ -53,15 +62,19 @@ const Raster& LayoutPreview::ValuePicture(uint8_t value) {
   return picture;
 }
 
-void LayoutPreview::Draw(Raster& preview, const Workspace& ws) {
+void LayoutPreview::Draw(Raster& preview, const Workspace& ws, int page) {
   if (preview.Width() != kPreviewWidth || preview.Height() != kPreviewHeight)
     preview.Resize(kPreviewWidth, kPreviewHeight);
-  preview.CopyFrom(m_empty);
+  page = std::clamp(page, 0, PreviewPageCount(ws) - 1);
+  Raster& empty = m_empty[static_cast<size_t>(page)];
+  if (empty.Width() == 0) empty = EmptyPreview(page);
+  preview.CopyFrom(empty);
 
   GlyphByteArray bytes{};
   const int n = GlyphBytesTo(ws.edit.EditMatrix, ws.font.X, ws.font.Y, ws.font.Layout, bytes);
-  for (int k = 0; k < n && k < kPreviewRows; ++k) {
-    const int top = PreviewRowTop(k);
+  for (int i = 0; i < kPreviewRows && page * kPreviewRows + i < n; ++i) {
+    const int k = page * kPreviewRows + i;
+    const int top = PreviewRowTop(i);
     for (int j = 0; j < 8; ++j) {
       const int left = PreviewCellLeft(j);
       const int right = left + kPreviewCellSize;

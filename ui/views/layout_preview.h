@@ -1,6 +1,7 @@
 #pragma once
 // The memory preview of the settings window: the bytes of the edited glyph in
-// the current layout, one row per byte, with its bits, address and value.
+// the current layout, one row per byte, with its bits, address and value; 32
+// bytes a page, so a glyph of more than 32 bytes shows in pages.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,9 @@
 constexpr int kPreviewWidth = 281;
 constexpr int kPreviewHeight = 489;
 constexpr int kPreviewRows = 32;
+
+// The pages of 32 bytes the edited glyph's bytes take: 1 up to 32 bytes.
+int PreviewPageCount(const Workspace& ws);
 
 // Geometry of row k and bit cell j (j = 0 is bit 7), in preview pixels.
 constexpr int PreviewRowTop(int k) { return 10 + 15 * k; }
@@ -28,14 +32,15 @@ constexpr int kPreviewValueLeft = 200;
 class LayoutPreview {
  public:
   LayoutPreview();
-  // Draws the whole preview of ws.edit.EditMatrix for ws.font.Layout onto preview,
-  // which takes the preview's size. Depends on nothing but ws.
-  void Draw(Raster& preview, const Workspace& ws);
+  // Draws page `page` of the preview of ws.edit.EditMatrix for
+  // ws.font.Layout onto preview, which takes the preview's size. Depends on
+  // nothing but ws and the page (clamped to the glyph's pages).
+  void Draw(Raster& preview, const Workspace& ws, int page = 0);
 
  private:
   const Raster& ValuePicture(uint8_t value);
 
-  Raster m_empty;
+  std::array<Raster, (kMaxDots + 7) / 8 * kMaxDots / kPreviewRows> m_empty;  // a page each
   Raster m_zeroBit;
   std::array<Raster, 256> m_values;
 };

@@ -9,7 +9,8 @@ class Thumbnail {
  public:
   explicit Thumbnail(const Workspace& ws) : m_ws(ws) {}
   // Glyph n on background: dots of 2 x 2 pixels for a matrix of at most
-  // 8 x 8, else of one pixel, centred.
+  // 8 x 8, of one pixel up to 16 x 16, and beyond that a pixel for each
+  // 2 x 2 dots; centred.
   void Draw(int n, Rgb background);
   // Its background in the table and the browse window: grey past KS.
   Rgb BackgroundOf(int n) const {
