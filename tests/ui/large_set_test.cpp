@@ -1,0 +1,93 @@
+// Sets larger than 16 by 16 dots in the windows: the grid keeps its place,
+// the thumbnails go to half scale, and the byte view pages.
+
+#include <QScrollBar>
+
+#include "byte_layout.h"
+#include "grid_geometry.h"
+#include "layout_preview.h"
+#include "test_support.h"
+#include "thumbnail.h"
+
+namespace {
+
+class LargeSetTest : public AppFixture {};
+
+// The cells shrink so that X by Y fits the 16 by 16 grid's 321 pixels; a
+// click in a cell's middle sets that dot and the cell shows it, up to the
+// last one.
+TEST_F(LargeSetTest, TheGridFitsTheAreaOfSixteenBySixteenAndTakesClicksEverywhere) {
+  const struct {
+    int x, y, cell;
+  } rows[] = {{16, 16, 20}, {17, 9, 18}, {24, 32, 10}, {25, 25, 12}, {32, 32, 10}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.x) + "x" + std::to_string(row.y));
+    AcceptNewSet(QString::number(row.x), QString::number(row.y), "256");
+    const Raster& grid = std::as_const(*main->m_grid).Picture();
+    EXPECT_EQ(main->m_grid->CellSize(), row.cell);
+    EXPECT_EQ(grid.Width(), row.x * row.cell + 1);
+    EXPECT_EQ(grid.Height(), row.y * row.cell + 1);
+    EXPECT_LE(std::max(grid.Width(), grid.Height()), 16 * kCellSize + 1);
+    for (const Cell cell : {Cell{0, 0}, Cell{row.x - 1, row.y - 1}, Cell{row.x / 2, 1}}) {
+      const int px = cell.column * row.cell + row.cell / 2, py = cell.row * row.cell + row.cell / 2;
+      ClickSurface(main->m_grid, px, py);
+      EXPECT_EQ(ws.edit.EditMatrix[cell.column][cell.row], 1) << cell.column << "," << cell.row;
+      EXPECT_EQ(grid.Pixel(px, py), colours::Black);
+    }
+  }
+}
+
+// A pixel for each 2 x 2 dots, lit where any of them is, centred in the
+// cell; a set of 16 by 16 keeps a pixel a dot.
+TEST_F(LargeSetTest, ThumbnailsOfLargerGlyphsAreAtHalfScale) {
+  Workspace large;
+  large.font.X = 32;
+  large.font.Y = 17;
+  DotMatrix& dots = large.font.GlyphSet[5];
+  dots[0][0] = dots[31][16] = dots[5][2] = dots[4][3] = 1;  // the last two share a pixel
+  Thumbnail thumbnail(large);
+  thumbnail.Draw(5, colours::White);
+  // 16 by 9 pixels at (1, 5).
+  const std::string picture = Picture(thumbnail.raster, 1, 5, 16, 9);
+  std::string expected(16 * 9 + 9, '.');
+  for (int r = 0; r < 9; ++r) expected[static_cast<size_t>(r * 17 + 16)] = '\n';
+  for (const auto& [c, r] : {std::pair{0, 0}, {15, 8}, {2, 1}}) expected[r * 17 + c] = '#';
+  EXPECT_EQ(picture, expected);
+  int lit = 0;  // and nothing else
+  for (char ch : Picture(thumbnail.raster, 0, 0, 20, 20)) lit += ch == '#';
+  EXPECT_EQ(lit, 3);
+
+  large.font.X = large.font.Y = 16;
+  thumbnail.Draw(5, colours::White);
+  EXPECT_EQ(Picture(thumbnail.raster, 1 + 4, 1 + 2, 2, 2), ".#\n#.\n") << "a pixel a dot";
+}
+
+// A glyph of 128 bytes shows in four pages of 32; the scroll bar is there
+// only when there is more than one.
+TEST_F(LargeSetTest, TheByteViewPagesThroughEveryByte) {
+  AcceptNewSet("32", "32", "256");
+  ws.edit.EditMatrix[31][31] = 1;  // bit 0 of the last byte in V L S
+  main->m_grid->RepaintCells();
+  main->onSettings();
+  QScrollBar* pages = settings->m_previewPages;
+  ASSERT_TRUE(pages->isVisible());
+  EXPECT_EQ(pages->maximum(), 3);
+  LayoutPreview painter;
+  Raster expected;
+  for (int page : {3, 0}) {
+    pages->setValue(page);
+    painter.Draw(expected, ws, page);
+    EXPECT_TRUE(std::as_const(*settings->m_preview).Picture().Image() == expected.Image()) << page;
+  }
+  Raster last;
+  painter.Draw(last, ws, 3);
+  EXPECT_FALSE(last.Image() == expected.Image()) << "the last page shows other bytes";
+  settings->onClose();
+
+  AcceptNewSet("16", "16", "256");
+  main->onSettings();
+  EXPECT_FALSE(settings->m_previewPages->isVisible());
+  settings->onClose();
+}
+
+}  // namespace
