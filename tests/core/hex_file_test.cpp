@@ -195,8 +195,8 @@ class HexRoundTripTest : public testing::TestWithParam<std::tuple<const char*, H
 TEST_P(HexRoundTripTest, WriteThenRead) {
   const auto [letters, kind] = GetParam();
   std::mt19937 random(std::hash<std::string>{}(letters) + static_cast<int>(kind));
-  for (int x : {3, 8, 9, 16}) {
-    for (int y : {3, 8, 9, 16}) {
+  for (int x : {3, 8, 9, 16, 17, 24, 25, 32}) {
+    for (int y : {3, 8, 9, 16, 17, 24, 25, 32}) {
       for (int ks : {4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         Workspace source;

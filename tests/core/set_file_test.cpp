@@ -80,8 +80,8 @@ TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyWorkspace) {
 
 TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
   std::mt19937 random(1);
-  for (int x : {3, 8, 9, 16}) {
-    for (int y : {3, 8, 9, 16}) {
+  for (int x : {3, 8, 9, 16, 17, 24, 25, 32}) {
+    for (int y : {3, 8, 9, 16, 17, 24, 25, 32}) {
       for (int ks : {1, 4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         Workspace source;

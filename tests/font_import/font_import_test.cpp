@@ -333,7 +333,8 @@ TEST(FontImport, AnOtbStrikeIsAsWideAsItsGlyphsAdvance) {
 struct SetSize {
   int x, y, ks;
 };
-constexpr SetSize kSizes[] = {{5, 7, 256}, {3, 3, 4}, {8, 16, 200}, {16, 16, 256}, {11, 5, 153}};
+constexpr SetSize kSizes[] = {{5, 7, 256},  {3, 3, 4},    {8, 16, 200}, {16, 16, 256},
+                              {11, 5, 153}, {17, 24, 96}, {32, 25, 40}, {32, 32, 256}};
 
 TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
   const std::string dir = TestDirectory();
