@@ -21,12 +21,13 @@ CLANG    ?= build-clang
 GCC_RELEASE ?= build-release
 PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 20
-# The largest real files are 73 KB (.sam) and 197 KB (.heb); libFuzzer would
-# otherwise stop at 4 KB. Full-size seeds of each kind are in the corpora.
-FUZZ_MAX_LEN ?= 262144
-# Each corpus must hold a seed as large as the largest real file of its kind
-# (a set file 73 KB, a .heb 197 KB; the BDF of the largest set 42 KB; a
-# 512-glyph 32 x 16 console font 34 KB), or the run never tries one.
+# The largest files are those of a 32 x 32 x 256 set, 279 KB (.sam) and
+# 787 KB (.heb); libFuzzer would otherwise stop at 4 KB. Full-size seeds of
+# each kind are in the corpora.
+FUZZ_MAX_LEN ?= 1048576
+# Each corpus must hold a seed as large as the largest file of its kind (a
+# set file 279 KB, a .heb 787 KB, the BDF of the largest set 95 KB, a
+# 512-glyph 32 x 32 PSF 65 KB), or the run never tries one.
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Our own builds keep the tree free of warnings; a plain cmake build does not fail on one.
 CMAKE_FLAGS += -DRASTRION_WERROR=ON
@@ -85,7 +86,7 @@ fuzz: setup
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  mkdir -p $(FUZZ)/corpus/$$name; \
 	  largest=$$(find fuzz/corpus/$$name -type f -printf '%s\n' | sort -n | tail -n1); \
-	  full=$$(case $$name in fuzz_bdf_font) echo 40000;; fuzz_psf_file) echo 32768;; *) echo 65536;; esac); \
+	  full=$$(case $$name in fuzz_bdf_font) echo 95000;; fuzz_psf_file) echo 65536;; fuzz_set_file) echo 278000;; *) echo 786000;; esac); \
 	  [ "$${largest:-0}" -ge $$full ] || { echo "fuzz/corpus/$$name: no full-size seed"; exit 1; }; \
 	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 	    $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \
