@@ -1,4 +1,5 @@
-// The file formats on the largest set: 16 x 16 dots, 256 glyphs, random dots.
+// The file formats on the largest sets: 16 x 16 and 32 x 32 dots, 256 glyphs,
+// random dots. The last argument of each is the side.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,11 +14,11 @@ namespace {
 
 // state.range(0): the kind (0 heh, 1 heb); state.range(1): the orientation
 // letter. H and R, so that every step of the layout is on the path.
-Workspace LargestSet(HexKind kind, Orientation orientation = Orientation::V) {
+Workspace LargestSet(HexKind kind, Orientation orientation, int side) {
   Workspace ws;
   FillRandomly(ws.font.GlyphSet, 2024);
-  ws.font.X = 16;
-  ws.font.Y = 16;
+  ws.font.X = side;
+  ws.font.Y = side;
   ws.font.KS = 256;
   ws.font.Layout = {orientation, ByteOrder::H, BitOrder::R, kind};
   return ws;
@@ -25,14 +26,16 @@ Workspace LargestSet(HexKind kind, Orientation orientation = Orientation::V) {
 
 void BM_WriteHexFile(benchmark::State& state) {
   const Workspace ws =
-      LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)));
+      LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)),
+                 static_cast<int>(state.range(2)));
   for (auto _ : state) benchmark::DoNotOptimize(WriteHexFile(ws.font));
   state.SetLabel(LayoutLetters(ws.font.Layout) + "." + HexKindText(ws.font.Layout.hexKind));
 }
 
 void BM_ReadHexFile(benchmark::State& state) {
   const Workspace source =
-      LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)));
+      LargestSet(static_cast<HexKind>(state.range(0)), static_cast<Orientation>(state.range(1)),
+                 static_cast<int>(state.range(2)));
   const std::string file = WriteHexFile(source.font);
   Workspace ws;
   for (auto _ : state) {
@@ -46,8 +49,8 @@ void BM_ReadHexFile(benchmark::State& state) {
 
 // state.range(0) 1: the set has a baseline and a width for every glyph,
 // so its file ends in the full metrics block.
-Workspace LargestSetWithMetrics(bool metrics) {
-  Workspace ws = LargestSet(HexKind::heh);
+Workspace LargestSetWithMetrics(bool metrics, int side) {
+  Workspace ws = LargestSet(HexKind::heh, Orientation::V, side);
   if (metrics) {
     ws.font.SetAscent(12);
     for (int g = 0; g < kMaxGlyphs; ++g) ws.font.SetWidth(g, 1 + g % 15);
@@ -56,12 +59,13 @@ Workspace LargestSetWithMetrics(bool metrics) {
 }
 
 void BM_WriteSetFile(benchmark::State& state) {
-  const Workspace ws = LargestSetWithMetrics(state.range(0) == 1);
+  const Workspace ws = LargestSetWithMetrics(state.range(0) == 1, static_cast<int>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(WriteSetFile(ws.font));
 }
 
 void BM_ReadSetFile(benchmark::State& state) {
-  const std::string file = WriteSetFile(LargestSetWithMetrics(state.range(0) == 1).font);
+  const std::string file = WriteSetFile(
+      LargestSetWithMetrics(state.range(0) == 1, static_cast<int>(state.range(1))).font);
   Workspace ws;
   for (auto _ : state) {
     if (!ReadSetFile(ws.font, file, nullptr).loaded()) state.SkipWithError("refused");
@@ -71,11 +75,11 @@ void BM_ReadSetFile(benchmark::State& state) {
 }
 
 const std::vector<std::vector<int64_t>> kKindsAndOrientations = {
-    {static_cast<int>(HexKind::heh), static_cast<int>(HexKind::heb)}, {'V', 'G'}};
+    {static_cast<int>(HexKind::heh), static_cast<int>(HexKind::heb)}, {'V', 'G'}, {16, 32}};
 
 }  // namespace
 
 BENCHMARK(BM_WriteHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteSetFile)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadSetFile)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);

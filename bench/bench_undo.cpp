@@ -1,5 +1,6 @@
 // The undo history through the editor with every window listening, on the
-// largest set (16 x 16 dots, 256 glyphs): one undo or redo and the views it
+// largest sets (16 x 16 and 32 x 32 dots, 256 glyphs; the side is the last
+// argument where it is one): one undo or redo and the views it
 // repaints, a set-wide transform and its views, and what 1000 steps hold.
 #include <benchmark/benchmark.h>
 
@@ -21,8 +22,9 @@ struct UndoBench {
   LayoutSettings settings{editor, main, {}};
   HelpWindow help;
 
-  UndoBench() {
-    editor.NewSet("16", "16", "256", false);
+  explicit UndoBench(int side = 16) {
+    const std::string sideText = std::to_string(side);
+    editor.NewSet(sideText, sideText, "256", false);
     FillRandomly(ws.font.GlyphSet, 2024);
     editor.SelectTableCell(1, 4, false);  // glyph 65
   }
@@ -35,7 +37,7 @@ struct UndoBench {
 // counter gives one.
 void BM_UndoRedoStepWithViews(benchmark::State& state) {
   BenchApp();
-  UndoBench bench;
+  UndoBench bench(static_cast<int>(state.range(1)));
   if (state.range(0) == 0)
     bench.editor.Transform(GlyphTransform::ShiftDown, true);
   else if (state.range(0) == 1)
@@ -54,7 +56,32 @@ void BM_UndoRedoStepWithViews(benchmark::State& state) {
       benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_UndoRedoStepWithViews)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoRedoStepWithViews)
+    ->ArgsProduct({{0, 1, 2}, {16, 32}})
+    ->Unit(benchmark::kMicrosecond);
+
+// A command as the user gives it, with every view: state.range(0) 0 a dot
+// set and cleared again, 1 a store of the grid (its dots changed each time,
+// so that every store is a step). Two commands a round for the dot.
+void BM_CommandWithViews(benchmark::State& state) {
+  BenchApp();
+  UndoBench bench(static_cast<int>(state.range(1)));
+  int n = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      bench.editor.PressDot(3, 4, bench.ws.edit.EditMatrix[3][4] != 0);
+      bench.editor.PressDot(3, 4, bench.ws.edit.EditMatrix[3][4] != 0);
+    } else {
+      bench.ws.edit.EditMatrix[n % 8][2] ^= 1;
+      bench.editor.StoreGlyph();
+    }
+    ++n;
+    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+  }
+  state.SetLabel(state.range(0) == 0 ? "dot" : "store");
+  state.SetItemsProcessed(state.iterations() * (state.range(0) == 0 ? 2 : 1));
+}
+BENCHMARK(BM_CommandWithViews)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);
 
 // state.range(0): the transform. Each run records its step, so the stack
 // fills to its limit and then drops its oldest steps, as in a long session.
@@ -115,8 +142,9 @@ void BM_HistoryBytesAfter1000EditorSteps(benchmark::State& state) {
   BenchApp();
   std::size_t held = 0;
   int steps = 0;
+  const int side = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    UndoBench bench;
+    UndoBench bench(side);
     const GlyphTransform moving[] = {GlyphTransform::ShiftDown, GlyphTransform::MirrorLeftRight,
                                      GlyphTransform::RotateClockwise};
     for (int i = 0; bench.stack().count() < History::kStepLimit; ++i) {
@@ -125,7 +153,7 @@ void BM_HistoryBytesAfter1000EditorSteps(benchmark::State& state) {
       } else if (i % 10 == 9) {
         bench.editor.StoreGlyph();
       } else {
-        const int c = (i * 7) % 16, r = (i * 11 + i / 16) % 16;
+        const int c = (i * 7) % side, r = (i * 11 + i / side) % side;
         bench.editor.PressDot(c, r, bench.ws.edit.EditMatrix[c][r] != 0);
       }
     }
@@ -138,8 +166,7 @@ void BM_HistoryBytesAfter1000EditorSteps(benchmark::State& state) {
   state.counters["held_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_HistoryBytesAfter1000EditorSteps)
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgsProduct({{0, 1}, {16, 32}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

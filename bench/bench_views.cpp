@@ -41,13 +41,17 @@ void BM_ViewsRepaintTable(benchmark::State& state) {
     benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
   }
 }
-BENCHMARK(BM_ViewsRepaintTable)->Args({5, 7})->Args({16, 16})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewsRepaintTable)
+    ->Args({5, 7})
+    ->Args({16, 16})
+    ->Args({32, 32})
+    ->Unit(benchmark::kMicrosecond);
 
 // The table's own selection path without the browse redraw: the glyph is
-// loaded into a 16 x 16 grid, alternating between two glyphs.
+// loaded into a grid of state.range(0) squared, alternating between two glyphs.
 void BM_ViewsSelectGlyph(benchmark::State& state) {
   BenchApp();
-  ViewsBench bench(16, 16);
+  ViewsBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
   bench.ws.view.BrowseRow = 4;
   int a = 0;
   for (auto _ : state) {
@@ -56,7 +60,7 @@ void BM_ViewsSelectGlyph(benchmark::State& state) {
     benchmark::DoNotOptimize(bench.ws.edit.EditMatrix);
   }
 }
-BENCHMARK(BM_ViewsSelectGlyph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewsSelectGlyph)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 // A click on a table cell as the user makes it: the browse window and the
 // empty grid are redrawn before the selection loads the glyph.

@@ -117,20 +117,30 @@ DocumentSnapshot DocumentSnapshot::Of(const Workspace& ws) {
   return {ws.font, ws.edit, ws.view, ws.source};
 }
 
+void DocumentSnapshot::Take(const Workspace& ws) {
+  font = ws.font;
+  edit = ws.edit;
+  view = ws.view;
+  source = ws.source;
+}
+
 bool SameDocument(const Workspace& a, const Workspace& b) {
   return a.font == b.font && a.edit == b.edit && a.view == b.view && a.source == b.source;
 }
 
 DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Workspace& after) {
   DocumentDelta delta;
-  std::size_t changed = 0;
+  // The glyphs are compared once: most of a command's cost is that pass.
+  std::array<uint8_t, kMaxGlyphs> changed;
+  std::size_t count = 0;
   for (int g = 0; g < kMaxGlyphs; ++g)
-    changed += !SameDots(before.font.GlyphSet[g], after.font.GlyphSet[g]);
-  delta.m_glyphs.reserve(changed);
-  for (int g = 0; g < kMaxGlyphs; ++g) {
+    if (!SameDots(before.font.GlyphSet[g], after.font.GlyphSet[g]))
+      changed[count++] = static_cast<uint8_t>(g);
+  delta.m_glyphs.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int g = changed[i];
     const DotMatrix& a = before.font.GlyphSet[g];
     const DotMatrix& b = after.font.GlyphSet[g];
-    if (SameDots(a, b)) continue;
     PackedDots bits;
     if (PackedXor(a, b, bits))
       delta.m_glyphs.push_back({static_cast<uint8_t>(g), bits});

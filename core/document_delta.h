@@ -45,6 +45,8 @@ struct DocumentSnapshot {
   SetSource source;
 
   static DocumentSnapshot Of(const Workspace& ws);
+  // The same into this one, without a second copy of the glyphs.
+  void Take(const Workspace& ws);
 };
 
 // True when a and b agree in every part a step covers.

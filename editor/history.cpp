@@ -46,14 +46,15 @@ History::History(Workspace& ws, Restored restored) : m_ws(ws), m_restored(std::m
 }
 
 void History::Begin(bool record) {
-  m_before = DocumentSnapshot::Of(m_ws);
+  m_before.Take(m_ws);
+  m_begun = true;
   m_record = record;
 }
 
 ModelFacts History::End(const QString& stepName) {
-  if (!m_before) return ModelFacts::All();
-  DocumentDelta delta = DocumentDelta::Between(*m_before, m_ws);
-  m_before.reset();
+  if (!m_begun) return ModelFacts::All();
+  DocumentDelta delta = DocumentDelta::Between(m_before, m_ws);
+  m_begun = false;
   const ModelFacts facts = ModelFacts::Of(delta, m_ws.font.X, m_ws.font.Y);
   if (m_record && !delta.IsEmpty())
     m_stack.push(new DocumentStep(stepName, std::move(delta), m_ws, m_restored));

@@ -45,6 +45,9 @@ class History : public QObject {
   Workspace& m_ws;
   Restored m_restored;
   QUndoStack m_stack;
-  std::optional<DocumentSnapshot> m_before;
+  // Kept from command to command and copied into, not built anew: it
+  // holds the whole glyph store, and every command takes it.
+  DocumentSnapshot m_before;
+  bool m_begun = false;
   bool m_record = false;
 };

@@ -45,6 +45,7 @@ TEST_F(LargeSetTest, ThumbnailsOfLargerGlyphsAreAtHalfScale) {
   large.font.Y = 17;
   DotMatrix& dots = large.font.GlyphSet[5];
   dots[0][0] = dots[31][16] = dots[5][2] = dots[4][3] = 1;  // the last two share a pixel
+  dots[1][17] = 1;  // below the 17 rows: kept, never shown
   Thumbnail thumbnail(large);
   thumbnail.Draw(5, colours::White);
   // 16 by 9 pixels at (1, 5).

@@ -43,24 +43,32 @@ void GlyphGrid::ShowMetrics() {
   DrawMarks(advance, baseline, kAdvanceColour, kBaselineColour);
 }
 
-void GlyphGrid::PaintCell(int c, int r) {
+bool GlyphGrid::PaintCellOn(Raster& picture, int cell, int c, int r) const {
   const Rgb colour = m_ws.edit.EditMatrix[c][r] == 1 || m_ws.tool.OverlayMatrix[c][r] == 1
                          ? colours::Black
                          : colours::White;
   // Cells are always painted whole, so the centre tells what a cell shows;
   // a cell that shows the right colour already is left alone, which makes a
   // rubber-band step or a glyph load cost only the cells that change.
-  const Raster& shown = std::as_const(*this).Picture();
-  const int cell = CellSize();
   const int x = cell * c, y = cell * r;
-  const bool wholeCellOnPicture = x + cell <= shown.Width() && y + cell <= shown.Height();
-  if (IsDrawn() && wholeCellOnPicture && shown.Pixel(x + cell / 2, y + cell / 2) == colour) return;
-  Picture().FillRect(x + 1, y + 1, x + cell, y + cell, colour);
+  const bool wholeCellOnPicture = x + cell <= picture.Width() && y + cell <= picture.Height();
+  if (IsDrawn() && wholeCellOnPicture &&
+      std::as_const(picture).Pixel(x + cell / 2, y + cell / 2) == colour)
+    return false;
+  picture.FillRect(x + 1, y + 1, x + cell, y + cell, colour);
+  return true;
+}
+
+void GlyphGrid::PaintCell(int c, int r) {
+  if (PaintCellOn(Canvas(), CellSize(), c, r)) Picture();  // tells the screen
 }
 
 void GlyphGrid::RepaintCells() {
+  const int cell = CellSize();
+  bool painted = false;
   for (int c = 0; c < m_ws.font.X; ++c)
-    for (int r = 0; r < m_ws.font.Y; ++r) PaintCell(c, r);
+    for (int r = 0; r < m_ws.font.Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);
+  if (painted) Picture();
 }
 
 bool GlyphGrid::ShowsBlackAt(int x, int y) const {

@@ -30,6 +30,9 @@ class GlyphGrid : public Surface {
   static constexpr Rgb kBaselineColour{0, 0, 255};
 
  private:
+  // Cell (c, r) of `cell` pixels onto picture; false when it showed that
+  // already. The screen is told once, by the caller.
+  bool PaintCellOn(Raster& picture, int cell, int c, int r) const;
   // The grid lines the marks were drawn on; 0 for none.
   void DrawMarks(int advanceLine, int baselineLine, Rgb advance, Rgb baseline);
   const Workspace& m_ws;

@@ -1,5 +1,8 @@
 #include "thumbnail.h"
 
+#include <algorithm>
+#include <array>
+
 void Thumbnail::Draw(int n, Rgb background) {
   raster.FillRect(0, 0, 20, 20, background);
   if (n < 0 || n >= kMaxGlyphs) return;
@@ -12,12 +15,21 @@ void Thumbnail::Draw(int n, Rgb background) {
     top = 10 - m_ws.font.Y;
   }
   if (m_ws.font.X > 16 || m_ws.font.Y > 16) {
-    // Half scale: a pixel for every 2 x 2 dots, lit where any of them is.
-    const int x = (m_ws.font.X + 1) / 2, y = (m_ws.font.Y + 1) / 2;
+    // Half scale: a pixel for every 2 x 2 dots, lit where any of them is;
+    // dots beyond X and Y are kept in the glyph but never shown.
+    const int X = std::min(m_ws.font.X, kMaxDots), Y = std::min(m_ws.font.Y, kMaxDots);
+    const int x = (X + 1) / 2, y = (Y + 1) / 2;
     const DotMatrix& dots = m_ws.font.GlyphSet[n];
-    DotMatrix half{};
-    for (int c = 0; c < m_ws.font.X; ++c)
-      for (int r = 0; r < m_ws.font.Y; ++r) half[c / 2][r / 2] |= dots[c][r] == 1;
+    DotMatrix half;  // only the x by y that FillDots reads is written
+    for (int hc = 0; hc < x; ++hc) {
+      const auto& left = dots[2 * hc];
+      const auto& right = dots[std::min(2 * hc + 1, X - 1)];
+      // A fixed count of plain arithmetic vectorises; a loop to Y does not.
+      std::array<uint8_t, kMaxDots> lit;
+      for (int r = 0; r < kMaxDots; ++r) lit[r] = (left[r] == 1) | (right[r] == 1);
+      if (Y % 2 == 1) lit[Y] = 0;  // the row below an odd Y is not the glyph's
+      for (int hr = 0; hr < y; ++hr) half[hc][hr] = lit[2 * hr] | lit[2 * hr + 1];
+    }
     raster.FillDots((19 - x) / 2, (19 - y) / 2, 1, half, x, y, colours::Black);
     return;
   }

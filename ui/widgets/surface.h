@@ -33,6 +33,9 @@ class Surface : public QWidget {
   std::function<void()> onClick;
 
  protected:
+  // The picture, to draw many things on before one Picture() tells the
+  // screen; it neither marks the surface as drawn nor schedules a repaint.
+  Raster& Canvas() { return m_raster; }
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
