@@ -8,7 +8,9 @@
 #   TMPDIR=/dev/shm RUNS=41 bench/bench_convert_pairs.sh build/cli/rastrion-convert
 #
 # The pairs:
-#   plain conversion of the largest set    / int main(){return 0;}, built here
+#   plain conversion of a 16 x 16 set      / int main(){return 0;}, built here
+#   plain conversion of the largest set,   / the same
+#   32 x 32
 #   the same conversion                    / the older converter, when given
 #   two outputs (.heh and .h) in one run   / one output
 #   --font, 16 px, 16 x 16, 256 glyphs     / a Qt program that starts a
@@ -22,14 +24,19 @@ family=${FAMILY:-DejaVu Sans}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The largest set, random dots from a fixed seed, CR LF as the editor writes.
-awk 'BEGIN {
-  srand(1); printf "256\r\n16\r\n16\r\n";
-  for (line = 0; line < 256 * 16; ++line) {
-    row = ""; for (c = 0; c < 16; ++c) row = row (rand() < 0.5 ? "0" : "1");
-    printf "%s\r\n", row;
-  }
-}' >"$work/big.sam"
+# Sets of 256 glyphs of side by side dots, random dots from a fixed seed,
+# CR LF as the editor writes.
+random_set() {
+  awk -v side="$1" 'BEGIN {
+    srand(1); printf "256\r\n%d\r\n%d\r\n", side, side;
+    for (line = 0; line < 256 * side; ++line) {
+      row = ""; for (c = 0; c < side; ++c) row = row (rand() < 0.5 ? "0" : "1");
+      printf "%s\r\n", row;
+    }
+  }'
+}
+random_set 16 >"$work/big.sam"
+random_set 32 >"$work/largest.sam"
 
 cxx=${CXX:-c++}
 echo 'int main() { return 0; }' >"$work/empty.cpp"
@@ -86,6 +93,8 @@ pair() {
 
 pair ".sam -> .heh, 16x16x256" "int main(){return 0;}" "3" \
   -- "$convert" "$work/big.sam" -o "$work/a.heh" -- "$work/empty"
+pair ".sam -> .heh, 32x32x256" "int main(){return 0;}" "3" \
+  -- "$convert" "$work/largest.sam" -o "$work/a.heh" -- "$work/empty"
 if [ -n "$older" ]; then
   pair ".sam -> .heh, 16x16x256" "the same, older converter" "1/3" \
     -- "$convert" "$work/big.sam" -o "$work/a.heh" -- "$older" "$work/big.sam" -o "$work/b.heh"

@@ -140,7 +140,7 @@ std::string OutOfRange(std::string_view what, std::string_view raw, int low, int
 // of x by y dots and ks glyphs; nullopt when there is none or it is whole,
 // else the refusal.
 std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, int ks,
-                                            Font& metrics) {
+                                            FontMetrics& metrics) {
   std::string_view line;
   bool inBlock = false;
   bool baselineSeen = false;
@@ -167,7 +167,7 @@ std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, in
                              QuoteFileText(words[1]));
       if (*a < 1 || *a > y) return AtLine(n, OutOfRange("baseline", words[1], 1, y));
       baselineSeen = true;
-      metrics.SetAscent(*a);
+      metrics.SetAscent(*a, y);
     } else if (words[0] == "width" && words.size == 3) {
       const std::optional<int> code = number(1), w = number(2);
       if (!code || !w)
@@ -180,7 +180,7 @@ std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, in
                              std::to_string(*code) +
                              InLanguage(" указана дважды", " is given twice"));
       widthSeen[static_cast<size_t>(*code)] = true;
-      metrics.SetWidth(*code, *w);
+      metrics.SetWidth(*code, *w, x);
     } else {
       return AtLine(n, InLanguage("непонятная строка блока ", "a block line not understood: ") +
                            QuoteFileText(line));
@@ -220,8 +220,11 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   const int x = header[1];
   const int y = header[2];
 
-  // A failure inside the dot lines must not leave a half-read set behind.
-  auto dots = std::make_unique<GlyphStore>();
+  // A failure inside the dot lines or the metrics must not leave a
+  // half-read set behind: the whole file is checked first, and its dots are
+  // read into the font only once it is accepted (a staged copy of the
+  // largest store would cost more than the second pass over its lines).
+  const LineCursor dotLines = cursor;
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
       if (!cursor.Next(line))
@@ -236,16 +239,10 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
                 : "ожидалось " + std::to_string(x) + " " +
                       CountedNoun(x, "точка", "точки", "точек") + ", найдено " +
                       std::to_string(line.size())));
-      for (int c = 0; c < x; ++c) (*dots)[g][c][r] = line[c] != '0' ? 1 : 0;
     }
   }
 
-  // The metrics land in a font of the file's sizes, applied only once the
-  // whole file is accepted.
-  Font metrics;
-  metrics.X = x;
-  metrics.Y = y;
-  metrics.KS = ks;
+  FontMetrics metrics;
   if (auto refusal = ReadMetricsBlock(cursor, x, y, ks, metrics)) return Refused(*refusal);
 
   // Asked only now, so that nobody is asked about a file that is refused anyway.
@@ -256,7 +253,13 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   font.X = x;
   font.Y = y;
   font.KS = ks;
-  font.Metrics = metrics.Metrics;
-  font.GlyphSet = *dots;
+  font.Metrics = metrics;
+  font.ClearGlyphSet();
+  LineCursor again = dotLines;
+  for (int g = 0; g < ks; ++g)
+    for (int r = 0; r < y; ++r) {
+      again.Next(line);
+      for (int c = 0; c < x; ++c) font.GlyphSet[g][c][r] = line[c] != '0' ? 1 : 0;
+    }
   return {ReadStatus::Loaded, {}};
 }

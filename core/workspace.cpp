@@ -55,12 +55,9 @@ int Font::Width(int g) const {
   return w > 0 && w < X ? w : X;
 }
 
-void Font::SetAscent(int a) { Metrics.Ascent = a > 0 && a < Y ? a : 0; }
+void Font::SetAscent(int a) { Metrics.SetAscent(a, Y); }
 
-void Font::SetWidth(int g, int w) {
-  if (g < 0 || g >= kMaxGlyphs) return;
-  Metrics.Widths[static_cast<std::size_t>(g)] = w > 0 && w < X ? static_cast<uint8_t>(w) : 0;
-}
+void Font::SetWidth(int g, int w) { Metrics.SetWidth(g, w, X); }
 
 bool Font::HasMetrics() const {
   if (Ascent() != Y) return true;

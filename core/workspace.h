@@ -84,6 +84,13 @@ struct FontMetrics {
   int Ascent = 0;                            // rows above the baseline, 1..Y
   std::array<uint8_t, kMaxGlyphs> Widths{};  // advance in columns, 1..X
 
+  // For a font of y rows and x columns: a value of the size itself or
+  // outside it is the default.
+  void SetAscent(int a, int y) { Ascent = a > 0 && a < y ? a : 0; }
+  void SetWidth(int g, int w, int x) {
+    if (g < 0 || g >= kMaxGlyphs) return;
+    Widths[static_cast<std::size_t>(g)] = w > 0 && w < x ? static_cast<uint8_t>(w) : 0;
+  }
   bool operator==(const FontMetrics&) const = default;
 };
 
