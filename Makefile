@@ -9,6 +9,8 @@ PACKAGES := cmake ninja-build g++ clang qt6-base-dev libgtest-dev libbenchmark-d
 PACKAGES += desktop-file-utils appstream shared-mime-info dpkg-dev avra librsvg2-bin
 # avr-gcc builds the generated headers for an ATmega328P in a test.
 PACKAGES += gcc-avr avr-libc
+# Real bitmap fonts of 17 to 32 pixels for the import tests.
+PACKAGES += xfonts-75dpi xfonts-100dpi xfonts-terminus
 # The real-window test of focus and stacking runs under a window manager too.
 PACKAGES += openbox
 # The English interface (lupdate, lrelease, their CMake package) and Qt's own

@@ -512,6 +512,83 @@ TEST(FontImport, FontsOfTheDebianPackagesImportWithTheirLetters) {
   }
 }
 
+// Terminus from 18 to 32 pixels comes as PSF (read by our own reader) and as
+// PCF (read through FreeType): the two must give the same set, glyph for
+// glyph, for every printable code, at every size and both weights; only the
+// soft hyphen and Ф are drawn otherwise in the console's variant.
+TEST(FontImport, TerminusOfEighteenToThirtyTwoPixelsIsTheSameFromPsfAndPcf) {
+  const struct {
+    const char* psf;
+    const char* pcf;
+    int x, y;
+  } rows[] = {
+      {"Uni2-Terminus18x10.psf.gz", "ter-u18n_unicode.pcf.gz", 10, 18},
+      {"Uni2-TerminusBold20x10.psf.gz", "ter-u20b_unicode.pcf.gz", 10, 20},
+      {"Uni2-Terminus22x11.psf.gz", "ter-u22n_unicode.pcf.gz", 11, 22},
+      {"Uni2-Terminus24x12.psf.gz", "ter-u24n_unicode.pcf.gz", 12, 24},
+      {"Uni2-TerminusBold28x14.psf.gz", "ter-u28b_unicode.pcf.gz", 14, 28},
+      {"Uni2-Terminus32x16.psf.gz", "ter-u32n_unicode.pcf.gz", 16, 32},
+      {"Uni2-TerminusBold32x16.psf.gz", "ter-u32b_unicode.pcf.gz", 16, 32},
+  };
+  const std::string letters = Utf8ToCp1251(
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+      "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяЁё");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.psf);
+    const FontImport psf = ImportFontFile(kConsoleFonts + row.psf);
+    const FontImport pcf = ImportFontFile(kX11Fonts + row.pcf);
+    ASSERT_TRUE(psf.accepted) << psf.message;
+    ASSERT_TRUE(pcf.accepted) << pcf.message;
+    EXPECT_EQ(psf.X, row.x);
+    EXPECT_EQ(psf.Y, row.y);
+    EXPECT_EQ(pcf.X, row.x);
+    EXPECT_EQ(pcf.Y, row.y);
+    EXPECT_EQ(psf.droppedDots, 0);
+    EXPECT_EQ(pcf.droppedDots, 0);
+    for (char c : letters)
+      EXPECT_TRUE(HasInk(psf.glyphs[static_cast<uint8_t>(c)]))
+          << "code " << static_cast<int>(static_cast<uint8_t>(c));
+    for (int code = 0x20; code < 0x100; ++code)
+      if (code != 0xAD && code != 0xD4) {
+        EXPECT_EQ(PictureOfDots(psf.glyphs[code], row.x, row.y),
+                  PictureOfDots(pcf.glyphs[code], row.x, row.y))
+            << "code " << code;
+      }
+  }
+}
+
+// Proportional X11 fonts of 24 pixels at 75 and 100 dpi take cells beyond 16
+// dots; their letters keep their ink.
+TEST(FontImport, LargeX11FontsImportWithTheirLetters) {
+  const struct {
+    const char* path;
+    int x, y;
+  } rows[] = {
+      {"/usr/share/fonts/X11/75dpi/helvR24.pcf.gz", 27, 27},
+      {"/usr/share/fonts/X11/75dpi/courB24.pcf.gz", 15, 24},
+      {"/usr/share/fonts/X11/75dpi/charR24.pcf.gz", 25, 30},
+      {"/usr/share/fonts/X11/100dpi/courR24.pcf.gz", 20, 29},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.path);
+    const FontImport font = ImportFontFile(row.path);
+    ASSERT_TRUE(font.accepted) << font.message;
+    EXPECT_EQ(font.X, row.x);
+    EXPECT_EQ(font.Y, row.y);
+    for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"))
+      EXPECT_TRUE(HasInk(font.glyphs[static_cast<uint8_t>(c)])) << c;
+    EXPECT_FALSE(HasInk(font.glyphs[' ']));
+    // The ink of 'W' reaches beyond the old limit of 16 columns.
+    int widest = 0;
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r)
+        if (font.glyphs['W'][c][r]) widest = std::max(widest, c + 1);
+    if (row.x > 16) {
+      EXPECT_GT(widest, 16);
+    }
+  }
+}
+
 // ---- Adafruit GFX on the host -----------------------------------------------
 
 // GFXglyph and GFXfont as Adafruit's gfxfont.h defines them, and drawChar's
