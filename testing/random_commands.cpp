@@ -101,8 +101,8 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
           return "settings closed";
       }
     case 15: {
-      const std::string x = std::to_string(kMinSide + Below(random, 14));
-      const std::string y = std::to_string(kMinSide + Below(random, 14));
+      const std::string x = std::to_string(kMinSide + Below(random, kMaxDots - kMinSide + 1));
+      const std::string y = std::to_string(kMinSide + Below(random, kMaxDots - kMinSide + 1));
       const std::string count = std::to_string(kMinGlyphCount + Below(random, 253));
       editor.NewSet(x, y, count, false);
       return "new set " + x + "x" + y + " " + count;

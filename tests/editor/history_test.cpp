@@ -108,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(RandomSets, HistorySequenceTest,
                          ::testing::Values(SequenceCase{"smallest_3x3_4", 3, 3, 4, 11, 120},
                                            SequenceCase{"letters_5x7_96", 5, 7, 96, 12, 120},
                                            SequenceCase{"odd_9x3_37", 9, 3, 37, 13, 120},
-                                           SequenceCase{"largest_16x16_256", 16, 16, 256, 14, 120}),
+                                           SequenceCase{"largest_16x16_256", 16, 16, 256, 14, 120},
+                                           SequenceCase{"wide_25x17_200", 25, 17, 200, 15, 120},
+                                           SequenceCase{"largest_32x32_256", 32, 32, 256, 16, 120}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class HistoryTest : public ::testing::Test {

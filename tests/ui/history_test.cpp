@@ -137,7 +137,9 @@ TEST_P(HistoryViewsTest, EveryUndoAndRedoShowsTheDocumentInEveryView) {
 INSTANTIATE_TEST_SUITE_P(RandomSets, HistoryViewsTest,
                          ::testing::Values(ViewCase{"small_4x6_20", "4", "6", "20", 31},
                                            ViewCase{"odd_9x3_100", "9", "3", "100", 32},
-                                           ViewCase{"largest_16x16_256", "16", "16", "256", 33}),
+                                           ViewCase{"largest_16x16_256", "16", "16", "256", 33},
+                                           ViewCase{"wide_25x17_200", "25", "17", "200", 34},
+                                           ViewCase{"largest_32x32_256", "32", "32", "256", 35}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class EditMenuTest : public AppFixture {
