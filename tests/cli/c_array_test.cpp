@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ConvertCArray,
     testing::Values(
         CArrayCase{"HeaderWithGivenName", 5, 7, 256, "VLS", "font.h", "font5x7", "font5x7"},
-        CArrayCase{"HeaderOfTheLargestSet", 16, 16, 256, "GHR", "big.h", nullptr, "big"},
+        CArrayCase{"HeaderOfASixteenBySixteenSet", 16, 16, 256, "GHR", "big.h", nullptr, "big"},
+        CArrayCase{"HeaderOfTheLargestSet", 32, 32, 256, "VHR", "largest.h", nullptr, "largest"},
+        CArrayCase{"SourceWithThreeBytesAColumn", 25, 17, 96, "GLS", "odd.c", nullptr, "odd"},
         CArrayCase{"SourceWithTwoBytesARow", 9, 3, 4, "VHS", "narrow.c", nullptr, "narrow"},
         CArrayCase{"SourceWithTwoBytesAColumn", 3, 9, 100, "GLR", "tall.c", "tall_font",
                    "tall_font"},

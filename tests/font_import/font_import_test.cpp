@@ -405,23 +405,28 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
   large.font.GlyphSet[0] = {};
   WriteBytes(dir + "/a.bdf", WriteBdfFile(small.font, "Strikes"));
   WriteBytes(dir + "/b.bdf", WriteBdfFile(large.font, "Strikes"));
-  WriteBytes(dir + "/c.bdf", OneGlyphBdf(36, 40));
+  WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
+  WriteBytes(dir + "/d.bdf", OneGlyphBdf(36, 40));
   const std::string otb = dir + "/strikes.otb";
   ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
-                       dir + "/b.bdf " + dir + "/c.bdf 2>/dev/null"),
+                       dir + "/b.bdf " + dir + "/c.bdf " + dir + "/d.bdf 2>/dev/null"),
             0);
 
+  // The largest that fits 32 x 32 is the default.
   const FontImport chosen = ImportFontFile(otb);
-  EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 40}));
-  EXPECT_EQ(chosen.FittingStrikeSizes(), (std::vector<int>{7, 12}));
-  EXPECT_EQ(chosen.strikeSize, 12);
-  ExpectSameSet(chosen, large, "default strike");
+  EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 24, 40}));
+  EXPECT_EQ(chosen.FittingStrikeSizes(), (std::vector<int>{7, 12, 24}));
+  EXPECT_EQ(chosen.strikeSize, 24);
+  ASSERT_TRUE(chosen.accepted) << chosen.message;
+  EXPECT_EQ(chosen.X, 20);
+  EXPECT_EQ(chosen.Y, 24);
+  ExpectSameSet(ImportFontFile(otb, 12), large, "--size 12");
   ExpectSameSet(ImportFontFile(otb, 7), small, "--size 7");
   const FontImport tooLarge = ImportFontFile(otb, 40);
   EXPECT_EQ(tooLarge.message, otb + ": шрифт 36x40: больше 32x32");
   // A refusal still lists the sizes, so that the user can be asked again.
-  EXPECT_EQ(tooLarge.FittingStrikeSizes(), (std::vector<int>{7, 12}));
-  EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 40)");
+  EXPECT_EQ(tooLarge.FittingStrikeSizes(), (std::vector<int>{7, 12, 24}));
+  EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 24, 40)");
 }
 
 // ---- real fonts -------------------------------------------------------------
@@ -618,7 +623,7 @@ typedef struct {
 constexpr const char* kRenderer = R"(#include <stdio.h>
 #include "font.h"
 
-static char canvas[32][16 * 16 + 1];
+static char canvas[48][8 * 32 + 1];
 
 static void drawChar(int x, int y, unsigned char c, const GFXfont *font) {
   const GFXglyph *glyph = &font->glyph[c - font->first];
@@ -638,8 +643,8 @@ int main(void) {
   const GFXfont *font = &FONT;
   int x = 0;
   const int baseline = font->yAdvance - 2;
-  for (int r = 0; r < 32; r++)
-    for (int c = 0; c < 16 * 16; c++) canvas[r][c] = '.';
+  for (int r = 0; r < 48; r++)
+    for (int c = 0; c < 8 * 32; c++) canvas[r][c] = '.';
   for (const unsigned char *p = text; *p; p++) {
     drawChar(x, baseline, *p, font);
     x += font->glyph[*p - font->first].xAdvance;
@@ -651,7 +656,8 @@ int main(void) {
 
 TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
   const std::string dir = TestDirectory();
-  for (const SetSize& size : {SetSize{5, 7, 256}, SetSize{16, 16, 256}, SetSize{3, 9, 200}}) {
+  for (const SetSize& size : {SetSize{5, 7, 256}, SetSize{16, 16, 256}, SetSize{3, 9, 200},
+                              SetSize{25, 17, 200}, SetSize{32, 32, 256}}) {
     const Workspace ws = FontableSet(size.x, size.y, size.ks, 40 + size.x);
     WriteBytes(dir + "/font.h", WriteGfxFont(ws.font, "testFont"));
     WriteBytes(dir + "/render.c", kRenderer);
