@@ -248,7 +248,7 @@ An editor of bitmap fonts for dot-matrix indicators.
 1. Новый набор-
 открывает окно, в котором задаются размер матрицы символа (X, Y)
 и количество символов в наборе (KS); эти значения можно изменить и позже.
-X и Y задаются от 3 до 16, количество символов - от 4 до 256.
+X и Y задаются от 3 до 32, количество символов - от 4 до 256.
 Кнопка &quot;Принять&quot; возвращает в окно символов.
 Кнопка &quot;Принять с загрузкой стандартного шрифта&quot; загружает шрифт,
 выбранный в окне выбора шрифта. Загружаются всегда все 256 символов,
@@ -275,7 +275,7 @@ X и Y задаются от 3 до 16, количество символов - 
 (вниз, вверх, влево, вправо).
 Клавиша Esc стирает фигуру, клавиша Enter закрепляет ее на матрице.
 Кнопки X+, X-, Y+, Y- меняют число столбцов и строк матрицы
-в пределах от 3 до 16.
+в пределах от 3 до 32.
 Кнопка &quot;Сохранить&quot; закрепляет символ в таблице символов.
 Копирование: щелкните правой кнопкой мыши по клетке-источнику в таблице символов,
 затем щелкните по клетке-приемнику; кнопка &quot;Сохранить&quot; закрепляет копию.
@@ -299,7 +299,7 @@ for dot-matrix indicators.
 1. New set -
 opens a window where you give the glyph&apos;s matrix size (X, Y)
 and the number of glyphs in the set (KS); you can change them later too.
-X and Y go from 3 to 16, the number of glyphs from 4 to 256.
+X and Y go from 3 to 32, the number of glyphs from 4 to 256.
 The &quot;Accept&quot; button returns to the glyph window.
 The &quot;Accept and load a system font&quot; button loads the font
 chosen in the font dialog. All 256 glyphs are always loaded,
@@ -326,7 +326,7 @@ The shape drawn can be moved over the matrix with the arrows
 (down, up, left, right).
 The Esc key erases the shape, the Enter key fixes it on the matrix.
 The buttons X+, X-, Y+, Y- change the number of columns and rows of the matrix
-between 3 and 16.
+between 3 and 32.
 The &quot;Store&quot; button puts the glyph in the glyph table.
 Copying: right-click the source cell in the glyph table,
 then click the target cell; the &quot;Store&quot; button puts the copy there.

@@ -59,7 +59,9 @@ TEST_F(HelpTest, SectionHeadingsAndTheTrueLimits) {
   for (const auto& [n, text] : headings) EXPECT_EQ(lines[n - 1], QString::fromUtf8(text)) << n;
   EXPECT_TRUE(lines[0].contains(QStringLiteral("\"Растрион\"")));
   // The limits the matrix-size panels really keep.
-  EXPECT_TRUE(lines[32].contains(QStringLiteral("от 3 до 16"))) << lines[32].toStdString();
+  for (int n : {5, 32})
+    EXPECT_TRUE(lines[n].contains(QStringLiteral("от 3 до %1").arg(kMaxDots)))
+        << lines[n].toStdString();
   EXPECT_FALSE(TextLines().join('\n').contains(QStringLiteral("от 4 до 16")));
   EXPECT_FALSE(TextLines().join('\n').contains(QStringLiteral("VLS")));
 }
