@@ -230,9 +230,13 @@ std::optional<std::vector<Cell>> DocumentDelta::ChangedEditCells() const {
     if (change.matrix == kEditMatrix) return std::nullopt;
   std::vector<Cell> cells;
   if (!m_editChanged) return cells;
-  for (int c = 0; c < kMaxDots; ++c)
-    for (int r = 0; r < kMaxDots; ++r)
-      if (m_editXor[kPartsOfAColumn * c + r / 8] >> (r % 8) & 1) cells.push_back({c, r});
+  // Byte by byte: a step mostly changes a dot or two of the 1024.
+  for (std::size_t k = 0; k < m_editXor.size(); ++k)
+    for (unsigned bits = m_editXor[k]; bits != 0; bits &= bits - 1) {
+      const int c = static_cast<int>(k) / kPartsOfAColumn;
+      const int r = static_cast<int>(k) % kPartsOfAColumn * 8 + std::countr_zero(bits);
+      cells.push_back({c, r});
+    }
   return cells;
 }
 

@@ -139,22 +139,35 @@ TEST(ConvertFont, PlacesOnTheBaselineAndInTheCentreAndCountsTheCutDots) {
   EXPECT_EQ(quiet.err, "");
 }
 
+// Up to the largest set: a 32 x 32 cell takes a size beyond 16 pixels.
 TEST(ConvertFont, FitNamesTheSizeItTookAndFillsAsThatSize) {
   const std::string dir = FreshTestDirectory();
-  const ProcessResult fitted =
-      RunConverter({"--font", "DejaVu Sans", "--fit", "--x", "8", "--y", "12", "--ks", "128",
-                    "--valign", "baseline", "-o", dir + "/fitted.sam"});
-  ASSERT_EQ(fitted.status, 0) << fitted.err;
-  const std::string prefix = "rastrion-convert: подобран размер в пикселях: ";
-  ASSERT_TRUE(fitted.err.starts_with(prefix)) << fitted.err;
-  const int size = std::stoi(fitted.err.substr(prefix.size()));
-  EXPECT_GT(size, 5);
-  EXPECT_LT(size, 12);
-  const ProcessResult sized =
-      RunConverter({"--font", "DejaVu Sans", "--size", std::to_string(size), "--x", "8", "--y",
-                    "12", "--ks", "128", "--valign", "baseline", "-o", dir + "/sized.sam"});
-  ASSERT_EQ(sized.status, 0) << sized.err;
-  EXPECT_EQ(ReadBytes(dir + "/fitted.sam"), ReadBytes(dir + "/sized.sam"));
+  const struct {
+    const char *x, *y, *ks;
+    int above, below;  // the size taken lies between
+  } rows[] = {{"8", "12", "128", 5, 12}, {"32", "32", "256", 20, 33}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.x) + "x" + row.y);
+    const ProcessResult fitted =
+        RunConverter({"--font", "DejaVu Sans", "--fit", "--x", row.x, "--y", row.y, "--ks", row.ks,
+                      "--valign", "baseline", "-o", dir + "/fitted.sam"});
+    ASSERT_EQ(fitted.status, 0) << fitted.err;
+    const std::string prefix = "rastrion-convert: подобран размер в пикселях: ";
+    ASSERT_TRUE(fitted.err.starts_with(prefix)) << fitted.err;
+    const int size = std::stoi(fitted.err.substr(prefix.size()));
+    EXPECT_GT(size, row.above);
+    EXPECT_LT(size, row.below);
+    const ProcessResult sized =
+        RunConverter({"--font", "DejaVu Sans", "--size", std::to_string(size), "--x", row.x, "--y",
+                      row.y, "--ks", row.ks, "--valign", "baseline", "-o", dir + "/sized.sam"});
+    ASSERT_EQ(sized.status, 0) << sized.err;
+    EXPECT_EQ(ReadBytes(dir + "/fitted.sam"), ReadBytes(dir + "/sized.sam"));
+  }
+  // The largest size there is fills too.
+  EXPECT_EQ(RunConverter({"--font", "DejaVu Sans", "--size", "64", "--x", "32", "--y", "32", "-o",
+                          dir + "/64.sam"})
+                .status,
+            0);
 }
 
 TEST(ConvertFont, PreviewShowsTheRenderedGlyphs) {
