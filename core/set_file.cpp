@@ -1,15 +1,67 @@
 #include "set_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "language.h"
 #include "line_reader.h"
 #include "reader_text.h"
 
 namespace {
+
+// Bit c for column c of a dot line (anything but '0' is a lit dot), from its
+// first x characters. ASSUMPTION: 0 < x <= 32 and the line holds x of them.
+// Dot r of `column` becomes bit c of rows[r], for all 32 rows, each masked
+// by inside[r].
+void UnpackColumn(const uint32_t* rows, int c, const std::array<uint32_t, kMaxDots>& inside,
+                  std::array<uint8_t, kMaxDots>& column) {
+#if defined(__SSE2__)
+  const __m128i count = _mm_cvtsi32_si128(c);
+  for (int r = 0; r < kMaxDots; r += 16) {
+    __m128i words[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + r + 4 * k));
+      const __m128i mask =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(inside.data() + r + 4 * k));
+      words[k] = _mm_and_si128(_mm_srl_epi32(bits, count), mask);
+    }
+    const __m128i bytes =
+        _mm_packus_epi16(_mm_packs_epi32(words[0], words[1]), _mm_packs_epi32(words[2], words[3]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(column.data() + r), bytes);
+  }
+#else
+  for (int r = 0; r < kMaxDots; ++r)
+    column[static_cast<size_t>(r)] =
+        static_cast<uint8_t>(rows[r] >> c & inside[static_cast<size_t>(r)]);
+#endif
+}
+
+uint32_t DotBits(std::string_view line, int x) {
+  char padded[32];
+  std::memset(padded, '0', sizeof padded);
+  std::memcpy(padded, line.data(), static_cast<size_t>(x));
+#if defined(__SSE2__)
+  const __m128i zero = _mm_set1_epi8('0');
+  const auto dark = [&](int half) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + 16 * half));
+    return static_cast<uint32_t>(
+        static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero))));
+  };
+  return ~(dark(0) | dark(1) << 16);
+#else
+  uint32_t bits = 0;
+  for (int c = 0; c < 32; ++c) bits |= uint32_t{padded[c] != '0'} << c;
+  return bits;
+#endif
+}
 
 ReadResult Refused(std::string message) { return {ReadStatus::Failed, std::move(message)}; }
 
@@ -221,10 +273,12 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   const int y = header[2];
 
   // A failure inside the dot lines or the metrics must not leave a
-  // half-read set behind: the whole file is checked first, and its dots are
-  // read into the font only once it is accepted (a staged copy of the
-  // largest store would cost more than the second pass over its lines).
-  const LineCursor dotLines = cursor;
+  // half-read set behind: the dots are staged as a bit a dot (bit c of a
+  // line is column c), a store of bytes being eight times the memory, and
+  // reach the font only once the whole file is accepted.
+  static_assert(kMaxDots <= 32);
+  // kMaxDots more, so that the last glyph's column reads a whole 32 rows.
+  std::vector<uint32_t> rows(static_cast<size_t>(ks) * static_cast<size_t>(y) + kMaxDots);
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
       if (!cursor.Next(line))
@@ -239,6 +293,7 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
                 : "ожидалось " + std::to_string(x) + " " +
                       CountedNoun(x, "точка", "точки", "точек") + ", найдено " +
                       std::to_string(line.size())));
+      rows[static_cast<size_t>(g * y + r)] = DotBits(line, x);
     }
   }
 
@@ -255,11 +310,13 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   font.KS = ks;
   font.Metrics = metrics;
   font.ClearGlyphSet();
-  LineCursor again = dotLines;
-  for (int g = 0; g < ks; ++g)
-    for (int r = 0; r < y; ++r) {
-      again.Next(line);
-      for (int c = 0; c < x; ++c) font.GlyphSet[g][c][r] = line[c] != '0' ? 1 : 0;
-    }
+  // Down a column, so that the dots are written side by side; all 32 rows,
+  // those from Y on masked to 0, as a fixed count vectorises.
+  std::array<uint32_t, kMaxDots> inside;
+  for (int r = 0; r < kMaxDots; ++r) inside[static_cast<size_t>(r)] = r < y ? 1 : 0;
+  for (int g = 0; g < ks; ++g) {
+    const uint32_t* glyphRows = rows.data() + static_cast<size_t>(g * y);
+    for (int c = 0; c < x; ++c) UnpackColumn(glyphRows, c, inside, font.GlyphSet[g][c]);
+  }
   return {ReadStatus::Loaded, {}};
 }
