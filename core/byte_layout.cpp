@@ -1,6 +1,7 @@
 #include "byte_layout.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -90,13 +91,26 @@ void UnpackV(const uint8_t* natural, int x, int y, DotMatrix& dots) {
   }
 }
 
+// Entry b holds the eight dots of byte b as they lie in a column, the
+// first (bit 7) first: a whole part goes in with one copy.
+constexpr std::array<std::array<uint8_t, 8>, 256> kDotsOfByte = [] {
+  std::array<std::array<uint8_t, 8>, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    for (int j = 0; j < 8; ++j) table[b][j] = (b >> (7 - j)) & 1;
+  return table;
+}();
+
 void UnpackG(const uint8_t* natural, int x, int y, DotMatrix& dots) {
   for (int part = 0; part < PartsOf(y); ++part) {
     const int dotsInByte = std::min(8, y - 8 * part);
     for (int c = 0; c < x; ++c) {
       auto& column = dots[c];
-      const int value = natural[part * x + c];
-      for (int j = 0; j < dotsInByte; ++j) column[8 * part + j] = (value >> (7 - j)) & 1;
+      const auto& lit = kDotsOfByte[natural[part * x + c]];
+      // The dots of a short last part beyond Y keep what they hold.
+      if (dotsInByte == 8)
+        std::memcpy(&column[8 * part], lit.data(), 8);
+      else
+        std::copy_n(lit.begin(), dotsInByte, column.begin() + 8 * part);
     }
   }
 }

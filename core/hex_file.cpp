@@ -160,10 +160,11 @@ std::string TooFewBytes(int line, size_t found, size_t needed) {
 }
 
 // Stores the byte whose two hex digits stand at index and index + 1 of line;
-// when one is no hex digit, returns its index instead (npos: stored).
-size_t ReadByteAt(std::string_view line, size_t index, ByteList& data) {
-  const int high = HexDigitValue(line[index]);
-  const int low = HexDigitValue(line[index + 1]);
+// when one is no hex digit, returns its index instead (npos: stored). It
+// runs for every byte of a file, so it reads the table itself.
+inline size_t ReadByteAt(std::string_view line, size_t index, ByteList& data) {
+  const int high = kHexDigitValues[static_cast<uint8_t>(line[index])];
+  const int low = kHexDigitValues[static_cast<uint8_t>(line[index + 1])];
   if ((high | low) < 0) return high < 0 ? index : index + 1;
   data.push_back(static_cast<uint8_t>(16 * high + low));
   return std::string_view::npos;
