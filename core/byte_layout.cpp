@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 int ClampSide(int side) { return std::clamp(side, 0, kMaxDots); }
@@ -46,6 +50,23 @@ void PackV(const DotMatrix& dots, int x, int y, uint8_t* direct) {
 
 // G: byte c of a part holds column c; the j-th dot of the part is row 8p + j.
 void PackG(const DotMatrix& dots, int x, int y, uint8_t* direct) {
+#if defined(__SSE2__)
+  // A column's lit dots as a bit a row (row r at bit r) in two compares;
+  // each part is then a byte of that, mirrored so that its first row is bit 7.
+  static_assert(kMaxDots == 32);
+  const uint32_t rows = y >= 32 ? 0xFFFFFFFFu : (uint32_t{1} << y) - 1;
+  const __m128i one = _mm_set1_epi8(1);
+  for (int c = 0; c < x; ++c) {
+    const auto* column = reinterpret_cast<const __m128i*>(dots[c].data());
+    const uint32_t lit =
+        (static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(column), one))) |
+         static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(column + 1), one)))
+             << 16) &
+        rows;
+    for (int part = 0; part < PartsOf(y); ++part)
+      direct[part * x + c] = kMirrored[lit >> (8 * part) & 0xFF];
+  }
+#else
   for (int part = 0; part < PartsOf(y); ++part) {
     const int dotsInByte = std::min(8, y - 8 * part);
     for (int c = 0; c < x; ++c) {
@@ -55,6 +76,7 @@ void PackG(const DotMatrix& dots, int x, int y, uint8_t* direct) {
       direct[part * x + c] = static_cast<uint8_t>(value);
     }
   }
+#endif
 }
 
 // n direct bytes in natural order.
