@@ -1,6 +1,9 @@
 // The bitmap font module's entry point.
 #include "bitmap_module.h"
 
+#include <exception>
+#include <string>
+
 #include "font_import.h"
 #include "language.h"
 
@@ -13,6 +16,15 @@ extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_im
     return;
   }
   UseEnvironmentMessageLanguage();
-  result.import = ImportFontBytes(bytes, fileName, strikePixels);
-  if (result.import.accepted) result.notes = FontImportNotes(result.import);
+  // The converter has a C++ runtime of its own: nothing may unwind into it.
+  try {
+    result.import = ImportFontBytes(bytes, fileName, strikePixels);
+    if (result.import.accepted) result.notes = FontImportNotes(result.import);
+  } catch (const std::exception& e) {
+    result.import = FontImport{};
+    result.import.message = std::string(fileName) + ": " + e.what();
+  } catch (...) {
+    result.import = FontImport{};
+    result.import.message = std::string(fileName) + ": the bitmap font module failed";
+  }
 }

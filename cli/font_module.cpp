@@ -1,6 +1,9 @@
 // The font module's entry point.
 #include "font_module.h"
 
+#include <exception>
+#include <string>
+
 #include "font_set.h"
 #include "language.h"
 
@@ -11,5 +14,12 @@ extern "C" __attribute__((visibility("default"))) void rastrion_font_module_rend
     return;
   }
   UseEnvironmentMessageLanguage();
-  result.error = RenderSet(request, set);
+  // The converter has a C++ runtime of its own: nothing may unwind into it.
+  try {
+    result.error = RenderSet(request, set);
+  } catch (const std::exception& e) {
+    result.error = std::string("--font: ") + e.what();
+  } catch (...) {
+    result.error = "--font: the font module failed";
+  }
 }

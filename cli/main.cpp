@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "bdf_file.h"
 #include "bitmap_module.h"
 #include "c_array.h"
@@ -124,6 +128,13 @@ int Run(const ConvertRequest& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // A run lives a few milliseconds: large buffers (the file, the output)
+  // come from the heap and go back to it, so that the next one reuses pages
+  // already mapped instead of the kernel mapping, zeroing and unmapping them.
+  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
   IgnoreFileSizeLimitSignal();
   UseEnvironmentMessageLanguage();
   const CommandLine commandLine = ParseCommandLine(argc, argv);
