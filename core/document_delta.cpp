@@ -117,8 +117,16 @@ DocumentSnapshot DocumentSnapshot::Of(const Workspace& ws) {
   return {ws.font, ws.edit, ws.view, ws.source};
 }
 
-void DocumentSnapshot::Take(const Workspace& ws) {
-  font = ws.font;
+void DocumentSnapshot::Take(const Workspace& ws, bool glyphs) {
+  if (glyphs) {
+    font = ws.font;
+  } else {
+    // Every part of the font but its glyphs: a member added to Font must be
+    // added here too.
+    static_assert(sizeof(Font) == sizeof(FontShape) + sizeof(FontMetrics) + sizeof(GlyphStore));
+    static_cast<FontShape&>(font) = ws.font;
+    font.Metrics = ws.font.Metrics;
+  }
   edit = ws.edit;
   view = ws.view;
   source = ws.source;
@@ -128,12 +136,13 @@ bool SameDocument(const Workspace& a, const Workspace& b) {
   return a.font == b.font && a.edit == b.edit && a.view == b.view && a.source == b.source;
 }
 
-DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Workspace& after) {
+DocumentDelta DocumentDelta::Between(const DocumentSnapshot& before, const Workspace& after,
+                                     bool glyphs) {
   DocumentDelta delta;
   // The glyphs are compared once: most of a command's cost is that pass.
   std::array<uint8_t, kMaxGlyphs> changed;
   std::size_t count = 0;
-  for (int g = 0; g < kMaxGlyphs; ++g)
+  for (int g = 0; glyphs && g < kMaxGlyphs; ++g)
     if (!SameDots(before.font.GlyphSet[g], after.font.GlyphSet[g]))
       changed[count++] = static_cast<uint8_t>(g);
   delta.m_glyphs.reserve(count);

@@ -45,8 +45,9 @@ struct DocumentSnapshot {
   SetSource source;
 
   static DocumentSnapshot Of(const Workspace& ws);
-  // The same into this one, without a second copy of the glyphs.
-  void Take(const Workspace& ws);
+  // The same into this one, without a second copy of the glyphs; without
+  // the glyphs at all unless `glyphs`, the store keeping what it held.
+  void Take(const Workspace& ws, bool glyphs = true);
 };
 
 // True when a and b agree in every part a step covers.
@@ -83,7 +84,10 @@ class DocumentDelta {
  public:
   DocumentDelta() = default;  // the empty step
 
-  static DocumentDelta Between(const DocumentSnapshot& before, const Workspace& after);
+  // Without `glyphs`, the glyph store is taken as unchanged and not looked
+  // at (a snapshot taken without it).
+  static DocumentDelta Between(const DocumentSnapshot& before, const Workspace& after,
+                               bool glyphs = true);
 
   // ASSUMPTION: ws is in the state after the step (for Undo) or before it
   // (for Redo) in every member the step changed: steps are undone in the

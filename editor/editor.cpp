@@ -21,14 +21,19 @@ Editor::Editor(Workspace& ws, Platform& platform)
 
 Change Editor::Run(const std::function<Change()>& command) { return Run(tr("Изменение"), command); }
 
-Change Editor::Run(const QString& stepName, const std::function<Change()>& command) {
+Change Editor::RunOnGrid(const std::function<Change()>& command) {
+  return Run(tr("Изменение"), command, History::Reach::Grid);
+}
+
+Change Editor::Run(const QString& stepName, const std::function<Change()>& command,
+                   History::Reach reach) {
   // A command run from within another is part of that one's step.
   const bool outermost = m_runDepth == 0;
   const bool wasAvailable = m_setAvailable;
   std::optional<ToolState> toolBefore;
   std::optional<PanelTexts> panelBefore;
   if (outermost) {
-    m_history.Begin(m_setAvailable);
+    m_history.Begin(m_setAvailable, reach);
     toolBefore = m_ws.tool;
     panelBefore = m_ws.panel;
   }

@@ -179,8 +179,15 @@ class Editor : public QObject {
  private:
   // stepName names the undo step the command records, if it changes the
   // document; a command without a name records one under a generic name.
-  Change Run(const QString& stepName, const std::function<Change()>& command);
+  Change Run(const QString& stepName, const std::function<Change()>& command,
+             History::Reach reach = History::Reach::Document);
   Change Run(const std::function<Change()>& command);
+  // A command that never changes a glyph (the test programs check that it
+  // does not): its step leaves the glyph store out.
+  Change RunOnGrid(const QString& stepName, const std::function<Change()>& command) {
+    return Run(stepName, command, History::Reach::Grid);
+  }
+  Change RunOnGrid(const std::function<Change()>& command);
   // The views after an undo or a redo.
   void ShowRestoredDocument(const DocumentDelta& step);
   // The information panel shows X, Y and KS as numbers.

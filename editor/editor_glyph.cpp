@@ -4,7 +4,7 @@
 // --- The edited glyph -----------------------------------------------------
 
 Change Editor::PressDot(int column, int row, bool shownBlack) {
-  return Run(tr("Точка"), [&] {
+  return RunOnGrid(tr("Точка"), [&] {
     Change change;
     if (m_ws.tool.ActiveTool != Tool::Point || column < 0 || row < 0 || column >= m_ws.font.X ||
         row >= m_ws.font.Y)
@@ -15,7 +15,7 @@ Change Editor::PressDot(int column, int row, bool shownBlack) {
 }
 
 Change Editor::StartCopyMode() {
-  return Run(tr("Копирование"), [&] {
+  return RunOnGrid(tr("Копирование"), [&] {
     Change change;
     if (m_ws.tool.ActiveTool != Tool::Point) return change;
     m_ws.edit.CopyMode = true;
@@ -24,14 +24,14 @@ Change Editor::StartCopyMode() {
 }
 
 Change Editor::ClearGlyph() {
-  return Run(tr("Обнулить"), [&] {
+  return RunOnGrid(tr("Обнулить"), [&] {
     ClearDots(m_ws.edit.EditMatrix, m_ws.font.X, m_ws.font.Y);
     return Change{};
   });
 }
 
 Change Editor::InvertGlyph() {
-  return Run(tr("Инверсия"), [&] {
+  return RunOnGrid(tr("Инверсия"), [&] {
     InvertDots(m_ws.edit.EditMatrix, m_ws.font.X, m_ws.font.Y);
     return Change{};
   });
@@ -57,14 +57,14 @@ void Editor::ChooseToolNow(Tool tool) {
 }
 
 Change Editor::ChooseTool(Tool tool) {
-  return Run([&] {
+  return RunOnGrid([&] {
     ChooseToolNow(tool);
     return Change{};
   });
 }
 
 Change Editor::Shift(ShiftDirection direction) {
-  return Run(tr("Сдвиг"), [&] {
+  return RunOnGrid(tr("Сдвиг"), [&] {
     DotMatrix& m =
         m_ws.tool.ActiveTool == Tool::Point ? m_ws.edit.EditMatrix : m_ws.tool.OverlayMatrix;
     ShiftDots(m, m_ws.font.X, m_ws.font.Y, direction);
@@ -84,7 +84,7 @@ Change Editor::TraceNow() {
 }
 
 Change Editor::MovePointer(int column, int row) {
-  return Run([&] {
+  return RunOnGrid([&] {
     if (column < 0 || column > m_ws.font.X - 1) return Change{};
     m_ws.tool.HoverCell.column = column;
     if (row < 0 || row > m_ws.font.Y - 1) return Change{};
@@ -96,7 +96,7 @@ Change Editor::MovePointer(int column, int row) {
 }
 
 Change Editor::ClickShape() {
-  return Run([&] {
+  return RunOnGrid([&] {
     Change change;
     if (m_ws.tool.ActiveTool == Tool::Point) return change;
     switch (m_ws.tool.Stage) {
@@ -121,7 +121,7 @@ Change Editor::ClickShape() {
 }
 
 Change Editor::PressShapeKey(int character) {
-  return Run(tr("Фигура"), [&] {
+  return RunOnGrid(tr("Фигура"), [&] {
     if (character == 27)
       DiscardOverlay(m_ws.tool.OverlayMatrix, m_ws.font.X, m_ws.font.Y);
     else if (character == 13)

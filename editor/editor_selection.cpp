@@ -22,7 +22,7 @@ Change Editor::SelectNow(int entry) {
 }
 
 Change Editor::SelectEntry(int entry, bool armStore) {
-  return Run(tr("Выбор символа"), [&] {
+  return RunOnGrid(tr("Выбор символа"), [&] {
     Change change = SelectNow(entry);
     if (armStore) m_ws.edit.StoreArmed = true;
     return change;
@@ -30,14 +30,15 @@ Change Editor::SelectEntry(int entry, bool armStore) {
 }
 
 Change Editor::SelectTableCell(int column, int row, bool rightButton) {
-  return Run(rightButton && !m_ws.edit.CopyMode ? tr("Копирование") : tr("Выбор символа"), [&] {
-    Change change;
-    if (column < 0 || column > 15 || row < 0 || row > 15) return change;
-    m_ws.view.BrowseRow = row;
-    change |= SelectNow(column);
-    change.choice->rowChosen = true;
-    m_ws.edit.StoreArmed = true;
-    if (rightButton && !m_ws.edit.CopyMode) m_ws.edit.CopyMode = true;
-    return change;
-  });
+  return RunOnGrid(rightButton && !m_ws.edit.CopyMode ? tr("Копирование") : tr("Выбор символа"),
+                   [&] {
+                     Change change;
+                     if (column < 0 || column > 15 || row < 0 || row > 15) return change;
+                     m_ws.view.BrowseRow = row;
+                     change |= SelectNow(column);
+                     change.choice->rowChosen = true;
+                     m_ws.edit.StoreArmed = true;
+                     if (rightButton && !m_ws.edit.CopyMode) m_ws.edit.CopyMode = true;
+                     return change;
+                   });
 }

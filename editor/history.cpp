@@ -1,6 +1,8 @@
 #include "history.h"
 
 #include <QUndoCommand>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -45,16 +47,29 @@ History::History(Workspace& ws, Restored restored) : m_ws(ws), m_restored(std::m
   m_stack.setUndoLimit(kStepLimit);
 }
 
-void History::Begin(bool record) {
-  m_before.Take(m_ws);
+namespace {
+bool gCheckGridReach = false;
+}  // namespace
+
+void History::CheckGridReach(bool on) { gCheckGridReach = on; }
+
+void History::Begin(bool record, Reach reach) {
+  m_reach = reach;
+  m_before.Take(m_ws, reach == Reach::Document || gCheckGridReach);
   m_begun = true;
   m_record = record;
 }
 
 ModelFacts History::End(const QString& stepName) {
   if (!m_begun) return ModelFacts::All();
-  DocumentDelta delta = DocumentDelta::Between(m_before, m_ws);
+  const bool glyphs = m_reach == Reach::Document || gCheckGridReach;
+  DocumentDelta delta = DocumentDelta::Between(m_before, m_ws, glyphs);
   m_begun = false;
+  if (m_reach == Reach::Grid && delta.ChangedGlyphCount() > 0) {
+    std::fprintf(stderr, "the grid command \"%s\" changed %d glyphs\n",
+                 stepName.toUtf8().constData(), delta.ChangedGlyphCount());
+    std::abort();
+  }
   const ModelFacts facts = ModelFacts::Of(delta, m_ws.font.X, m_ws.font.Y);
   if (m_record && !delta.IsEmpty())
     m_stack.push(new DocumentStep(stepName, std::move(delta), m_ws, m_restored));

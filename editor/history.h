@@ -29,9 +29,15 @@ class History : public QObject {
   QUndoStack& stack() { return m_stack; }
   const QUndoStack& stack() const { return m_stack; }
 
+  // What a command may change: the whole document, or anything but the
+  // glyphs (the grid, the session, the tool, the view marks). The snapshot
+  // of a Grid command leaves out the glyph store, a quarter of a megabyte:
+  // the dots, the pointer's moves, the shapes and the selections go through
+  // here at the pace of the mouse.
+  enum class Reach { Document, Grid };
   // Takes the document as it is before a command; a step is recorded only
   // when asked.
-  void Begin(bool record);
+  void Begin(bool record, Reach reach = Reach::Document);
   // What the command changed of the document; pushes the step named
   // stepName when it changed anything and Begin asked to record.
   ModelFacts End(const QString& stepName);
@@ -41,6 +47,10 @@ class History : public QObject {
   // What the steps on the stack hold, for the memory bound.
   std::size_t HeldBytes() const;
 
+  // For the test programs: a Grid command is snapshot whole after all, and
+  // one that changed a glyph stops the program, naming its step.
+  static void CheckGridReach(bool on);
+
  private:
   Workspace& m_ws;
   Restored m_restored;
@@ -48,6 +58,7 @@ class History : public QObject {
   // Kept from command to command and copied into, not built anew: it
   // holds the whole glyph store, and every command takes it.
   DocumentSnapshot m_before;
+  Reach m_reach = Reach::Document;
   bool m_begun = false;
   bool m_record = false;
 };

@@ -349,3 +349,30 @@ TEST_F(HistoryTest, ASetWideTransformIsOneStepOverGlyphsOfTheSetOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command that claims to reach the grid alone and changes a glyph stops
+// the test program (as every test program checks), naming its step; without
+// the check the step does not look at the glyph store at all.
+TEST(HistoryReach, AGridCommandThatChangesAGlyphIsCaught) {
+  Workspace ws;
+  History history(ws, {});
+  history.Begin(true, History::Reach::Grid);
+  ws.font.GlyphSet[3][0][0] = 1;
+  EXPECT_DEATH(history.End("Dot"), "the grid command \"Dot\" changed 1 glyphs");
+
+  History::CheckGridReach(false);
+  ws = Workspace{};
+  history.Begin(true, History::Reach::Grid);
+  ws.edit.EditMatrix[1][1] = 1;
+  const ModelFacts facts = history.End("Dot");
+  History::CheckGridReach(true);
+  EXPECT_TRUE(facts.gridDots);
+  EXPECT_TRUE(facts.glyphs.none());
+  ASSERT_EQ(history.stack().count(), 1);
+  history.stack().undo();
+  EXPECT_EQ(ws.edit.EditMatrix[1][1], 0);
+}
+
+}  // namespace
