@@ -17,8 +17,6 @@
 
 namespace {
 
-// Bit c for column c of a dot line (anything but '0' is a lit dot), from its
-// first x characters. ASSUMPTION: 0 < x <= 32 and the line holds x of them.
 // Dot r of `column` becomes bit c of rows[r], for all 32 rows, each masked
 // by inside[r].
 void UnpackColumn(const uint32_t* rows, int c, const std::array<uint32_t, kMaxDots>& inside,
@@ -44,6 +42,8 @@ void UnpackColumn(const uint32_t* rows, int c, const std::array<uint32_t, kMaxDo
 #endif
 }
 
+// Bit c for column c of a dot line (anything but '0' is a lit dot), from its
+// first x characters. ASSUMPTION: 0 < x <= 32 and the line holds x of them.
 uint32_t DotBits(std::string_view line, int x) {
   char padded[32];
   std::memset(padded, '0', sizeof padded);
