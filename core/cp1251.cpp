@@ -2,19 +2,9 @@
 
 #include <array>
 
-namespace {
+#include "code_page.h"
 
-// Bytes 0x80..0xBF; 0xC0..0xFF are the contiguous А..я and need no table.
-constexpr std::array<char32_t, 64> kUpperHalf = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
-};
+namespace {
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -76,20 +66,19 @@ std::optional<char32_t> DecodeUtf8(std::string_view s, size_t& pos) {
 
 }  // namespace
 
+// The code page's own table, with the contiguous А..я and ASCII taken
+// first: text is mostly those.
 char32_t Cp1251ToUnicode(uint8_t byte) {
   if (byte < 0x80) return byte;
   if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
-  return kUpperHalf[byte - 0x80];
+  return CodeToUnicode(CodePage::Windows1251, byte).value_or(0xFFFD);
 }
 
 std::optional<uint8_t> UnicodeToCp1251(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<uint8_t>(codePoint);
   if (codePoint >= 0x0410 && codePoint <= 0x044F)
     return static_cast<uint8_t>(0xC0 + (codePoint - 0x0410));
-  if (codePoint == 0xFFFD) return std::nullopt;  // stands for the one hole, not a character
-  for (size_t i = 0; i < kUpperHalf.size(); ++i)
-    if (kUpperHalf[i] == codePoint) return static_cast<uint8_t>(0x80 + i);
-  return std::nullopt;
+  return UnicodeToCode(CodePage::Windows1251, codePoint);
 }
 
 std::string Utf8ToCp1251(std::string_view utf8) {

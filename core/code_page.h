@@ -1,0 +1,47 @@
+#pragma once
+// What the codes of a set stand for: one of the 8-bit code pages a display's
+// firmware is driven in. Codes 0..127 are ASCII in every page but none.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+enum class CodePage : uint8_t {
+  Windows1251,
+  Windows1250,
+  Windows1252,
+  Windows1253,
+  Windows1254,
+  Windows1257,
+  Cp866,
+  Cp437,
+  Cp850,
+  Cp852,
+  Koi8R,
+  Koi8U,
+  Iso8859_1,
+  Iso8859_2,
+  Iso8859_4,
+  Iso8859_5,
+  Iso8859_7,
+  Iso8859_9,
+  Iso8859_13,
+  Iso8859_15,
+  Iso8859_16,
+  UsAscii,  // codes above 127 stand for nothing
+  None,     // codes stand for no character
+};
+
+// Every page, Windows-1251 (the default, and what every code meant before
+// a set had a page) first, in the order the names are listed.
+std::span<const CodePage> CodePages();
+// "windows-1251", "cp866", "iso-8859-2", "us-ascii", "none": the name in
+// set files and on the command line.
+const char* CodePageName(CodePage page);
+// The page of a name, in any letter case; nullopt for an unknown one.
+std::optional<CodePage> CodePageOfName(std::string_view name);
+
+// The character code `code` (0..255) stands for; nullopt for none.
+std::optional<char32_t> CodeToUnicode(CodePage page, int code);
+// The code that stands for `unicode`; nullopt when the page has none.
+std::optional<uint8_t> UnicodeToCode(CodePage page, char32_t unicode);
