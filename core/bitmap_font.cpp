@@ -83,6 +83,8 @@ void ApplyFontImport(Font& font, const FontImport& import) {
   font.Y = import.Y;
   font.KS = kMaxGlyphs;
   font.Metrics = import.metrics;
+  // The glyphs are placed by their Windows-1251 codes.
+  font.Codes = CodePage::Windows1251;
   font.GlyphSet = import.glyphs;
 }
 

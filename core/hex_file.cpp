@@ -345,8 +345,10 @@ ReadResult ReadHexFile(Font& font, std::string_view bytes, HexKind kind, HexLett
   font.Y = y;
   font.KS = ks;
   font.Layout = mode;
-  // A HEX file holds no metrics.
+  // A HEX file holds no metrics and no code page: its codes mean what a
+  // set file's without one do.
   font.Metrics = {};
+  font.Codes = CodePage::Windows1251;
   fileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
                  std::string(1, letters[2])};
   font.ClearGlyphSet();

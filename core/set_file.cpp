@@ -84,9 +84,11 @@ std::string WriteSetFile(const Font& font) {
   // Written into its exact room: appending a character at a time is the
   // slow part of the whole save.
   const size_t header = out.size();
-  const bool metrics = font.HasMetrics();
-  // The metrics block's room: a line is at most "width 255 16\r\n".
-  const size_t blockRoom = metrics ? 32 + static_cast<size_t>(ks) * 15 : 0;
+  // The block holds the metrics and a code page other than Windows-1251.
+  const bool metrics = font.HasMetrics() || font.Codes != CodePage::Windows1251;
+  // Its room: the version, the baseline, the code page, and a line of at
+  // most "width 255 32\r\n" a glyph.
+  const size_t blockRoom = metrics ? 64 + static_cast<size_t>(ks) * 15 : 0;
   out.reserve(header + static_cast<size_t>(ks) * y * (x + 2) + blockRoom);
   out.resize(header + static_cast<size_t>(ks) * y * (x + 2));
   char* p = out.data() + header;
@@ -110,6 +112,11 @@ std::string WriteSetFile(const Font& font) {
   if (font.Ascent() != font.Y) {
     put("baseline ");
     number(font.Ascent());
+    put("\r\n");
+  }
+  if (font.Codes != CodePage::Windows1251) {
+    put("codepage ");
+    put(CodePageName(font.Codes));
     put("\r\n");
   }
   for (int g = 0; g < ks; ++g) {
@@ -138,6 +145,7 @@ StoredSet StoredSet::Of(const Font& font) {
   stored.m_y = std::clamp(font.Y, 0, kMaxDots);
   stored.m_ks = std::clamp(font.KS, 0, kMaxGlyphs);
   stored.m_ascent = font.Ascent();
+  stored.m_codes = font.Codes;
   for (int g = 0; g < stored.m_ks; ++g)
     stored.m_widths[static_cast<std::size_t>(g)] = font.Width(g);
   stored.m_glyphs = font.GlyphSet;
@@ -145,7 +153,9 @@ StoredSet StoredSet::Of(const Font& font) {
 }
 
 bool StoredSet::Matches(const Font& font) const {
-  if (font.X != m_x || font.Y != m_y || font.KS != m_ks || font.Ascent() != m_ascent) return false;
+  if (font.X != m_x || font.Y != m_y || font.KS != m_ks || font.Ascent() != m_ascent ||
+      font.Codes != m_codes)
+    return false;
   for (int g = 0; g < m_ks; ++g)
     if (font.Width(g) != m_widths[static_cast<std::size_t>(g)]) return false;
   // Asked after every command: the whole store compares faster than its
@@ -192,10 +202,11 @@ std::string OutOfRange(std::string_view what, std::string_view raw, int low, int
 // of x by y dots and ks glyphs; nullopt when there is none or it is whole,
 // else the refusal.
 std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, int ks,
-                                            FontMetrics& metrics) {
+                                            FontMetrics& metrics, CodePage& codes) {
   std::string_view line;
   bool inBlock = false;
   bool baselineSeen = false;
+  bool codePageSeen = false;
   std::vector<bool> widthSeen(static_cast<size_t>(ks), false);
   while (cursor.Next(line)) {
     const int n = cursor.LineNumber();
@@ -220,6 +231,16 @@ std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, in
       if (*a < 1 || *a > y) return AtLine(n, OutOfRange("baseline", words[1], 1, y));
       baselineSeen = true;
       metrics.SetAscent(*a, y);
+    } else if (words[0] == "codepage" && words.size == 2) {
+      if (codePageSeen)
+        return AtLine(
+            n, InLanguage("кодовая страница указана дважды", "the code page is given twice"));
+      const std::optional<CodePage> page = CodePageOfName(words[1]);
+      if (!page)
+        return AtLine(n, InLanguage("неизвестная кодовая страница ", "unknown code page ") +
+                             QuoteFileText(words[1]));
+      codePageSeen = true;
+      codes = *page;
     } else if (words[0] == "width" && words.size == 3) {
       const std::optional<int> code = number(1), w = number(2);
       if (!code || !w)
@@ -298,7 +319,8 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   }
 
   FontMetrics metrics;
-  if (auto refusal = ReadMetricsBlock(cursor, x, y, ks, metrics)) return Refused(*refusal);
+  CodePage codes = CodePage::Windows1251;
+  if (auto refusal = ReadMetricsBlock(cursor, x, y, ks, metrics, codes)) return Refused(*refusal);
 
   // Asked only now, so that nobody is asked about a file that is refused anyway.
   const bool sizeDiffers = x != font.X || y != font.Y;
@@ -309,6 +331,7 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   font.Y = y;
   font.KS = ks;
   font.Metrics = metrics;
+  font.Codes = codes;
   font.ClearGlyphSet();
   // Down a column, so that the dots are written side by side; all 32 rows,
   // those from Y on masked to 0, as a fixed count vectorises.

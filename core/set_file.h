@@ -39,6 +39,7 @@ class StoredSet {
  private:
   int m_x = 0, m_y = 0, m_ks = 0;
   int m_ascent = 0;
+  CodePage m_codes = CodePage::Windows1251;
   std::array<int, kMaxGlyphs> m_widths{};
   GlyphStore m_glyphs{};
 };

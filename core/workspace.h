@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "code_page.h"
+
 constexpr int kMaxGlyphs = 256;
 constexpr int kMaxDots = 32;
 constexpr int kMinSide = 3;
@@ -64,14 +66,17 @@ struct ChosenFont {
 // The font: what a set file holds and every file format reads or writes.
 // The formats, the converter, the fill and the import see only this.
 //
-// FontShape is its sizes and layout, small enough for an undo step to keep
-// as a value; the metrics and the dots are kept only when a step changes
-// them.
+// FontShape is its sizes, layout and code page, small enough for an undo
+// step to keep as a value; the metrics and the dots are kept only when a
+// step changes them.
 struct FontShape {
   int X = 5;          // dots across
   int Y = 7;          // dots down
   int KS = 256;       // glyphs in the set ("KS" as the mode line names it)
   LayoutMode Layout;  // byte layout and HEX kind
+  // What the codes stand for; Windows-1251 is what every code meant before
+  // a set had a page, and what a file without one means.
+  CodePage Codes = CodePage::Windows1251;
 
   bool operator==(const FontShape&) const = default;
 };

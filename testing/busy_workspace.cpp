@@ -10,6 +10,7 @@ Workspace BusyWorkspace(int x, int y, int ks, unsigned seed) {
   ws.font.KS = ks;
   FillRandomly(ws.font.GlyphSet, seed);
   ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
+  ws.font.Codes = CodePage::Cp866;
   ws.font.SetAscent(y - 1);
   ws.font.SetWidth(1, x - 1);
   ws.font.SetWidth(ks - 1, 1);

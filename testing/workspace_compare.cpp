@@ -53,6 +53,7 @@ std::string WorkspaceDifference(const Workspace& a, const Workspace& b) {
   note(a.source.FromSystemFont != b.source.FromSystemFont, "FromSystemFont");
   note(a.source.Chosen != b.source.Chosen, "Font");
   note(a.font.Layout != b.font.Layout, "Layout");
+  note(a.font.Codes != b.font.Codes, "Codes");
   note(a.font.Metrics.Ascent != b.font.Metrics.Ascent, "Ascent");
   note(a.font.Metrics.Widths != b.font.Metrics.Widths, "Widths");
   note(a.view.ModeName != b.view.ModeName, "ModeName");

@@ -218,6 +218,7 @@ TEST_P(HexRoundTripTest, WriteThenRead) {
         expected.font.Y = y;
         expected.font.KS = ks;
         expected.font.Metrics = {};  // a HEX file holds none
+        expected.font.Codes = CodePage::Windows1251;  // nor a code page
         expected.font.Layout = source.font.Layout;
         expected.source.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
                                           std::string(1, letters[2])};
@@ -430,6 +431,7 @@ TEST(HexFileReadTest, ADifferentSizeIsTakenWithoutQuestionAndLayoutAdopted) {
   expected.font.Y = 7;
   expected.font.KS = 4;
   expected.font.Metrics = {};
+  expected.font.Codes = CodePage::Windows1251;  // nor a code page
   expected.font.ClearGlyphSet();
   expected.font.GlyphSet[0] = kLetterA;
   expected.font.Layout = source.font.Layout;

@@ -72,7 +72,8 @@ TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyWorkspace) {
   const ReadResult result = ReadSetFile(ws.font, ReadTestData("letter_a_5x7_4.sam"), nullptr);
   ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
   expected.font.KS = 4;
-  expected.font.Metrics = {};  // a file without a block has no metrics
+  expected.font.Metrics = {};                   // a file without a block has no metrics
+  expected.font.Codes = CodePage::Windows1251;  // nor a code page
   expected.font.ClearGlyphSet();
   expected.font.GlyphSet[0] = kLetterA;
   EXPECT_EQ(WorkspaceDifference(ws, expected), "");
@@ -99,6 +100,7 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
         expected.font.Y = y;
         expected.font.KS = ks;
         expected.font.Metrics = {};
+        expected.font.Codes = CodePage::Windows1251;  // nor a code page
         expected.font.ClearGlyphSet();
         for (int g = 0; g < ks; ++g)
           for (int c = 0; c < x; ++c)
@@ -288,18 +290,22 @@ TEST(SetFileMetricsTest, BlockRoundTripOverRandomMetrics) {
     for (DotMatrix& glyph : source.GlyphSet)
       for (auto& column : glyph)
         for (uint8_t& dot : column) dot = below(2);
-    // A third without metrics, a third with a baseline only, a third with both.
+    // A third without metrics, a third with a baseline only, a third with both;
+    // every fourth with a code page of its own.
     if (round % 3 > 0) source.SetAscent(1 + below(source.Y));
     if (round % 3 == 2)
       for (int k = below(source.KS + 1); k > 0; --k)
         source.SetWidth(below(source.KS), 1 + below(source.X));
+    if (round % 4 == 3) source.Codes = CodePages()[1 + below(CodePages().size() - 1)];
     SCOPED_TRACE(std::to_string(source.X) + "x" + std::to_string(source.Y) + "_" +
                  std::to_string(source.KS) + " round " + std::to_string(round));
     const std::string file = WriteSetFile(source);
-    EXPECT_EQ(file.find("#rastrion") != std::string::npos, source.HasMetrics());
+    EXPECT_EQ(file.find("#rastrion") != std::string::npos,
+              source.HasMetrics() || source.Codes != CodePage::Windows1251);
     Workspace target = BusyWorkspace(5, 7, 200, 77);
     ASSERT_TRUE(ReadSetFile(target.font, file, nullptr).loaded());
     EXPECT_EQ(target.font.Ascent(), source.Ascent());
+    EXPECT_EQ(target.font.Codes, source.Codes);
     for (int g = 0; g < source.KS; ++g) ASSERT_EQ(target.font.Width(g), source.Width(g)) << g;
     for (int g = source.KS; g < kMaxGlyphs; ++g) ASSERT_EQ(target.font.Width(g), source.X) << g;
     EXPECT_EQ(WriteSetFile(target.font), file);
@@ -313,6 +319,13 @@ TEST(SetFileMetricsTest, TheBlockAfterTheLastDotLine) {
   font.SetWidth(2, 3);
   font.SetWidth(0, 4);
   EXPECT_EQ(WriteSetFile(font), plain + "#rastrion 1\r\nbaseline 6\r\nwidth 0 4\r\nwidth 2 3\r\n");
+  // The code page after the baseline, named only when it is not Windows-1251.
+  font.Codes = CodePage::Koi8R;
+  EXPECT_EQ(WriteSetFile(font),
+            plain + "#rastrion 1\r\nbaseline 6\r\ncodepage koi8-r\r\nwidth 0 4\r\nwidth 2 3\r\n");
+  Font pageOnly = LetterASet().font;
+  pageOnly.Codes = CodePage::None;
+  EXPECT_EQ(WriteSetFile(pageOnly), plain + "#rastrion 1\r\ncodepage none\r\n");
   // A width of a glyph beyond the count is no part of the file.
   Font beyond = LetterASet().font;
   beyond.SetWidth(4, 2);
@@ -327,6 +340,7 @@ TEST(SetFileMetricsTest, WhatTheReaderAcceptsAroundTheBlock) {
     std::string bytes;
     int ascent;
     int width2;
+    CodePage codes = CodePage::Windows1251;  // the busy workspace's cp866 is gone
   };
   const Row rows[] = {
       {"no block: no metrics", dots, 7, 5},
@@ -335,6 +349,8 @@ TEST(SetFileMetricsTest, WhatTheReaderAcceptsAroundTheBlock) {
       {"empty lines in the block", dots + "#rastrion 1\r\n\r\nwidth 2 1\r\n\r\n", 7, 1},
       {"LF only", dots + "#rastrion 1\nbaseline 6\nwidth 2 4\n", 6, 4},
       {"the defaults written out", dots + "#rastrion 1\r\nbaseline 7\r\nwidth 2 5\r\n", 7, 5},
+      {"a code page in any case", dots + "#rastrion 1\r\ncodepage ISO-8859-2\r\n", 7, 5,
+       CodePage::Iso8859_2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -344,6 +360,7 @@ TEST(SetFileMetricsTest, WhatTheReaderAcceptsAroundTheBlock) {
     EXPECT_EQ(ws.font.Ascent(), row.ascent);
     EXPECT_EQ(ws.font.Width(2), row.width2);
     EXPECT_EQ(ws.font.Width(1), 5) << "the busy workspace's width is gone";
+    EXPECT_EQ(ws.font.Codes, row.codes);
   }
 }
 
@@ -370,6 +387,12 @@ TEST(SetFileMetricsTest, ADamagedBlockRefusesTheFileWithItsLine) {
        "Строка 34: ширина символа 1 указана дважды"},
       {"the baseline twice", block + "baseline 3\r\nbaseline 3\r\n",
        "Строка 34: базовая линия указана дважды"},
+      {"an unknown code page", block + "codepage cp1251\r\n",
+       "Строка 33: неизвестная кодовая страница «cp1251»"},
+      {"the code page twice", block + "codepage cp866\r\ncodepage cp866\r\n",
+       "Строка 34: кодовая страница указана дважды"},
+      {"a code page without its name", block + "codepage\r\n",
+       "Строка 33: непонятная строка блока «codepage»"},
       {"a second block", block + "#rastrion 1\r\n",
        "Строка 33: непонятная строка блока «#rastrion 1»"},
   };
