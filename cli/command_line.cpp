@@ -46,9 +46,10 @@ enum class ValueOption {
   Format,
   Comments,
   Codes,
-  Range
+  Range,
+  CodePage
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Range) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::CodePage) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -73,6 +74,7 @@ constexpr OptionName kValueOptions[] = {
     {"--comments", ValueOption::Comments},
     {"--codes", ValueOption::Codes},
     {"--range", ValueOption::Range},
+    {"--codepage", ValueOption::CodePage},
 };
 
 // The options without a value.
@@ -277,6 +279,18 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
       return "--range goes with a C array, GFX or MAX7219 output only";
     request.range = CodeRange{*first, *last};
   }
+  if (has(ValueOption::CodePage)) {
+    const std::string& text = *raw.Of(ValueOption::CodePage);
+    const std::optional<CodePage> page = CodePageOfName(text);
+    if (!page) {
+      std::string names;
+      for (CodePage known : CodePages())
+        names += std::string(names.empty() ? "" : ", ") + CodePageName(known);
+      return "--codepage: " + Quoted(text) + " is not a code page; one of " + names;
+    }
+    if (fontInput) return "--codepage goes with a set, a HEX file or --font";
+    request.codePage = *page;
+  }
   if (has(ValueOption::Comments)) {
     const std::string& text = *raw.Of(ValueOption::Comments);
     if (text != "ascii" && text != "utf8")
@@ -365,6 +379,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     slot = std::move(value);
     raw.spelled[static_cast<size_t>(option->option)] = std::string(name);
   }
+  // Like the help, the list of code pages asks for nothing else.
+  if (raw.Of(ValueOption::CodePage) == "list") {
+    result.action = CommandAction::CodePages;
+    return result;
+  }
   result.error = CheckRequest(raw, result.request);
   return result;
 }
@@ -436,9 +455,13 @@ Output:
                         separated by commas (65,0xC6); default 0, 1, ...
   --range FIRST-LAST    the codes a C array, GFX or MAX7219 output holds
                         (32-126, 0x20-0xFF); default the whole set
+  --codepage NAME       what the codes stand for: with --font the page whose
+                        characters are rendered, else the page the set is
+                        written with (default the set's own, windows-1251 for
+                        a HEX file); --codepage list names the pages
   --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
                         its U+ value (default), or with the character in UTF-8
-  --preview TEXT        print TEXT (UTF-8; Cyrillic as Windows-1251 codes)
+  --preview TEXT        print TEXT (UTF-8, mapped through the set's code page)
                         drawn with the set in "#" and "."; -o is then optional
   --spacing N           empty columns between glyphs of --preview, 0..2
                         (default 1)
@@ -458,6 +481,7 @@ Examples:
   rastrion-convert /usr/share/fonts/X11/misc/6x13.pcf.gz -o 6x13.heh
   rastrion-convert terminus.otb --size 16 -o terminus.h --format gfx
   rastrion-convert font.sam -o font.bdf
+  rastrion-convert --font "DejaVu Sans Mono" --size 16 --x 8 --y 16 --codepage cp866 -o d.sam
 
 Exit status: 0 done; 1 a file could not be read, was refused or could not be
 written, or the font (or the converter's font module) is not installed; 2 the

@@ -43,6 +43,7 @@ struct ConvertRequest {
   bool utf8Comments = false;           // --comments utf8
   std::vector<int> codes;              // --codes, for --format hd44780
   std::optional<CodeRange> range;      // --range, for .h and .c outputs
+  std::optional<CodePage> codePage;    // --codepage
   std::optional<std::string> preview;  // UTF-8, as typed
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input
@@ -51,7 +52,7 @@ struct ConvertRequest {
   OutputFormat headerFormat = OutputFormat::CArrayHeader;
 };
 
-enum class CommandAction { Convert, Help, Version };
+enum class CommandAction { Convert, Help, Version, CodePages };
 
 struct CommandLine {
   CommandAction action = CommandAction::Convert;

@@ -76,10 +76,13 @@ std::string OutputBytes(const Font& set, const ConvertRequest& request, const st
 
 int Run(const ConvertRequest& request) {
   Font set;
+  // A font is rendered in the page's characters.
+  if (request.codePage) set.Codes = *request.codePage;
   const std::optional<std::string> loadError =
       request.font ? RenderSetThroughModule(*request.font, set)
                    : LoadSet(request.input, set, request.strikePixels);
   if (loadError) return Fail(kExitFileError, *loadError);
+  if (request.codePage) set.Codes = *request.codePage;
 
   if (request.layout) {
     set.Layout.orientation = request.layout->orientation;
@@ -90,7 +93,7 @@ int Run(const ConvertRequest& request) {
   // Checked before the output is written, so that a refused text leaves no file.
   PreviewCodes preview;
   if (request.preview) {
-    preview = PreviewCodesOf(*request.preview, set.KS);
+    preview = PreviewCodesOf(*request.preview, set.KS, set.Codes);
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
@@ -144,6 +147,9 @@ int main(int argc, char** argv) {
       return OutputWritten();
     case CommandAction::Version:
       std::puts("rastrion-convert " RASTRION_VERSION);
+      return OutputWritten();
+    case CommandAction::CodePages:
+      for (CodePage page : CodePages()) std::puts(CodePageName(page));
       return OutputWritten();
     case CommandAction::Convert:
       break;

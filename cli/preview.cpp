@@ -58,17 +58,17 @@ std::vector<char32_t> CodePointsOf(std::string_view utf8) {
 
 }  // namespace
 
-PreviewCodes PreviewCodesOf(std::string_view utf8, int ks) {
+PreviewCodes PreviewCodesOf(std::string_view utf8, int ks, CodePage page) {
   PreviewCodes result;
   for (char32_t codePoint : CodePointsOf(utf8)) {
     if (codePoint == kNotUtf8) {
       result.error = "the text is not valid UTF-8";
       return result;
     }
-    const std::optional<uint8_t> code = UnicodeToCp1251(codePoint);
+    const std::optional<uint8_t> code = UnicodeToCode(page, codePoint);
     const std::string shown = CodePointName(codePoint);
     if (!code) {
-      result.error = "character " + shown + " has no Windows-1251 code";
+      result.error = "character " + shown + " has no code in " + CodePageName(page);
       return result;
     }
     if (*code >= ks) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "cp1251.h"
 #include "language.h"
 
 namespace {
@@ -23,8 +22,10 @@ bool IsInk(QRgb pixel) { return (pixel & 0xFFFFFFu) != 0xFFFFFFu; }
 // painter per character costs more than drawing the character.
 class CharacterRaster {
  public:
-  explicit CharacterRaster(const QFont& font)
-      : m_image(kFontRasterSide, kFontRasterSide, QImage::Format_RGB32), m_metrics(font) {
+  CharacterRaster(const QFont& font, CodePage page)
+      : m_image(kFontRasterSide, kFontRasterSide, QImage::Format_RGB32),
+        m_metrics(font),
+        m_page(page) {
     m_image.setDotsPerMeterX(kDotsPerMeter);
     m_image.setDotsPerMeterY(kDotsPerMeter);
     m_painter.begin(&m_image);
@@ -39,9 +40,8 @@ class CharacterRaster {
   // False when the character draws nothing and the raster stays white.
   bool Draw(int code) {
     m_painter.fillRect(0, 0, kFontRasterSide, kFontRasterSide, Qt::white);
-    if (DrawsNothingWith(m_metrics, code)) return false;
-    const auto unicode = static_cast<char16_t>(Cp1251ToUnicode(static_cast<uint8_t>(code)));
-    m_painter.drawText(QPoint(0, m_metrics.ascent()), QString(QChar(unicode)));
+    if (DrawsNothingWith(m_metrics, m_page, code)) return false;
+    m_painter.drawText(QPoint(0, m_metrics.ascent()), QString(CharacterOf(m_page, code)));
     return true;
   }
 
@@ -49,18 +49,20 @@ class CharacterRaster {
   // read while the painter stays open.
   const QImage& Image() const { return m_image; }
   const QFontMetrics& Metrics() const { return m_metrics; }
-  int Advance(int code) const {
-    const auto unicode = static_cast<char16_t>(Cp1251ToUnicode(static_cast<uint8_t>(code)));
-    return m_metrics.horizontalAdvance(QChar(unicode));
-  }
+  int Advance(int code) const { return m_metrics.horizontalAdvance(CharacterOf(m_page, code)); }
   int PixelSize() const { return m_painter.fontInfo().pixelSize(); }
 
   void End() { m_painter.end(); }
 
-  static bool DrawsNothingWith(const QFontMetrics& metrics, int code) {
-    const char32_t unicode = Cp1251ToUnicode(static_cast<uint8_t>(code));
-    if (unicode == 0xFFFD) return true;  // 0x98 has no character
-    const QChar ch(static_cast<char16_t>(unicode));
+  // The character of a code, as a QChar: every page's characters lie in the
+  // first plane. U+FFFD for a code that stands for none.
+  static QChar CharacterOf(CodePage page, int code) {
+    return QChar(static_cast<char16_t>(CodeToUnicode(page, code).value_or(0xFFFD)));
+  }
+
+  static bool DrawsNothingWith(const QFontMetrics& metrics, CodePage page, int code) {
+    if (!CodeToUnicode(page, code)) return true;  // a code of no character
+    const QChar ch = CharacterOf(page, code);
     if (ch.category() == QChar::Other_Control) return true;
     return !metrics.inFont(ch);
   }
@@ -69,6 +71,7 @@ class CharacterRaster {
   QImage m_image;
   QPainter m_painter;
   QFontMetrics m_metrics;
+  CodePage m_page;
 };
 
 // The bounding box of the ink, edges included, and how many pixels it has.
@@ -171,13 +174,13 @@ int CopyInk(const QImage& image, const RasterInk& ink, Origin origin, int x, int
 
 // The codes of the set that advance furthest: likely the widest ink, so a
 // size too large is found out before the whole set is drawn.
-std::vector<int> WidestByAdvance(const QFontMetrics& metrics, int ks) {
+std::vector<int> WidestByAdvance(const QFontMetrics& metrics, CodePage page, int ks) {
   constexpr size_t kProbes = 4;
   std::vector<std::pair<int, int>> advances;  // advance, code
   for (int code = 0; code < ks; ++code) {
-    if (CharacterRaster::DrawsNothingWith(metrics, code)) continue;
-    const QChar ch(static_cast<char16_t>(Cp1251ToUnicode(static_cast<uint8_t>(code))));
-    advances.emplace_back(metrics.horizontalAdvance(ch), code);
+    if (CharacterRaster::DrawsNothingWith(metrics, page, code)) continue;
+    advances.emplace_back(metrics.horizontalAdvance(CharacterRaster::CharacterOf(page, code)),
+                          code);
   }
   const size_t probes = std::min(kProbes, advances.size());
   std::partial_sort(advances.begin(), advances.begin() + probes, advances.end(),
@@ -268,15 +271,15 @@ ChosenFont ChosenFontOf(const QFont& font) {
   return chosen;
 }
 
-bool DrawsNothing(const QFont& font, int code) {
+bool DrawsNothing(const QFont& font, int code, CodePage page) {
   QImage probe(1, 1, QImage::Format_RGB32);
   probe.setDotsPerMeterX(kDotsPerMeter);
   probe.setDotsPerMeterY(kDotsPerMeter);
-  return CharacterRaster::DrawsNothingWith(QFontMetrics(font, &probe), code);
+  return CharacterRaster::DrawsNothingWith(QFontMetrics(font, &probe), page, code);
 }
 
-QImage RenderCharacter(const QFont& font, int code) {
-  CharacterRaster raster(font);
+QImage RenderCharacter(const QFont& font, int code, CodePage page) {
+  CharacterRaster raster(font, page);
   raster.Draw(code);
   raster.End();
   return raster.Image();
@@ -306,7 +309,7 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
           set.SetWidth(code, std::min(advance, x));
   };
   if (!options.fitSize) {
-    CharacterRaster raster(font);
+    CharacterRaster raster(font, set.Codes);
     report.pixelSize = raster.PixelSize();
     const SizedFill fill =
         FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, set.GlyphSet, progress);
@@ -345,8 +348,8 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
   for (int size = std::max(tallest, 1); size >= 1; --size) {
     const QFont sized = WithPixelSize(font, size);
     const bool last = size == 1;  // nothing fits: the smallest size, cut
-    if (wide.empty()) wide = WidestByAdvance(QFontMetrics(sized, &probe), ks);
-    CharacterRaster raster(sized);
+    if (wide.empty()) wide = WidestByAdvance(QFontMetrics(sized, &probe), set.Codes, ks);
+    CharacterRaster raster(sized, set.Codes);
     fill = FillAtSize(raster, options, x, y, ks, last ? kFontRasterSide : x, wide, *store, {});
     raster.End();
     if (fill.fits) {

@@ -21,17 +21,19 @@ QFont FontOf(const ChosenFont& chosen);
 // defaults, since a QFont carries neither.
 ChosenFont ChosenFontOf(const QFont& font);
 
-// True when the character of Windows-1251 code `code` draws nothing with
-// this font: control codes, the undefined 0x98, and characters the face
-// itself lacks (drawing those would show a missing-glyph box).
-bool DrawsNothing(const QFont& font, int code);
+// True when the character code `code` stands for in `page` draws nothing
+// with this font: control codes, codes of no character (Windows-1251's
+// 0x98), and characters the face itself lacks (drawing those would show a
+// missing-glyph box).
+bool DrawsNothing(const QFont& font, int code, CodePage page = CodePage::Windows1251);
 
 // The character of code `code` drawn in black on a white 64 x 64 image, the
 // top left corner of its text cell at (0, 0). White only when DrawsNothing.
 // The image is at 96 dots per inch, whatever the screen is.
-QImage RenderCharacter(const QFont& font, int code);
+QImage RenderCharacter(const QFont& font, int code, CodePage page = CodePage::Windows1251);
 
-// For every code 0..255 in turn: renders it with chosenFont and puts the X
+// For every code 0..255 in turn: renders the character it stands for in the
+// set's code page with chosenFont and puts the X
 // by Y block of pixels that starts at the top left corner of its ink into
 // glyph `code` of set (all dots 0 when there is no ink). Ink is any pixel
 // that is not white, so the characters are drawn in black whatever
