@@ -42,9 +42,14 @@ std::string WriteBdfFile(const Font& font, const std::string& family) {
   bool proportional = false;
   long widthSum = 0;
   std::optional<char32_t> emptyCharacter;
+  // Each glyph under its character's Unicode value, or under its own code
+  // when the codes stand for no characters (code page none).
+  const bool ownCodes = font.Codes == CodePage::None;
   for (int code = 0; code < font.KS; ++code) {
-    const char32_t character = Cp1251ToUnicode(static_cast<uint8_t>(code));
-    if (!UnicodeToCp1251(character)) continue;
+    const std::optional<char32_t> unicode =
+        ownCodes ? std::optional<char32_t>(code) : CodeToUnicode(font.Codes, code);
+    if (!unicode) continue;
+    const char32_t character = *unicode;
     const InkBox ink = InkBoxOf(font.GlyphSet[code], font.X, font.Y);
     glyphs.push_back({code, character, ink});
     proportional = proportional || font.Width(code) != font.X;
@@ -60,7 +65,8 @@ std::string WriteBdfFile(const Font& font, const std::string& family) {
   out.reserve(400 + glyphs.size() * (100 + static_cast<size_t>(font.Y) * 5));
   out += "STARTFONT 2.1\n";
   out += "FONT -Rastrion-" + XlfdField(family) + "-Medium-R-Normal--" + y + "-" +
-         std::to_string(font.Y * 10) + "-72-72-" + spacing + "-" + averageWidth + "-ISO10646-1\n";
+         std::to_string(font.Y * 10) + "-72-72-" + spacing + "-" + averageWidth +
+         (ownCodes ? "-FontSpecific-0\n" : "-ISO10646-1\n");
   out += "SIZE " + y + " 72 72\n";
   out += "FONTBOUNDINGBOX " + x + " " + y + " 0 " + std::to_string(-descent) + "\n";
   std::vector<std::string> properties = {
@@ -76,15 +82,18 @@ std::string WriteBdfFile(const Font& font, const std::string& family) {
       "FONT_DESCENT " + std::to_string(descent),
   };
   if (emptyCharacter) properties.push_back("DEFAULT_CHAR " + std::to_string(*emptyCharacter));
-  properties.push_back("CHARSET_REGISTRY \"ISO10646\"");
-  properties.push_back("CHARSET_ENCODING \"1\"");
+  properties.push_back(ownCodes ? "CHARSET_REGISTRY \"FontSpecific\""
+                                : "CHARSET_REGISTRY \"ISO10646\"");
+  properties.push_back(ownCodes ? "CHARSET_ENCODING \"0\"" : "CHARSET_ENCODING \"1\"");
   out += "STARTPROPERTIES " + std::to_string(properties.size()) + "\n";
   for (const std::string& property : properties) out += property + "\n";
   out += "ENDPROPERTIES\n";
   out += "CHARS " + std::to_string(glyphs.size()) + "\n";
   for (const auto& [code, character, ink] : glyphs) {
     const int width = font.Width(code);
-    out += "STARTCHAR U+" + Hex(character, 4) + "\n";
+    out +=
+        (ownCodes ? "STARTCHAR code" + std::to_string(code) : "STARTCHAR U+" + Hex(character, 4)) +
+        "\n";
     out += "ENCODING " + std::to_string(character) + "\n";
     out += "SWIDTH " + std::to_string((width * 1000 + font.Y / 2) / font.Y) + " 0\n";
     out += "DWIDTH " + std::to_string(width) + " 0\n";

@@ -203,19 +203,20 @@ std::string FirmwarePrelude(bool header) {
 }
 
 std::string Utf8TextFunctions(const Font& font, const std::string& name) {
-  if (font.KS <= 128) return {};
+  // Only a page with characters above ASCII needs them.
+  if (font.KS <= 128 || font.Codes == CodePage::UsAscii || font.Codes == CodePage::None) return {};
   const std::string& n = name;
   std::string out;
-  out += "\n/* " + n + "_text(\"...\"): UTF-8 text in the font's codes (Windows-1251), for\n";
+  out += "\n/* " + n + "_text(\"...\"): UTF-8 text in the font's codes (" +
+         CodePageTitle(font.Codes) + "), for\n";
   out += "   print(); at most " + n + "_TEXT_MAX bytes, the rest cut off. A character the\n";
   out += "   font has no code for becomes '?'. " + n + "_text_to(out, size, text) writes into\n";
   out += "   a buffer of yours instead. */\n";
   out += "#ifndef " + n + "_TEXT_MAX\n#define " + n + "_TEXT_MAX 64\n#endif\n";
   out += "static const unsigned short " + n + "_unicode[128] PROGMEM = {";
   for (int code = 128; code < 256; ++code) {
-    const char32_t character = Cp1251ToUnicode(static_cast<uint8_t>(code));
-    out += (code % 8 == 0 ? "\n  " : " ") +
-           std::to_string(character == 0xFFFD ? 0u : static_cast<unsigned>(character)) +
+    const char32_t character = CodeToUnicode(font.Codes, code).value_or(0);
+    out += (code % 8 == 0 ? "\n  " : " ") + std::to_string(static_cast<unsigned>(character)) +
            (code == 255 ? "" : ",");
   }
   out += "};\n";
@@ -309,7 +310,8 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
          GlyphCountTitle(font, range) + " of " + std::to_string(n) + " bytes each, layout " +
          LayoutLetters(font.Layout) + ":\n";
   out += "   " + LayoutInWords(font) + ".\n";
-  out += "   Glyph n stands for character code n (Windows-1251). Written by " + program + ".";
+  out += "   Glyph n stands for character code n (" + std::string(CodePageTitle(font.Codes)) +
+         "). Written by " + program + ".";
   out += "\n   On AVR the tables are in flash: read them with pgm_read_byte().";
   if (header)
     out += "\n   Any number of source files may include this header: the tables are there once.";
@@ -339,7 +341,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   for (int g = codes.first; g <= codes.last; ++g) {
     GlyphBytesTo(font.GlyphSet[g], font.X, font.Y, font.Layout, bytes);
     put("  /* ");
-    put(CodeTitle(g, utf8Comments));
+    put(CodeTitle(g, utf8Comments, font.Codes));
     put(" */\n");
     for (int k = 0; k < n; ++k) {
       if (k % kBytesPerLine == 0) *p++ = ' ';

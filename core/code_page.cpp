@@ -414,33 +414,34 @@ constexpr UpperHalf kIso8859_16 = {
 struct PageRow {
   CodePage page;
   const char* name;
+  const char* title;
   const UpperHalf* upper;  // nullptr: nothing above 127 (us-ascii) or nothing at all (none)
 };
 
 constexpr PageRow kPages[] = {
-    {CodePage::Windows1251, "windows-1251", &kWindows1251},
-    {CodePage::Windows1250, "windows-1250", &kWindows1250},
-    {CodePage::Windows1252, "windows-1252", &kWindows1252},
-    {CodePage::Windows1253, "windows-1253", &kWindows1253},
-    {CodePage::Windows1254, "windows-1254", &kWindows1254},
-    {CodePage::Windows1257, "windows-1257", &kWindows1257},
-    {CodePage::Cp866, "cp866", &kCp866},
-    {CodePage::Cp437, "cp437", &kCp437},
-    {CodePage::Cp850, "cp850", &kCp850},
-    {CodePage::Cp852, "cp852", &kCp852},
-    {CodePage::Koi8R, "koi8-r", &kKoi8R},
-    {CodePage::Koi8U, "koi8-u", &kKoi8U},
-    {CodePage::Iso8859_1, "iso-8859-1", &kIso8859_1},
-    {CodePage::Iso8859_2, "iso-8859-2", &kIso8859_2},
-    {CodePage::Iso8859_4, "iso-8859-4", &kIso8859_4},
-    {CodePage::Iso8859_5, "iso-8859-5", &kIso8859_5},
-    {CodePage::Iso8859_7, "iso-8859-7", &kIso8859_7},
-    {CodePage::Iso8859_9, "iso-8859-9", &kIso8859_9},
-    {CodePage::Iso8859_13, "iso-8859-13", &kIso8859_13},
-    {CodePage::Iso8859_15, "iso-8859-15", &kIso8859_15},
-    {CodePage::Iso8859_16, "iso-8859-16", &kIso8859_16},
-    {CodePage::UsAscii, "us-ascii", nullptr},
-    {CodePage::None, "none", nullptr},
+    {CodePage::Windows1251, "windows-1251", "Windows-1251", &kWindows1251},
+    {CodePage::Windows1250, "windows-1250", "Windows-1250", &kWindows1250},
+    {CodePage::Windows1252, "windows-1252", "Windows-1252", &kWindows1252},
+    {CodePage::Windows1253, "windows-1253", "Windows-1253", &kWindows1253},
+    {CodePage::Windows1254, "windows-1254", "Windows-1254", &kWindows1254},
+    {CodePage::Windows1257, "windows-1257", "Windows-1257", &kWindows1257},
+    {CodePage::Cp866, "cp866", "CP866", &kCp866},
+    {CodePage::Cp437, "cp437", "CP437", &kCp437},
+    {CodePage::Cp850, "cp850", "CP850", &kCp850},
+    {CodePage::Cp852, "cp852", "CP852", &kCp852},
+    {CodePage::Koi8R, "koi8-r", "KOI8-R", &kKoi8R},
+    {CodePage::Koi8U, "koi8-u", "KOI8-U", &kKoi8U},
+    {CodePage::Iso8859_1, "iso-8859-1", "ISO 8859-1", &kIso8859_1},
+    {CodePage::Iso8859_2, "iso-8859-2", "ISO 8859-2", &kIso8859_2},
+    {CodePage::Iso8859_4, "iso-8859-4", "ISO 8859-4", &kIso8859_4},
+    {CodePage::Iso8859_5, "iso-8859-5", "ISO 8859-5", &kIso8859_5},
+    {CodePage::Iso8859_7, "iso-8859-7", "ISO 8859-7", &kIso8859_7},
+    {CodePage::Iso8859_9, "iso-8859-9", "ISO 8859-9", &kIso8859_9},
+    {CodePage::Iso8859_13, "iso-8859-13", "ISO 8859-13", &kIso8859_13},
+    {CodePage::Iso8859_15, "iso-8859-15", "ISO 8859-15", &kIso8859_15},
+    {CodePage::Iso8859_16, "iso-8859-16", "ISO 8859-16", &kIso8859_16},
+    {CodePage::UsAscii, "us-ascii", "US-ASCII", nullptr},
+    {CodePage::None, "none", "no code page", nullptr},
 };
 
 const PageRow& RowOf(CodePage page) {
@@ -461,6 +462,8 @@ std::span<const CodePage> CodePages() {
 }
 
 const char* CodePageName(CodePage page) { return RowOf(page).name; }
+
+const char* CodePageTitle(CodePage page) { return RowOf(page).title; }
 
 std::optional<CodePage> CodePageOfName(std::string_view name) {
   for (const PageRow& row : kPages) {

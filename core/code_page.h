@@ -38,6 +38,9 @@ std::span<const CodePage> CodePages();
 // "windows-1251", "cp866", "iso-8859-2", "us-ascii", "none": the name in
 // set files and on the command line.
 const char* CodePageName(CodePage page);
+// "Windows-1251", "CP866", "KOI8-R", "ISO 8859-2", "US-ASCII", "no code
+// page": the name in the comments of generated files.
+const char* CodePageTitle(CodePage page);
 // The page of a name, in any letter case; nullopt for an unknown one.
 std::optional<CodePage> CodePageOfName(std::string_view name);
 

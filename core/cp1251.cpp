@@ -100,7 +100,7 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string CodeTitle(int code, bool utf8) {
+std::string CodeTitle(int code, bool utf8, CodePage page) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   auto hex = [](unsigned value, int digits) {
     std::string text(static_cast<size_t>(digits), '0');
@@ -109,14 +109,16 @@ std::string CodeTitle(int code, bool utf8) {
     return text;
   };
   std::string title = std::to_string(code) + " 0x" + hex(static_cast<unsigned>(code), 2);
-  // 0x98 stands for no character.
-  const char32_t character = Cp1251ToUnicode(static_cast<uint8_t>(code));
-  if (character != 0xFFFD) title += " U+" + hex(character, 4);
-  // Windows-1251 has three characters above ASCII that show nothing: the
-  // undefined 0x98, the no-break space and the soft hyphen.
-  const bool visible =
-      code < 0x80 ? code > 0x20 && code < 0x7F : code != 0x98 && code != 0xA0 && code != 0xAD;
-  if (visible && (code < 0x80 || utf8))
-    title += " '" + Cp1251ToUtf8(std::string(1, static_cast<char>(code))) + "'";
+  const std::optional<char32_t> character = CodeToUnicode(page, code);
+  if (!character) return title;  // a code of no character
+  title += " U+" + hex(*character, 4);
+  // Controls, the spaces and the soft hyphen show nothing.
+  const char32_t c = *character;
+  const bool visible = c > 0x20 && !(c >= 0x7F && c <= 0xA0) && c != 0xAD;
+  if (visible && (c < 0x80 || utf8)) {
+    title += " '";
+    AppendUtf8(title, c);
+    title += "'";
+  }
   return title;
 }

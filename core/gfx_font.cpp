@@ -46,7 +46,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   std::string out;
   out.reserve(600 + static_cast<size_t>(font.KS) * 60 + static_cast<size_t>(total) * 6);
   out += "// " + x + "x" + y + " dots, " + GlyphCountTitle(font, range) +
-         "; glyph n stands for character code n (Windows-1251).\n";
+         "; glyph n stands for character code n (" + CodePageTitle(font.Codes) + ").\n";
   out += "// An Adafruit GFX font: select it with setFont(&" + name + "). Any number of\n";
   out += "// source files may include this header; the tables are in flash once.\n";
   out += "// Written by " + program + ".\n";
@@ -63,7 +63,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   int written = 0;
   for (int g = codes.first; g <= codes.last; ++g) {
     const std::vector<uint8_t>& bytes = glyphs[static_cast<size_t>(g - codes.first)].bytes;
-    out += "  // " + CodeTitle(g, utf8Comments) + "\n";
+    out += "  // " + CodeTitle(g, utf8Comments, font.Codes) + "\n";
     const int count = static_cast<int>(bytes.size());
     for (int k = 0; k < count; ++k, ++written) {
       out += k % kBytesPerLine == 0 ? "  " : " ";
@@ -89,7 +89,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
            std::to_string(empty ? 0 : ink.left) + ", " +
            std::to_string(empty ? 0 : ink.top + 1 - ascent) + "}";
     out += g == codes.last ? "  " : ", ";
-    out += "// " + CodeTitle(g, utf8Comments) + "\n";
+    out += "// " + CodeTitle(g, utf8Comments, font.Codes) + "\n";
   }
   out += "};\n\n";
 

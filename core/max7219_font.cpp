@@ -17,7 +17,8 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   const std::string guard = IncludeGuard(name, "_MAX7219");
   std::string out;
   out += "// " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
-         GlyphCountTitle(font, range) + "; glyph n stands for character code n (Windows-1251).\n";
+         GlyphCountTitle(font, range) + "; glyph n stands for character code n (" +
+         CodePageTitle(font.Codes) + ").\n";
   out += "// A font table of MD_MAX72XX: select it with setFont(" + name +
          "). Each glyph is its width,\n";
   out += "// then a byte a column, the left column first, the top row in bit 0.\n";
@@ -38,7 +39,7 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
       out += " " + std::to_string(column);
       if (g != codes.last || c != width - 1) out += ",";
     }
-    out += "  // " + CodeTitle(g, utf8Comments) + "\n";
+    out += "  // " + CodeTitle(g, utf8Comments, font.Codes) + "\n";
   }
   out += "};\n\n#endif /* " + guard + " */\n";
   return out;

@@ -502,6 +502,42 @@ TEST(CodeTitle, AsciiWithTheUnicodeValueAndTheCharacterOnRequest) {
   EXPECT_EQ(CodeTitle(0x97), "151 0x97 U+2014");
 }
 
+// A code's character is its page's: cp866's 0x80 is А, an ISO 8859 page's
+// 0x80 a control, and a set of no code page names no character.
+TEST(CodeTitle, TheCharacterIsThePagesAndEveryOutputNamesThePage) {
+  EXPECT_EQ(CodeTitle(0x80, true, CodePage::Cp866), "128 0x80 U+0410 'А'");
+  EXPECT_EQ(CodeTitle(0x80, true, CodePage::Iso8859_5), "128 0x80 U+0080");
+  EXPECT_EQ(CodeTitle(0xC6, true, CodePage::Iso8859_5), "198 0xC6 U+0426 'Ц'");
+  EXPECT_EQ(CodeTitle(65, true, CodePage::None), "65 0x41");
+  EXPECT_EQ(CodeTitle(0xC6, true, CodePage::UsAscii), "198 0xC6");
+
+  Font font;
+  font.KS = 256;
+  font.GlyphSet[0x80][0][0] = 1;
+  font.Codes = CodePage::Cp866;
+  EXPECT_NE(WriteGfxFont(font, "f").find("glyph n stands for character code n (CP866)."),
+            std::string::npos);
+  const std::string array = WriteCArray(font, "f", true);
+  EXPECT_NE(array.find("Glyph n stands for character code n (CP866)."), std::string::npos);
+  EXPECT_NE(array.find("/* 128 0x80 U+0410 */"), std::string::npos);
+  // The text functions map through the page: U+0410 is the first of the 128.
+  EXPECT_NE(array.find("_unicode[128] PROGMEM = {\n  1040, 1041,"), std::string::npos);
+  const std::string bdf = WriteBdfFile(font, "f");
+  EXPECT_NE(bdf.find("STARTCHAR U+0410\nENCODING 1040\n"), std::string::npos);
+  EXPECT_NE(bdf.find("STARTCHAR U+2502\nENCODING 9474\n"), std::string::npos) << "cp866 0xB3";
+
+  // No code page: BDF keeps the codes under a font-specific registry, and
+  // no text function is written.
+  font.Codes = CodePage::None;
+  const std::string own = WriteBdfFile(font, "f");
+  EXPECT_NE(own.find("-FontSpecific-0\n"), std::string::npos);
+  EXPECT_NE(own.find("CHARSET_REGISTRY \"FontSpecific\"\nCHARSET_ENCODING \"0\"\n"),
+            std::string::npos);
+  EXPECT_NE(own.find("STARTCHAR code128\nENCODING 128\n"), std::string::npos);
+  EXPECT_NE(own.find("CHARS 256\n"), std::string::npos) << "every code, 0x98 too";
+  EXPECT_EQ(WriteCArray(font, "f", true).find("f_text"), std::string::npos);
+}
+
 // Every byte of the default GFX and C array outputs is ASCII, so that
 // -finput-charset=ascii and older compilers take them.
 TEST(CodeTitle, TheDefaultOutputsAreAscii) {
