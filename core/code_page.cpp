@@ -495,3 +495,9 @@ std::optional<uint8_t> UnicodeToCode(CodePage page, char32_t unicode) {
     if ((*upper)[i] == unicode) return static_cast<uint8_t>(0x80 + i);
   return std::nullopt;
 }
+
+CodeLookup::CodeLookup(CodePage page) : m_codes(0x10000, 0) {
+  for (int code = 0; code < 256; ++code)
+    if (const std::optional<char32_t> unicode = CodeToUnicode(page, code))
+      m_codes[*unicode] = static_cast<uint16_t>(code + 1);
+}

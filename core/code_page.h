@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 enum class CodePage : uint8_t {
   Windows1251,
@@ -48,3 +49,18 @@ std::optional<CodePage> CodePageOfName(std::string_view name);
 std::optional<char32_t> CodeToUnicode(CodePage page, int code);
 // The code that stands for `unicode`; nullopt when the page has none.
 std::optional<uint8_t> UnicodeToCode(CodePage page, char32_t unicode);
+
+// UnicodeToCode for much text: a table of the first plane, built once.
+class CodeLookup {
+ public:
+  explicit CodeLookup(CodePage page);
+  std::optional<uint8_t> Of(char32_t unicode) const {
+    if (unicode > 0xFFFF) return std::nullopt;
+    const uint16_t entry = m_codes[unicode];
+    if (entry == 0) return std::nullopt;
+    return static_cast<uint8_t>(entry - 1);
+  }
+
+ private:
+  std::vector<uint16_t> m_codes;  // code + 1 for each character; 0 for none
+};

@@ -109,6 +109,7 @@ class DocumentDelta {
   // them bit-packed: nullopt for a raw one (any of them, then).
   std::optional<std::vector<Cell>> ChangedEditCells() const;
   bool ChangesShape() const { return m_shapeBefore != m_shapeAfter; }
+  bool ChangesCodePage() const { return m_shapeBefore.Codes != m_shapeAfter.Codes; }
   bool ChangesMetrics() const { return static_cast<bool>(m_metrics); }
   bool ChangesSizes() const {
     return m_shapeBefore.X != m_shapeAfter.X || m_shapeBefore.Y != m_shapeAfter.Y;

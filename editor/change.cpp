@@ -12,6 +12,7 @@ void EachFlag(ModelFacts& a, const ModelFacts& b, F f) {
   for (auto [mine, theirs] : {std::pair{&a.gridDots, b.gridDots},
                               {&a.sizes, b.sizes},
                               {&a.shape, b.shape},
+                              {&a.codePage, b.codePage},
                               {&a.metrics, b.metrics},
                               {&a.session, b.session},
                               {&a.copyStarted, b.copyStarted},
@@ -43,6 +44,7 @@ ModelFacts ModelFacts::Of(const DocumentDelta& step, int x, int y) {
     facts.oneGridCell = cells->front();
   facts.sizes = step.ChangesSizes();
   facts.shape = step.ChangesShape();
+  facts.codePage = step.ChangesCodePage();
   facts.metrics = step.ChangesMetrics();
   facts.session = step.ChangesSession();
   facts.copyStarted = step.StartsCopyMode();

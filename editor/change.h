@@ -20,7 +20,8 @@ struct ModelFacts {
   // The one EditMatrix cell within X by Y that changed, when only one did.
   std::optional<Cell> oneGridCell;
   bool sizes = false;        // X or Y
-  bool shape = false;        // X, Y, KS or the layout
+  bool shape = false;        // X, Y, KS, the layout or the code page
+  bool codePage = false;     // what the codes stand for
   bool metrics = false;      // the baseline or a width
   bool session = false;      // the current glyph, the armed store, copy mode
   bool copyStarted = false;  // copy mode went on

@@ -172,6 +172,8 @@ class Editor : public QObject {
   Change WidthFromDrawing(bool wholeSet);
   // The baseline one row up (-1) or down (+1), within 1..Y rows above it.
   Change StepBaseline(int step);
+  // What the set's codes stand for: one step, no dot changes.
+  Change ChooseCodePage(CodePage page);
 
  signals:
   void changed(const Change& change);

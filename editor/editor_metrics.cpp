@@ -46,6 +46,13 @@ Change Editor::WidthFromDrawing(bool wholeSet) {
   });
 }
 
+Change Editor::ChooseCodePage(CodePage page) {
+  return RunOnGrid(tr("Кодовая страница"), [&] {
+    m_ws.font.Codes = page;
+    return Change{};
+  });
+}
+
 Change Editor::StepBaseline(int step) {
   return Run(step < 0 ? tr("Базовая линия выше") : tr("Базовая линия ниже"), [&] {
     Font& font = m_ws.font;

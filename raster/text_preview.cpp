@@ -55,9 +55,11 @@ LookColours ColoursOf(DisplayLook look) {
   return {};
 }
 
-std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks) {
+std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks, CodePage page) {
   std::vector<PreviewLine> lines(1);
   const std::u32string points = text.toStdU32String();
+  // A pasted megabyte goes through here: a table, not a search a character.
+  const CodeLookup codes(page);
   for (size_t i = 0; i < points.size(); ++i) {
     const char32_t point = points[i];
     if (point == U'\r' && i + 1 < points.size() && points[i + 1] == U'\n') continue;
@@ -65,7 +67,8 @@ std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks) {
       lines.emplace_back();
       continue;
     }
-    std::optional<uint8_t> code = UnicodeToCp1251(point);
+    std::optional<uint8_t> code =
+        page == CodePage::Windows1251 ? UnicodeToCp1251(point) : codes.Of(point);
     if (code && *code >= ks) code.reset();
     lines.back().push_back(code);
   }
@@ -170,7 +173,8 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
 
 QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style,
                        std::optional<int> liveGlyph, bool* cut) {
-  return DrawTextPreview(ws, PreviewLinesOf(text, ws.font.KS), style, liveGlyph, cut);
+  return DrawTextPreview(ws, PreviewLinesOf(text, ws.font.KS, ws.font.Codes), style, liveGlyph,
+                         cut);
 }
 
 std::string PngBytesOf(const QImage& picture) {

@@ -53,7 +53,8 @@ using PreviewLine = std::vector<std::optional<uint8_t>>;
 
 // The text split into lines at "\n" (a "\r" before it is dropped), one cell
 // a Unicode character (a surrogate pair is one character).
-std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks);
+std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks,
+                                        CodePage page = CodePage::Windows1251);
 
 // Every line a row of cells of X by Y dots from the font's glyphs, `spacing` dark
 // dots between two cells and between two lines. A character the set has no

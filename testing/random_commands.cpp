@@ -125,7 +125,7 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
       editor.StartCopyMode();
       return "copy mode";
     case 18:
-      switch (Below(random, 5)) {
+      switch (Below(random, 6)) {
         case 0:
           editor.StepGlyphWidth(-1, Below(random, 2) == 0);
           return "narrower";
@@ -138,6 +138,12 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
         case 3:
           editor.StepBaseline(-1);
           return "baseline up";
+        case 4: {
+          const CodePage page = CodePages()[static_cast<std::size_t>(
+              Below(random, static_cast<int>(CodePages().size())))];
+          editor.ChooseCodePage(page);
+          return std::string("code page ") + CodePageName(page);
+        }
         default:
           editor.StepBaseline(+1);
           return "baseline down";

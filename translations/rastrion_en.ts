@@ -216,6 +216,10 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>Базовая линия ниже</source>
         <translation>Baseline down</translation>
     </message>
+    <message>
+        <source>Кодовая страница</source>
+        <translation>Code page</translation>
+    </message>
 </context>
 <context>
     <name>FormatQuestion</name>
@@ -655,6 +659,10 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Ширина - %1</source>
         <translation>Width - %1</translation>
+    </message>
+    <message>
+        <source>Кодовая страница</source>
+        <translation>Code page</translation>
     </message>
 </context>
 <context>

@@ -242,8 +242,10 @@ void MainWindow::Refresh(const Change& change) {
     m_grid->PaintCell(facts.oneGridCell->column, facts.oneGridCell->row);
   if (gridDrawn || facts.metrics || facts.session) ShowMetrics();
 
-  const bool browseDrawn = startOver || rowChosen;
+  // The browse window's character column shows the codes' page.
+  const bool browseDrawn = startOver || rowChosen || facts.codePage;
   if (browseDrawn) m_browse->Draw();
+  if (facts.codePage || anew) ShowCodePage();
   if (startOver) m_table->Draw();
   if (change.choice) {
     const GlyphChoice& c = *change.choice;
@@ -263,7 +265,7 @@ void MainWindow::Refresh(const Change& change) {
     for (int k = 0; k < 16; ++k) m_browse->PaintThumbnail(k);
   // The marks of the selected glyph, as a selection leaves them; none until
   // a glyph was selected in this set.
-  if (anew && m_ws.edit.StoreArmed) {
+  if ((anew || (facts.codePage && !change.choice)) && m_ws.edit.StoreArmed) {
     if (m_ws.view.HighlightRow == m_ws.view.BrowseRow)
       m_browse->Mark(m_ws.view.HighlightGlyph % 16, m_ws.view.HighlightGlyph);
     m_table->PaintCell(m_ws.view.HighlightGlyph, true);

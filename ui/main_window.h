@@ -144,6 +144,8 @@ class MainWindow : public QMainWindow {
   std::vector<QAction*> m_metricsActions;
   // "пропорционально": the fill from a font takes each glyph's advance.
   QAction* m_proportionalAction = nullptr;
+  // "Кодовая страница": one checkable entry a page, in the order of CodePages().
+  std::vector<QAction*> m_codePageActions;
   // Shown while m_wholeSetAction is on: a transform then changes every glyph.
   QLabel* m_wholeSetNote = nullptr;
 
@@ -167,6 +169,8 @@ class MainWindow : public QMainWindow {
   void BuildEditMenu();
   // The transforms follow the set: none before it, the rotations only square.
   void EnableTransforms();
+  // The checked entry of "Кодовая страница" is the set's page.
+  void ShowCodePage();
   bool IsEditMenuKey(const QKeySequence& keys) const;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Unsaved work is asked about before the window, and the program, ends.

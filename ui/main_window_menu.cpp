@@ -2,7 +2,9 @@
 // transforms, the entries that open the other windows, the title and the
 // question before the window closes.
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QUndoStack>
@@ -123,6 +125,17 @@ void MainWindow::BuildEditMenu() {
     options.proportional = on;
     m_editor.SetFillOptions(options);
   });
+  // What the codes stand for: a menu of its own, so that no control moves.
+  QMenu* pages = m_editMenu->addMenu(tr("Кодовая страница"));
+  auto* pageGroup = new QActionGroup(pages);
+  for (CodePage page : CodePages()) {
+    QAction* action = pages->addAction(QString::fromLatin1(CodePageName(page)), this,
+                                       [this, page] { m_editor.ChooseCodePage(page); });
+    action->setCheckable(true);
+    action->setChecked(page == m_ws.font.Codes);
+    pageGroup->addAction(action);
+    m_codePageActions.push_back(action);
+  }
   // Only undo and redo belong to the history; the rest waits for a set.
   for (QAction* action : m_transformActions) action->setEnabled(false);
   for (QAction* action : m_metricsActions) action->setEnabled(false);
@@ -133,6 +146,12 @@ bool MainWindow::IsEditMenuKey(const QKeySequence& keys) const {
   for (QAction* action : m_editMenu->actions())
     if (action->shortcuts().contains(keys)) return true;
   return false;
+}
+
+void MainWindow::ShowCodePage() {
+  const std::span<const CodePage> pages = CodePages();
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i] == m_ws.font.Codes) m_codePageActions[i]->setChecked(true);
 }
 
 void MainWindow::EnableTransforms() {

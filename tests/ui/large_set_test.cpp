@@ -1,7 +1,9 @@
 // Sets larger than 16 by 16 dots in the windows: the grid keeps its place,
 // the thumbnails go to half scale, and the byte view pages.
 
+#include <QAction>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "byte_layout.h"
 #include "grid_geometry.h"
@@ -45,7 +47,7 @@ TEST_F(LargeSetTest, ThumbnailsOfLargerGlyphsAreAtHalfScale) {
   large.font.Y = 17;
   DotMatrix& dots = large.font.GlyphSet[5];
   dots[0][0] = dots[31][16] = dots[5][2] = dots[4][3] = 1;  // the last two share a pixel
-  dots[1][17] = 1;  // below the 17 rows: kept, never shown
+  dots[1][17] = 1;                                          // below the 17 rows: kept, never shown
   Thumbnail thumbnail(large);
   thumbnail.Draw(5, colours::White);
   // 16 by 9 pixels at (1, 5).
@@ -89,6 +91,50 @@ TEST_F(LargeSetTest, TheByteViewPagesThroughEveryByte) {
   main->onSettings();
   EXPECT_FALSE(settings->m_previewPages->isVisible());
   settings->onClose();
+}
+
+}  // namespace
+
+namespace {
+
+class CodePageMenu : public AppFixture {
+ protected:
+  // The character cell of browse entry k, as drawn.
+  std::string CharacterCell(int k) const {
+    return Picture(std::as_const(*main->m_browse).Picture(), 71, 20 * (k + 1) + 1, 19, 19);
+  }
+  QAction* PageAction(CodePage page) const {
+    const std::span<const CodePage> pages = CodePages();
+    return main->m_codePageActions[static_cast<std::size_t>(
+        std::find(pages.begin(), pages.end(), page) - pages.begin())];
+  }
+};
+
+// "Правка" -> "Кодовая страница": one step that changes no dot; the browse
+// window's character column shows the page's characters (cp866's 0x80 is
+// the А Windows-1251 has at 0xC0) and the menu's check follows undo.
+TEST_F(CodePageMenu, AChosenPageIsOneStepAndTheBrowseColumnShowsIt) {
+  AcceptNewSet("8", "8", "256");
+  main->onTablePress(Qt::LeftButton, 20 * 1 + 5, 20 * 13 + 5);  // row 0xC_, А at entry 0
+  const std::string a1251 = CharacterCell(0);
+  main->onTablePress(Qt::LeftButton, 20 * 1 + 5, 20 * 9 + 5);  // row 0x8_
+  const std::string row8 = CharacterCell(0);
+  const Workspace before = ws;
+  ASSERT_TRUE(PageAction(CodePage::Windows1251)->isChecked());
+
+  PageAction(CodePage::Cp866)->trigger();
+  EXPECT_EQ(ws.font.Codes, CodePage::Cp866);
+  EXPECT_EQ(ws.font.GlyphSet, before.font.GlyphSet);
+  EXPECT_EQ(main->m_undoAction->text(), "Отменить: Кодовая страница");
+  EXPECT_EQ(CharacterCell(0), a1251);
+  EXPECT_NE(CharacterCell(0), row8);
+  EXPECT_EQ(ws.view.HighlightGlyph, 0x80) << "the selection stays";
+
+  main->m_undoAction->trigger();
+  EXPECT_EQ(ws.font.Codes, CodePage::Windows1251);
+  EXPECT_EQ(CharacterCell(0), row8);
+  EXPECT_TRUE(PageAction(CodePage::Windows1251)->isChecked());
+  EXPECT_FALSE(PageAction(CodePage::Cp866)->isChecked());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "browse_list.h"
 
-#include "cp1251.h"
 #include "grid_geometry.h"
 #include "style.h"
 
@@ -11,9 +10,11 @@ QString TwoHexDigits(int n) { return QStringLiteral("%1").arg(n, 2, 16, QChar('0
 // Codes without a visible character would reach the text renderer as
 // control characters (a tab, a line break) and lay out unpredictably over
 // the neighbouring columns, so they show as an empty cell.
-QString CharacterOfCode(int n) {
-  const char32_t cp = Cp1251ToUnicode(static_cast<uint8_t>(n));
-  if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD) return QString();
+QString CharacterOfCode(CodePage page, int n) {
+  const std::optional<char32_t> character = CodeToUnicode(page, n);
+  if (!character) return QString();
+  const char32_t cp = *character;
+  if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return QString();
   return QString::fromUcs4(&cp, 1);
 }
 
@@ -40,7 +41,7 @@ void BrowseList::Draw() {
     browse.TextOut(2, y, QString::number(n), font);
     browse.TextOut(37, y, TwoHexDigits(n), font);
     browse.TextOut(74, y, QStringLiteral("    "), font);
-    browse.TextOut(74, y, CharacterOfCode(n), font);
+    browse.TextOut(74, y, CharacterOfCode(m_ws.font.Codes, n), font);
   }
   for (int k = 0; k < 16; ++k) PaintThumbnail(k);
 }
