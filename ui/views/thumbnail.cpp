@@ -26,7 +26,8 @@ void Thumbnail::Draw(int n, Rgb background) {
       const auto& right = dots[std::min(2 * hc + 1, X - 1)];
       // A fixed count of plain arithmetic vectorises; a loop to Y does not.
       std::array<uint8_t, kMaxDots> lit;
-      for (int r = 0; r < kMaxDots; ++r) lit[r] = (left[r] == 1) | (right[r] == 1);
+      for (int r = 0; r < kMaxDots; ++r)
+        lit[r] = static_cast<uint8_t>((left[r] == 1) + (right[r] == 1) != 0);
       if (Y % 2 == 1) lit[Y] = 0;  // the row below an odd Y is not the glyph's
       for (int hr = 0; hr < y; ++hr) half[hc][hr] = lit[2 * hr] | lit[2 * hr + 1];
     }
