@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.font.Y = ws.font.Y;
   expected.font.KS = ws.font.KS;
   expected.font.Metrics = ws.font.Metrics;
+  expected.font.Codes = CodePage::Windows1251;  // an import places by it
   expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
   // A PSF has no baseline and no advances.

@@ -32,6 +32,7 @@ void CheckLoadedSet(const Workspace& ws, const Workspace& before) {
   expected.font.Y = ws.font.Y;
   expected.font.KS = ws.font.KS;
   expected.font.Metrics = ws.font.Metrics;
+  expected.font.Codes = ws.font.Codes;  // the file's, or Windows-1251
   expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
 }
