@@ -85,10 +85,10 @@ std::string WriteSetFile(const Font& font) {
   // slow part of the whole save.
   const size_t header = out.size();
   // The block holds the metrics and a code page other than Windows-1251.
-  const bool metrics = font.HasMetrics() || font.Codes != CodePage::Windows1251;
+  const bool block = font.HasMetrics() || font.Codes != CodePage::Windows1251;
   // Its room: the version, the baseline, the code page, and a line of at
   // most "width 255 32\r\n" a glyph.
-  const size_t blockRoom = metrics ? 64 + static_cast<size_t>(ks) * 15 : 0;
+  const size_t blockRoom = block ? 64 + static_cast<size_t>(ks) * 15 : 0;
   out.reserve(header + static_cast<size_t>(ks) * y * (x + 2) + blockRoom);
   out.resize(header + static_cast<size_t>(ks) * y * (x + 2));
   char* p = out.data() + header;
@@ -99,7 +99,7 @@ std::string WriteSetFile(const Font& font) {
       *p++ = '\n';
     }
   }
-  if (!metrics) return out;
+  if (!block) return out;
   const size_t dots = out.size();
   out.resize(dots + blockRoom);
   p = out.data() + dots;

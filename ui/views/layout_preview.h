@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "byte_layout.h"
 #include "raster.h"
 #include "workspace.h"
 
@@ -40,7 +41,7 @@ class LayoutPreview {
  private:
   const Raster& ValuePicture(uint8_t value);
 
-  std::array<Raster, (kMaxDots + 7) / 8 * kMaxDots / kPreviewRows> m_empty;  // a page each
+  std::array<Raster, kMaxGlyphBytes / kPreviewRows> m_empty;  // a page each
   Raster m_zeroBit;
   std::array<Raster, 256> m_values;
 };
