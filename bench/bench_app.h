@@ -53,4 +53,5 @@ class SilentPlatform : public Platform {
   bool ConfirmFormatMismatch(int, int) override { return false; }
   bool ConfirmReplace(const std::string&) override { return false; }
   UnsavedWork AskSaveChanges() override { return UnsavedWork::Cancel; }
+  ImportPage AskImportCodePage(CodePage, CodePage) override { return ImportPage::Set; }
 };

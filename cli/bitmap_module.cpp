@@ -9,7 +9,7 @@
 
 extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_import(
     int version, std::string_view bytes, std::string_view fileName, std::optional<int> strikePixels,
-    BitmapModuleResult& result) {
+    ImportCodes codes, BitmapModuleResult& result) {
   if (version != kBitmapModuleVersion) {
     result.import.message = std::string(fileName) +
                             ": the bitmap font module belongs to another build of rastrion-convert";
@@ -18,7 +18,7 @@ extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_im
   UseEnvironmentMessageLanguage();
   // The converter has a C++ runtime of its own: nothing may unwind into it.
   try {
-    result.import = ImportFontBytes(bytes, fileName, strikePixels);
+    result.import = ImportFontBytes(bytes, fileName, strikePixels, codes);
     if (result.import.accepted) result.notes = FontImportNotes(result.import);
   } catch (const std::exception& e) {
     result.import = FontImport{};

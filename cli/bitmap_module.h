@@ -15,13 +15,14 @@ struct BitmapModuleResult {
 };
 
 // Bumped whenever BitmapModuleResult or FontImport change shape.
-constexpr int kBitmapModuleVersion = 2;
+constexpr int kBitmapModuleVersion = 3;
 
 constexpr char kBitmapModuleEntry[] = "rastrion_bitmap_module_import";
 using BitmapModuleImport = void (*)(int version, std::string_view bytes, std::string_view fileName,
-                                    std::optional<int> strikePixels, BitmapModuleResult& result);
+                                    std::optional<int> strikePixels, ImportCodes codes,
+                                    BitmapModuleResult& result);
 
 // In the converter: loads the module and imports the font. A missing module
 // is a refusal that says where it was looked for.
 BitmapModuleResult ImportFontThroughModule(std::string_view bytes, const std::string& path,
-                                           std::optional<int> strikePixels);
+                                           std::optional<int> strikePixels, ImportCodes codes);

@@ -282,14 +282,18 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   if (has(ValueOption::CodePage)) {
     const std::string& text = *raw.Of(ValueOption::CodePage);
     const std::optional<CodePage> page = CodePageOfName(text);
-    if (!page) {
+    if (text == "font") {
+      if (!fontInput) return "--codepage font goes with a bitmap font input";
+      request.fontsOwnPage = true;
+    } else if (!page) {
       std::string names;
       for (CodePage known : CodePages())
         names += std::string(names.empty() ? "" : ", ") + CodePageName(known);
-      return "--codepage: " + Quoted(text) + " is not a code page; one of " + names;
+      return "--codepage: " + Quoted(text) + " is not a code page; one of " + names +
+             (fontInput ? ", font" : "");
+    } else {
+      request.codePage = *page;
     }
-    if (fontInput) return "--codepage goes with a set, a HEX file or --font";
-    request.codePage = *page;
   }
   if (has(ValueOption::Comments)) {
     const std::string& text = *raw.Of(ValueOption::Comments);
@@ -404,8 +408,8 @@ Input, one of:
   FONT                  a bitmap font: BDF (.bdf, .bdf.gz), PCF (.pcf, .pcf.gz),
                           OpenType bitmap (.otb) or PSF (.psf, .psfu, also
                           with .gz); its cell becomes X by Y (at most 32x32),
-                          256 glyphs, code c the font's glyph of Windows-1251
-                          character c
+                          256 glyphs, code c the font's glyph of the character
+                          c stands for in the set's code page (--codepage)
   --size PIXELS           with FONT: the strike of a font with several sizes
                           (default: the largest that fits 32x32)
   --font FAMILY         render the installed font FAMILY into a new set, with
@@ -456,9 +460,13 @@ Output:
   --range FIRST-LAST    the codes a C array, GFX or MAX7219 output holds
                         (32-126, 0x20-0xFF); default the whole set
   --codepage NAME       what the codes stand for: with --font the page whose
-                        characters are rendered, else the page the set is
-                        written with (default the set's own, windows-1251 for
-                        a HEX file); --codepage list names the pages
+                        characters are rendered, with FONT the page its glyphs
+                        are placed through (by their characters), else the
+                        page the set is written with (default the set's own,
+                        windows-1251 for a HEX file or FONT); --codepage list
+                        names the pages
+  --codepage font       with FONT: code n takes the font's glyph n, and the
+                        set the font's own code page
   --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
                         its U+ value (default), or with the character in UTF-8
   --preview TEXT        print TEXT (UTF-8, mapped through the set's code page)

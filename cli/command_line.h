@@ -44,6 +44,7 @@ struct ConvertRequest {
   std::vector<int> codes;              // --codes, for --format hd44780
   std::optional<CodeRange> range;      // --range, for .h and .c outputs
   std::optional<CodePage> codePage;    // --codepage
+  bool fontsOwnPage = false;           // --codepage font
   std::optional<std::string> preview;  // UTF-8, as typed
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input

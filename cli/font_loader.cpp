@@ -12,7 +12,7 @@ std::optional<std::string> RenderSetThroughModule(const FontRequest& font, Font&
 }
 
 BitmapModuleResult ImportFontThroughModule(std::string_view bytes, const std::string& path,
-                                           std::optional<int> strikePixels) {
+                                           std::optional<int> strikePixels, ImportCodes codes) {
   BitmapModuleResult result;
   const LoadedEntry loaded =
       LoadModuleEntry(path, "bitmap font module", kBitmapModuleFileName, kBitmapModuleEntry);
@@ -21,6 +21,6 @@ BitmapModuleResult ImportFontThroughModule(std::string_view bytes, const std::st
     return result;
   }
   reinterpret_cast<BitmapModuleImport>(loaded.entry)(kBitmapModuleVersion, bytes, path,
-                                                     strikePixels, result);
+                                                     strikePixels, codes, result);
   return result;
 }

@@ -36,12 +36,12 @@ int OutputWritten() {
 
 // The error, or nothing when the set was loaded.
 std::optional<std::string> LoadSet(const std::string& path, Font& set,
-                                   std::optional<int> strikePixels = std::nullopt) {
+                                   std::optional<int> strikePixels, ImportCodes codes) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
   const FileKind kind = *FileKindOf(path);
   if (IsFontKind(kind)) {
-    const BitmapModuleResult font = ImportFontThroughModule(file.bytes, path, strikePixels);
+    const BitmapModuleResult font = ImportFontThroughModule(file.bytes, path, strikePixels, codes);
     if (!font.import.accepted) return font.import.message;
     ApplyFontImport(set, font.import);
     if (!font.notes.empty())
@@ -78,11 +78,15 @@ int Run(const ConvertRequest& request) {
   Font set;
   // A font is rendered in the page's characters.
   if (request.codePage) set.Codes = *request.codePage;
+  const ImportCodes codes{request.codePage.value_or(CodePage::Windows1251), request.fontsOwnPage};
   const std::optional<std::string> loadError =
       request.font ? RenderSetThroughModule(*request.font, set)
-                   : LoadSet(request.input, set, request.strikePixels);
+                   : LoadSet(request.input, set, request.strikePixels, codes);
   if (loadError) return Fail(kExitFileError, *loadError);
-  if (request.codePage) set.Codes = *request.codePage;
+  // A set or HEX file is relabelled; an import has placed its glyphs through
+  // the page, and a font of no character set has made it none.
+  const bool imported = !request.font && IsFontKind(*FileKindOf(request.input));
+  if (request.codePage && !imported) set.Codes = *request.codePage;
 
   if (request.layout) {
     set.Layout.orientation = request.layout->orientation;

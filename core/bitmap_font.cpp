@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "cp1251.h"
 #include "language.h"
 
 std::string CellRefusal(int width, int height) {
@@ -18,24 +17,49 @@ std::string CellRefusal(int width, int height) {
   return {};
 }
 
-FontImport PlaceFont(const BitmapFont& font) {
+std::optional<Placement> PlacementOf(const std::optional<CodePage>& ownPage,
+                                     const ImportCodes& codes) {
+  if (codes.fontsOwn) {
+    if (!ownPage) return std::nullopt;
+    return Placement{true, *ownPage};
+  }
+  if (ownPage == CodePage::None) return Placement{true, CodePage::None};
+  return Placement{codes.page == CodePage::None, codes.page};
+}
+
+std::string NoOwnPageRefusal() {
+  return InLanguage("шрифт в Unicode: своей кодовой страницы у него нет",
+                    "the font is in Unicode: it has no code page of its own");
+}
+
+FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
   FontImport result;
+  result.fontPage = font.ownPage;
   result.message = CellRefusal(font.cellWidth, font.cellHeight);
   if (!result.message.empty()) return result;
+  const std::optional<Placement> placement = PlacementOf(font.ownPage, codes);
+  if (!placement) {
+    result.message = NoOwnPageRefusal();
+    return result;
+  }
   result.X = font.cellWidth;
   result.Y = font.cellHeight;
+  result.codePage = placement->page;
+  if (font.ownPage == CodePage::None) result.whyOwnCodes = font.whyOwnCodes;
 
   // The first glyph to claim a code keeps it, as a font's own lookup would.
   std::array<int, kMaxGlyphs> glyphOfCode;
   glyphOfCode.fill(-1);
   const int count = static_cast<int>(font.glyphs.size());
   for (int i = 0; i < count; ++i) {
-    if (font.byIndex) {
-      if (i < kMaxGlyphs) glyphOfCode[i] = i;
+    const FontGlyph& glyph = font.glyphs[i];
+    if (placement->byOwnCodes) {
+      for (uint32_t code : glyph.codes)
+        if (code < kMaxGlyphs && glyphOfCode[code] < 0) glyphOfCode[code] = i;
       continue;
     }
-    for (char32_t character : font.glyphs[i].characters) {
-      const std::optional<uint8_t> code = UnicodeToCp1251(character);
+    for (char32_t character : glyph.characters) {
+      const std::optional<uint8_t> code = UnicodeToCode(placement->page, character);
       if (code && glyphOfCode[*code] < 0) glyphOfCode[*code] = i;
     }
   }
@@ -50,8 +74,9 @@ FontImport PlaceFont(const BitmapFont& font) {
   for (int code = 0; code < kMaxGlyphs; ++code) {
     const int index = glyphOfCode[code];
     if (index < 0) {
-      // 0x98 stands for no character, so no font can lack it.
-      if (font.byIndex || UnicodeToCp1251(Cp1251ToUnicode(static_cast<uint8_t>(code))))
+      // Windows-1251's 0x98 stands for no character, so no font can lack it;
+      // every code of page none may hold a glyph.
+      if (placement->page == CodePage::None || CodeToUnicode(placement->page, code))
         ++result.missingCodes;
       continue;
     }
@@ -83,8 +108,7 @@ void ApplyFontImport(Font& font, const FontImport& import) {
   font.Y = import.Y;
   font.KS = kMaxGlyphs;
   font.Metrics = import.metrics;
-  // The glyphs are placed by their Windows-1251 codes.
-  font.Codes = CodePage::Windows1251;
+  font.Codes = import.codePage;
   font.GlyphSet = import.glyphs;
 }
 
@@ -96,6 +120,12 @@ std::string FontImportNotes(const FontImport& import) {
     if (!notes.empty()) notes += ", ";
     notes += InLanguage("кодов без символа: ", "codes without a glyph: ") +
              std::to_string(import.missingCodes);
+  }
+  if (!import.whyOwnCodes.empty()) {
+    if (!notes.empty()) notes += "; ";
+    notes += import.whyOwnCodes +
+             InLanguage(": глиф кода n шрифта стоит на коде n, кодовая страница none",
+                        ": the font's glyph of code n is at code n, code page none");
   }
   return notes;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -486,14 +487,45 @@ std::optional<char32_t> CodeToUnicode(CodePage page, int code) {
   return unicode;
 }
 
+namespace {
+
+// An upper half sorted by character, for a binary search: an import looks up
+// every character of a font that may hold tens of thousands.
+struct Inverse {
+  std::array<std::pair<char16_t, uint8_t>, 128> entries{};
+  size_t count = 0;
+};
+
+const Inverse& InverseOf(CodePage page) {
+  static_assert(static_cast<size_t>(CodePage::None) + 1 == std::size(kPages));
+  static const auto inverses = [] {
+    std::array<Inverse, std::size(kPages)> all{};
+    for (const PageRow& row : kPages) {
+      Inverse& inverse = all[static_cast<size_t>(row.page)];
+      if (row.upper == nullptr) continue;
+      for (size_t i = 0; i < row.upper->size(); ++i)
+        if ((*row.upper)[i] != 0)
+          inverse.entries[inverse.count++] = {(*row.upper)[i], static_cast<uint8_t>(0x80 + i)};
+      // By character, then code, so that the lowest code of a character wins.
+      std::sort(inverse.entries.begin(), inverse.entries.begin() + inverse.count);
+    }
+    return all;
+  }();
+  return inverses[static_cast<size_t>(page)];
+}
+
+}  // namespace
+
 std::optional<uint8_t> UnicodeToCode(CodePage page, char32_t unicode) {
   if (page == CodePage::None) return std::nullopt;
   if (unicode < 0x80) return static_cast<uint8_t>(unicode);
-  const UpperHalf* upper = RowOf(page).upper;
-  if (upper == nullptr || unicode > 0xFFFF) return std::nullopt;
-  for (size_t i = 0; i < upper->size(); ++i)
-    if ((*upper)[i] == unicode) return static_cast<uint8_t>(0x80 + i);
-  return std::nullopt;
+  if (unicode > 0xFFFF) return std::nullopt;
+  const Inverse& inverse = InverseOf(page);
+  const auto end = inverse.entries.begin() + inverse.count;
+  const auto found =
+      std::lower_bound(inverse.entries.begin(), end, std::pair<char16_t, uint8_t>(unicode, 0));
+  if (found == end || found->first != unicode) return std::nullopt;
+  return found->second;
 }
 
 CodeLookup::CodeLookup(CodePage page) : m_codes(0x10000, 0) {

@@ -1,9 +1,6 @@
 #include "font_charset.h"
 
-#include <string>
-
-#include "code_page.h"
-#include "cp1251.h"
+#include <array>
 
 namespace {
 
@@ -14,41 +11,74 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-}  // namespace
+struct NamedPage {
+  std::string_view name;  // registry-encoding, lower case
+  CodePage page;
+};
 
-// Both pages give every byte a character.
-char32_t Koi8rToUnicode(uint8_t byte) { return *CodeToUnicode(CodePage::Koi8R, byte); }
+constexpr std::array kNamedPages = {
+    NamedPage{"iso8859-1", CodePage::Iso8859_1},
+    NamedPage{"iso8859-2", CodePage::Iso8859_2},
+    NamedPage{"iso8859-4", CodePage::Iso8859_4},
+    NamedPage{"iso8859-5", CodePage::Iso8859_5},
+    NamedPage{"iso8859-7", CodePage::Iso8859_7},
+    NamedPage{"iso8859-9", CodePage::Iso8859_9},
+    NamedPage{"iso8859-13", CodePage::Iso8859_13},
+    NamedPage{"iso8859-15", CodePage::Iso8859_15},
+    NamedPage{"iso8859-16", CodePage::Iso8859_16},
+    NamedPage{"koi8-r", CodePage::Koi8R},
+    NamedPage{"koi8-u", CodePage::Koi8U},
+    NamedPage{"microsoft-cp1250", CodePage::Windows1250},
+    NamedPage{"microsoft-cp1251", CodePage::Windows1251},
+    NamedPage{"microsoft-cp1252", CodePage::Windows1252},
+    NamedPage{"microsoft-cp1253", CodePage::Windows1253},
+    NamedPage{"microsoft-cp1254", CodePage::Windows1254},
+    NamedPage{"microsoft-cp1257", CodePage::Windows1257},
+    NamedPage{"ibm-cp866", CodePage::Cp866},
+    NamedPage{"ibm-cp437", CodePage::Cp437},
+    NamedPage{"ibm-cp850", CodePage::Cp850},
+    NamedPage{"ibm-cp852", CodePage::Cp852},
+    NamedPage{"us-ascii", CodePage::UsAscii},
+    NamedPage{"iso646.1991-irv", CodePage::UsAscii},
+};
 
-char32_t Iso8859_5ToUnicode(uint8_t byte) { return *CodeToUnicode(CodePage::Iso8859_5, byte); }
-
-std::optional<FontCharset> FontCharsetOf(std::string_view registry, std::string_view encoding) {
-  const std::string name = Lower(registry) + "-" + Lower(encoding);
-  if (Lower(registry) == "iso10646") return FontCharset::Unicode;
-  if (name == "iso8859-1") return FontCharset::Latin1;
-  if (name == "iso8859-5") return FontCharset::Iso8859_5;
-  if (name == "koi8-r") return FontCharset::Koi8R;
-  if (name == "microsoft-cp1251") return FontCharset::Cp1251;
-  return std::nullopt;
+std::string FullName(std::string_view registry, std::string_view encoding) {
+  std::string name = Lower(registry);
+  if (name.starts_with("iso-8859")) name.erase(3, 1);
+  if (!encoding.empty()) name += "-" + Lower(encoding);
+  return name;
 }
 
-std::optional<char32_t> FontCodeToUnicode(FontCharset charset, uint32_t code) {
-  if (charset == FontCharset::Unicode) {
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-    return static_cast<char32_t>(code);
-  }
-  if (code > 0xFF) return std::nullopt;
-  const auto byte = static_cast<uint8_t>(code);
-  switch (charset) {
-    case FontCharset::Latin1:
-      return byte;
-    case FontCharset::Iso8859_5:
-      return Iso8859_5ToUnicode(byte);
-    case FontCharset::Koi8R:
-      return Koi8rToUnicode(byte);
-    case FontCharset::Cp1251:
-    case FontCharset::Unicode:
+}  // namespace
+
+FontEncoding FontEncodingOf(std::string_view registry, std::string_view encoding) {
+  const std::string lowerRegistry = Lower(registry);
+  if (lowerRegistry == "iso10646") return {FontEncoding::Kind::Unicode};
+  // FontSpecific, Adobe-FontSpecific, Misc-FontSpecific, UW-Fontspecific.
+  if (lowerRegistry == "fontspecific" || Lower(encoding) == "fontspecific")
+    return {FontEncoding::Kind::OwnCodes};
+  const std::string name = FullName(registry, encoding);
+  for (const NamedPage& known : kNamedPages)
+    if (known.name == name) return {FontEncoding::Kind::Page, known.page};
+  return {FontEncoding::Kind::Unsupported};
+}
+
+std::string RegistryTitle(std::string_view registry, std::string_view encoding) {
+  if (encoding.empty()) return std::string(registry);
+  return std::string(registry) + "-" + std::string(encoding);
+}
+
+std::optional<char32_t> FontCodeToUnicode(const FontEncoding& encoding, uint32_t code) {
+  switch (encoding.kind) {
+    case FontEncoding::Kind::Unicode:
+      if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+      return static_cast<char32_t>(code);
+    case FontEncoding::Kind::Page:
+      if (code > 0xFF) return std::nullopt;
+      return CodeToUnicode(encoding.page, static_cast<int>(code));
+    case FontEncoding::Kind::OwnCodes:
+    case FontEncoding::Kind::Unsupported:
       break;
   }
-  if (byte == 0x98) return std::nullopt;
-  return Cp1251ToUnicode(byte);
+  return std::nullopt;
 }

@@ -1,20 +1,32 @@
 #pragma once
-// The character sets bitmap fonts name in their registry and encoding, and
-// the 8-bit code tables behind them. The X11 fonts come in ISO 8859-1,
-// ISO 8859-5 and KOI8-R besides Unicode.
+// What a bitmap font's codes stand for, as its XLFD registry and encoding
+// name it ("ISO8859" "2", "KOI8" "R", "microsoft" "cp1250", "ISO10646" "1").
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
-enum class FontCharset { Unicode, Latin1, Iso8859_5, Koi8R, Cp1251 };
+#include "code_page.h"
 
-// From a registry and an encoding such as "ISO8859" and "5" or "KOI8" and "R",
-// in any letter case; nullopt for a set without a table here.
-std::optional<FontCharset> FontCharsetOf(std::string_view registry, std::string_view encoding);
+struct FontEncoding {
+  enum class Kind : uint8_t {
+    Unicode,      // the codes are Unicode values
+    Page,         // the codes are those of `page`
+    OwnCodes,     // the codes stand for no character set (FontSpecific)
+    Unsupported,  // a character set without a page here
+  };
+  Kind kind = Kind::Unsupported;
+  CodePage page = CodePage::None;
+  bool operator==(const FontEncoding&) const = default;
+};
 
-// The character a font code stands for; nullopt when the code stands for none
-// (outside the table, or 0x98 of Windows-1251).
-std::optional<char32_t> FontCodeToUnicode(FontCharset charset, uint32_t code);
+// In any letter case; "ISO-8859" counts as "ISO8859". A registry that
+// already holds the encoding ("KOI8-R" with none) is taken whole.
+FontEncoding FontEncodingOf(std::string_view registry, std::string_view encoding);
 
-char32_t Koi8rToUnicode(uint8_t byte);
-char32_t Iso8859_5ToUnicode(uint8_t byte);
+// "ISO8859-2", "KOI8-R": the pair as the messages name it.
+std::string RegistryTitle(std::string_view registry, std::string_view encoding);
+
+// The character a code of the font stands for; nullopt when it stands for
+// none (beyond the page, a surrogate, or a font of its own codes).
+std::optional<char32_t> FontCodeToUnicode(const FontEncoding& encoding, uint32_t code);

@@ -194,8 +194,15 @@ PsfReadResult ReadPsfFont(std::string_view bytes) {
     const std::optional<std::string> error =
         wideTable ? ReadUtf8Table(bytes, tableStart, font) : ReadUcs2Table(bytes, tableStart, font);
     if (error) return Refused(*error);
+    // A font in Unicode: its codes are its characters.
+    for (FontGlyph& glyph : font.glyphs)
+      glyph.codes.assign(glyph.characters.begin(), glyph.characters.end());
   } else {
-    font.byIndex = true;
+    font.ownPage = CodePage::None;
+    font.whyOwnCodes =
+        InLanguage("в шрифте PSF нет таблицы Unicode", "the PSF font has no Unicode table");
+    for (size_t i = 0; i < font.glyphs.size(); ++i)
+      font.glyphs[i].codes = {static_cast<uint32_t>(i)};
   }
   result.ok = true;
   return result;

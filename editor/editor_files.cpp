@@ -240,12 +240,22 @@ Change Editor::ImportFont() {
                            "|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz";
     const std::optional<std::string> path = m_platform.OpenFile(filter.toStdString());
     if (!path) return change;
-    FontImport font = ImportFontFile(*path);
+    ImportCodes codes{m_ws.font.Codes};
+    FontImport font = ImportFontFile(*path, std::nullopt, codes);
     // Asked only of a font that can be taken at all, and only when there is a choice.
     if (font.accepted && font.fittingStrikeCells.size() > 1) {
       const std::optional<int> size = m_platform.ChooseFontSize(font.fittingStrikeCells);
       if (!size) return change;
-      if (*size != font.strikeSize) font = ImportFontFile(*path, *size);
+      if (*size != font.strikeSize) font = ImportFontFile(*path, *size, codes);
+    }
+    if (font.accepted && font.fontPage && *font.fontPage != CodePage::None &&
+        *font.fontPage != codes.page) {
+      const Platform::ImportPage page = m_platform.AskImportCodePage(*font.fontPage, codes.page);
+      if (page == Platform::ImportPage::Cancel) return change;
+      if (page == Platform::ImportPage::Font) {
+        codes.fontsOwn = true;
+        font = ImportFontFile(*path, font.strikeSize, codes);
+      }
     }
     if (!font.accepted) {
       m_platform.ShowError(font.message);

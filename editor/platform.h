@@ -54,4 +54,9 @@ class Platform {
   // "Сохранить изменения?" before unsaved work would be lost.
   enum class UnsavedWork { Save, Discard, Cancel };
   virtual UnsavedWork AskSaveChanges() = 0;
+  // Asked on an import of a font whose own code page is not the set's:
+  // place the glyphs by the font's codes and take its page, or by their
+  // characters into the set's page.
+  enum class ImportPage { Font, Set, Cancel };
+  virtual ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) = 0;
 };

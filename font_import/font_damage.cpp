@@ -112,6 +112,8 @@ std::optional<std::string> BdfDamage(std::string_view text) {
   if (rowsLeft > 0)
     return AtLine(bitmapLine,
                   InLanguage("файл кончился внутри глифа", "the file ends inside a glyph"));
+  // FreeType reads no glyph of a BDF without it.
+  if (declaredChars < 0) return InLanguage("нет строки CHARS", "no CHARS line");
   if (declaredChars > glyphs)
     return AtLine(charsLine, "CHARS " + std::to_string(declaredChars) +
                                  InLanguage(", а глифов в файле ", ", but the file holds ") +

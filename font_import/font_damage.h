@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-// A BDF text: a BBX of negative size, a bitmap row that is not hexadecimal,
+// A BDF text: no CHARS line, a BBX of negative size, a bitmap row that is not hexadecimal,
 // fewer rows than the BBX promises after BITMAP, CHARS above the glyphs the
 // file holds. The reason names the line.
 std::optional<std::string> BdfDamage(std::string_view text);

@@ -9,10 +9,10 @@
 #include <charconv>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
-#include "cp1251.h"
 #include "file_io.h"
 #include "font_charset.h"
 #include "font_damage.h"
@@ -99,6 +99,9 @@ struct Strike {
   int pixels = 0;
   int width = 0;
   int height = 0;
+  // The cell's top-left corner from the glyph origin, when the font's or its
+  // glyphs' box gives it; otherwise the strike's ascender, at the left edge.
+  std::optional<std::pair<int, int>> corner;
 };
 
 // Chooses the strike, or says why none: the one asked for, else the
@@ -171,8 +174,41 @@ void CopyBitmap(const FT_Bitmap& bitmap, FontGlyph& glyph) {
   }
 }
 
+// A text property of a BDF or PCF font; empty when it has none.
+std::string BdfAtom(FT_Face face, const char* name) {
+  BDF_PropertyRec property;
+  if (FT_Get_BDF_Property(face, name, &property) != 0 || property.type != BDF_PROPERTY_TYPE_ATOM ||
+      !property.u.atom)
+    return {};
+  return property.u.atom;
+}
+
+std::string NotSupported(std::string_view name) {
+  return InLanguage("кодировка «", "the encoding \"") + std::string(name) +
+         InLanguage("» не поддерживается", "\" is not supported");
+}
+
+// The box of the glyphs the set takes (their bitmaps, their advances and
+// the baseline) as a strike: left and top from the origin, width, height.
+// A stated box widened by one glyph beyond the page then keeps its cell.
+BoundingBox PlacedGlyphsBox(FT_Face face, const std::vector<FT_UInt>& glyphIndices) {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  for (FT_UInt index : glyphIndices) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) continue;
+    const FT_GlyphSlot slot = face->glyph;
+    right = std::max(right, static_cast<int>((slot->advance.x + 32) >> 6));
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.width == 0 || slot->bitmap.rows == 0)
+      continue;
+    left = std::min(left, slot->bitmap_left);
+    right = std::max(right, slot->bitmap_left + static_cast<int>(slot->bitmap.width));
+    top = std::max(top, slot->bitmap_top);
+    bottom = std::min(bottom, slot->bitmap_top - static_cast<int>(slot->bitmap.rows));
+  }
+  return {right - left, top - bottom, left, bottom};
+}
+
 FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileName,
-                                 std::optional<int> strikePixels) {
+                                 std::optional<int> strikePixels, const ImportCodes& codes) {
   FreeTypeLibrary freeType;
   if (!freeType.library)
     return Refused(fileName, InLanguage("не удалось запустить FreeType", "cannot start FreeType"));
@@ -187,41 +223,54 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
                                         "not a bitmap font: it has no bitmap sizes"));
 
   const bool isBdf = std::strcmp(FT_Get_Font_Format(face), "BDF") == 0;
-  FontCharset charset = FontCharset::Unicode;
-  const char* encoding = nullptr;
-  const char* registry = nullptr;
-  if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) == 0 && registry) {
-    const std::optional<FontCharset> known = FontCharsetOf(registry, encoding ? encoding : "");
-    if (!known)
-      return Refused(fileName, InLanguage("кодировка «", "the encoding \"") +
-                                   std::string(registry) + "-" + (encoding ? encoding : "") +
-                                   InLanguage("» не поддерживается", "\" is not supported"));
-    charset = *known;
+  BitmapFont font;
+  FontEncoding fontEncoding{FontEncoding::Kind::Unicode};
+  // The properties themselves: FreeType's charset ID wants both, and a
+  // registry such as "KOI8-R" may come without an encoding.
+  const std::string registry = BdfAtom(face, "CHARSET_REGISTRY");
+  const std::string encoding = BdfAtom(face, "CHARSET_ENCODING");
+  if (!registry.empty()) {
+    const std::string name = RegistryTitle(registry, encoding);
+    fontEncoding = FontEncodingOf(registry, encoding);
+    if (fontEncoding.kind == FontEncoding::Kind::Unsupported)
+      return Refused(fileName, NotSupported(name));
+    if (fontEncoding.kind == FontEncoding::Kind::OwnCodes)
+      font.whyOwnCodes = InLanguage("кодировка шрифта «", "the font's encoding \"") + name +
+                         InLanguage("» своя", "\" is its own");
+    // The codes as the font states them, whatever FreeType takes them for.
     if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
   } else if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
-    return Refused(fileName,
-                   InLanguage("в шрифте нет таблицы Unicode", "the font has no Unicode table"));
+    // A BDF or PCF without a registry (ProFont, Proggy, the cursor font).
+    if (face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
+    fontEncoding = {FontEncoding::Kind::OwnCodes};
+    font.whyOwnCodes = InLanguage("в шрифте не указана кодировка", "the font names no encoding");
   }
   if (!face->charmap)
     return Refused(fileName,
                    InLanguage("в шрифте нет таблицы кодов", "the font has no code table"));
+  if (fontEncoding.kind == FontEncoding::Kind::Page) font.ownPage = fontEncoding.page;
+  if (fontEncoding.kind == FontEncoding::Kind::OwnCodes) font.ownPage = CodePage::None;
+  const std::optional<Placement> placement = PlacementOf(font.ownPage, codes);
+  if (!placement) return Refused(fileName, NoOwnPageRefusal());
 
-  // Only glyphs some code of the set can take are rendered: a Unicode font
-  // may hold thousands.
-  BitmapFont font;
+  // Only glyphs some code of the set takes are rendered: a Unicode font may
+  // hold thousands.
   std::unordered_map<FT_UInt, size_t> entryOfGlyph;
   std::vector<FT_UInt> glyphIndices;
   FT_UInt glyphIndex = 0;
   for (FT_ULong code = FT_Get_First_Char(face, &glyphIndex); glyphIndex != 0;
        code = FT_Get_Next_Char(face, code, &glyphIndex)) {
-    const std::optional<char32_t> character = FontCodeToUnicode(charset, code);
-    if (!character || !UnicodeToCp1251(*character)) continue;
+    const std::optional<char32_t> character =
+        FontCodeToUnicode(fontEncoding, static_cast<uint32_t>(code));
+    if (!placement->CodeOf(static_cast<uint32_t>(code), character)) continue;
     auto [entry, added] = entryOfGlyph.try_emplace(glyphIndex, font.glyphs.size());
     if (added) {
       font.glyphs.emplace_back();
       glyphIndices.push_back(glyphIndex);
     }
-    font.glyphs[entry->second].characters.push_back(*character);
+    FontGlyph& glyph = font.glyphs[entry->second];
+    glyph.codes.push_back(static_cast<uint32_t>(code));
+    if (character) glyph.characters.push_back(*character);
   }
   // An OpenType strike states its width as widthMax plus the side bearings
   // (Terminus: 8 + 1), wider than any glyph advances; its glyphs tell the cell.
@@ -241,16 +290,33 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   std::vector<Strike> strikes;
   for (int i = 0; i < face->num_fixed_sizes; ++i) {
     const FT_Bitmap_Size& size = face->available_sizes[i];
-    Strike strike{i, static_cast<int>((size.y_ppem + 32) >> 6), size.width, size.height};
+    Strike strike{i, static_cast<int>((size.y_ppem + 32) >> 6), size.width, size.height, {}};
     if (strike.pixels <= 0) strike.pixels = size.height;
+    const bool selected = FT_Select_Size(face, i) == 0;
     if (hasBox) {
       strike.width = box.width, strike.height = box.height;
-    } else if (FT_Select_Size(face, i) == 0 && face->size->metrics.max_advance > 0) {
+      strike.corner = {box.xOffset, box.yOffset + box.height};
+    } else if (selected && face->size->metrics.max_advance > 0) {
       // The strike's own width is the average of the font's advances, which
       // converters fill in loosely; the widest advance is the cell.
       strike.width = static_cast<int>((face->size->metrics.max_advance + 32) >> 6);
       if (!isPcf)
         if (const int widest = widestAdvance(); widest > 0) strike.width = widest;
+    }
+    // A cell too large for the set may be so for glyphs the set leaves out
+    // (helvB10's box is widened by U+2103); the glyphs it takes decide then,
+    // when that makes it fit.
+    if (selected && (strike.width > kMaxDots || strike.height > kMaxDots)) {
+      if (hasBox) {
+        const BoundingBox placed = PlacedGlyphsBox(face, glyphIndices);
+        if (CellRefusal(placed.width, placed.height).empty()) {
+          strike.width = placed.width, strike.height = placed.height;
+          strike.corner = {placed.xOffset, placed.yOffset + placed.height};
+        }
+      } else if (const int widest = widestAdvance();
+                 widest > 0 && CellRefusal(widest, strike.height).empty()) {
+        strike.width = widest;
+      }
     }
     strikes.push_back(strike);
   }
@@ -275,9 +341,9 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
                    sizes);
 
   // Where the cell's top-left corner lies, measured from the glyph origin.
-  const int cellLeft = hasBox ? box.xOffset : 0;
-  const int cellTop = hasBox ? box.yOffset + box.height
-                             : static_cast<int>((face->size->metrics.ascender + 32) >> 6);
+  const int cellLeft = strike.corner ? strike.corner->first : 0;
+  const int cellTop = strike.corner ? strike.corner->second
+                                    : static_cast<int>((face->size->metrics.ascender + 32) >> 6);
 
   font.cellWidth = strike.width;
   font.cellHeight = strike.height;
@@ -298,7 +364,7 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6) - cellLeft;
   }
 
-  FontImport result = PlaceFont(font);
+  FontImport result = PlaceFont(font, codes);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
   result.strikeSizes = sizes.all;
   result.fittingStrikeCells = sizes.fittingCells;
@@ -307,7 +373,7 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
 }
 
 FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
-                     std::optional<int> strikePixels) {
+                     std::optional<int> strikePixels, const ImportCodes& codes) {
   const PsfReadResult psf = ReadPsfFont(bytes);
   if (!psf.ok) return Refused(fileName, psf.error);
   // ReadPsfFont has refused every cell that does not fit.
@@ -315,7 +381,7 @@ FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
                           {{psf.font.cellHeight, psf.font.cellWidth, psf.font.cellHeight}}};
   if (strikePixels && *strikePixels != psf.font.cellHeight)
     return Refused(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
-  FontImport result = PlaceFont(psf.font);
+  FontImport result = PlaceFont(psf.font, codes);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
   result.strikeSizes = sizes.all;
   result.fittingStrikeCells = sizes.fittingCells;
@@ -329,21 +395,21 @@ bool LooksLikeSfnt(std::string_view bytes) {
 }
 
 FontImport ImportUnpacked(std::string_view bytes, std::string_view fileName,
-                          std::optional<int> strikePixels) {
-  if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels);
+                          std::optional<int> strikePixels, const ImportCodes& codes) {
+  if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels, codes);
   if (bytes.substr(0, 9) == "STARTFONT")
     if (const std::optional<std::string> damage = BdfDamage(bytes))
       return Refused(fileName, *damage);
   if (LooksLikeSfnt(bytes))
     if (const std::optional<std::string> damage = SfntDamage(bytes))
       return Refused(fileName, *damage);
-  return ImportThroughFreeType(bytes, fileName, strikePixels);
+  return ImportThroughFreeType(bytes, fileName, strikePixels, codes);
 }
 
 }  // namespace
 
 FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
-                           std::optional<int> strikePixels) {
+                           std::optional<int> strikePixels, const ImportCodes& codes) {
   if (bytes.empty()) return Refused(fileName, InLanguage("файл пуст", "the file is empty"));
   if (bytes.size() > kMaxFontBytes)
     return Refused(fileName,
@@ -359,12 +425,13 @@ FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
                                   "unpacked, the file is over 64 MB: too large for a font"));
       return Refused(fileName, InLanguage("повреждённый архив gzip", "damaged gzip archive"));
     }
-    return ImportUnpacked(*unpacked, fileName, strikePixels);
+    return ImportUnpacked(*unpacked, fileName, strikePixels, codes);
   }
-  return ImportUnpacked(bytes, fileName, strikePixels);
+  return ImportUnpacked(bytes, fileName, strikePixels, codes);
 }
 
-FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels) {
+FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels,
+                          const ImportCodes& codes) {
   if (path.empty())
     return Refused("", InLanguage("не задано имя файла для чтения", "no file name given to read"));
   // As every reader here: opened without waiting (a FIFO would block), and
@@ -375,5 +442,5 @@ FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixe
     refused.message = file.error;
     return refused;
   }
-  return ImportFontBytes(file.bytes, path, strikePixels);
+  return ImportFontBytes(file.bytes, path, strikePixels, codes);
 }

@@ -14,10 +14,13 @@
 // fileName only names the file in the refusal message. strikePixels picks
 // the strike of a font with several sizes by its pixel size; without it the
 // largest whose cell fits 32 x 32 is taken. FontImport::strikeSizes lists
-// every size the font has, also when it is refused for its size.
+// every size the font has, also when it is refused for its size. codes says
+// which code of the set each glyph takes.
 FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
-                           std::optional<int> strikePixels = std::nullopt);
+                           std::optional<int> strikePixels = std::nullopt,
+                           const ImportCodes& codes = {});
 
 // The same for a file; a file that cannot be read is refused with the
 // system's reason.
-FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels = std::nullopt);
+FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels = std::nullopt,
+                          const ImportCodes& codes = {});

@@ -1,7 +1,8 @@
 // Fuzzes the font import as the editor and the converter call it, with
 // BDF as the main door (FreeType takes PCF, OTB and gzip through the same
-// one). A refused font must leave the Workspace as it was; an accepted one
-// changes only X, Y, KS and the dots, and its BDF export reads back the same.
+// one), through a code page the input chooses. A refused font must leave
+// the Workspace as it was; an accepted one changes only X, Y, KS, the
+// metrics, the page and the dots, and its BDF export reads back the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "bdf_file.h"
 #include "busy_workspace.h"
 #include "font_import.h"
+#include "import_codes.h"
 #include "workspace.h"
 #include "workspace_compare.h"
 
@@ -32,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Workspace ws;
   ws = KnownWorkspace();
 
-  const FontImport import = ImportFontBytes(bytes, "fuzz.bdf");
+  const ImportCodes codes = ImportCodesOfInput(bytes);
+  const FontImport import = ImportFontBytes(bytes, "fuzz.bdf", std::nullopt, codes);
   if (!import.accepted) {
     if (import.message.rfind("fuzz.bdf: ", 0) != 0)
       Fail("refusal does not name the file:", import.message);
@@ -42,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (import.droppedDots < 0 || import.missingCodes < 0 || import.missingCodes > kMaxGlyphs)
     Fail("counts out of range");
+  if (const std::string fault = ImportedPageFault(import, codes); !fault.empty())
+    Fail(fault.c_str());
   ApplyFontImport(ws.font, import);
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
   Workspace expected = KnownWorkspace();
@@ -49,17 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.font.Y = ws.font.Y;
   expected.font.KS = ws.font.KS;
   expected.font.Metrics = ws.font.Metrics;
-  expected.font.Codes = CodePage::Windows1251;  // an import places by it
+  expected.font.Codes = ws.font.Codes;
   expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
 
-  // 0x98 stands for no character, so a BDF cannot carry it.
-  Workspace carried = ws;
-  carried.font.GlyphSet[0x98] = {};
-  const FontImport again = ImportFontBytes(WriteBdfFile(ws.font, "fuzz"), "again.bdf");
+  const Font carried = CarriedByBdf(ws.font);
+  const FontImport again =
+      ImportFontBytes(WriteBdfFile(ws.font, "fuzz"), "again.bdf", std::nullopt, {ws.font.Codes});
   if (!again.accepted) Fail("exported BDF refused:", again.message);
-  if (again.X != ws.font.X || again.Y != ws.font.Y || again.glyphs != carried.font.GlyphSet ||
-      again.droppedDots != 0 || !(again.metrics == ws.font.Metrics))
+  if (again.X != ws.font.X || again.Y != ws.font.Y || again.glyphs != carried.GlyphSet ||
+      again.droppedDots != 0 || !(again.metrics == carried.Metrics) ||
+      again.codePage != ws.font.Codes)
     Fail("exported BDF reads back different");
   return 0;
 }

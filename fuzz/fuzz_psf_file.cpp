@@ -8,6 +8,7 @@
 
 #include "bitmap_font.h"
 #include "busy_workspace.h"
+#include "import_codes.h"
 #include "psf_file.h"
 #include "workspace.h"
 #include "workspace_compare.h"
@@ -39,13 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const FontGlyph& glyph : psf.font.glyphs)
     if (glyph.dots.size() != static_cast<size_t>(glyph.width) * glyph.height)
       Fail("glyph dots do not match its size");
-  const FontImport import = PlaceFont(psf.font);
+  const ImportCodes codes = ImportCodesOfInput(bytes);
+  const FontImport import = PlaceFont(psf.font, codes);
   if (!import.accepted) {
     if (import.message.empty()) Fail("placement refused without a reason");
     if (!(ws == KnownWorkspace()))
       Fail("refused font changed", WorkspaceDifference(ws, KnownWorkspace()));
     return 0;
   }
+  if (const std::string fault = ImportedPageFault(import, codes); !fault.empty())
+    Fail(fault.c_str());
   ApplyFontImport(ws.font, import);
   if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
   Workspace expected = KnownWorkspace();
@@ -53,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.font.Y = ws.font.Y;
   expected.font.KS = ws.font.KS;
   expected.font.Metrics = ws.font.Metrics;
-  expected.font.Codes = CodePage::Windows1251;  // an import places by it
+  expected.font.Codes = ws.font.Codes;
   expected.font.GlyphSet = ws.font.GlyphSet;
   if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
   // A PSF has no baseline and no advances.

@@ -96,6 +96,17 @@ bool ScriptedPlatform::ConfirmReplace(const std::string& path) {
   return answer;
 }
 
+Platform::ImportPage ScriptedPlatform::AskImportCodePage(CodePage fontPage, CodePage setPage) {
+  importPageQuestions.push_back({fontPage, setPage});
+  if (importPageAnswers.empty()) {
+    ADD_FAILURE() << "unexpected code page question";
+    return ImportPage::Cancel;
+  }
+  const ImportPage answer = importPageAnswers.front();
+  importPageAnswers.pop_front();
+  return answer;
+}
+
 Platform::UnsavedWork ScriptedPlatform::AskSaveChanges() {
   ++saveChangesQuestions;
   if (saveChangesAnswers.empty()) {

@@ -22,6 +22,7 @@ class ScriptedPlatform : public Platform {
   std::deque<bool> mismatchAnswers;
   std::deque<bool> replaceAnswers;
   std::deque<UnsavedWork> saveChangesAnswers;
+  std::deque<ImportPage> importPageAnswers;
 
   struct SaveRequest {
     std::string filter, presetName;
@@ -47,6 +48,11 @@ class ScriptedPlatform : public Platform {
   int mismatchQuestions = 0;
   std::vector<std::string> replaceQuestions;  // the paths asked about
   int saveChangesQuestions = 0;
+  struct ImportPageQuestion {
+    CodePage fontPage, setPage;
+    bool operator==(const ImportPageQuestion&) const = default;
+  };
+  std::vector<ImportPageQuestion> importPageQuestions;
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
@@ -61,4 +67,5 @@ class ScriptedPlatform : public Platform {
   bool ConfirmFormatMismatch(int fileX, int fileY) override;
   bool ConfirmReplace(const std::string& path) override;
   UnsavedWork AskSaveChanges() override;
+  ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) override;
 };

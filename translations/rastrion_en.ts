@@ -750,6 +750,22 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>Коды, которые войдут в файл:</source>
         <translation>Codes the file holds:</translation>
     </message>
+    <message>
+        <source>Кодовая страница шрифта — %1, набора — %2.</source>
+        <translation>The font&apos;s code page is %1, the set&apos;s is %2.</translation>
+    </message>
+    <message>
+        <source>Взять страницу шрифта: код n получит глиф n шрифта. Оставить страницу набора: каждый глиф встанет на код своего символа.</source>
+        <translation>Take the font&apos;s page: code n gets the font&apos;s glyph n. Keep the set&apos;s page: each glyph goes to the code of its character.</translation>
+    </message>
+    <message>
+        <source>Страница шрифта</source>
+        <translation>Font&apos;s page</translation>
+    </message>
+    <message>
+        <source>Страница набора</source>
+        <translation>Set&apos;s page</translation>
+    </message>
 </context>
 <context>
     <name>TextPreview</name>

@@ -230,6 +230,32 @@ bool QtPlatform::ConfirmFormatMismatch(int fileX, int fileY) {
   return question != nullptr && question->Ask(m_main, fileX, fileY);
 }
 
+Platform::ImportPage QtPlatform::AskImportCodePage(CodePage fontPage, CodePage setPage) {
+  const DialogOpener opener(m_main);
+  QMessageBox box(
+      QMessageBox::Question, BoxTitle(),
+      QCoreApplication::translate("QtPlatform", "Кодовая страница шрифта — %1, набора — %2.")
+          .arg(QString::fromUtf8(CodePageTitle(fontPage)),
+               QString::fromUtf8(CodePageTitle(setPage))),
+      QMessageBox::NoButton, opener.window());
+  box.setInformativeText(QCoreApplication::translate(
+      "QtPlatform",
+      "Взять страницу шрифта: код n получит глиф n шрифта. Оставить страницу набора: каждый "
+      "глиф встанет на код своего символа."));
+  QPushButton* font = box.addButton(QCoreApplication::translate("QtPlatform", "Страница шрифта"),
+                                    QMessageBox::AcceptRole);
+  QPushButton* set = box.addButton(QCoreApplication::translate("QtPlatform", "Страница набора"),
+                                   QMessageBox::AcceptRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("QtPlatform", "Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(set);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == font) return ImportPage::Font;
+  if (box.clickedButton() == set) return ImportPage::Set;
+  return ImportPage::Cancel;
+}
+
 Platform::UnsavedWork QtPlatform::AskSaveChanges() {
   const DialogOpener opener(m_main);
   QMessageBox box(QMessageBox::Question, BoxTitle(),

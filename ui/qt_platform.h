@@ -31,6 +31,7 @@ class QtPlatform : public Platform {
   bool ConfirmFormatMismatch(int fileX, int fileY) override;
   bool ConfirmReplace(const std::string& path) override;
   UnsavedWork AskSaveChanges() override;
+  ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) override;
 
  private:
   // A message box with one OK button, the text never read as markup.

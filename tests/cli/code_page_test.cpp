@@ -22,9 +22,10 @@ TEST(ConvertCodePage, ListNamesEveryPageAndAnUnknownOneIsAUsageError) {
   } refused[] = {
       {{dir + "/in.sam", "--codepage", "cp1251", "-o", dir + "/x.sam"},
        "--codepage: 'cp1251' is not a code page; one of windows-1251, windows-1250,"},
-      {{"/usr/share/consolefonts/Uni2-Terminus16.psf.gz", "--codepage", "cp866", "-o",
-        dir + "/x.sam"},
-       "--codepage goes with a set, a HEX file or --font"},
+      {{dir + "/in.sam", "--codepage", "font", "-o", dir + "/x.sam"},
+       "--codepage font goes with a bitmap font input"},
+      {{"--font", "DejaVu Sans Mono", "--size", "16", "--codepage", "font", "-o", dir + "/x.sam"},
+       "--codepage font goes with a bitmap font input"},
   };
   EXPECT_NE(RunConverter(refused[0].args).err.find("iso-8859-16, us-ascii, none\n"),
             std::string::npos)
@@ -82,6 +83,46 @@ TEST(ConvertCodePage, AFillRendersThePagesCharacters) {
   EXPECT_TRUE(boxDrawn) << "U+2502 at 0xB3";
   for (int code = 0x20; code < 0x80; ++code)
     EXPECT_EQ(cp866.GlyphSet[code], cp1251.GlyphSet[code]) << "ASCII " << code;
+}
+
+// An import places each glyph at its character's code in the page asked
+// for, or with --codepage font at the font's own code in the font's page.
+TEST(ConvertCodePage, AnImportGoesThroughThePageOrKeepsTheFontsOwn) {
+  const std::string dir = FreshTestDirectory();
+  const auto import = [&](const std::string& font, const std::vector<std::string>& page,
+                          const std::string& out) {
+    std::vector<std::string> args = {font, "-o", dir + "/" + out};
+    args.insert(args.end(), page.begin(), page.end());
+    const ProcessResult result = RunConverter(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    Font set;
+    EXPECT_TRUE(ReadSetFile(set, ReadBytes(dir + "/" + out), nullptr).loaded()) << out;
+    return set;
+  };
+  const std::string terminus = "/usr/share/consolefonts/Uni2-Terminus16.psf.gz";
+  const std::string koi8r = "/usr/share/fonts/X11/misc/6x13-KOI8-R.pcf.gz";
+  const Font unicode1251 = import(terminus, {}, "t1251.sam");
+  const Font unicode866 = import(terminus, {"--codepage", "cp866"}, "t866.sam");
+  const Font koi1251 = import(koi8r, {}, "k1251.sam");
+  const Font koiOwn = import(koi8r, {"--codepage", "font"}, "kown.sam");
+  EXPECT_EQ(unicode1251.Codes, CodePage::Windows1251);
+  EXPECT_EQ(unicode866.Codes, CodePage::Cp866);
+  EXPECT_EQ(koi1251.Codes, CodePage::Windows1251);
+  EXPECT_EQ(koiOwn.Codes, CodePage::Koi8R);
+  // А, а, Ж and the box drawing ─.
+  for (const auto& [code866, code1251] : {std::pair{0x80, 0xC0}, {0xA0, 0xE0}, {0x86, 0xC6}})
+    EXPECT_EQ(unicode866.GlyphSet[code866], unicode1251.GlyphSet[code1251]) << code866;
+  EXPECT_NE(unicode866.GlyphSet[0xC4], DotMatrix{}) << "U+2500 at 0xC4";
+  for (const auto& [codeKoi, code1251] : {std::pair{0xE1, 0xC0}, {0xC1, 0xE0}, {0xF6, 0xC6}})
+    EXPECT_EQ(koiOwn.GlyphSet[codeKoi], koi1251.GlyphSet[code1251]) << codeKoi;
+  EXPECT_NE(koiOwn.GlyphSet[0x80], DotMatrix{}) << "U+2500 at 0x80";
+
+  const ProcessResult own = RunConverter({terminus, "--codepage", "font", "-o", dir + "/x.sam"});
+  EXPECT_EQ(own.status, 1);
+  EXPECT_NE(own.err.find(terminus + ": шрифт в Unicode: своей кодовой страницы у него нет"),
+            std::string::npos)
+      << own.err;
+  EXPECT_FALSE(FileExists(dir + "/x.sam"));
 }
 
 // The preview maps its text through the set's page.

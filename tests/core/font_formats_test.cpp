@@ -22,67 +22,55 @@ namespace {
 
 // ---- code tables ------------------------------------------------------------
 
-struct CodeRow {
-  const char* name;
-  FontCharset charset;
-  uint32_t code;
-  char32_t character;
-};
-
-TEST(FontCharset, CodesStandForTheirCharacters) {
-  const CodeRow rows[] = {
-      {"KOI8-R Ж", FontCharset::Koi8R, 0xF6, U'Ж'},
-      {"KOI8-R ж", FontCharset::Koi8R, 0xD6, U'ж'},
-      {"KOI8-R ю", FontCharset::Koi8R, 0xC0, U'ю'},
-      {"KOI8-R Ъ", FontCharset::Koi8R, 0xFF, U'Ъ'},
-      {"KOI8-R ё", FontCharset::Koi8R, 0xA3, U'ё'},
-      {"KOI8-R Ё", FontCharset::Koi8R, 0xB3, U'Ё'},
-      {"KOI8-R ─", FontCharset::Koi8R, 0x80, U'─'},
-      {"KOI8-R A", FontCharset::Koi8R, 0x41, U'A'},
-      {"8859-5 Ж", FontCharset::Iso8859_5, 0xB6, U'Ж'},
-      {"8859-5 я", FontCharset::Iso8859_5, 0xEF, U'я'},
-      {"8859-5 Ё", FontCharset::Iso8859_5, 0xA1, U'Ё'},
-      {"8859-5 soft hyphen", FontCharset::Iso8859_5, 0xAD, 0xAD},
-      {"8859-5 №", FontCharset::Iso8859_5, 0xF0, U'№'},
-      {"8859-5 §", FontCharset::Iso8859_5, 0xFD, U'§'},
-      {"8859-5 џ", FontCharset::Iso8859_5, 0xFF, U'џ'},
-      {"8859-5 ё", FontCharset::Iso8859_5, 0xF1, U'ё'},
-      {"8859-1 é", FontCharset::Latin1, 0xE9, U'é'},
-      {"cp1251 Ж", FontCharset::Cp1251, 0xC6, U'Ж'},
-      {"Unicode Ж", FontCharset::Unicode, 0x416, U'Ж'},
+TEST(FontEncoding, RegistriesAreKnownInAnyCaseAndUnknownOnesAreNot) {
+  using Kind = FontEncoding::Kind;
+  const struct {
+    const char* registry;
+    const char* encoding;
+    FontEncoding expected;
+  } rows[] = {
+      {"ISO10646", "1", {Kind::Unicode}},
+      {"iso10646", "", {Kind::Unicode}},
+      {"ISO8859", "1", {Kind::Page, CodePage::Iso8859_1}},
+      {"iso8859", "2", {Kind::Page, CodePage::Iso8859_2}},
+      {"ISO-8859", "15", {Kind::Page, CodePage::Iso8859_15}},
+      {"ISO8859", "16", {Kind::Page, CodePage::Iso8859_16}},
+      {"KOI8", "R", {Kind::Page, CodePage::Koi8R}},
+      {"koi8", "u", {Kind::Page, CodePage::Koi8U}},
+      {"KOI8-R", "", {Kind::Page, CodePage::Koi8R}},
+      {"microsoft", "cp1250", {Kind::Page, CodePage::Windows1250}},
+      {"Microsoft", "CP1257", {Kind::Page, CodePage::Windows1257}},
+      {"IBM", "CP866", {Kind::Page, CodePage::Cp866}},
+      {"ibm", "cp852", {Kind::Page, CodePage::Cp852}},
+      {"US", "ASCII", {Kind::Page, CodePage::UsAscii}},
+      {"US-ASCII", "", {Kind::Page, CodePage::UsAscii}},
+      {"ISO646.1991", "IRV", {Kind::Page, CodePage::UsAscii}},
+      {"FontSpecific", "0", {Kind::OwnCodes}},
+      {"Adobe", "FontSpecific", {Kind::OwnCodes}},
+      {"UW", "Fontspecific", {Kind::OwnCodes}},
+      {"ISO8859", "3", {Kind::Unsupported}},
+      {"ISO8859", "", {Kind::Unsupported}},
+      {"microsoft", "cp1255", {Kind::Unsupported}},
+      {"JISX0208.1983", "0", {Kind::Unsupported}},
+      {"ISO8859-1", "1", {Kind::Unsupported}},
   };
-  for (const CodeRow& row : rows)
-    EXPECT_EQ(FontCodeToUnicode(row.charset, row.code), std::optional<char32_t>(row.character))
-        << row.name;
+  for (const auto& row : rows)
+    EXPECT_EQ(FontEncodingOf(row.registry, row.encoding), row.expected)
+        << row.registry << "-" << row.encoding;
 }
 
-TEST(FontCharset, CodesWithoutACharacterGiveNone) {
-  EXPECT_EQ(FontCodeToUnicode(FontCharset::Cp1251, 0x98), std::nullopt);
-  EXPECT_EQ(FontCodeToUnicode(FontCharset::Koi8R, 0x100), std::nullopt);
-  EXPECT_EQ(FontCodeToUnicode(FontCharset::Unicode, 0xD800), std::nullopt);
-  EXPECT_EQ(FontCodeToUnicode(FontCharset::Unicode, 0x110000), std::nullopt);
-}
-
-TEST(FontCharset, EachCyrillicTableCoversTheWholeRussianAlphabetOnce) {
-  for (FontCharset charset : {FontCharset::Koi8R, FontCharset::Iso8859_5}) {
-    std::vector<int> seen(0x60, 0);
-    for (uint32_t code = 0; code < 256; ++code) {
-      const char32_t c = *FontCodeToUnicode(charset, code);
-      if (c >= 0x410 && c < 0x450) ++seen[c - 0x410];
-      if (c == U'Ё' || c == U'ё') ++seen[0x40 + (c == U'ё')];
-    }
-    for (int i = 0; i < 0x42; ++i) EXPECT_EQ(seen[i], 1) << static_cast<int>(charset) << " " << i;
-  }
-}
-
-TEST(FontCharset, RegistriesAreKnownInAnyCase) {
-  EXPECT_EQ(FontCharsetOf("ISO10646", "1"), FontCharset::Unicode);
-  EXPECT_EQ(FontCharsetOf("koi8", "r"), FontCharset::Koi8R);
-  EXPECT_EQ(FontCharsetOf("ISO8859", "5"), FontCharset::Iso8859_5);
-  EXPECT_EQ(FontCharsetOf("ISO8859", "1"), FontCharset::Latin1);
-  EXPECT_EQ(FontCharsetOf("microsoft", "cp1251"), FontCharset::Cp1251);
-  EXPECT_EQ(FontCharsetOf("ISO8859", "2"), std::nullopt);
-  EXPECT_EQ(FontCharsetOf("KOI8", "U"), std::nullopt);
+TEST(FontEncoding, CodesStandForThePagesCharactersOrForNone) {
+  using Kind = FontEncoding::Kind;
+  const FontEncoding koi8r{Kind::Page, CodePage::Koi8R};
+  const FontEncoding unicode{Kind::Unicode};
+  EXPECT_EQ(FontCodeToUnicode(koi8r, 0xF6), std::optional<char32_t>(U'Ж'));
+  EXPECT_EQ(FontCodeToUnicode(koi8r, 0x100), std::nullopt);
+  EXPECT_EQ(FontCodeToUnicode({Kind::Page, CodePage::Windows1251}, 0x98), std::nullopt);
+  EXPECT_EQ(FontCodeToUnicode({Kind::Page, CodePage::UsAscii}, 0x80), std::nullopt);
+  EXPECT_EQ(FontCodeToUnicode(unicode, 0x416), std::optional<char32_t>(U'Ж'));
+  EXPECT_EQ(FontCodeToUnicode(unicode, 0xD800), std::nullopt);
+  EXPECT_EQ(FontCodeToUnicode(unicode, 0x110000), std::nullopt);
+  EXPECT_EQ(FontCodeToUnicode({Kind::OwnCodes}, 0x41), std::nullopt);
 }
 
 // ---- placement --------------------------------------------------------------
@@ -134,10 +122,81 @@ TEST(PlaceFont, TheFirstGlyphOfACharacterWinsAndIndexFontsGoByPosition) {
   FontImport result = PlaceFont(font);
   EXPECT_EQ(PictureOfDots(result.glyphs['B'], 3, 3), "#..\n...\n...");
 
-  font.byIndex = true;
+  font.ownPage = CodePage::None;
+  font.whyOwnCodes = "в шрифте не указана кодировка";
+  font.glyphs[0].codes = {0};
+  font.glyphs[1].codes = {1};
   result = PlaceFont(font);
   EXPECT_EQ(PictureOfDots(result.glyphs[1], 3, 3), "..#\n...\n...");
   EXPECT_EQ(result.missingCodes, 254);
+  EXPECT_EQ(result.codePage, CodePage::None);
+  EXPECT_EQ(FontImportNotes(result),
+            "кодов без символа: 254; в шрифте не указана кодировка: глиф кода n шрифта стоит на "
+            "коде n, кодовая страница none");
+}
+
+// A KOI8-R font of Ж (0xF6), ─ (0x80) and A, and the same in Unicode.
+BitmapFont Koi8rFont(bool unicode) {
+  BitmapFont font;
+  font.cellWidth = 3;
+  font.cellHeight = 3;
+  font.glyphs.push_back(GlyphOf({U'Ж'}, 0, 0, {"#.#", ".#.", "#.#"}));
+  font.glyphs.push_back(GlyphOf({U'─'}, 0, 0, {"...", "###", "..."}));
+  font.glyphs.push_back(GlyphOf({U'A'}, 0, 0, {".#.", "###", "#.#"}));
+  if (unicode) {
+    for (FontGlyph& glyph : font.glyphs) glyph.codes = {glyph.characters[0]};
+  } else {
+    font.ownPage = CodePage::Koi8R;
+    font.glyphs[0].codes = {0xF6};
+    font.glyphs[1].codes = {0x80};
+    font.glyphs[2].codes = {0x41};
+  }
+  return font;
+}
+
+TEST(PlaceFont, GlyphsGoToTheirCharactersCodesInTheSetsPageOrToTheFontsOwnCodes) {
+  const struct {
+    const char* name;
+    bool unicodeFont;
+    ImportCodes codes;
+    CodePage page;              // the set's after the import
+    std::vector<int> zheDashA;  // the codes Ж, ─ and A land on; -1 for none
+    int missing;
+  } rows[] = {
+      {"Windows-1251", false, {}, CodePage::Windows1251, {0xC6, -1, 'A'}, 255 - 2},
+      {"cp866", false, {CodePage::Cp866}, CodePage::Cp866, {0x86, 0xC4, 'A'}, 256 - 3},
+      {"cp866 from Unicode", true, {CodePage::Cp866}, CodePage::Cp866, {0x86, 0xC4, 'A'}, 253},
+      {"the font's own", false, {CodePage::Cp866, true}, CodePage::Koi8R, {0xF6, 0x80, 'A'}, 253},
+      {"us-ascii", false, {CodePage::UsAscii}, CodePage::UsAscii, {-1, -1, 'A'}, 128 - 1},
+      // Codes of page none stand for no character: the font's codes are taken.
+      {"none", false, {CodePage::None}, CodePage::None, {0xF6, 0x80, 'A'}, 253},
+      {"none from Unicode", true, {CodePage::None}, CodePage::None, {-1, -1, 'A'}, 255},
+  };
+  for (const auto& row : rows) {
+    const FontImport result = PlaceFont(Koi8rFont(row.unicodeFont), row.codes);
+    ASSERT_TRUE(result.accepted) << row.name << ": " << result.message;
+    EXPECT_EQ(result.codePage, row.page) << row.name;
+    EXPECT_EQ(result.missingCodes, row.missing) << row.name;
+    EXPECT_TRUE(result.whyOwnCodes.empty()) << row.name;
+    const char* pictures[] = {"#.#\n.#.\n#.#", "...\n###\n...", ".#.\n###\n#.#"};
+    int lit = 0;
+    for (int code = 0; code < kMaxGlyphs; ++code)
+      lit += PictureOfDots(result.glyphs[code], 3, 3) != "...\n...\n...";
+    EXPECT_EQ(lit, std::count_if(row.zheDashA.begin(), row.zheDashA.end(),
+                                 [](int code) { return code >= 0; }))
+        << row.name;
+    for (size_t i = 0; i < 3; ++i) {
+      if (row.zheDashA[i] < 0) continue;
+      EXPECT_EQ(PictureOfDots(result.glyphs[row.zheDashA[i]], 3, 3), pictures[i])
+          << row.name << " " << i;
+    }
+  }
+}
+
+TEST(PlaceFont, AFontInUnicodeHasNoPageOfItsOwnToTake) {
+  const FontImport result = PlaceFont(Koi8rFont(true), {CodePage::Windows1251, true});
+  EXPECT_FALSE(result.accepted);
+  EXPECT_EQ(result.message, "шрифт в Unicode: своей кодовой страницы у него нет");
 }
 
 TEST(PlaceFont, CellsOutsideTheMatrixAreRefusedWithTheirSize) {
@@ -158,13 +217,14 @@ TEST(PlaceFont, CellsOutsideTheMatrixAreRefusedWithTheirSize) {
   }
 }
 
-TEST(PlaceFont, ApplyingTakesSizesCountAndDotsOnly) {
+TEST(PlaceFont, ApplyingTakesSizesCountPageAndDotsOnly) {
   BitmapFont font;
   font.cellWidth = 3;
   font.cellHeight = 4;
   font.glyphs.push_back(GlyphOf({U'x'}, 0, 0, {"#.#", ".#.", "#.#", "..."}));
-  const FontImport result = PlaceFont(font);
+  const FontImport result = PlaceFont(font, {CodePage::Cp866});
   Workspace ws;
+  ws.font.Codes = CodePage::Koi8R;
   ws.font.KS = 10;
   ws.edit.CurrentGlyph = 3;
   ws.font.GlyphSet[200][15][15] = 1;
@@ -173,6 +233,7 @@ TEST(PlaceFont, ApplyingTakesSizesCountAndDotsOnly) {
   expected.font.X = 3;
   expected.font.Y = 4;
   expected.font.KS = 256;
+  expected.font.Codes = CodePage::Cp866;
   expected.font.GlyphSet = result.glyphs;
   EXPECT_TRUE(ws == expected);
   EXPECT_EQ(ws.font.GlyphSet[200][15][15], 0);
@@ -242,7 +303,7 @@ TEST(PsfFile, Psf1With512GlyphsAndATableOfSeveralCodesPerGlyph) {
   const PsfReadResult psf = ReadPsfFont(Psf1Of512());
   ASSERT_TRUE(psf.ok) << psf.error;
   EXPECT_EQ(psf.font.glyphs.size(), 512u);
-  EXPECT_FALSE(psf.font.byIndex);
+  EXPECT_EQ(psf.font.ownPage, std::nullopt);
   EXPECT_EQ(psf.font.glyphs[300].characters, (std::vector<char32_t>{0x0416, 0x0436}));
   const FontImport set = PlaceFont(psf.font);
   ASSERT_TRUE(set.accepted);
@@ -260,7 +321,7 @@ TEST(PsfFile, Psf1With512GlyphsAndATableOfSeveralCodesPerGlyph) {
 TEST(PsfFile, Psf2WithoutATableGoesByIndexAndKeepsWideRows) {
   const PsfReadResult psf = ReadPsfFont(Psf2Of(10, 4, 3));
   ASSERT_TRUE(psf.ok) << psf.error;
-  EXPECT_TRUE(psf.font.byIndex);
+  EXPECT_EQ(psf.font.ownPage, CodePage::None);
   const FontImport set = PlaceFont(psf.font);
   EXPECT_EQ(PictureOfDots(set.glyphs[1], 10, 4), "##########\n##########\n##########\n##########");
   EXPECT_EQ(PictureOfDots(set.glyphs[2], 10, 4), "..........\n..........\n..........\n..........");

@@ -137,20 +137,84 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   EXPECT_EQ(messagesAtRepaint, std::vector<size_t>{0});
 }
 
-TEST_F(FontFiles, APsfWithoutATableGoesByIndexAndACleanImportTellsNothing) {
+TEST_F(FontFiles, APsfWithoutATableGoesByIndexUnderPageNoneAndSaysSo) {
   MakeSet();
+  ws.font.Codes = CodePage::Cp866;
   WriteBytes(dir + "/a.psf", Psf1WithLetterA());
   platform.openAnswers.push_back(dir + "/a.psf");
 
   editor.ImportFont();
 
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_TRUE(platform.messages.empty());
+  // Nothing is asked: the font has no page to take.
+  EXPECT_TRUE(platform.importPageQuestions.empty());
+  EXPECT_EQ(platform.messages,
+            std::vector<std::string>{"в шрифте PSF нет таблицы Unicode: глиф кода n шрифта стоит "
+                                     "на коде n, кодовая страница none"});
+  EXPECT_EQ(ws.font.Codes, CodePage::None);
   EXPECT_EQ(ws.font.X, 8);
   EXPECT_EQ(ws.font.Y, 8);
   EXPECT_EQ(ws.font.KS, 256);
   EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['A'], 8, 8),
             "...##...\n..#..#..\n.#....#.\n.#....#.\n.######.\n.#....#.\n.#....#.\n........");
+}
+
+// The glyph Ж of a KOI8-R font at its code 0xF6, filling a 5 x 7 cell.
+std::string Koi8rZheBdf() {
+  std::string bdf = OneGlyphBdf(5, 7);
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"ISO10646-1", "KOI8-R"},
+                                 {"\"ISO10646\"", "\"KOI8\""},
+                                 {"ENCODING \"1\"", "ENCODING \"R\""},
+                                 {"ENCODING 65", "ENCODING 246"}})
+    bdf.replace(bdf.find(from), from.size(), to);
+  return bdf;
+}
+
+// A font whose own page differs from the set's asks which to take; one of the
+// set's page, or in Unicode, does not.
+TEST_F(FontFiles, TheFontsOwnPageIsOfferedWhenItIsNotTheSets) {
+  const std::string koi8r = dir + "/koi8r.bdf";
+  const std::string unicode = dir + "/unicode.bdf";
+  WriteBytes(koi8r, Koi8rZheBdf());
+  WriteBytes(unicode, OneGlyphBdf(5, 7));
+  using Answer = Platform::ImportPage;
+  const struct {
+    const char* name;
+    std::string path;
+    CodePage setPage;
+    std::optional<Answer> answer;  // nullopt: not asked
+    CodePage page;                 // the set's after
+    int code;                      // where the glyph lands; -1: nothing imported
+  } rows[] = {
+      {"font's page", koi8r, CodePage::Cp866, Answer::Font, CodePage::Koi8R, 0xF6},
+      {"set's page", koi8r, CodePage::Cp866, Answer::Set, CodePage::Cp866, 0x86},
+      {"cancelled", koi8r, CodePage::Cp866, Answer::Cancel, CodePage::Cp866, -1},
+      {"the same page", koi8r, CodePage::Koi8R, std::nullopt, CodePage::Koi8R, 0xF6},
+      {"Unicode", unicode, CodePage::Cp866, std::nullopt, CodePage::Cp866, 'A'},
+  };
+  for (const auto& row : rows) {
+    MakeSet();
+    ws.font.Codes = row.setPage;
+    const Workspace before = ws;
+    platform.importPageQuestions.clear();
+    platform.openAnswers.push_back(row.path);
+    if (row.answer) platform.importPageAnswers.push_back(*row.answer);
+    editor.ImportFont();
+    EXPECT_TRUE(platform.errors.empty()) << row.name;
+    using Question = ScriptedPlatform::ImportPageQuestion;
+    std::vector<Question> asked;
+    if (row.answer) asked.push_back({CodePage::Koi8R, row.setPage});
+    EXPECT_EQ(platform.importPageQuestions, asked) << row.name;
+    EXPECT_EQ(ws.font.Codes, row.page) << row.name;
+    if (row.code < 0) {
+      EXPECT_EQ(WorkspaceDifference(ws, before), "") << row.name;
+      continue;
+    }
+    EXPECT_EQ(ws.font.X, 5) << row.name;
+    EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[row.code], 5, 7),
+              "#####\n#####\n#####\n#####\n#####\n#####\n#####")
+        << row.name;
+  }
 }
 
 // Each row leaves the Workspace exactly as it was and names the file.

@@ -156,26 +156,127 @@ TEST(FontImport, BdfGlyphsSitOnTheBaselineAndOverhangIsDropped) {
   EXPECT_EQ(font.missingCodes, 251);
 }
 
-TEST(FontImport, EightBitRegistriesMapThroughTheirTables) {
-  struct Row {
+TEST(FontImport, RegistriesMapThroughUnicodeIntoTheSetsPageOrKeepTheFontsCodes) {
+  const CodePage w1251 = CodePage::Windows1251;
+  const struct {
     const char* registry;
     const char* encoding;
     int fontCode;
-    int setCode;
-  } rows[] = {{"KOI8", "R", 0xF6, 0xC6},
-              {"ISO8859", "5", 0xB6, 0xC6},
-              {"ISO8859", "1", 0xE9, 'e'},  // é has no code in Windows-1251
-              {"microsoft", "cp1251", 0xC6, 0xC6}};
-  for (const Row& row : rows) {
-    const FontImport font =
-        ImportFontBytes(OneGlyphBdf(3, 4, row.registry, row.encoding, row.fontCode), "x.bdf");
-    ASSERT_TRUE(font.accepted) << row.registry << ": " << font.message;
-    if (row.setCode == 'e') {
-      EXPECT_EQ(font.missingCodes, 255) << row.registry;
+    ImportCodes codes;
+    int setCode;  // -1: the glyph has no code in the set's page
+    CodePage page;
+  } rows[] = {
+      {"KOI8", "R", 0xF6, {}, 0xC6, w1251},
+      {"ISO8859", "5", 0xB6, {}, 0xC6, w1251},
+      {"ISO8859", "1", 0xE9, {}, -1, w1251},  // é has no code in Windows-1251
+      {"microsoft", "cp1251", 0xC6, {}, 0xC6, w1251},
+      {"ISO8859", "2", 0xA3, {CodePage::Windows1250}, 0xA3, CodePage::Windows1250},  // Ł
+      {"ISO-8859", "2", 0xA3, {CodePage::Iso8859_2}, 0xA3, CodePage::Iso8859_2},
+      {"ISO8859", "2", 0xA3, {}, -1, w1251},
+      {"KOI8", "U", 0xA4, {}, 0xBA, w1251},                              // є
+      {"IBM", "CP866", 0x80, {CodePage::Koi8R}, 0xE1, CodePage::Koi8R},  // А
+      {"US-ASCII", "", 'A', {CodePage::Cp437}, 'A', CodePage::Cp437},
+      {"ISO646.1991", "IRV", 'A', {}, 'A', w1251},
+      {"ISO10646", "1", 0x416, {CodePage::Cp866}, 0x86, CodePage::Cp866},
+      {"ISO10646", "1", 0x416, {CodePage::None}, -1, CodePage::None},
+      {"ISO10646", "1", 0xC6, {CodePage::None}, 0xC6, CodePage::None},
+      // The font's own codes and page.
+      {"KOI8", "R", 0xF6, {w1251, true}, 0xF6, CodePage::Koi8R},
+      {"microsoft", "cp1252", 0x80, {CodePage::Cp866, true}, 0x80, CodePage::Windows1252},
+      {"FontSpecific", "0", 0xF6, {}, 0xF6, CodePage::None},
+      {"Adobe", "FontSpecific", 0x41, {CodePage::Cp866, true}, 0x41, CodePage::None},
+  };
+  for (const auto& row : rows) {
+    const std::string name = std::string(row.registry) + "-" + row.encoding;
+    const FontImport font = ImportFontBytes(
+        OneGlyphBdf(3, 4, row.registry, row.encoding, row.fontCode), "x.bdf", {}, row.codes);
+    ASSERT_TRUE(font.accepted) << name << ": " << font.message;
+    EXPECT_EQ(font.codePage, row.page) << name;
+    int codesOfPage = 0;
+    for (int code = 0; code < 256; ++code)
+      codesOfPage += row.page == CodePage::None || CodeToUnicode(row.page, code).has_value();
+    EXPECT_EQ(font.missingCodes, codesOfPage - (row.setCode >= 0)) << name;
+    if (row.setCode >= 0) {
+      EXPECT_EQ(PictureOfDots(font.glyphs[row.setCode], 3, 4), "###\n###\n...\n###") << name;
+    }
+    const bool ownCodes = std::string_view(row.registry) == "FontSpecific" ||
+                          std::string_view(row.encoding) == "FontSpecific";
+    EXPECT_EQ(FontImportNotes(font).find("«" + name + "» своя") != std::string::npos, ownCodes)
+        << name << ": " << FontImportNotes(font);
+  }
+  EXPECT_EQ(ImportFontBytes(OneGlyphBdf(3, 4), "u.bdf", {}, {w1251, true}).message,
+            "u.bdf: шрифт в Unicode: своей кодовой страницы у него нет");
+}
+
+// ProFont and Proggy name no registry: their codes are taken as they are.
+TEST(FontImport, AFontWithoutARegistryKeepsItsCodesUnderPageNone) {
+  std::string bdf = OneGlyphBdf(3, 4, "X", "Y", 0xF6);
+  bdf.replace(bdf.find("STARTPROPERTIES 4"), 17, "STARTPROPERTIES 2");
+  bdf.erase(bdf.find("CHARSET_REGISTRY"), bdf.find("ENDPROPERTIES") - bdf.find("CHARSET_REGISTRY"));
+  const std::string dir = TestDirectory();
+  WriteBytes(dir + "/a.bdf", bdf);
+  ASSERT_EQ(RunCommand(std::string(RASTRION_BDFTOPCF) + " -o " + dir + "/a.pcf " + dir + "/a.bdf"),
+            0);
+  for (const std::string& name : {std::string("a.bdf"), std::string("a.pcf")}) {
+    for (const ImportCodes& codes : {ImportCodes{}, ImportCodes{CodePage::Cp866, true}}) {
+      const FontImport font = ImportFontFile(dir + "/" + name, {}, codes);
+      ASSERT_TRUE(font.accepted) << name << ": " << font.message;
+      EXPECT_EQ(font.codePage, CodePage::None) << name;
+      EXPECT_EQ(PictureOfDots(font.glyphs[0xF6], 3, 4), "###\n###\n...\n###") << name;
+      EXPECT_EQ(FontImportNotes(font),
+                "кодов без символа: 255; в шрифте не указана кодировка: глиф кода n шрифта стоит "
+                "на коде n, кодовая страница none")
+          << name;
+    }
+  }
+}
+
+// A cell widened by a glyph beyond the set's page: 'A' is 6 x 10 with an
+// advance of 7, and U+2103 (or Ж in the second font) is 40 dots wide.
+std::string WideOutsiderBdf(int wideCode) {
+  std::string bdf =
+      "STARTFONT 2.1\nFONT -Test-Wide-Medium-R-Normal--12-120-72-72-P-70-ISO10646-1\n"
+      "SIZE 12 72 72\nFONTBOUNDINGBOX 40 12 0 -2\nSTARTPROPERTIES 4\nFONT_ASCENT 10\n"
+      "FONT_DESCENT 2\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n"
+      "CHARS 2\nSTARTCHAR A\nENCODING 65\nSWIDTH 583 0\nDWIDTH 7 0\nBBX 6 10 0 -2\nBITMAP\n";
+  for (int r = 0; r < 10; ++r) bdf += r == 0 || r == 9 ? "FC\n" : "84\n";
+  bdf += "ENDCHAR\nSTARTCHAR wide\nENCODING " + std::to_string(wideCode) +
+         "\nSWIDTH 3333 0\nDWIDTH 40 0\nBBX 40 3 0 0\nBITMAP\n";
+  for (int r = 0; r < 3; ++r) bdf += "FFFFFFFFFF\n";
+  return bdf + "ENDCHAR\nENDFONT\n";
+}
+
+TEST(FontImport, ACellTooLargeOnlyForGlyphsOutsideThePageComesFromTheGlyphsPlaced) {
+  const std::string dir = TestDirectory();
+  for (const int wideCode : {0x2103, 0x416}) {
+    const std::string bdf = dir + "/wide" + std::to_string(wideCode) + ".bdf";
+    const std::string pcf = dir + "/wide" + std::to_string(wideCode) + ".pcf";
+    WriteBytes(bdf, WideOutsiderBdf(wideCode));
+    ASSERT_EQ(RunCommand(std::string(RASTRION_BDFTOPCF) + " -o " + pcf + " " + bdf), 0);
+    const FontImport fromBdf = ImportFontFile(bdf);
+    const FontImport fromPcf = ImportFontFile(pcf);
+    if (wideCode == 0x416) {
+      // Ж is in the page: the cell stays too large, refused with its size.
+      EXPECT_EQ(fromBdf.message, bdf + ": шрифт 40x12: больше 32x32");
+      EXPECT_EQ(fromPcf.message, pcf + ": шрифт 40x12: больше 32x32");
       continue;
     }
-    EXPECT_EQ(PictureOfDots(font.glyphs[row.setCode], 3, 4), "###\n###\n...\n###") << row.registry;
-    EXPECT_EQ(font.missingCodes, 254) << row.registry;
+    // The BDF's cell is the box of A: its advance, its ten rows and the
+    // baseline two rows above its bottom.
+    ASSERT_TRUE(fromBdf.accepted) << fromBdf.message;
+    EXPECT_EQ(fromBdf.X, 7);
+    EXPECT_EQ(fromBdf.Y, 10);
+    EXPECT_EQ(fromBdf.metrics.Ascent, 8);
+    EXPECT_EQ(fromBdf.FittingStrikeSizes(), std::vector<int>{12});
+    const std::string a =
+        "######.\n#....#.\n#....#.\n#....#.\n#....#.\n#....#.\n#....#.\n#....#.\n"
+        "#....#.\n######.";
+    EXPECT_EQ(PictureOfDots(fromBdf.glyphs['A'], 7, 10), a);
+    // The PCF's cell keeps the font's ascent and descent and takes A's advance.
+    ASSERT_TRUE(fromPcf.accepted) << fromPcf.message;
+    EXPECT_EQ(fromPcf.X, 7);
+    EXPECT_EQ(fromPcf.Y, 12);
+    EXPECT_EQ(PictureOfDots(fromPcf.glyphs['A'], 7, 12), ".......\n.......\n" + a);
   }
 }
 
@@ -198,10 +299,21 @@ TEST(FontImport, RefusalsNameTheFileAndTheReason) {
   } rows[] = {
       {"big.bdf", OneGlyphBdf(40, 48), {}, "big.bdf: шрифт 40x48: больше 32x32"},
       {"small.bdf", OneGlyphBdf(2, 8), {}, "small.bdf: шрифт 2x8: меньше 3x3"},
-      {"latin2.bdf",
-       OneGlyphBdf(5, 7, "ISO8859", "2"),
+      {"latin3.bdf",
+       OneGlyphBdf(5, 7, "ISO8859", "3"),
        {},
-       "latin2.bdf: кодировка «ISO8859-2» не поддерживается"},
+       "latin3.bdf: кодировка «ISO8859-3» не поддерживается"},
+      {"jis.bdf",
+       OneGlyphBdf(5, 7, "JISX0208.1983", "0"),
+       {},
+       "jis.bdf: кодировка «JISX0208.1983-0» не поддерживается"},
+      {"nochars.bdf",
+       [] {
+         std::string bdf = OneGlyphBdf(5, 7);
+         return bdf.erase(bdf.find("CHARS 1\n"), 8);
+       }(),
+       {},
+       "nochars.bdf: нет строки CHARS"},
       {"text.bdf", "hello\n", {}, "text.bdf: не шрифт BDF, PCF, OTB или PSF"},
       {"empty.psf", "", {}, "empty.psf: файл пуст"},
       {"bad.psf.gz",
