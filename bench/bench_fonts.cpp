@@ -1,5 +1,5 @@
 // Bitmap fonts on the largest set: importing a 256-glyph 16 x 16 font of
-// each kind, and the BDF and Adafruit GFX exports.
+// each kind and through each code page, and the BDF and Adafruit GFX exports.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -83,6 +83,22 @@ void BM_ImportFont(benchmark::State& state) {
   }
 }
 
+// A BDF of the page's characters (the export of a set of that page) placed
+// through the page; code page none is a font of its own codes.
+void BM_ImportFontThroughPage(benchmark::State& state) {
+  const CodePage page = CodePages()[static_cast<size_t>(state.range(0))];
+  Workspace ws = LargestSet();
+  ws.font.Codes = page;
+  const std::string bytes = WriteBdfFile(ws.font, "Bench");
+  state.SetLabel(CodePageName(page));
+  for (auto _ : state) {
+    const FontImport import = ImportFontBytes(bytes, "bench", std::nullopt, {page});
+    if (!import.accepted || import.codePage != page) state.SkipWithError(import.message.c_str());
+    ApplyFontImport(ws.font, import);
+    benchmark::ClobberMemory();
+  }
+}
+
 void BM_WriteBdfFile(benchmark::State& state) {
   const Workspace ws = LargestSet();
   for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws.font, "Bench"));
@@ -96,5 +112,8 @@ void BM_WriteGfxFont(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kPsf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportFontThroughPage)
+    ->DenseRange(0, static_cast<int>(CodePages().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteBdfFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteGfxFont)->Unit(benchmark::kMicrosecond);

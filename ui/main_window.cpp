@@ -242,8 +242,9 @@ void MainWindow::Refresh(const Change& change) {
     m_grid->PaintCell(facts.oneGridCell->column, facts.oneGridCell->row);
   if (gridDrawn || facts.metrics || facts.session) ShowMetrics();
 
-  // The browse window's character column shows the codes' page.
-  const bool browseDrawn = startOver || rowChosen || facts.codePage;
+  // The browse window's character column shows the codes' page; before any
+  // set there is no browse window to show.
+  const bool browseDrawn = startOver || rowChosen || (facts.codePage && m_editor.setAvailable());
   if (browseDrawn) m_browse->Draw();
   if (facts.codePage || anew) ShowCodePage();
   if (startOver) m_table->Draw();

@@ -137,4 +137,12 @@ TEST_F(CodePageMenu, AChosenPageIsOneStepAndTheBrowseColumnShowsIt) {
   EXPECT_FALSE(PageAction(CodePage::Cp866)->isChecked());
 }
 
+// Before any set the browse window stays blank, as every other command leaves it.
+TEST_F(CodePageMenu, APageChosenBeforeAnySetDrawsNoBrowseWindow) {
+  const QImage blank = std::as_const(*main->m_browse).Picture().Image();
+  PageAction(CodePage::Koi8R)->trigger();
+  EXPECT_EQ(ws.font.Codes, CodePage::Koi8R);
+  EXPECT_TRUE(std::as_const(*main->m_browse).Picture().Image() == blank);
+}
+
 }  // namespace
