@@ -8,8 +8,11 @@
 #include <string>
 
 #include "bdf_file.h"
+#include "bench_app.h"
+#include "font_render.h"
 #include "font_import.h"
 #include "gfx_font.h"
+#include "u8g2_font.h"
 #include "workspace.h"
 #include "workspace_compare.h"
 
@@ -99,6 +102,22 @@ void BM_ImportFontThroughPage(benchmark::State& state) {
   }
 }
 
+// 256 glyphs of 16 x 16 and 32 x 32: random dots (/0), the worst case of
+// run lengths, and DejaVu Sans filled at 13 and 26 pixels (/1), as a font is.
+void BM_WriteU8g2Font(benchmark::State& state) {
+  Workspace ws = LargestSet();
+  ws.font.X = ws.font.Y = static_cast<int>(state.range(0));
+  if (state.range(1) == 1) {
+    BenchApp();
+    ChosenFont face;
+    face.face = "DejaVu Sans";
+    face.pixelSize = ws.font.X * 13 / 16;
+    RenderFontIntoGlyphSet(ws.font, face, FillOptions{});
+  }
+  state.SetLabel(state.range(1) == 1 ? "DejaVu Sans" : "random dots");
+  for (auto _ : state) benchmark::DoNotOptimize(WriteU8g2Font(ws.font, "bench", "bench", false));
+}
+
 void BM_WriteBdfFile(benchmark::State& state) {
   const Workspace ws = LargestSet();
   for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws.font, "Bench"));
@@ -114,6 +133,9 @@ void BM_WriteGfxFont(benchmark::State& state) {
 BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kPsf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportFontThroughPage)
     ->DenseRange(0, static_cast<int>(CodePages().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteU8g2Font)
+    ->ArgsProduct({{16, 32}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteBdfFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteGfxFont)->Unit(benchmark::kMicrosecond);

@@ -47,9 +47,10 @@ enum class ValueOption {
   Comments,
   Codes,
   Range,
-  CodePage
+  CodePage,
+  Encoding
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::CodePage) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Encoding) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -75,6 +76,7 @@ constexpr OptionName kValueOptions[] = {
     {"--codes", ValueOption::Codes},
     {"--range", ValueOption::Range},
     {"--codepage", ValueOption::CodePage},
+    {"--encoding", ValueOption::Encoding},
 };
 
 // The options without a value.
@@ -229,14 +231,17 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   }
   if (has(ValueOption::Format)) {
     const std::string& text = *raw.Of(ValueOption::Format);
-    if (text != "gfx" && text != "max7219" && text != "hd44780")
-      return "--format: " + Quoted(text) + " is not a format (gfx, max7219, hd44780)";
+    if (text != "gfx" && text != "max7219" && text != "hd44780" && text != "u8g2")
+      return "--format: " + Quoted(text) + " is not a format (gfx, max7219, hd44780, u8g2)";
+    const OutputFormat format = text == "gfx"       ? OutputFormat::Gfx
+                                : text == "max7219" ? OutputFormat::Max7219
+                                : text == "u8g2"    ? OutputFormat::U8g2
+                                                    : OutputFormat::Hd44780;
+    const OutputFormatRow& row = OutputFormatRowOf(format);
     if (std::none_of(request.outputs.begin(), request.outputs.end(),
-                     [](const std::string& o) { return FileKindOf(o) == FileKind::CHeader; }))
-      return "--format " + text + " needs a .h output";
-    request.headerFormat = text == "gfx"       ? OutputFormat::Gfx
-                           : text == "max7219" ? OutputFormat::Max7219
-                                               : OutputFormat::Hd44780;
+                     [&](const std::string& o) { return FileKindOf(o) == row.kind; }))
+      return "--format " + text + " needs a " + row.extension + " output";
+    request.headerFormat = format;
   }
   // A companion (a C source's header) is never also an output of its own.
   for (const std::string& output : request.outputs)
@@ -276,7 +281,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
           const OutputFormatRow* row = OutputFormatOfName(o, request.headerFormat);
           return row && row->takesRange;
         }))
-      return "--range goes with a C array, GFX or MAX7219 output only";
+      return "--range goes with a C array, GFX, MAX7219 or u8g2 output only";
     request.range = CodeRange{*first, *last};
   }
   if (has(ValueOption::CodePage)) {
@@ -294,6 +299,14 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     } else {
       request.codePage = *page;
     }
+  }
+  if (has(ValueOption::Encoding)) {
+    const std::string& text = *raw.Of(ValueOption::Encoding);
+    if (text != "unicode" && text != "codes")
+      return "--encoding: " + Quoted(text) + " is neither unicode nor codes";
+    if (request.headerFormat != OutputFormat::U8g2)
+      return "--encoding goes with --format u8g2 only";
+    request.setCodes = text == "codes";
   }
   if (has(ValueOption::Comments)) {
     const std::string& text = *raw.Of(ValueOption::Comments);
@@ -453,11 +466,15 @@ Output:
                         NAMEBitmaps, NAMEGlyphs) instead of the C array
   --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED
                         matrices), for sets of at most 8 rows
+  --format u8g2         write the .c as a u8g2 font (const uint8_t NAME[]
+                        U8G2_FONT_SECTION), each glyph under the Unicode
+                        character it stands for, and NAME.h declaring it
+  --encoding codes      with u8g2: each glyph under its code instead
   --format hd44780      write the .h as custom characters of an HD44780 LCD
                         (createChar), for sets of 5x8 (eight) or 5x10 (four)
   --codes LIST          with hd44780: the glyphs to take, in order, as codes
                         separated by commas (65,0xC6); default 0, 1, ...
-  --range FIRST-LAST    the codes a C array, GFX or MAX7219 output holds
+  --range FIRST-LAST    the codes a C array, GFX, MAX7219 or u8g2 output holds
                         (32-126, 0x20-0xFF); default the whole set
   --codepage NAME       what the codes stand for: with --font the page whose
                         characters are rendered, with FONT the page its glyphs

@@ -45,11 +45,12 @@ struct ConvertRequest {
   std::optional<CodeRange> range;      // --range, for .h and .c outputs
   std::optional<CodePage> codePage;    // --codepage
   bool fontsOwnPage = false;           // --codepage font
+  bool setCodes = false;               // --encoding codes, for --format u8g2
   std::optional<std::string> preview;  // UTF-8, as typed
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input
-  // What a .h output is: the C array, or with --format an Adafruit GFX font
-  // or a MAX7219 font table.
+  // What a .h or .c output is: the C array, or with --format an Adafruit
+  // GFX font, a MAX7219 font table, HD44780 characters or a u8g2 font.
   OutputFormat headerFormat = OutputFormat::CArrayHeader;
 };
 

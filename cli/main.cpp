@@ -65,6 +65,7 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
   options.utf8Comments = request.utf8Comments;
   options.codes = request.codes;
   options.range = request.range;
+  options.setCodes = request.setCodes;
   return options;
 }
 

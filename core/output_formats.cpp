@@ -9,6 +9,7 @@
 #include "hex_file.h"
 #include "max7219_font.h"
 #include "set_file.h"
+#include "u8g2_font.h"
 
 // lupdate reads the shown names through Qt's marker; core has no Qt, so the
 // marker is defined here as what it is, the text itself.
@@ -101,6 +102,25 @@ constexpr OutputFormatRow kFormats[] = {
          },
      .unfit = [](const Font& font,
                  const OutputOptions& options) { return Hd44780Unfit(font, options.codes); }},
+    {.format = OutputFormat::U8g2,
+     .kind = FileKind::CSource,
+     .extension = ".c",
+     .shownName = "u8g2",
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteU8g2Font(font, options.name, options.program, options.setCodes,
+                                options.utf8Comments, options.range);
+         },
+     .unfit =
+         [](const Font& font, const OutputOptions& options) {
+           return U8g2Unfit(font, options.setCodes, options.range);
+         },
+     .companionExtension = ".h",
+     .writeCompanion =
+         [](const Font&, const OutputOptions& options) {
+           return WriteU8g2Declaration(options.name, options.program);
+         },
+     .takesRange = true},
 };
 
 }  // namespace
@@ -113,11 +133,12 @@ const OutputFormatRow& OutputFormatRowOf(OutputFormat format) {
   return kFormats[0];
 }
 
-const OutputFormatRow* OutputFormatOfName(std::string_view path, OutputFormat headerFormat) {
+const OutputFormatRow* OutputFormatOfName(std::string_view path, OutputFormat chosen) {
   const std::optional<FileKind> kind = FileKindOf(path);
   // A packed name would hold unpacked bytes.
   if (!kind || path.ends_with(".gz") || path.ends_with(".GZ")) return nullptr;
-  if (*kind == FileKind::CHeader) return &OutputFormatRowOf(headerFormat);
+  if (const OutputFormatRow& row = OutputFormatRowOf(chosen); row.kind == *kind) return &row;
+  if (*kind == FileKind::CHeader) return &OutputFormatRowOf(OutputFormat::CArrayHeader);
   for (const OutputFormatRow& row : kFormats)
     if (row.kind == *kind) return &row;
   return nullptr;

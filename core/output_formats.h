@@ -22,7 +22,8 @@ enum class OutputFormat {
   CArrayHeader,
   CArraySource,
   Max7219,
-  Hd44780
+  Hd44780,
+  U8g2
 };
 
 // What a writer is told besides the font.
@@ -38,6 +39,8 @@ struct OutputOptions {
   // The codes a GFX font, a C array or a MAX7219 table holds; the whole set
   // when not given. ASSUMPTION: first <= last < KS.
   std::optional<CodeRange> range;
+  // A u8g2 font holds each glyph under its code, not its character.
+  bool setCodes = false;
 };
 
 struct OutputFormatRow {
@@ -63,10 +66,10 @@ std::span<const OutputFormatRow> OutputFormats();
 const OutputFormatRow& OutputFormatRowOf(OutputFormat format);
 // The row an output file's name asks for: nullptr for a name no writer
 // takes (a font kind other than BDF, a packed name, an unknown extension).
-// A ".h" is a C array header unless headerFormat names another (the
-// converter's --format).
+// A ".h" is a C array header and a ".c" a C array source, unless chosen
+// names another of that extension (the converter's --format).
 const OutputFormatRow* OutputFormatOfName(std::string_view path,
-                                          OutputFormat headerFormat = OutputFormat::CArrayHeader);
+                                          OutputFormat chosen = OutputFormat::CArrayHeader);
 
 // Where the companion of an output at path goes (its stem and the
 // companion's extension); empty for a format without one.

@@ -11,6 +11,7 @@
 #include "hex_file.h"
 #include "max7219_font.h"
 #include "set_file.h"
+#include "u8g2_font.h"
 #include "workspace_compare.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 TEST(OutputFormats, ANameAsksForItsRow) {
   const struct {
     const char* name;
-    OutputFormat header;  // what --format makes a .h
+    OutputFormat header;  // what --format makes a .h or .c
     std::optional<OutputFormat> format;
   } rows[] = {
       {"a.sam", OutputFormat::CArrayHeader, OutputFormat::Set},
@@ -31,6 +32,8 @@ TEST(OutputFormats, ANameAsksForItsRow) {
       {"a.h", OutputFormat::Hd44780, OutputFormat::Hd44780},
       {"a.c", OutputFormat::CArrayHeader, OutputFormat::CArraySource},
       {"a.c", OutputFormat::Gfx, OutputFormat::CArraySource},
+      {"a.c", OutputFormat::U8g2, OutputFormat::U8g2},
+      {"a.h", OutputFormat::U8g2, OutputFormat::CArrayHeader},
       {"a.bdf.gz", OutputFormat::CArrayHeader, std::nullopt},
       {"a.pcf", OutputFormat::CArrayHeader, std::nullopt},
       {"a.psf", OutputFormat::CArrayHeader, std::nullopt},
@@ -62,6 +65,7 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
       {OutputFormat::CArraySource, WriteCArray(font, "f", false, by)},
       {OutputFormat::Max7219, WriteMax7219Font(font, "f", by)},
       {OutputFormat::Hd44780, WriteHd44780Font(font, "f", by, {})},
+      {OutputFormat::U8g2, WriteU8g2Font(font, "f", by, false)},
   };
   ASSERT_EQ(std::size(rows), OutputFormats().size()) << "a row without its writer here";
   OutputOptions options;
@@ -70,11 +74,11 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
   for (const auto& row : rows)
     EXPECT_EQ(OutputFormatRowOf(row.format).write(font, options), row.bytes)
         << OutputFormatRowOf(row.format).extension;
-  // The export offers BDF, GFX, the C array, MAX7219 and HD44780, in that order.
+  // The export offers BDF, GFX, the C array, MAX7219, HD44780 and u8g2, in that order.
   std::vector<std::string> offered;
   for (const OutputFormatRow& row : OutputFormats())
     if (row.shownName) offered.push_back(row.extension);
-  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h", ".c"}));
 }
 
 }  // namespace

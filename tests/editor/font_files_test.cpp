@@ -23,6 +23,7 @@
 #include "max7219_font.h"
 #include "scripted_platform.h"
 #include "set_file.h"
+#include "u8g2_font.h"
 #include "workspace_compare.h"
 
 namespace {
@@ -337,6 +338,8 @@ struct ExportRow {
   int filter;
   const char* extension;
   std::string (*bytes)(const Font&, const std::string& name);
+  // The header a C source comes with.
+  std::string (*companion)(const Font&, const std::string& name) = nullptr;
 };
 
 class FontExport : public FontFiles, public ::testing::WithParamInterface<ExportRow> {};
@@ -362,7 +365,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   ASSERT_EQ(platform.saveChoiceRequests.size(), 1u);
   EXPECT_EQ(platform.saveChoiceRequests[0].filters,
             (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c",
-                                      "MAX7219 (MD_MAX72XX)|*.h", "HD44780|*.h"}));
+                                      "MAX7219 (MD_MAX72XX)|*.h", "HD44780|*.h", "u8g2|*.c"}));
   EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "5x7_4_.bdf");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.replaceQuestions.empty());
@@ -373,7 +376,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   const bool source = std::string(GetParam().extension) == ".c";
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), source ? 2 : 1);
   if (source) {
-    EXPECT_EQ(ReadBytes(chosen + ".h"), WriteCArrayDeclarations(ws.font, "my_font", "rastrion"));
+    EXPECT_EQ(ReadBytes(chosen + ".h"), GetParam().companion(ws.font, "my_font"));
   }
   // The editor wrote it, not the converter.
   EXPECT_EQ(ReadBytes(path).find("rastrion-convert"), std::string::npos);
@@ -426,6 +429,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"CArray", 2, ".c",
                                 [](const Font& font, const std::string& name) {
                                   return WriteCArray(font, name, false, "rastrion");
+                                },
+                                [](const Font& font, const std::string& name) {
+                                  return WriteCArrayDeclarations(font, name, "rastrion");
+                                }},
+                      ExportRow{"U8g2", 5, ".c",
+                                [](const Font& font, const std::string& name) {
+                                  return WriteU8g2Font(font, name, "rastrion", false);
+                                },
+                                [](const Font&, const std::string& name) {
+                                  return WriteU8g2Declaration(name, "rastrion");
                                 }},
                       ExportRow{"Max7219", 3, ".h",
                                 [](const Font& font, const std::string& name) {

@@ -1,0 +1,72 @@
+// The converter's u8g2 font: a .c that compiles as C and C++ beside its
+// header and holds U8g2FontBytes exactly, under characters or codes.
+
+#include <gtest/gtest.h>
+
+#include "cli_support.h"
+#include "set_file.h"
+#include "u8g2_font.h"
+
+namespace {
+
+// Prints the array's bytes, one a line, through the declaration only.
+const char kPrintBytes[] =
+    "#include <stdio.h>\n#include \"glyphs.h\"\n"
+    "int main(void) {\n  unsigned long i;\n"
+    "  for (i = 0; i < %s; ++i) printf(\"%%d\\n\", glyphs[i]);\n  return 0;\n}\n";
+
+TEST(ConvertU8g2, TheFontCompilesWithItsHeaderAndHoldsItsBytes) {
+  const std::string dir = FreshTestDirectory();
+  Workspace ws = RandomSet(9, 14, 256, 31);
+  ws.font.Codes = CodePage::Cp866;
+  ws.font.SetAscent(11);
+  for (int g = 0; g < 256; ++g) ws.font.SetWidth(g, 3 + g % 7);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  for (const bool setCodes : {false, true}) {
+    std::vector<std::string> args = {dir + "/in.sam", "-o",      dir + "/glyphs.c", "--format",
+                                     "u8g2",          "--range", "32-255"};
+    if (setCodes) args.insert(args.end(), {"--encoding", "codes"});
+    const ProcessResult convert = RunConverter(args);
+    ASSERT_EQ(convert.status, 0) << convert.err;
+    const std::vector<uint8_t> bytes = U8g2FontBytes(ws.font, setCodes, CodeRange{32, 255});
+    char main[512];
+    std::snprintf(main, sizeof main, kPrintBytes, std::to_string(bytes.size()).c_str());
+    WriteBytes(dir + "/main.c", main);
+    WriteBytes(dir + "/main.cpp", main);
+    const std::string flags = " -Wall -Wextra -Werror -pedantic ";
+    const ProcessResult build = RunShell("cd " + ShellQuoted(dir) + " && cc -std=c99" + flags +
+                                         "-c glyphs.c && cc -std=c99" + flags +
+                                         "main.c glyphs.o -o print_c && c++ -std=c++17" + flags +
+                                         "main.cpp glyphs.o -o print_cxx");
+    ASSERT_EQ(build.status, 0) << build.err;
+    for (const char* program : {"/print_c", "/print_cxx"}) {
+      const ProcessResult printed = RunShell(ShellQuoted(dir + program));
+      ASSERT_EQ(printed.status, 0) << printed.err;
+      std::string expected;
+      for (uint8_t b : bytes) expected += std::to_string(b) + "\n";
+      EXPECT_EQ(printed.out, expected) << program << (setCodes ? " codes" : " characters");
+    }
+    // Cyrillic goes to u8g2's Unicode part, unless the codes are kept.
+    const std::string source = ReadBytes(dir + "/glyphs.c");
+    EXPECT_EQ(source.find("under the Unicode characters") != std::string::npos, !setCodes);
+    EXPECT_NE(source.find("U8G2_FONT_SECTION(\"glyphs\")"), std::string::npos);
+  }
+}
+
+TEST(ConvertU8g2, AGlyphPastItsRecordIsRefusedBeforeAnythingIsWritten) {
+  const std::string dir = FreshTestDirectory();
+  Workspace ws = RandomSet(32, 32, 100, 5);
+  for (int i = 0; i < 32 * 32; ++i)
+    ws.font.GlyphSet[65][i % 32][i / 32] = i % 5 == 1 || i % 5 == 4 ? 1 : 0;
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  const ProcessResult convert =
+      RunConverter({dir + "/in.sam", "-o", dir + "/f.c", "--format", "u8g2"});
+  EXPECT_EQ(convert.status, 2);
+  EXPECT_NE(convert.err.find("f.c: глиф 65 0x41 U+0041 'A' не укладывается в 255 байт глифа u8g2"),
+            std::string::npos)
+      << convert.err;
+  EXPECT_FALSE(FileExists(dir + "/f.c"));
+  EXPECT_FALSE(FileExists(dir + "/f.h"));
+}
+
+}  // namespace

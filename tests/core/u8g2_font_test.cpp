@@ -1,0 +1,238 @@
+// The u8g2 font: a worked example of its bytes, and every glyph of sets of
+// every size read back by a decoder written from the format's description.
+
+#include "u8g2_font.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "glyph_picture.h"
+#include "language.h"
+#include "workspace_compare.h"
+
+namespace {
+
+// ---- a decoder of our own ---------------------------------------------------
+
+class BitReader {
+ public:
+  BitReader(const std::vector<uint8_t>& bytes, size_t from, size_t to)
+      : m_bytes(bytes), m_at(from * 8), m_end(to * 8) {}
+  unsigned Get(int count) {
+    unsigned value = 0;
+    for (int i = 0; i < count; ++i, ++m_at) {
+      if (m_at >= m_end) {
+        overrun = true;
+        return 0;
+      }
+      value |= static_cast<unsigned>(m_bytes[m_at / 8] >> (m_at % 8) & 1) << i;
+    }
+    return value;
+  }
+  int Signed(int count) {
+    return static_cast<int>(Get(count)) - (count > 0 ? 1 << (count - 1) : 0);
+  }
+  bool overrun = false;
+
+ private:
+  const std::vector<uint8_t>& m_bytes;
+  size_t m_at, m_end;
+};
+
+struct DecodedGlyph {
+  int w = 0, h = 0, x = 0, y = 0, advance = 0;
+  std::vector<uint8_t> dots;  // w x h, row by row from the top
+};
+
+struct DecodedFont {
+  std::array<uint8_t, 23> info{};
+  std::map<uint32_t, DecodedGlyph> glyphs;
+  std::string error;
+};
+
+DecodedGlyph DecodeGlyph(const DecodedFont& font, const std::vector<uint8_t>& bytes, size_t from,
+                         size_t to, std::string& error) {
+  BitReader bits(bytes, from, to);
+  DecodedGlyph g;
+  g.w = static_cast<int>(bits.Get(font.info[4]));
+  g.h = static_cast<int>(bits.Get(font.info[5]));
+  g.x = bits.Signed(font.info[6]);
+  g.y = bits.Signed(font.info[7]);
+  g.advance = bits.Signed(font.info[8]);
+  if (g.w > 0) {
+    g.dots.assign(static_cast<size_t>(g.w * g.h), 0);
+    size_t at = 0;
+    while (true) {
+      const unsigned unlit = bits.Get(font.info[2]);
+      const unsigned lit = bits.Get(font.info[3]);
+      do {
+        at += unlit;
+        for (unsigned i = 0; i < lit && at < g.dots.size(); ++i) g.dots[at++] = 1;
+      } while (bits.Get(1) == 1 && !bits.overrun);
+      if (at >= g.dots.size() || bits.overrun) break;
+    }
+    if (at != g.dots.size())
+      error =
+          "runs of " + std::to_string(at) + " dots in a box of " + std::to_string(g.dots.size());
+  }
+  if (bits.overrun) error = "a glyph's bits run past its record";
+  return g;
+}
+
+DecodedFont Decode(const std::vector<uint8_t>& bytes) {
+  DecodedFont font;
+  if (bytes.size() < 23 + 2 + 4 + 2) {
+    font.error = "too short";
+    return font;
+  }
+  std::copy_n(bytes.begin(), 23, font.info.begin());
+  auto word = [&](size_t at) { return static_cast<unsigned>(bytes[at] << 8 | bytes[at + 1]); };
+  size_t at = 23;
+  while (bytes.at(at + 1) != 0) {
+    const size_t size = bytes[at + 1];
+    font.glyphs[bytes[at]] = DecodeGlyph(font, bytes, at + 2, at + size, font.error);
+    at += size;
+  }
+  if (bytes[at] != 0) font.error = "the part of codes 0..255 ends badly";
+  at += 2;
+  if (at - 23 != word(21)) font.error = "the Unicode offset is not where the part starts";
+  if (word(at + 2) != 0xFFFF) font.error = "not a table of one block";
+  at += word(at);
+  while (word(at) != 0) {
+    const size_t size = bytes.at(at + 2);
+    font.glyphs[word(at)] = DecodeGlyph(font, bytes, at + 3, at + size, font.error);
+    at += size;
+  }
+  if (at + 2 != bytes.size()) font.error = "bytes after the end";
+  return font;
+}
+
+// The glyph as a set holds it: its box put back into an X x Y cell.
+DotMatrix CellOf(const DecodedGlyph& g, int ascent) {
+  DotMatrix cell{};
+  for (int j = 0; j < g.h; ++j)
+    for (int i = 0; i < g.w; ++i)
+      if (g.dots[static_cast<size_t>(j * g.w + i)]) {
+        const int row = ascent - 1 - (g.y + g.h - 1 - j);
+        const int column = g.x + i;
+        if (row >= 0 && row < kMaxDots && column >= 0 && column < kMaxDots) cell[column][row] = 1;
+      }
+  return cell;
+}
+
+DotMatrix WithinCell(const DotMatrix& dots, int x, int y) {
+  DotMatrix cell{};
+  for (int c = 0; c < x; ++c)
+    for (int r = 0; r < y; ++r) cell[c][r] = dots[c][r];
+  return cell;
+}
+
+// ---- the worked example -----------------------------------------------------
+
+// A 3 x 3 set, codes 65..66: A is ".#." "#.#" "###", B one dot in the middle.
+// Field bits: w 2 (3), h 2, x 2 (B's 1 needs a sign), y 2, advance 3 (3).
+// A: w 11, h 11, x 0+2 = 01 (bit 0 first), y 01, advance 3+4 = 111; its runs
+// (1,1) (1,1) (1,4), the last too long for two lit bits: (1,3) (0,1). Bits:
+// 11 11 01 01 | 111 10 10 1 | 0 10 11 0 00 | 10 0, bytes AF AF 1A 01.
+// B: w 10, h 10, x 1+2 = 11, y 11, advance 111, runs (0,1): 00 10 0, bytes
+// F5 27. m0 = m1 = 2 is the first of the smallest (m1 = 3 gives as many
+// bytes). The largest box is A's; no 'g' and no '(': their ascent is A's 3.
+TEST(U8g2Font, AWorkedExampleOfTwoGlyphs) {
+  Font font;
+  font.X = 3;
+  font.Y = 3;
+  font.KS = 67;
+  for (auto [c, r] : {std::pair{1, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}})
+    font.GlyphSet['A'][c][r] = 1;
+  font.GlyphSet['B'][1][1] = 1;
+  font.GlyphSet['C'][0][0] = 1;  // outside the range
+  const std::vector<uint8_t> expected = {
+      2,    0,    2,    2,    2,    2,    2, 2, 3, 3, 3,  0,
+      0,    3,    0,    3,    0,    0,    0, 0, 0, 0, 12,  // font information
+      0x41, 0x06, 0xAF, 0xAF, 0x1A, 0x01,                  // A
+      0x42, 0x04, 0xF5, 0x27,                              // B
+      0x00, 0x00,                                          // end of codes 0..255
+      0x00, 0x04, 0xFF, 0xFF,                              // one block
+      0x00, 0x00};                                         // end
+  EXPECT_EQ(U8g2FontBytes(font, false, CodeRange{65, 66}), expected);
+  const std::string source =
+      WriteU8g2Font(font, "tiny", "rastrion", false, false, CodeRange{65, 66});
+  EXPECT_NE(source.find("const uint8_t tiny[41] U8G2_FONT_SECTION(\"tiny\") = {\n"),
+            std::string::npos)
+      << source;
+  EXPECT_NE(source.find("  0x41, 0x06, 0xAF, 0xAF, 0x1A, 0x01,  // 65 0x41 U+0041 'A'\n"),
+            std::string::npos)
+      << source;
+  EXPECT_NE(source.find("  0x00, 0x04, 0xFF, 0xFF,  // Unicode lookup table: one block\n"),
+            std::string::npos);
+}
+
+// ---- every glyph read back --------------------------------------------------
+
+TEST(U8g2Font, EveryGlyphOfEverySizeReadsBackUnderItsCharacter) {
+  const struct {
+    int x, y, ks;
+    CodePage page;
+    bool setCodes;
+    int ascent;  // 0: none of its own
+    bool proportional;
+  } rows[] = {
+      {3, 3, 256, CodePage::Windows1251, false, 0, false},
+      {5, 7, 256, CodePage::Windows1251, false, 6, true},
+      {8, 8, 256, CodePage::Cp866, false, 0, false},
+      {8, 16, 200, CodePage::Koi8R, true, 12, true},
+      {16, 16, 256, CodePage::UsAscii, false, 13, true},
+      {17, 9, 100, CodePage::Iso8859_2, false, 0, false},
+      {32, 32, 256, CodePage::None, false, 25, true},
+  };
+  unsigned seed = 7;
+  for (const auto& row : rows) {
+    Font font;
+    font.X = row.x;
+    font.Y = row.y;
+    font.KS = row.ks;
+    font.Codes = row.page;
+    FillRandomly(font.GlyphSet, ++seed);
+    font.GlyphSet[' '] = {};  // an empty glyph: its advance only
+    if (row.ascent) font.SetAscent(row.ascent);
+    if (row.proportional)
+      for (int g = 0; g < row.ks; ++g) font.SetWidth(g, 1 + (g * 7) % row.x);
+    const std::string name =
+        std::to_string(row.x) + "x" + std::to_string(row.y) + " " + CodePageName(row.page);
+    ASSERT_EQ(U8g2Unfit(font, row.setCodes), "") << name;
+    const DecodedFont decoded = Decode(U8g2FontBytes(font, row.setCodes));
+    ASSERT_EQ(decoded.error, "") << name;
+    size_t expectedGlyphs = 0;
+    for (int code = 0; code < row.ks; ++code) {
+      const bool byCode = row.setCodes || row.page == CodePage::None;
+      const std::optional<char32_t> character = CodeToUnicode(row.page, code);
+      if (!byCode && !character) continue;
+      ++expectedGlyphs;
+      const uint32_t encoding = byCode ? static_cast<uint32_t>(code) : *character;
+      const auto found = decoded.glyphs.find(encoding);
+      ASSERT_NE(found, decoded.glyphs.end()) << name << " code " << code;
+      EXPECT_EQ(found->second.advance, font.Width(code)) << name << " code " << code;
+      EXPECT_EQ(CellOf(found->second, font.Ascent()), WithinCell(font.GlyphSet[code], row.x, row.y))
+          << name << " code " << code;
+    }
+    EXPECT_EQ(decoded.glyphs.size(), expectedGlyphs) << name;
+    EXPECT_EQ(decoded.info[0], expectedGlyphs & 0xFF) << name;
+    EXPECT_EQ(decoded.glyphs.at(' ').w, 0) << name;
+  }
+}
+
+// A glyph whose runs never repeat passes the 255 bytes a record can count.
+TEST(U8g2Font, AGlyphTooLargeForItsRecordIsRefused) {
+  Font font;
+  font.X = font.Y = 32;
+  font.KS = 100;
+  for (int i = 0; i < 32 * 32; ++i)
+    if (i % 5 == 1 || i % 5 == 4) font.GlyphSet[65][i % 32][i / 32] = 1;
+  EXPECT_EQ(U8g2Unfit(font, false),
+            "глиф 65 0x41 U+0041 'A' не укладывается в 255 байт глифа u8g2");
+  font.GlyphSet[65] = {};
+  EXPECT_EQ(U8g2Unfit(font, false), "");
+}
+
+}  // namespace
