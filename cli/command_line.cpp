@@ -231,11 +231,12 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   }
   if (has(ValueOption::Format)) {
     const std::string& text = *raw.Of(ValueOption::Format);
-    if (text != "gfx" && text != "max7219" && text != "hd44780" && text != "u8g2")
-      return "--format: " + Quoted(text) + " is not a format (gfx, max7219, hd44780, u8g2)";
+    if (text != "gfx" && text != "max7219" && text != "hd44780" && text != "u8g2" && text != "u8x8")
+      return "--format: " + Quoted(text) + " is not a format (gfx, max7219, hd44780, u8g2, u8x8)";
     const OutputFormat format = text == "gfx"       ? OutputFormat::Gfx
                                 : text == "max7219" ? OutputFormat::Max7219
                                 : text == "u8g2"    ? OutputFormat::U8g2
+                                : text == "u8x8"    ? OutputFormat::U8x8
                                                     : OutputFormat::Hd44780;
     const OutputFormatRow& row = OutputFormatRowOf(format);
     if (std::none_of(request.outputs.begin(), request.outputs.end(),
@@ -281,7 +282,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
           const OutputFormatRow* row = OutputFormatOfName(o, request.headerFormat);
           return row && row->takesRange;
         }))
-      return "--range goes with a C array, GFX, MAX7219 or u8g2 output only";
+      return "--range goes with a C array, GFX, MAX7219, u8g2 or u8x8 output only";
     request.range = CodeRange{*first, *last};
   }
   if (has(ValueOption::CodePage)) {
@@ -470,11 +471,14 @@ Output:
                         U8G2_FONT_SECTION), each glyph under the Unicode
                         character it stands for, and NAME.h declaring it
   --encoding codes      with u8g2: each glyph under its code instead
+  --format u8x8         write the .c as a u8x8 font of 8x8 tiles (codes as they
+                        are), for sets of at most 8x8, and NAME.h declaring it
   --format hd44780      write the .h as custom characters of an HD44780 LCD
                         (createChar), for sets of 5x8 (eight) or 5x10 (four)
   --codes LIST          with hd44780: the glyphs to take, in order, as codes
                         separated by commas (65,0xC6); default 0, 1, ...
-  --range FIRST-LAST    the codes a C array, GFX, MAX7219 or u8g2 output holds
+  --range FIRST-LAST    the codes a C array, GFX, MAX7219, u8g2 or u8x8 output
+                        holds
                         (32-126, 0x20-0xFF); default the whole set
   --codepage NAME       what the codes stand for: with --font the page whose
                         characters are rendered, with FONT the page its glyphs

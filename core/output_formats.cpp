@@ -10,6 +10,7 @@
 #include "max7219_font.h"
 #include "set_file.h"
 #include "u8g2_font.h"
+#include "u8x8_font.h"
 
 // lupdate reads the shown names through Qt's marker; core has no Qt, so the
 // marker is defined here as what it is, the text itself.
@@ -119,6 +120,22 @@ constexpr OutputFormatRow kFormats[] = {
      .writeCompanion =
          [](const Font&, const OutputOptions& options) {
            return WriteU8g2Declaration(options.name, options.program);
+         },
+     .takesRange = true},
+    {.format = OutputFormat::U8x8,
+     .kind = FileKind::CSource,
+     .extension = ".c",
+     .shownName = "u8x8",
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteU8x8Font(font, options.name, options.program, options.utf8Comments,
+                                options.range);
+         },
+     .unfit = [](const Font& font, const OutputOptions&) { return U8x8Unfit(font); },
+     .companionExtension = ".h",
+     .writeCompanion =
+         [](const Font&, const OutputOptions& options) {
+           return WriteU8g2Declaration(options.name, options.program, "u8x8");
          },
      .takesRange = true},
 };

@@ -23,7 +23,8 @@ enum class OutputFormat {
   CArraySource,
   Max7219,
   Hd44780,
-  U8g2
+  U8g2,
+  U8x8
 };
 
 // What a writer is told besides the font.

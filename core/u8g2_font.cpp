@@ -469,11 +469,7 @@ std::string WriteU8g2Font(const Font& font, const std::string& name, const std::
                 : ";\n   print UTF-8 text after u8g2.enableUTF8Print() (u8g2_DrawUTF8() in C).\n";
   out += "   Its declaration is in " + name + ".h. Written by " + program + ". */\n";
   out += "#include <stdint.h>\n\n";
-  out += "/* u8g2's own headers define the section; without them it is flash on AVR. */\n";
-  out +=
-      "#ifndef U8G2_FONT_SECTION\n#ifdef __AVR__\n"
-      "#define U8G2_FONT_SECTION(name) __attribute__((section(\".progmem.\" name)))\n"
-      "#else\n#define U8G2_FONT_SECTION(name)\n#endif\n#endif\n\n";
+  out += U8g2SectionFallback("U8G2");
   // As bdfconv: a font past 32760 bytes needs u8g2 built for large fonts.
   const bool large = bytes.size() > 32760;
   if (large) out += "#ifdef U8G2_USE_LARGE_FONTS\n";
@@ -489,11 +485,22 @@ std::string WriteU8g2Font(const Font& font, const std::string& name, const std::
   return out;
 }
 
-std::string WriteU8g2Declaration(const std::string& name, const std::string& program) {
-  const std::string guard = IncludeGuard(name, "_U8G2");
-  return "/* The u8g2 font " + name + " of " + name + ".c. Written by " + program +
+std::string WriteU8g2Declaration(const std::string& name, const std::string& program,
+                                 const std::string& kind) {
+  std::string upper = kind;
+  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  const std::string guard = IncludeGuard(name, "_" + upper);
+  return "/* The " + kind + " font " + name + " of " + name + ".c. Written by " + program +
          ". */\n#pragma once\n#ifndef " + guard + "\n#define " + guard +
          "\n#include <stdint.h>\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\nextern const "
          "uint8_t " +
          name + "[];\n\n#ifdef __cplusplus\n}\n#endif\n\n#endif /* " + guard + " */\n";
+}
+
+std::string U8g2SectionFallback(const std::string& prefix) {
+  const std::string macro = prefix + "_FONT_SECTION";
+  return "/* u8g2's own headers define the section; without them it is flash on AVR. */\n#ifndef " +
+         macro + "\n#ifdef __AVR__\n#define " + macro +
+         "(name) __attribute__((section(\".progmem.\" name)))\n#else\n#define " + macro +
+         "(name)\n#endif\n#endif\n\n";
 }

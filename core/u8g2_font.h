@@ -45,5 +45,11 @@ std::string WriteU8g2Font(const Font& font, const std::string& name, const std::
                           bool setCodes, bool utf8Comments = false,
                           std::optional<CodeRange> range = std::nullopt);
 
-// The header that declares it for C and C++.
-std::string WriteU8g2Declaration(const std::string& name, const std::string& program);
+// The header that declares a font of NAME.c for C and C++; kind is "u8g2"
+// or "u8x8".
+std::string WriteU8g2Declaration(const std::string& name, const std::string& program,
+                                 const std::string& kind = "u8g2");
+
+// The section macro (U8G2_FONT_SECTION or U8X8_FONT_SECTION, by prefix) for
+// a file compiled without u8g2's headers: flash on AVR, nothing elsewhere.
+std::string U8g2SectionFallback(const std::string& prefix);

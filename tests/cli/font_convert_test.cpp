@@ -103,7 +103,7 @@ TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
        "--format u8g2 needs a .c output"},
       {{dir + "/set.sam", "-o", dir + "/out.h", "--format", "lvgl"},
        2,
-       "--format: 'lvgl' is not a format (gfx, max7219, hd44780, u8g2)"},
+       "--format: 'lvgl' is not a format (gfx, max7219, hd44780, u8g2, u8x8)"},
       {{dir + "/set.sam", "-o", dir + "/out.c", "--encoding", "codes"},
        2,
        "--encoding goes with --format u8g2 only"},

@@ -12,6 +12,7 @@
 #include "max7219_font.h"
 #include "set_file.h"
 #include "u8g2_font.h"
+#include "u8x8_font.h"
 #include "workspace_compare.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
       {OutputFormat::Max7219, WriteMax7219Font(font, "f", by)},
       {OutputFormat::Hd44780, WriteHd44780Font(font, "f", by, {})},
       {OutputFormat::U8g2, WriteU8g2Font(font, "f", by, false)},
+      {OutputFormat::U8x8, WriteU8x8Font(font, "f", by)},
   };
   ASSERT_EQ(std::size(rows), OutputFormats().size()) << "a row without its writer here";
   OutputOptions options;
@@ -74,11 +76,11 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
   for (const auto& row : rows)
     EXPECT_EQ(OutputFormatRowOf(row.format).write(font, options), row.bytes)
         << OutputFormatRowOf(row.format).extension;
-  // The export offers BDF, GFX, the C array, MAX7219, HD44780 and u8g2, in that order.
+  // The export offers BDF, GFX, the C array, MAX7219, HD44780, u8g2 and u8x8, in that order.
   std::vector<std::string> offered;
   for (const OutputFormatRow& row : OutputFormats())
     if (row.shownName) offered.push_back(row.extension);
-  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h", ".c"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h", ".c", ".c"}));
 }
 
 }  // namespace

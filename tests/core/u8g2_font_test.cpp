@@ -1,5 +1,6 @@
 // The u8g2 font: a worked example of its bytes, and every glyph of sets of
-// every size read back by a decoder written from the format's description.
+// every size read back by a decoder written from the format's description;
+// the u8x8 tile font beside it.
 
 #include "u8g2_font.h"
 
@@ -9,6 +10,7 @@
 
 #include "glyph_picture.h"
 #include "language.h"
+#include "u8x8_font.h"
 #include "workspace_compare.h"
 
 namespace {
@@ -233,6 +235,33 @@ TEST(U8g2Font, AGlyphTooLargeForItsRecordIsRefused) {
             "глиф 65 0x41 U+0041 'A' не укладывается в 255 байт глифа u8g2");
   font.GlyphSet[65] = {};
   EXPECT_EQ(U8g2Unfit(font, false), "");
+}
+
+// ---- u8x8 ------------------------------------------------------------------
+
+// The same A and B in 8 x 8 tiles: a byte a column, the top row in bit 0.
+TEST(U8x8Font, AWorkedExampleAndTheTileLimit) {
+  Font font;
+  font.X = 3;
+  font.Y = 3;
+  font.KS = 67;
+  for (auto [c, r] : {std::pair{1, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}})
+    font.GlyphSet['A'][c][r] = 1;
+  font.GlyphSet['B'][1][1] = 1;
+  const std::string source = WriteU8x8Font(font, "tiny", "rastrion", false, CodeRange{65, 66});
+  for (const char* line :
+       {"const uint8_t tiny[20] U8X8_FONT_SECTION(\"tiny\") = {\n",
+        "  65, 66, 1, 1,  // first, last, tiles across and down\n",
+        "  0x06, 0x05, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00,  // 65 0x41 U+0041 'A'\n",
+        "  0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // 66 0x42 U+0042 'B'\n"})
+    EXPECT_NE(source.find(line), std::string::npos) << line << source;
+  EXPECT_EQ(U8x8Unfit(font), "");
+  font.X = 8, font.Y = 8;
+  EXPECT_EQ(U8x8Unfit(font), "");
+  font.X = 9;
+  EXPECT_EQ(U8x8Unfit(font), "для u8x8 нужно не больше 8 на 8 точек, в наборе 9x8");
+  font.X = 5, font.Y = 10;
+  EXPECT_EQ(U8x8Unfit(font), "для u8x8 нужно не больше 8 на 8 точек, в наборе 5x10");
 }
 
 }  // namespace
