@@ -12,6 +12,7 @@
 #include "font_render.h"
 #include "font_import.h"
 #include "gfx_font.h"
+#include "lvgl_font.h"
 #include "u8g2_font.h"
 #include "workspace.h"
 #include "workspace_compare.h"
@@ -118,6 +119,12 @@ void BM_WriteU8g2Font(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WriteU8g2Font(ws.font, "bench", "bench", false));
 }
 
+void BM_WriteLvglFont(benchmark::State& state) {
+  Workspace ws = LargestSet();
+  ws.font.X = ws.font.Y = 32;
+  for (auto _ : state) benchmark::DoNotOptimize(WriteLvglFont(ws.font, "bench", "bench"));
+}
+
 void BM_WriteBdfFile(benchmark::State& state) {
   const Workspace ws = LargestSet();
   for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws.font, "Bench"));
@@ -137,5 +144,6 @@ BENCHMARK(BM_ImportFontThroughPage)
 BENCHMARK(BM_WriteU8g2Font)
     ->ArgsProduct({{16, 32}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteLvglFont)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteBdfFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteGfxFont)->Unit(benchmark::kMicrosecond);

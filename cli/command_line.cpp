@@ -48,9 +48,10 @@ enum class ValueOption {
   Codes,
   Range,
   CodePage,
-  Encoding
+  Encoding,
+  Lvgl
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Encoding) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Lvgl) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -77,6 +78,14 @@ constexpr OptionName kValueOptions[] = {
     {"--range", ValueOption::Range},
     {"--codepage", ValueOption::CodePage},
     {"--encoding", ValueOption::Encoding},
+    {"--lvgl", ValueOption::Lvgl},
+};
+
+// The outputs --format names, each of the extension its row writes.
+constexpr std::pair<std::string_view, OutputFormat> kFormatNames[] = {
+    {"gfx", OutputFormat::Gfx},         {"max7219", OutputFormat::Max7219},
+    {"hd44780", OutputFormat::Hd44780}, {"u8g2", OutputFormat::U8g2},
+    {"u8x8", OutputFormat::U8x8},       {"lvgl", OutputFormat::Lvgl},
 };
 
 // The options without a value.
@@ -231,13 +240,15 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   }
   if (has(ValueOption::Format)) {
     const std::string& text = *raw.Of(ValueOption::Format);
-    if (text != "gfx" && text != "max7219" && text != "hd44780" && text != "u8g2" && text != "u8x8")
-      return "--format: " + Quoted(text) + " is not a format (gfx, max7219, hd44780, u8g2, u8x8)";
-    const OutputFormat format = text == "gfx"       ? OutputFormat::Gfx
-                                : text == "max7219" ? OutputFormat::Max7219
-                                : text == "u8g2"    ? OutputFormat::U8g2
-                                : text == "u8x8"    ? OutputFormat::U8x8
-                                                    : OutputFormat::Hd44780;
+    const auto named = std::find_if(std::begin(kFormatNames), std::end(kFormatNames),
+                                    [&](const auto& entry) { return entry.first == text; });
+    if (named == std::end(kFormatNames)) {
+      std::string names;
+      for (const auto& [known, format] : kFormatNames)
+        names += (names.empty() ? "" : ", ") + std::string(known);
+      return "--format: " + Quoted(text) + " is not a format (" + names + ")";
+    }
+    const OutputFormat format = named->second;
     const OutputFormatRow& row = OutputFormatRowOf(format);
     if (std::none_of(request.outputs.begin(), request.outputs.end(),
                      [&](const std::string& o) { return FileKindOf(o) == row.kind; }))
@@ -282,7 +293,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
           const OutputFormatRow* row = OutputFormatOfName(o, request.headerFormat);
           return row && row->takesRange;
         }))
-      return "--range goes with a C array, GFX, MAX7219, u8g2 or u8x8 output only";
+      return "--range goes with a C array, GFX, MAX7219, u8g2, u8x8 or LVGL output only";
     request.range = CodeRange{*first, *last};
   }
   if (has(ValueOption::CodePage)) {
@@ -308,6 +319,12 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     if (request.headerFormat != OutputFormat::U8g2)
       return "--encoding goes with --format u8g2 only";
     request.setCodes = text == "codes";
+  }
+  if (has(ValueOption::Lvgl)) {
+    const std::string& text = *raw.Of(ValueOption::Lvgl);
+    if (text != "8" && text != "9") return "--lvgl: " + Quoted(text) + " is neither 8 nor 9";
+    if (request.headerFormat != OutputFormat::Lvgl) return "--lvgl goes with --format lvgl only";
+    request.lvglVersion = text == "8" ? 8 : 9;
   }
   if (has(ValueOption::Comments)) {
     const std::string& text = *raw.Of(ValueOption::Comments);
@@ -473,12 +490,15 @@ Output:
   --encoding codes      with u8g2: each glyph under its code instead
   --format u8x8         write the .c as a u8x8 font of 8x8 tiles (codes as they
                         are), for sets of at most 8x8, and NAME.h declaring it
+  --format lvgl         write the .c as an LVGL font (const lv_font_t NAME, one
+                        bit a dot), each glyph under its Unicode character
+  --lvgl 8|9            with lvgl: the LVGL it is for (default 9)
   --format hd44780      write the .h as custom characters of an HD44780 LCD
                         (createChar), for sets of 5x8 (eight) or 5x10 (four)
   --codes LIST          with hd44780: the glyphs to take, in order, as codes
                         separated by commas (65,0xC6); default 0, 1, ...
-  --range FIRST-LAST    the codes a C array, GFX, MAX7219, u8g2 or u8x8 output
-                        holds
+  --range FIRST-LAST    the codes a C array, GFX, MAX7219, u8g2, u8x8 or LVGL
+                        output holds
                         (32-126, 0x20-0xFF); default the whole set
   --codepage NAME       what the codes stand for: with --font the page whose
                         characters are rendered, with FONT the page its glyphs

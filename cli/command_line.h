@@ -46,6 +46,7 @@ struct ConvertRequest {
   std::optional<CodePage> codePage;    // --codepage
   bool fontsOwnPage = false;           // --codepage font
   bool setCodes = false;               // --encoding codes, for --format u8g2
+  int lvglVersion = 9;                 // --lvgl, for --format lvgl
   std::optional<std::string> preview;  // UTF-8, as typed
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input

@@ -66,6 +66,7 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
   options.codes = request.codes;
   options.range = request.range;
   options.setCodes = request.setCodes;
+  options.lvglVersion = request.lvglVersion;
   return options;
 }
 

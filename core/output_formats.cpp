@@ -7,6 +7,7 @@
 #include "gfx_font.h"
 #include "hd44780_font.h"
 #include "hex_file.h"
+#include "lvgl_font.h"
 #include "max7219_font.h"
 #include "set_file.h"
 #include "u8g2_font.h"
@@ -136,6 +137,16 @@ constexpr OutputFormatRow kFormats[] = {
      .writeCompanion =
          [](const Font&, const OutputOptions& options) {
            return WriteU8g2Declaration(options.name, options.program, "u8x8");
+         },
+     .takesRange = true},
+    {.format = OutputFormat::Lvgl,
+     .kind = FileKind::CSource,
+     .extension = ".c",
+     .shownName = "LVGL",
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteLvglFont(font, options.name, options.program, options.lvglVersion,
+                                options.utf8Comments, options.range);
          },
      .takesRange = true},
 };

@@ -24,7 +24,8 @@ enum class OutputFormat {
   Max7219,
   Hd44780,
   U8g2,
-  U8x8
+  U8x8,
+  Lvgl
 };
 
 // What a writer is told besides the font.
@@ -42,6 +43,8 @@ struct OutputOptions {
   std::optional<CodeRange> range;
   // A u8g2 font holds each glyph under its code, not its character.
   bool setCodes = false;
+  // The LVGL a font is written for: 9, or 8.
+  int lvglVersion = 9;
 };
 
 struct OutputFormatRow {

@@ -489,7 +489,7 @@ TEST(CodeRanges, OutputsHoldOnlyTheRangesGlyphs) {
       {{dir + "/in.sam", "-o", dir + "/x.h", "--range", "32"},
        "--range: '32' is not FIRST-LAST, two codes from 0 to 255"},
       {{dir + "/in.sam", "-o", dir + "/x.sam", "--range", "32-126"},
-       "--range goes with a C array, GFX, MAX7219, u8g2 or u8x8 output only"},
+       "--range goes with a C array, GFX, MAX7219, u8g2, u8x8 or LVGL output only"},
   };
   for (const auto& row : refused) {
     const ProcessResult result = RunConverter(row.args);

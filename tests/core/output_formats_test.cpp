@@ -9,6 +9,7 @@
 #include "gfx_font.h"
 #include "hd44780_font.h"
 #include "hex_file.h"
+#include "lvgl_font.h"
 #include "max7219_font.h"
 #include "set_file.h"
 #include "u8g2_font.h"
@@ -68,6 +69,7 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
       {OutputFormat::Hd44780, WriteHd44780Font(font, "f", by, {})},
       {OutputFormat::U8g2, WriteU8g2Font(font, "f", by, false)},
       {OutputFormat::U8x8, WriteU8x8Font(font, "f", by)},
+      {OutputFormat::Lvgl, WriteLvglFont(font, "f", by)},
   };
   ASSERT_EQ(std::size(rows), OutputFormats().size()) << "a row without its writer here";
   OutputOptions options;
@@ -76,11 +78,12 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
   for (const auto& row : rows)
     EXPECT_EQ(OutputFormatRowOf(row.format).write(font, options), row.bytes)
         << OutputFormatRowOf(row.format).extension;
-  // The export offers BDF, GFX, the C array, MAX7219, HD44780, u8g2 and u8x8, in that order.
+  // The export offers BDF, GFX, the C array, MAX7219, HD44780, u8g2, u8x8 and LVGL, in
+  // that order.
   std::vector<std::string> offered;
   for (const OutputFormatRow& row : OutputFormats())
     if (row.shownName) offered.push_back(row.extension);
-  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h", ".c", ".c"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h", ".c", ".c", ".c"}));
 }
 
 }  // namespace

@@ -366,7 +366,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   EXPECT_EQ(platform.saveChoiceRequests[0].filters,
             (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c",
                                       "MAX7219 (MD_MAX72XX)|*.h", "HD44780|*.h", "u8g2|*.c",
-                                      "u8x8|*.c"}));
+                                      "u8x8|*.c", "LVGL|*.c"}));
   EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "5x7_4_.bdf");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.replaceQuestions.empty());

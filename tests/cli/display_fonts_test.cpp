@@ -1,9 +1,11 @@
-// The converter's u8g2 font: a .c that compiles as C and C++ beside its
-// header and holds U8g2FontBytes exactly, under characters or codes.
+// The converter's u8g2 and LVGL fonts: a u8g2 .c that compiles as C and C++
+// beside its header and holds U8g2FontBytes exactly, under characters or
+// codes; an LVGL .c for either version.
 
 #include <gtest/gtest.h>
 
 #include "cli_support.h"
+#include "lvgl_font.h"
 #include "set_file.h"
 #include "u8g2_font.h"
 
@@ -67,6 +69,27 @@ TEST(ConvertU8g2, AGlyphPastItsRecordIsRefusedBeforeAnythingIsWritten) {
       << convert.err;
   EXPECT_FALSE(FileExists(dir + "/f.c"));
   EXPECT_FALSE(FileExists(dir + "/f.h"));
+}
+
+}  // namespace
+
+namespace {
+
+// An LVGL font is the writer's text, for LVGL 9 or 8, and comes alone.
+TEST(ConvertLvgl, TheFontIsTheWritersTextForEitherVersion) {
+  const std::string dir = FreshTestDirectory();
+  Workspace ws = RandomSet(7, 11, 256, 12);
+  ws.font.Codes = CodePage::Koi8R;
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  for (const int version : {9, 8}) {
+    const ProcessResult convert =
+        RunConverter({dir + "/in.sam", "-o", dir + "/lv.c", "--format", "lvgl", "--lvgl",
+                      std::to_string(version), "--range", "32-255"});
+    ASSERT_EQ(convert.status, 0) << convert.err;
+    EXPECT_EQ(ReadBytes(dir + "/lv.c"),
+              WriteLvglFont(ws.font, "lv", "rastrion-convert", version, false, CodeRange{32, 255}));
+    EXPECT_FALSE(FileExists(dir + "/lv.h"));
+  }
 }
 
 }  // namespace
