@@ -133,13 +133,13 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   const bool fromFile = !raw.inputs.empty();
   if (fromFile && has(ValueOption::Font)) return "give either an input file or --font, not both";
   if (!fromFile && !has(ValueOption::Font))
-    return "no input: give an input file (.sam, .heh, .heb, or a font: .bdf, .pcf, .otb, .psf) "
+    return "no input: give an input file (.sam, .heh, .heb, a firmware font .h or .c, or a font: "
+           ".bdf, .pcf, .otb, .psf) "
            "or --font FAMILY --size PIXELS";
 
-  // A C source stands for "no readable input": no reader takes one.
-  const FileKind inputKind =
-      fromFile ? FileKindOf(raw.inputs[0]).value_or(FileKind::CSource) : FileKind::CSource;
-  const bool fontInput = IsFontKind(inputKind);
+  const std::optional<FileKind> inputKind =
+      fromFile ? FileKindOf(raw.inputs[0]) : std::optional<FileKind>();
+  const bool fontInput = inputKind && IsFontKind(*inputKind);
   for (ValueOption option : {ValueOption::Size, ValueOption::X, ValueOption::Y, ValueOption::Ks,
                              ValueOption::VerticalAlign, ValueOption::HorizontalAlign})
     if (has(option) && !has(ValueOption::Font) && !(fontInput && option == ValueOption::Size))
@@ -153,10 +153,10 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
 
   if (fromFile) {
     request.input = raw.inputs[0];
-    if (inputKind == FileKind::CHeader || inputKind == FileKind::CSource)
+    if (!inputKind)
       return request.input +
-             ": unknown input extension (expected .sam, .heh, .heb, .bdf, .pcf, .otb, .psf or "
-             ".psfu, a font also with .gz)";
+             ": unknown input extension (expected .sam, .heh, .heb, .h, .c, .bdf, .pcf, .otb, "
+             ".psf or .psfu, a font also with .gz)";
     if (has(ValueOption::Size)) {
       const std::string& text = *raw.Of(ValueOption::Size);
       request.strikePixels = ParseInRange(text, kStrikeRange);

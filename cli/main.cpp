@@ -11,6 +11,7 @@
 #include "bdf_file.h"
 #include "bitmap_module.h"
 #include "c_array.h"
+#include "c_font.h"
 #include "command_line.h"
 #include "error_line.h"
 #include "file_io.h"
@@ -46,6 +47,15 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
     ApplyFontImport(set, font.import);
     if (!font.notes.empty())
       std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), font.notes.c_str());
+    return std::nullopt;
+  }
+  // A firmware font in C keeps its codes: it is read in the converter itself.
+  if (kind == FileKind::CHeader || kind == FileKind::CSource) {
+    const FontImport font = ReadCFont(file.bytes);
+    if (!font.accepted) return path + ": " + font.message;
+    ApplyFontImport(set, font);
+    if (const std::string notes = FontImportNotes(font); !notes.empty())
+      std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), notes.c_str());
     return std::nullopt;
   }
   // No one to ask: a file of another matrix size is what the user named.

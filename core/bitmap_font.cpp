@@ -106,7 +106,12 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
 void ApplyFontImport(Font& font, const FontImport& import) {
   font.X = import.X;
   font.Y = import.Y;
-  font.KS = kMaxGlyphs;
+  font.KS = import.KS;
+  if (import.layout) {
+    font.Layout.orientation = import.layout->orientation;
+    font.Layout.byteOrder = import.layout->byteOrder;
+    font.Layout.bitOrder = import.layout->bitOrder;
+  }
   font.Metrics = import.metrics;
   font.Codes = import.codePage;
   font.GlyphSet = import.glyphs;

@@ -84,6 +84,9 @@ struct FontImport {
   std::string message;  // when refused: the file and the reason, Russian
   int X = 0;
   int Y = 0;
+  int KS = kMaxGlyphs;
+  // The byte layout a firmware C array was written in; none for a font file.
+  std::optional<LayoutMode> layout;
   FontMetrics metrics;  // the baseline and the advances, in the cell
   GlyphStore glyphs{};
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
@@ -116,8 +119,8 @@ std::string CellRefusal(int width, int height);
 // to take.
 FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes = {});
 
-// X, Y, KS = 256, the metrics, the code page and all the dots from an
-// accepted import; nothing else.
+// X, Y, KS (256 but for a firmware font), the metrics, the code page, the
+// layout of a C array and all the dots from an accepted import; nothing else.
 // ASSUMPTION: import.accepted.
 void ApplyFontImport(Font& font, const FontImport& import);
 

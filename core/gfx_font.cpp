@@ -45,7 +45,12 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
 
   std::string out;
   out.reserve(600 + static_cast<size_t>(font.KS) * 60 + static_cast<size_t>(total) * 6);
-  out += "// " + x + "x" + y + " dots, " + GlyphCountTitle(font, range) +
+  // A baseline of the set's own is told, so that the header reads back
+  // into the very set: the boxes alone do not say where it is.
+  const std::string baseline = font.Metrics.Ascent > 0 ? ", " + std::to_string(font.Ascent()) +
+                                                             " rows above the baseline"
+                                                       : std::string();
+  out += "// " + x + "x" + y + " dots" + baseline + ", " + GlyphCountTitle(font, range) +
          "; glyph n stands for character code n (" + CodePageTitle(font.Codes) + ").\n";
   out += "// An Adafruit GFX font: select it with setFont(&" + name + "). Any number of\n";
   out += "// source files may include this header; the tables are in flash once.\n";

@@ -7,8 +7,10 @@
 
 #include "bdf_file.h"
 #include "c_array.h"
+#include "c_font.h"
 #include "editor.h"
 #include "file_io.h"
+#include "file_kind.h"
 #include "font_import.h"
 #include "gfx_font.h"
 #include "hex_file.h"
@@ -236,19 +238,33 @@ Change Editor::ImportFont() {
   std::string notes;
   const Change result = Run(tr("Импорт шрифта"), [&] {
     Change change;
-    const QString filter = tr("Растровые шрифты") +
-                           "|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz";
+    const QString filter =
+        tr("Растровые шрифты") +
+        "|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.h;*.c";
     const std::optional<std::string> path = m_platform.OpenFile(filter.toStdString());
     if (!path) return change;
     ImportCodes codes{m_ws.font.Codes};
-    FontImport font = ImportFontFile(*path, std::nullopt, codes);
+    // A firmware font in C (a GFX header, our C array) keeps its own codes.
+    const std::optional<FileKind> kind = FileKindOf(*path);
+    const bool firmware = kind == FileKind::CHeader || kind == FileKind::CSource;
+    FontImport font;
+    if (firmware) {
+      const FileReadResult file = ReadWholeFile(*path);
+      font = file.ok ? ReadCFont(file.bytes) : FontImport{};
+      if (!file.ok)
+        font.message = file.error;
+      else if (!font.accepted)
+        font.message = *path + ": " + font.message;
+    } else {
+      font = ImportFontFile(*path, std::nullopt, codes);
+    }
     // Asked only of a font that can be taken at all, and only when there is a choice.
-    if (font.accepted && font.fittingStrikeCells.size() > 1) {
+    if (!firmware && font.accepted && font.fittingStrikeCells.size() > 1) {
       const std::optional<int> size = m_platform.ChooseFontSize(font.fittingStrikeCells);
       if (!size) return change;
       if (*size != font.strikeSize) font = ImportFontFile(*path, *size, codes);
     }
-    if (font.accepted && font.fontPage && *font.fontPage != CodePage::None &&
+    if (!firmware && font.accepted && font.fontPage && *font.fontPage != CodePage::None &&
         *font.fontPage != codes.page) {
       const Platform::ImportPage page = m_platform.AskImportCodePage(*font.fontPage, codes.page);
       if (page == Platform::ImportPage::Cancel) return change;
