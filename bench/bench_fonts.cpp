@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bdf_file.h"
+#include "c_array.h"
+#include "c_font.h"
 #include "bench_app.h"
 #include "font_render.h"
 #include "font_import.h"
@@ -125,6 +127,29 @@ void BM_WriteLvglFont(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WriteLvglFont(ws.font, "bench", "bench"));
 }
 
+// Our GFX header (/0/K) and C array (/1/K) of 32 x 32 x 256 read back:
+// random dots (K = 0) and DejaVu Sans filled at 26 pixels (K = 1).
+void BM_ReadCFont(benchmark::State& state) {
+  Workspace ws = LargestSet();
+  ws.font.X = ws.font.Y = 32;
+  if (state.range(1) == 1) {
+    BenchApp();
+    ChosenFont face;
+    face.face = "DejaVu Sans";
+    face.pixelSize = 26;
+    RenderFontIntoGlyphSet(ws.font, face, FillOptions{});
+  }
+  const std::string text = state.range(0) == 0 ? WriteGfxFont(ws.font, "bench")
+                                               : WriteCArray(ws.font, "bench", true, "bench");
+  state.SetLabel(std::string(state.range(0) == 0 ? "GFX" : "C array") +
+                 (state.range(1) == 1 ? ", DejaVu Sans" : ", random dots"));
+  for (auto _ : state) {
+    const FontImport font = ReadCFont(text);
+    if (!font.accepted) state.SkipWithError(font.message.c_str());
+    benchmark::DoNotOptimize(font.glyphs);
+  }
+}
+
 void BM_WriteBdfFile(benchmark::State& state) {
   const Workspace ws = LargestSet();
   for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws.font, "Bench"));
@@ -145,5 +170,6 @@ BENCHMARK(BM_WriteU8g2Font)
     ->ArgsProduct({{16, 32}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteLvglFont)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadCFont)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteBdfFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteGfxFont)->Unit(benchmark::kMicrosecond);

@@ -435,7 +435,10 @@ what the editor writes, fills a new set from an installed font exactly as
 the editor's new set with a system font does, or imports a bitmap font file.
 
 Input, one of:
-  INPUT                 a set file (.sam) or a HEX file (.heh, .heb)
+  INPUT                 a set file (.sam), a HEX file (.heh, .heb), or a
+                          firmware font in C (.h, .c): an Adafruit GFX font
+                          (ours or the library's Fonts/*.h) or our C array,
+                          its codes kept
   FONT                  a bitmap font: BDF (.bdf, .bdf.gz), PCF (.pcf, .pcf.gz),
                           OpenType bitmap (.otb) or PSF (.psf, .psfu, also
                           with .gz); its cell becomes X by Y (at most 32x32),

@@ -32,6 +32,17 @@ struct Source {
 };
 
 std::optional<long long> NumberOf(std::string_view text) {
+  // The bytes of a table are nearly all 0xNN: read those at once.
+  if (text.size() == 4 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    auto digit = [](char c) {
+      return c >= '0' && c <= '9'   ? c - '0'
+             : c >= 'a' && c <= 'f' ? c - 'a' + 10
+             : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                    : -1;
+    };
+    const int high = digit(text[2]), low = digit(text[3]);
+    if (high >= 0 && low >= 0) return high * 16 + low;
+  }
   int base = 10;
   if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
     base = 16, text.remove_prefix(2);
@@ -48,6 +59,7 @@ std::optional<long long> NumberOf(std::string_view text) {
 
 Source Tokenize(std::string_view text) {
   Source source;
+  source.tokens.reserve(std::min(text.size() / 3, kMaxTokens));
   bool lineStart = true;
   size_t i = 0;
   while (i < text.size()) {
@@ -116,6 +128,15 @@ Source Tokenize(std::string_view text) {
       continue;
     }
     if (c >= '0' && c <= '9') {
+      // 0xNN, nearly every number of a table, without the general path.
+      if (c == '0' && i + 4 <= text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+          (i + 4 == text.size() || !IsIdentifierPart(text[i + 4]))) {
+        if (const std::optional<long long> value = NumberOf(text.substr(i, 4))) {
+          source.tokens.push_back({Token::Kind::Number, text.substr(i, 4), *value});
+          i += 4;
+          continue;
+        }
+      }
       size_t end = i;
       while (end < text.size() && IsIdentifierPart(text[end])) ++end;
       const std::string_view digits = text.substr(i, end - i);
@@ -132,46 +153,45 @@ Source Tokenize(std::string_view text) {
 }
 
 bool Is(const std::vector<Token>& tokens, size_t i, std::string_view text) {
-  return i < tokens.size() && tokens[i].text == text;
+  if (i >= tokens.size()) return false;
+  const std::string_view token = tokens[i].text;
+  return token.size() == text.size() && token[0] == text[0] && token == text;
 }
 
-// The numbers of `{ a, -b, ... }` from tokens[at] == "{", each element one
-// number (or, with depth 2, a brace of numbers); nullopt when it is not so.
-std::optional<std::vector<std::vector<long long>>> BraceList(const std::vector<Token>& tokens,
-                                                             size_t at, bool nested) {
+// The numbers of `{ a, -b, ... }` from tokens[at] == "{", one after
+// another; with width, of `{ {a, b, ...}, ... }`, each brace of width
+// numbers. nullopt when it is not so.
+std::optional<std::vector<long long>> BraceList(const std::vector<Token>& tokens, size_t at,
+                                                int width = 0) {
   if (!Is(tokens, at, "{")) return std::nullopt;
-  std::vector<std::vector<long long>> items;
+  std::vector<long long> values;
+  values.reserve(tokens.size() / 2);
   size_t i = at + 1;
-  auto number = [&]() -> std::optional<long long> {
+  auto number = [&]() -> bool {
     bool negative = false;
     while (Is(tokens, i, "-") || Is(tokens, i, "+")) negative ^= tokens[i++].text == "-";
-    if (i >= tokens.size() || tokens[i].kind != Token::Kind::Number) return std::nullopt;
+    if (i >= tokens.size() || tokens[i].kind != Token::Kind::Number) return false;
     const long long value = tokens[i++].value;
-    return negative ? -value : value;
+    values.push_back(negative ? -value : value);
+    return true;
   };
   while (i < tokens.size() && !Is(tokens, i, "}")) {
-    std::vector<long long> item;
-    if (nested) {
+    if (width > 0) {
       if (!Is(tokens, i, "{")) return std::nullopt;
       ++i;
-      while (i < tokens.size() && !Is(tokens, i, "}")) {
-        const std::optional<long long> value = number();
-        if (!value) return std::nullopt;
-        item.push_back(*value);
+      for (int k = 0; k < width; ++k) {
+        if (!number()) return std::nullopt;
         if (Is(tokens, i, ",")) ++i;
       }
       if (!Is(tokens, i, "}")) return std::nullopt;
       ++i;
-    } else {
-      const std::optional<long long> value = number();
-      if (!value) return std::nullopt;
-      item.push_back(*value);
+    } else if (!number()) {
+      return std::nullopt;
     }
-    items.push_back(std::move(item));
     if (Is(tokens, i, ",")) ++i;
   }
   if (!Is(tokens, i, "}")) return std::nullopt;
-  return items;
+  return values;
 }
 
 // Where the initializer of array `name` starts: `name [ ... ] ... = {`.
@@ -283,22 +303,22 @@ FontImport ReadGfx(const Source& source, std::string_view text, size_t fontAt) {
   if (!bitmapAt || !glyphAt)
     return Refused(InLanguage("нет таблицы ", "no table ") +
                    std::string(bitmapAt ? tables[1] : tables[0]));
-  const auto bitmapItems = BraceList(tokens, *bitmapAt, false);
-  const auto glyphItems = BraceList(tokens, *glyphAt, true);
+  const auto bitmapItems = BraceList(tokens, *bitmapAt);
+  const auto glyphItems = BraceList(tokens, *glyphAt, 6);
   if (!bitmapItems || !glyphItems)
     return Refused(InLanguage("таблица ", "table ") +
                    std::string(bitmapItems ? tables[1] : tables[0]) +
                    InLanguage(" не из чисел", " is not of numbers"));
   std::vector<uint8_t> bitmap;
-  for (const auto& item : *bitmapItems) {
-    if (item[0] < 0 || item[0] > 255)
+  for (const long long value : *bitmapItems) {
+    if (value < 0 || value > 255)
       return Refused(InLanguage("в растре не байт: ", "a bitmap value that is no byte: ") +
-                     std::to_string(item[0]));
-    bitmap.push_back(static_cast<uint8_t>(item[0]));
+                     std::to_string(value));
+    bitmap.push_back(static_cast<uint8_t>(value));
   }
   const size_t count = static_cast<size_t>(last - first + 1);
-  if (glyphItems->size() < count)
-    return Refused(InLanguage("глифов ", "") + std::to_string(glyphItems->size()) +
+  if (glyphItems->size() / 6 < count)
+    return Refused(InLanguage("глифов ", "") + std::to_string(glyphItems->size() / 6) +
                    InLanguage(", а кодов от первого до последнего ", " glyphs for the ") +
                    std::to_string(count) + InLanguage("", " codes from first to last"));
 
@@ -307,11 +327,8 @@ FontImport ReadGfx(const Source& source, std::string_view text, size_t fontAt) {
   };
   std::vector<Glyph> glyphs;
   for (size_t g = 0; g < count; ++g) {
-    const std::vector<long long>& v = (*glyphItems)[g];
+    const long long* v = glyphItems->data() + 6 * g;
     const std::string code = std::to_string(first + static_cast<long long>(g));
-    if (v.size() != 6)
-      return Refused(InLanguage("глиф ", "glyph ") + code +
-                     InLanguage(": не шесть чисел", ": not six numbers"));
     Glyph glyph{v[0], v[1], v[2], v[3], v[4], v[5]};
     if (glyph.w < 0 || glyph.h < 0 || glyph.offset < 0 || glyph.w > 255 || glyph.h > 255 ||
         glyph.advance < 0 || glyph.advance > 255 || glyph.x < -128 || glyph.x > 127 ||
@@ -359,15 +376,21 @@ FontImport ReadGfx(const Source& source, std::string_view text, size_t fontAt) {
     const int code = static_cast<int>(first) + static_cast<int>(g);
     metrics.SetWidth(code, static_cast<int>(std::clamp<long long>(glyph.advance - left, 1, width)));
     int dropped = 0;
-    for (long long k = 0; k < glyph.w * glyph.h; ++k) {
-      const size_t byte = static_cast<size_t>(glyph.offset + k / 8);
-      if (!(bitmap[byte] & 0x80 >> (k % 8))) continue;
-      const long long column = glyph.x - left + k % glyph.w;
-      const long long row = ascent - 1 + glyph.y + k / glyph.w;
-      if (column < 0 || column >= width || row < 0 || row >= height)
-        ++dropped;
-      else
-        result.glyphs[code][column][row] = 1;
+    // Rows and columns counted up, and no branch on a dot inside the cell:
+    // a font of random dots would mispredict half of them.
+    const int w = static_cast<int>(glyph.w), h = static_cast<int>(glyph.h);
+    const uint8_t* bits = bitmap.data() + glyph.offset;
+    int at = 0;
+    for (int yy = 0; yy < h; ++yy) {
+      const long long row = ascent - 1 + glyph.y + yy;
+      for (int xx = 0; xx < w; ++xx, ++at) {
+        const uint8_t dot = bits[at >> 3] >> (7 - (at & 7)) & 1;
+        const long long column = glyph.x - left + xx;
+        if (column < 0 || column >= width || row < 0 || row >= height)
+          dropped += dot;
+        else
+          result.glyphs[code][column][row] = dot;
+      }
     }
     result.droppedDots += dropped;
   }
@@ -406,17 +429,17 @@ FontImport ReadCArray(const Source& source, std::string_view text, std::string_v
     return Refused(std::string(name) + "_BYTES_PER_GLYPH " + std::to_string(perGlyph.value_or(0)) +
                    InLanguage(", а в раскладке ", ", but the layout takes ") + std::to_string(n));
   const std::optional<size_t> dataAt = ArrayInitializer(source.tokens, name);
-  const auto data = dataAt ? BraceList(source.tokens, *dataAt, false) : std::nullopt;
+  const auto data = dataAt ? BraceList(source.tokens, *dataAt) : std::nullopt;
   if (!data) return Refused(InLanguage("нет массива ", "no array ") + std::string(name));
   if (data->size() != static_cast<size_t>(*count * n))
     return Refused(InLanguage("в массиве ", "the array holds ") + std::to_string(data->size()) +
                    InLanguage(" байт, а нужно ", " bytes, not ") + std::to_string(*count * n));
   std::vector<uint8_t> bytes;
-  for (const auto& item : *data) {
-    if (item[0] < 0 || item[0] > 255)
+  for (const long long value : *data) {
+    if (value < 0 || value > 255)
       return Refused(InLanguage("в массиве не байт: ", "a value that is no byte: ") +
-                     std::to_string(item[0]));
-    bytes.push_back(static_cast<uint8_t>(item[0]));
+                     std::to_string(value));
+    bytes.push_back(static_cast<uint8_t>(value));
   }
   FontImport result;
   result.X = static_cast<int>(*x);
@@ -433,14 +456,14 @@ FontImport ReadCArray(const Source& source, std::string_view text, std::string_v
     metrics.SetAscent(static_cast<int>(std::clamp<long long>(*baseline, 0, result.Y)));
   if (const std::optional<size_t> widthsAt =
           ArrayInitializer(source.tokens, std::string(name) + "_widths")) {
-    const auto widths = BraceList(source.tokens, *widthsAt, false);
+    const auto widths = BraceList(source.tokens, *widthsAt);
     if (!widths || widths->size() != static_cast<size_t>(*count))
       return Refused(std::string(name) + "_widths" +
                      InLanguage(": не по ширине на глиф", ": not one width a glyph"));
     for (long long g = 0; g < *count; ++g)
       metrics.SetWidth(
           static_cast<int>(first + g),
-          static_cast<int>(std::clamp<long long>((*widths)[static_cast<size_t>(g)][0], 0, 255)));
+          static_cast<int>(std::clamp<long long>((*widths)[static_cast<size_t>(g)], 0, 255)));
   }
   result.metrics = metrics.Metrics;
   result.accepted = true;

@@ -93,3 +93,33 @@ TEST(ConvertLvgl, TheFontIsTheWritersTextForEitherVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A GFX header and a C array source as input give back the set they were
+// written from; one that is no font is refused with the reason.
+TEST(ConvertFirmwareFont, GfxHeadersAndCArraysAreInputs) {
+  const std::string dir = FreshTestDirectory();
+  Workspace ws = RandomSet(11, 13, 180, 8);
+  ws.font.Codes = CodePage::Iso8859_5;
+  ws.font.SetAscent(10);
+  for (int g = 0; g < 180; ++g) ws.font.SetWidth(g, 2 + g % 9);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/g.h", "--format", "gfx"}).status, 0);
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/a.c", "--layout", "GHS"}).status, 0);
+  for (const char* input : {"/g.h", "/a.c"}) {
+    const ProcessResult back =
+        RunConverter({dir + input, "-o", dir + "/back.sam", "--layout", "VLS"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(ws.font)) << input;
+  }
+  WriteBytes(dir + "/main.c", "int main(void) { return 0; }\n");
+  const ProcessResult refused = RunConverter({dir + "/main.c", "-o", dir + "/x.sam"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find(dir + "/main.c: не шрифт: нет ни GFXfont, ни NAME_BYTES_PER_GLYPH"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(FileExists(dir + "/x.sam"));
+}
+
+}  // namespace

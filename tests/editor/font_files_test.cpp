@@ -112,7 +112,8 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
 
   ASSERT_EQ(platform.openFilters.size(), 1u);
   EXPECT_EQ(platform.openFilters[0],
-            "Растровые шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.h;*.c");
+            "Растровые "
+            "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.h;*.c");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.font.X, 5);
   EXPECT_EQ(ws.font.Y, 8);
@@ -218,6 +219,35 @@ TEST_F(FontFiles, TheFontsOwnPageIsOfferedWhenItIsNotTheSets) {
   }
 }
 
+// A GFX header or C array of ours comes back as the set it was written
+// from, its own codes kept: no question of sizes or pages.
+TEST_F(FontFiles, AFirmwareFontInCReadsBackIntoItsSet) {
+  MakeSet();
+  Font font = ws.font;
+  font.X = 6, font.Y = 9, font.KS = 200, font.Codes = CodePage::Cp866;
+  font.GlyphSet = {};
+  font.GlyphSet[0x80][1][2] = font.GlyphSet[0x80][5][8] = 1;
+  font.SetAscent(7);
+  font.SetWidth(0x80, 4);
+  WriteBytes(dir + "/f.h", WriteGfxFont(font, "f"));
+  font.Layout.orientation = Orientation::G;
+  WriteBytes(dir + "/a.c", WriteCArray(font, "a", false));
+  for (const std::string& path : {dir + "/f.h", dir + "/a.c"}) {
+    platform.openAnswers.push_back(path);
+    editor.ImportFont();
+    EXPECT_TRUE(platform.errors.empty()) << path;
+    EXPECT_TRUE(platform.importPageQuestions.empty());
+    EXPECT_TRUE(platform.fontSizeRequests.empty());
+    EXPECT_EQ(ws.font.X, 6);
+    EXPECT_EQ(ws.font.Y, 9);
+    EXPECT_EQ(ws.font.KS, 200);
+    EXPECT_EQ(ws.font.Codes, CodePage::Cp866);
+    EXPECT_TRUE(ws.font.Metrics == font.Metrics) << path;
+    EXPECT_TRUE(ws.font.GlyphSet == font.GlyphSet) << path;
+  }
+  EXPECT_EQ(ws.font.Layout.orientation, Orientation::G) << "the C array's layout";
+}
+
 // Each row leaves the Workspace exactly as it was and names the file.
 TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
   const std::string big = dir + "/big.bdf";
@@ -231,8 +261,11 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
   struct Row {
     std::string path, reason;
   };
+  const std::string notFont = dir + "/main.c";
+  WriteBytes(notFont, "int main(void) { return 0; }\n");
   const Row rows[] = {
       {big, big + ": шрифт 40x48: больше 32x32"},
+      {notFont, notFont + ": не шрифт: нет ни GFXfont, ни NAME_BYTES_PER_GLYPH"},
       {garbage, garbage + ": "},
       {missing, "Не удалось открыть файл «" + missing + "»: "},
   };
