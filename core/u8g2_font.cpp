@@ -196,8 +196,8 @@ struct RunCost {
   size_t newPairs = 0, repeatedPairs = 0;
   std::vector<uint8_t> repeated;  // each pair: the same as the one before
   std::vector<uint32_t> longPairs;
-  // Their runs, cut at 255 (no choice holds more), side by side for the scan.
-  std::vector<uint8_t> longUnlit, longLit;
+  // Their runs side by side for the scan (up to 1024 dots).
+  std::vector<uint16_t> longUnlit, longLit;
 };
 
 RunCost RunCostOf(const Glyph& g, const FieldBits& bits) {
@@ -211,45 +211,43 @@ RunCost RunCostOf(const Glyph& g, const FieldBits& bits) {
     ++(cost.repeated[i] ? cost.repeatedPairs : cost.newPairs);
     if (g.runs[i].first > 3 || g.runs[i].second > 3) {
       cost.longPairs.push_back(static_cast<uint32_t>(i));
-      cost.longUnlit.push_back(static_cast<uint8_t>(std::min(g.runs[i].first, 255)));
-      cost.longLit.push_back(static_cast<uint8_t>(std::min(g.runs[i].second, 255)));
+      cost.longUnlit.push_back(static_cast<uint16_t>(g.runs[i].first));
+      cost.longLit.push_back(static_cast<uint16_t>(g.runs[i].second));
     }
   }
   return cost;
 }
 
-// The bits of pairs from..to as PutRuns writes them, after pair from - 1,
-// each pair's parts counted at once: a run of unlit parts (max0, 0) repeats
-// after its first, and so do the lit parts (0, max1) after (a, max1).
-size_t StretchBits(const std::vector<std::pair<int, int>>& runs, size_t from, size_t to, int m0,
-                   int m1) {
-  const size_t fresh = static_cast<size_t>(1 + m0 + m1);
-  const int max0 = (1 << m0) - 1, max1 = (1 << m1) - 1;
-  bool first = from == 0;
-  int last0 = first ? -1 : runs[from - 1].first, last1 = first ? -1 : runs[from - 1].second;
-  size_t bits = 0;
-  auto part = [&](int a, int b, int times) {
-    bits += a == last0 && b == last1 ? static_cast<size_t>(times)
-                                     : fresh - (first ? 1 : 0) + static_cast<size_t>(times - 1);
-    first = false, last0 = a, last1 = b;
-  };
-  for (size_t i = from; i <= to; ++i) {
-    int a = runs[i].first, b = runs[i].second;
-    if (a > max0) {
-      const int parts = (a - 1) / max0;
-      part(max0, 0, parts);
-      a -= parts * max0;
-    }
-    if (b > max1) {
-      const int parts = (b - 1) / max1;
-      part(a, max1, 1);
-      if (parts > 1) part(0, max1, parts - 1);
-      a = 0;
-      b -= parts * max1;
-    }
-    if (a != 0 || b != 0) part(a, b, 1);
+// The parts PutRuns writes for one pair too long for m0 or m1, at once:
+// (max0, 0) k0 times, then (a', max1) and (0, max1) k1 times in all, then
+// the rest; how many, how many of them repeat the part before, the first
+// and the last.
+struct Parts {
+  int count = 0, repeats = 0;
+  std::pair<int, int> first, last;
+};
+
+Parts PartsOf(int a, int b, int max0, int max1) {
+  Parts parts;
+  const int k0 = a > max0 ? (a - 1) / max0 : 0;
+  const int k1 = b > max1 ? (b - 1) / max1 : 0;
+  const int restA = a - k0 * max0, restB = b - k1 * max1;  // 0 only when a (b) is
+  parts.count = k0 + k1 + 1;
+  parts.repeats = std::max(0, k0 - 1);
+  if (k1 > 0) {
+    // (a', max1) never repeats (max0, 0); the (0, max1) after it repeat each
+    // other, the first of them (a', max1) when a' is 0, and the rest (0, b'')
+    // repeats the part before when b'' is max1.
+    if (k1 > 1) parts.repeats += k1 - 2 + (restA == 0 ? 1 : 0);
+    if (restB == max1 && (k1 > 1 || restA == 0)) ++parts.repeats;
+    parts.first = k0 > 0 ? std::pair{max0, 0} : std::pair{restA, max1};
+    parts.last = {0, restB};
+  } else {
+    if (restA == max0 && b == 0) ++parts.repeats;
+    parts.first = {max0, 0};
+    parts.last = {restA, b};
   }
-  return bits;
+  return parts;
 }
 
 size_t GlyphBits(const Glyph& g, const RunCost& cost, int m0, int m1,
@@ -270,19 +268,32 @@ size_t GlyphBits(const Glyph& g, const RunCost& cost, int m0, int m1,
   auto asItStands = [&](size_t i) {
     return cost.repeated[i] ? size_t{1} : (i == 0 ? fresh - 1 : fresh);
   };
+  // Each split pair's parts in place of the pair, and the pair after it
+  // (when that is not split too) against the last of them.
   const size_t last = g.runs.size() - 1;
+  std::pair<int, int> lastOfSplit{-1, -1};
+  size_t previous = SIZE_MAX;
   for (size_t k = 0; k < count; ++k) {
-    // A stretch: a split pair, the one after it, and on while that is split too.
-    const size_t from = split[k];
-    size_t to = std::min<size_t>(from + 1, last);
-    while (k + 1 < count && split[k + 1] <= to) to = std::min<size_t>(split[++k] + 1, last);
-    for (size_t i = from; i <= to; ++i) bits -= asItStands(i);
-    bits += StretchBits(g.runs, from, to, m0, m1);
+    const size_t i = split[k];
+    const auto [a, b] = g.runs[i];
+    const Parts parts = PartsOf(a, b, max0, max1);
+    const std::pair<int, int> before =
+        i == 0 ? std::pair{-1, -1} : (previous == i - 1 ? lastOfSplit : g.runs[i - 1]);
+    bits -= asItStands(i);
+    bits += i == 0 ? fresh - 1 : (parts.first == before ? 1 : fresh);
+    bits += static_cast<size_t>(parts.count - 1 - parts.repeats) * fresh +
+            static_cast<size_t>(parts.repeats);
+    if (i < last && !(k + 1 < count && split[k + 1] == i + 1)) {
+      bits -= asItStands(i + 1);
+      bits += g.runs[i + 1] == parts.last ? 1 : fresh;
+    }
+    previous = i, lastOfSplit = parts.last;
   }
   return bits;
 }
 
-Encoded Encode(const std::vector<Glyph>& glyphs, const FieldBits& bits) {
+Encoded Encode(const std::vector<Glyph>& glyphs, const FieldBits& bits,
+               std::optional<std::pair<int, int>> runBits) {
   std::vector<RunCost> costs;
   costs.reserve(glyphs.size());
   for (const Glyph& g : glyphs) costs.push_back(RunCostOf(g, bits));
@@ -298,13 +309,14 @@ Encoded Encode(const std::vector<Glyph>& glyphs, const FieldBits& bits) {
   Encoded best;
   size_t bestBytes = SIZE_MAX;
   std::vector<uint32_t> split;
-  for (int m0 = kFirstM0; m0 <= lastM0; ++m0)
+  for (int m0 = kFirstM0; m0 <= lastM0 && !runBits; ++m0)
     for (int m1 = kFirstM1; m1 <= lastM1; ++m1) {
       size_t bytes = 0;
       for (size_t i = 0; i < glyphs.size(); ++i)
         bytes += RecordHead(glyphs[i]) + (GlyphBits(glyphs[i], costs[i], m0, m1, split) + 7) / 8;
       if (bytes < bestBytes) bestBytes = bytes, best.m0 = m0, best.m1 = m1;
     }
+  if (runBits) best.m0 = runBits->first, best.m1 = runBits->second;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& g = glyphs[i];
     BitStream stream;
@@ -334,10 +346,11 @@ struct Layout {
   int tooLarge = -1;  // the code of a glyph whose record passes 255 bytes
 };
 
-Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range) {
+Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range,
+              std::optional<std::pair<int, int>> runBits = std::nullopt) {
   const std::vector<Glyph> glyphs = GlyphsOf(font, setCodes, range);
   const FieldBits bits = FieldBitsOf(glyphs);
-  const Encoded encoded = Encode(glyphs, bits);
+  const Encoded encoded = Encode(glyphs, bits, runBits);
 
   Box max;
   for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -440,9 +453,22 @@ std::string HexBytes(const std::vector<uint8_t>& bytes, size_t from, size_t to) 
 
 }  // namespace
 
-std::vector<uint8_t> U8g2FontBytes(const Font& font, bool setCodes,
-                                   std::optional<CodeRange> range) {
-  return LayOut(font, setCodes, range).bytes;
+std::vector<uint8_t> U8g2FontBytes(const Font& font, bool setCodes, std::optional<CodeRange> range,
+                                   std::optional<std::pair<int, int>> runBits) {
+  return LayOut(font, setCodes, range, runBits).bytes;
+}
+
+size_t U8g2CountedSize(const Font& font, bool setCodes, std::optional<CodeRange> range,
+                       std::pair<int, int> runBits) {
+  const std::vector<Glyph> glyphs = GlyphsOf(font, setCodes, range);
+  const FieldBits bits = FieldBitsOf(glyphs);
+  std::vector<uint32_t> split;
+  // The information, the two ends and the one-block table around the glyphs.
+  size_t bytes = kInfoBytes + 2 + 4 + 2;
+  for (const Glyph& g : glyphs)
+    bytes += RecordHead(g) +
+             (GlyphBits(g, RunCostOf(g, bits), runBits.first, runBits.second, split) + 7) / 8;
+  return bytes;
 }
 
 std::string U8g2Unfit(const Font& font, bool setCodes, std::optional<CodeRange> range) {

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "workspace.h"
@@ -30,8 +31,15 @@
 // Glyph g goes under the character it stands for in the set's code page
 // (its code for a set of page none), or under g itself with setCodes.
 // ASSUMPTION: U8g2Unfit is empty for the same arguments.
+// runBits forces m0 and m1 (2..8, 2..6) instead of the smallest font's.
 std::vector<uint8_t> U8g2FontBytes(const Font& font, bool setCodes,
-                                   std::optional<CodeRange> range = std::nullopt);
+                                   std::optional<CodeRange> range = std::nullopt,
+                                   std::optional<std::pair<int, int>> runBits = std::nullopt);
+
+// The font's bytes for m0 and m1 as the choice of them counts them, without
+// writing the font: what U8g2FontBytes with runBits gives, for the tests.
+size_t U8g2CountedSize(const Font& font, bool setCodes, std::optional<CodeRange> range,
+                       std::pair<int, int> runBits);
 
 // Why the glyphs cannot be so written: one whose record would pass the 255
 // bytes its size byte counts. Empty when they can.

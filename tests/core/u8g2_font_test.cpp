@@ -224,6 +224,43 @@ TEST(U8g2Font, EveryGlyphOfEverySizeReadsBackUnderItsCharacter) {
   }
 }
 
+// The run bits chosen make the smallest font of all bdfconv tries, and every
+// other choice decodes to the same glyphs: dense and sparse dots, runs far
+// past 255 (an empty 32 x 32 box but for its corners) and lit runs that split.
+TEST(U8g2Font, TheRunBitsChosenGiveTheSmallestFont) {
+  Font font;
+  font.X = font.Y = 32;
+  font.KS = 8;
+  // Random dots in a corner of 10 x 10: every choice keeps each record
+  // within its 255 bytes.
+  FillRandomly(font.GlyphSet, 3);
+  for (auto& glyph : font.GlyphSet)
+    for (int c = 0; c < 32; ++c)
+      for (int r = 0; r < 32; ++r)
+        if (c >= 10 || r >= 10) glyph[c][r] = 0;
+  font.GlyphSet[1] = {};
+  font.GlyphSet[1][0][0] = font.GlyphSet[1][31][31] = 1;
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < 16; ++r) font.GlyphSet[2][c][r] = (c + r) % 9 < 7;
+  for (int c = 0; c < 32; ++c) font.GlyphSet[3][c][c] = 1;
+  const std::vector<uint8_t> chosen = U8g2FontBytes(font, true);
+  const DecodedFont reference = Decode(chosen);
+  ASSERT_EQ(reference.error, "");
+  for (int m0 = 2; m0 <= 8; ++m0)
+    for (int m1 = 2; m1 <= 6; ++m1) {
+      const std::vector<uint8_t> forced =
+          U8g2FontBytes(font, true, std::nullopt, std::pair{m0, m1});
+      EXPECT_LE(chosen.size(), forced.size()) << m0 << " " << m1;
+      // The choice counts each font's bytes without writing it: exactly.
+      EXPECT_EQ(U8g2CountedSize(font, true, std::nullopt, {m0, m1}), forced.size())
+          << m0 << " " << m1;
+      const DecodedFont decoded = Decode(forced);
+      ASSERT_EQ(decoded.error, "") << m0 << " " << m1;
+      for (uint32_t g = 0; g < 8; ++g)
+        EXPECT_EQ(decoded.glyphs.at(g).dots, reference.glyphs.at(g).dots) << m0 << " " << m1;
+    }
+}
+
 // A glyph whose runs never repeat passes the 255 bytes a record can count.
 TEST(U8g2Font, AGlyphTooLargeForItsRecordIsRefused) {
   Font font;
