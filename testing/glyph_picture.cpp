@@ -24,3 +24,10 @@ std::string PictureOfDots(const DotMatrix& dots, int x, int y) {
   }
   return picture;
 }
+
+DotMatrix DotsWithinCell(const DotMatrix& dots, int x, int y) {
+  DotMatrix cell{};
+  for (int c = 0; c < x && c < kMaxDots; ++c)
+    for (int r = 0; r < y && r < kMaxDots; ++r) cell[c][r] = dots[c][r];
+  return cell;
+}

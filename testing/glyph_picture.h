@@ -13,3 +13,6 @@ DotMatrix DotsFromPicture(std::initializer_list<std::string_view> rows);
 
 // The X by Y region, rows separated by "\n" (none after the last).
 std::string PictureOfDots(const DotMatrix& dots, int x, int y);
+
+// The dots of the X by Y cell only: what a font written from the set holds.
+DotMatrix DotsWithinCell(const DotMatrix& dots, int x, int y);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "glyph_picture.h"
 #include "workspace_compare.h"
 
 namespace {
@@ -42,13 +43,6 @@ DotMatrix CellOf(const LvglFont& font, const LvglGlyph& g) {
     const int column = g.x + i % g.w, row = ascent - (g.y + g.h) + i / g.w;
     if (column >= 0 && column < kMaxDots && row >= 0 && row < kMaxDots) cell[column][row] = 1;
   }
-  return cell;
-}
-
-DotMatrix WithinCell(const DotMatrix& dots, int x, int y) {
-  DotMatrix cell{};
-  for (int c = 0; c < x; ++c)
-    for (int r = 0; r < y; ++r) cell[c][r] = dots[c][r];
   return cell;
 }
 
@@ -161,7 +155,7 @@ TEST(LvglFont, EveryGlyphOfEverySizeReadsBackUnderItsCharacter) {
       const LvglGlyph& g = lv.glyphs.at(static_cast<size_t>(id - 1));
       EXPECT_EQ(g.code, code) << name;
       EXPECT_EQ(g.advance, 16 * font.Width(code)) << name << " code " << code;
-      EXPECT_EQ(CellOf(lv, g), WithinCell(font.GlyphSet[code], row.x, row.y))
+      EXPECT_EQ(CellOf(lv, g), DotsWithinCell(font.GlyphSet[code], row.x, row.y))
           << name << " code " << code;
     }
     EXPECT_EQ(lv.glyphs.size(), expected) << name;

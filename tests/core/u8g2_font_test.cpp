@@ -123,13 +123,6 @@ DotMatrix CellOf(const DecodedGlyph& g, int ascent) {
   return cell;
 }
 
-DotMatrix WithinCell(const DotMatrix& dots, int x, int y) {
-  DotMatrix cell{};
-  for (int c = 0; c < x; ++c)
-    for (int r = 0; r < y; ++r) cell[c][r] = dots[c][r];
-  return cell;
-}
-
 // ---- the worked example -----------------------------------------------------
 
 // A 3 x 3 set, codes 65..66: A is ".#." "#.#" "###", B one dot in the middle.
@@ -215,7 +208,8 @@ TEST(U8g2Font, EveryGlyphOfEverySizeReadsBackUnderItsCharacter) {
       const auto found = decoded.glyphs.find(encoding);
       ASSERT_NE(found, decoded.glyphs.end()) << name << " code " << code;
       EXPECT_EQ(found->second.advance, font.Width(code)) << name << " code " << code;
-      EXPECT_EQ(CellOf(found->second, font.Ascent()), WithinCell(font.GlyphSet[code], row.x, row.y))
+      EXPECT_EQ(CellOf(found->second, font.Ascent()),
+                DotsWithinCell(font.GlyphSet[code], row.x, row.y))
           << name << " code " << code;
     }
     EXPECT_EQ(decoded.glyphs.size(), expectedGlyphs) << name;
