@@ -59,7 +59,7 @@ std::optional<long long> NumberOf(std::string_view text) {
 
 Source Tokenize(std::string_view text) {
   Source source;
-  source.tokens.reserve(std::min(text.size() / 3, kMaxTokens));
+  source.tokens.reserve(std::min(text.size() / 2, kMaxTokens));
   bool lineStart = true;
   size_t i = 0;
   while (i < text.size()) {
@@ -380,16 +380,25 @@ FontImport ReadGfx(const Source& source, std::string_view text, size_t fontAt) {
     // a font of random dots would mispredict half of them.
     const int w = static_cast<int>(glyph.w), h = static_cast<int>(glyph.h);
     const uint8_t* bits = bitmap.data() + glyph.offset;
+    const long long top = ascent - 1 + glyph.y, firstColumn = glyph.x - left;
+    const bool inside =
+        top >= 0 && top + h <= height && firstColumn >= 0 && firstColumn + w <= width;
+    auto& cell = result.glyphs[code];
     int at = 0;
     for (int yy = 0; yy < h; ++yy) {
-      const long long row = ascent - 1 + glyph.y + yy;
+      const long long row = top + yy;
+      if (inside) {
+        for (int xx = 0; xx < w; ++xx, ++at)
+          cell[firstColumn + xx][row] = bits[at >> 3] >> (7 - (at & 7)) & 1;
+        continue;
+      }
       for (int xx = 0; xx < w; ++xx, ++at) {
         const uint8_t dot = bits[at >> 3] >> (7 - (at & 7)) & 1;
-        const long long column = glyph.x - left + xx;
+        const long long column = firstColumn + xx;
         if (column < 0 || column >= width || row < 0 || row >= height)
           dropped += dot;
         else
-          result.glyphs[code][column][row] = dot;
+          cell[column][row] = dot;
       }
     }
     result.droppedDots += dropped;
