@@ -7,6 +7,7 @@
 
 #include "c_array.h"
 #include "cp1251.h"
+#include "language.h"
 
 namespace {
 
@@ -147,6 +148,12 @@ LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range) {
   }
   out.cmaps = CmapsOf(out.glyphs);
   return out;
+}
+
+std::string LvglUnfit(const Font& font, std::optional<CodeRange> range) {
+  if (!LvglFontOf(font, range).glyphs.empty()) return {};
+  return InLanguage("ни один код не стоит за символом, который рисует LVGL",
+                    "no code stands for a character that LVGL draws");
 }
 
 std::string WriteLvglFont(const Font& font, const std::string& name, const std::string& program,

@@ -45,6 +45,10 @@ struct LvglFont {
 // so are U+0000 and the tab, which LVGL never draws from a font.
 LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range = std::nullopt);
 
+// Why the codes cannot be an LVGL font: none of them stands for a character
+// LVGL draws. Empty when they can. In the messages' language.
+std::string LvglUnfit(const Font& font, std::optional<CodeRange> range = std::nullopt);
+
 // The C source for LVGL 9, or with version 8 for LVGL 8: `const lv_font_t
 // NAME`, to use as `LV_FONT_DECLARE(NAME)` and &NAME.
 std::string WriteLvglFont(const Font& font, const std::string& name, const std::string& program,

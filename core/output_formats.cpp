@@ -148,6 +148,8 @@ constexpr OutputFormatRow kFormats[] = {
            return WriteLvglFont(font, options.name, options.program, options.lvglVersion,
                                 options.utf8Comments, options.range);
          },
+     .unfit = [](const Font& font,
+                 const OutputOptions& options) { return LvglUnfit(font, options.range); },
      .takesRange = true},
 };
 

@@ -115,6 +115,11 @@ TEST(LvglFont, TheMapsAreTheFewestBytes) {
   for (size_t i = 0; i < cp1251.glyphs.size(); ++i)
     EXPECT_EQ(GlyphId(cp1251, cp1251.glyphs[i].unicode), static_cast<int>(i + 1));
   EXPECT_EQ(GlyphId(cp1251, 0x2123), 0);
+  // Codes above 127 of US-ASCII stand for nothing: no font to write.
+  font.Codes = CodePage::UsAscii;
+  EXPECT_EQ(LvglUnfit(font, CodeRange{0x80, 0xFF}),
+            "ни один код не стоит за символом, который рисует LVGL");
+  EXPECT_EQ(LvglUnfit(font, CodeRange{0x7F, 0xFF}), "");
 }
 
 TEST(LvglFont, EveryGlyphOfEverySizeReadsBackUnderItsCharacter) {
