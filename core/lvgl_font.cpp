@@ -115,20 +115,12 @@ LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range) {
   std::stable_sort(out.glyphs.begin(), out.glyphs.end(),
                    [](const LvglGlyph& a, const LvglGlyph& b) { return a.unicode < b.unicode; });
   for (LvglGlyph& glyph : out.glyphs) {
-    // Each row as a mask of its lit columns, without a branch on a dot.
-    const auto& dots = font.GlyphSet[glyph.code];
-    std::array<uint32_t, kMaxDots> rows{};
-    for (int c = 0; c < font.X; ++c)
-      for (int r = 0; r < font.Y; ++r) rows[r] |= static_cast<uint32_t>(dots[c][r] & 1) << c;
-    uint32_t columns = 0;
-    for (int r = 0; r < font.Y; ++r) columns |= rows[r];
+    const RowMasks rows = RowMasksOf(font.GlyphSet[glyph.code], font.X, font.Y);
+    const InkBox ink = InkBoxOf(rows, font.Y);
     glyph.bitmapIndex = static_cast<uint32_t>(out.bitmap.size());
-    if (columns == 0) continue;
-    const int left = std::countr_zero(columns), right = 31 - std::countl_zero(columns);
-    int top = 0, bottom = font.Y - 1;
-    while (rows[top] == 0) ++top;
-    while (rows[bottom] == 0) --bottom;
-    glyph.w = right - left + 1, glyph.h = bottom - top + 1;
+    if (ink.width == 0) continue;
+    const int left = ink.left, top = ink.top, bottom = ink.top + ink.height - 1;
+    glyph.w = ink.width, glyph.h = ink.height;
     glyph.x = left, glyph.y = ascent - 1 - bottom;
     // The box's rows one after another from the high bit of each byte.
     uint64_t pending = 0;

@@ -55,20 +55,10 @@ std::vector<Glyph> GlyphsOf(const Font& font, bool setCodes, std::optional<CodeR
       continue;  // stands for no character
     }
     glyph.advance = font.Width(code);
-    // Each row as a mask of its lit columns, without a branch on a dot: a
-    // font of random dots would mispredict half of them.
-    const auto& dots = font.GlyphSet[code];
-    std::array<uint32_t, kMaxDots> rows{};
-    for (int c = 0; c < font.X; ++c)
-      for (int r = 0; r < font.Y; ++r) rows[r] |= static_cast<uint32_t>(dots[c][r] & 1) << c;
-    uint32_t columns = 0;
-    for (int r = 0; r < font.Y; ++r) columns |= rows[r];
-    if (columns != 0) {
-      const int left = std::countr_zero(columns), right = 31 - std::countl_zero(columns);
-      int top = 0, bottom = font.Y - 1;
-      while (rows[top] == 0) ++top;
-      while (rows[bottom] == 0) --bottom;
-      glyph.box = {left, ascent - 1 - bottom, right - left + 1, bottom - top + 1};
+    const RowMasks rows = RowMasksOf(font.GlyphSet[code], font.X, font.Y);
+    if (const InkBox ink = InkBoxOf(rows, font.Y); ink.width > 0) {
+      const int left = ink.left, top = ink.top, bottom = ink.top + ink.height - 1;
+      glyph.box = {left, ascent - 1 - bottom, ink.width, ink.height};
       // The box's dots row by row as one line of bits, then its runs a word
       // at a time.
       const int w = glyph.box.w, count = glyph.box.w * glyph.box.h;

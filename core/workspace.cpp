@@ -1,6 +1,7 @@
 #include "workspace.h"
 
 #include <algorithm>
+#include <bit>
 
 const char* HexKindText(HexKind kind) { return kind == HexKind::heb ? "heb" : "heh"; }
 
@@ -71,19 +72,25 @@ void Font::KeepMetricsWithinSize() {
   for (int g = 0; g < kMaxGlyphs; ++g) SetWidth(g, Metrics.Widths[static_cast<std::size_t>(g)]);
 }
 
-InkBox InkBoxOf(const DotMatrix& dots, int x, int y) {
-  int left = x, right = -1, top = y, bottom = -1;
+RowMasks RowMasksOf(const DotMatrix& dots, int x, int y) {
+  RowMasks rows{};
   for (int c = 0; c < x; ++c)
-    for (int r = 0; r < y; ++r)
-      if (dots[c][r] == 1) {
-        left = std::min(left, c);
-        right = std::max(right, c);
-        top = std::min(top, r);
-        bottom = std::max(bottom, r);
-      }
-  if (right < 0) return {};
+    for (int r = 0; r < y; ++r) rows[r] |= static_cast<uint32_t>(dots[c][r] == 1) << c;
+  return rows;
+}
+
+InkBox InkBoxOf(const RowMasks& rows, int y) {
+  uint32_t columns = 0;
+  for (int r = 0; r < y; ++r) columns |= rows[r];
+  if (columns == 0) return {};
+  const int left = std::countr_zero(columns), right = 31 - std::countl_zero(columns);
+  int top = 0, bottom = y - 1;
+  while (rows[top] == 0) ++top;
+  while (rows[bottom] == 0) --bottom;
   return {left, top, right - left + 1, bottom - top + 1};
 }
+
+InkBox InkBoxOf(const DotMatrix& dots, int x, int y) { return InkBoxOf(RowMasksOf(dots, x, y), y); }
 
 std::string SizeName(const FontShape& font) {
   return std::to_string(font.X) + "x" + std::to_string(font.Y) + "_" + std::to_string(font.KS);

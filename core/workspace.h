@@ -228,6 +228,13 @@ struct InkBox {
 };
 InkBox InkBoxOf(const DotMatrix& dots, int x, int y);
 
+// Row r of the x by y region as a mask, column c in bit c, found without a
+// branch on a dot (a font of random dots would mispredict half of them).
+using RowMasks = std::array<uint32_t, kMaxDots>;
+RowMasks RowMasksOf(const DotMatrix& dots, int x, int y);
+// The ink box of y rows given as masks.
+InkBox InkBoxOf(const RowMasks& rows, int y);
+
 std::string SizeName(const FontShape& font);
 // X "x" Y "_" KS "_" the three layout letters "." kind, as "5x7_256_VLS.heh".
 std::string ComposeModeName(const FontShape& font);
