@@ -89,8 +89,13 @@ std::string WriteBdfFile(const Font& font, const std::string& family) {
   for (const std::string& property : properties) out += property + "\n";
   out += "ENDPROPERTIES\n";
   out += "CHARS " + std::to_string(glyphs.size()) + "\n";
-  for (const auto& [code, character, ink] : glyphs) {
+  for (const auto& [code, character, box] : glyphs) {
     const int width = font.Width(code);
+    // The X server takes the offset of a last glyph without bytes, the end
+    // of bdftopcf's bitmap table, for one past it and refuses the whole
+    // font (BadAlloc): that glyph gets one unlit dot.
+    const bool last = &box == &glyphs.back().ink;
+    const InkBox ink = box.width == 0 && last ? InkBox{0, 0, 1, 1} : box;
     out +=
         (ownCodes ? "STARTCHAR code" + std::to_string(code) : "STARTCHAR U+" + Hex(character, 4)) +
         "\n";
@@ -99,8 +104,8 @@ std::string WriteBdfFile(const Font& font, const std::string& family) {
     out += "DWIDTH " + std::to_string(width) + " 0\n";
     // The box's bottom row counted up from the baseline: cell row A - 1 is 0.
     out += "BBX " + std::to_string(ink.width) + " " + std::to_string(ink.height) + " " +
-           std::to_string(ink.width == 0 ? 0 : ink.left) + " " +
-           std::to_string(ink.width == 0 ? 0 : ascent - ink.top - ink.height) + "\n";
+           std::to_string(box.width == 0 ? 0 : ink.left) + " " +
+           std::to_string(box.width == 0 ? 0 : ascent - ink.top - ink.height) + "\n";
     out += "BITMAP\n";
     const DotMatrix& dots = font.GlyphSet[code];
     const int rowBytes = (ink.width + 7) / 8;

@@ -5,7 +5,8 @@
 // box:
 //
 //   FONTBOUNDINGBOX X Y 0 -(Y-A), FONT_ASCENT A, FONT_DESCENT Y-A,
-//   DWIDTH the glyph's width, BBX the ink box (BBX 0 0 0 0 without ink),
+//   DWIDTH the glyph's width, BBX the ink box (BBX 0 0 0 0 without ink; the
+//   last glyph written BBX 1 1 0 0, one unlit dot, which the X server needs),
 //   SWIDTH = DWIDTH * 1000 / Y rounded (a point size of Y at 72 dpi),
 //   SPACING "C" when every width is X, else "P", AVERAGE_WIDTH in tenths,
 //   DEFAULT_CHAR the first glyph without ink, FOUNDRY "Rastrion",

@@ -430,6 +430,12 @@ FontImport ReadCArray(const Source& source, std::string_view text, std::string_v
   constexpr std::string_view kLayout = "layout ";
   if (const size_t at = text.substr(0, 600).find(kLayout); at != std::string_view::npos)
     layout = LayoutOfLetters(text.substr(at + kLayout.size(), 3));
+  // The header written beside a C source declares the array its .c holds.
+  if (!layout && !ArrayInitializer(source.tokens, name))
+    return Refused(
+        InLanguage("здесь только объявления массива ", "only the declarations of the array ") +
+        std::string(name) +
+        InLanguage(": откройте файл .c с его байтами", ": open the .c file with its bytes"));
   if (!layout)
     return Refused(InLanguage("в комментарии нет раскладки байтов (layout VLS)",
                               "the comment names no byte layout (layout VLS)"));

@@ -151,6 +151,20 @@ constexpr OutputFormatRow kFormats[] = {
      .unfit = [](const Font& font,
                  const OutputOptions& options) { return LvglUnfit(font, options.range); },
      .takesRange = true},
+    // A kind of its own, so that the export, which sets no version, writes
+    // for LVGL 8 too.
+    {.format = OutputFormat::Lvgl8,
+     .kind = FileKind::CSource,
+     .extension = ".c",
+     .shownName = "LVGL 8",
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteLvglFont(font, options.name, options.program, 8, options.utf8Comments,
+                                options.range);
+         },
+     .unfit = [](const Font& font,
+                 const OutputOptions& options) { return LvglUnfit(font, options.range); },
+     .takesRange = true},
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ enum class OutputFormat {
   Hd44780,
   U8g2,
   U8x8,
-  Lvgl
+  Lvgl,
+  Lvgl8
 };
 
 // What a writer is told besides the font.
@@ -43,7 +44,7 @@ struct OutputOptions {
   std::optional<CodeRange> range;
   // A u8g2 font holds each glyph under its code, not its character.
   bool setCodes = false;
-  // The LVGL a font is written for: 9, or 8.
+  // The LVGL the Lvgl row writes for: 9, or 8 (the Lvgl8 row writes for 8).
   int lvglVersion = 9;
 };
 

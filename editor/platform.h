@@ -24,10 +24,10 @@ class Platform {
   // presetName is the proposed file name.
   virtual std::optional<std::string> SaveFile(const std::string& filter,
                                               const std::string& presetName) = 0;
-  // The save dialog with several kinds of file to choose from, filters in
-  // SaveFile's form, filter `chosen` in force at the start: the name and the
-  // index of the filter in force when the user accepted. nullopt when
-  // cancelled.
+  // The export's save dialog, titled as such, with several kinds of file to
+  // choose from, filters in SaveFile's form, filter `chosen` in force at the
+  // start: the name and the index of the filter in force when the user
+  // accepted. nullopt when cancelled.
   struct SaveChoice {
     std::string path;
     int filter = 0;

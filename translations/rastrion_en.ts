@@ -766,6 +766,10 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>Страница набора</source>
         <translation>Set&apos;s page</translation>
     </message>
+    <message>
+        <source>Экспорт шрифта</source>
+        <translation>Export font</translation>
+    </message>
 </context>
 <context>
     <name>TextPreview</name>

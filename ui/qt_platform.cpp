@@ -137,8 +137,9 @@ std::optional<Platform::SaveChoice> QtPlatform::SaveFileChoice(
   // asks about an existing file once it knows the whole name.
   const DialogOpener opener(m_main);
   const QString path = QFileDialog::getSaveFileName(
-      opener.window(), QString(), DialogNameOfPath(presetName), names.join(QStringLiteral(";;")),
-      &chosen, QFileDialog::DontConfirmOverwrite);
+      opener.window(), QCoreApplication::translate("QtPlatform", "Экспорт шрифта"),
+      DialogNameOfPath(presetName), names.join(QStringLiteral(";;")), &chosen,
+      QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return SaveChoice{PathOfDialogName(path),
                     static_cast<int>(std::max<qsizetype>(0, names.indexOf(chosen)))};

@@ -161,6 +161,8 @@ TEST(CFont, WhatIsNotSuchAFontIsRefusedWithTheReason) {
        "шрифт 41x5: больше 32x32"},
       {"no layout", replaced(array, "layout VLS", "layout ???"),
        "в комментарии нет раскладки байтов (layout VLS)"},
+      {"the header beside a source", WriteCArrayDeclarations(small, "f", "test"),
+       "здесь только объявления массива f: откройте файл .c с его байтами"},
       {"bytes short", without(array, "0x00, "), "в массиве 27 байт, а нужно 28"},
       {"bytes per glyph",
        replaced(array, "#define f_BYTES_PER_GLYPH 7", "#define f_BYTES_PER_GLYPH 8"),

@@ -70,6 +70,7 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
       {OutputFormat::U8g2, WriteU8g2Font(font, "f", by, false)},
       {OutputFormat::U8x8, WriteU8x8Font(font, "f", by)},
       {OutputFormat::Lvgl, WriteLvglFont(font, "f", by)},
+      {OutputFormat::Lvgl8, WriteLvglFont(font, "f", by, 8)},
   };
   ASSERT_EQ(std::size(rows), OutputFormats().size()) << "a row without its writer here";
   OutputOptions options;
@@ -78,12 +79,13 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
   for (const auto& row : rows)
     EXPECT_EQ(OutputFormatRowOf(row.format).write(font, options), row.bytes)
         << OutputFormatRowOf(row.format).extension;
-  // The export offers BDF, GFX, the C array, MAX7219, HD44780, u8g2, u8x8 and LVGL, in
-  // that order.
+  // The export offers BDF, GFX, the C array, MAX7219, HD44780, u8g2, u8x8, LVGL and
+  // LVGL 8, in that order.
   std::vector<std::string> offered;
   for (const OutputFormatRow& row : OutputFormats())
     if (row.shownName) offered.push_back(row.extension);
-  EXPECT_EQ(offered, (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h", ".c", ".c", ".c"}));
+  EXPECT_EQ(offered,
+            (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h", ".c", ".c", ".c", ".c"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "font_import.h"
 #include "gfx_font.h"
 #include "glyph_picture.h"
+#include "lvgl_font.h"
 #include "max7219_font.h"
 #include "scripted_platform.h"
 #include "set_file.h"
@@ -399,7 +400,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   EXPECT_EQ(platform.saveChoiceRequests[0].filters,
             (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c",
                                       "MAX7219 (MD_MAX72XX)|*.h", "HD44780|*.h", "u8g2|*.c",
-                                      "u8x8|*.c", "LVGL|*.c"}));
+                                      "u8x8|*.c", "LVGL|*.c", "LVGL 8|*.c"}));
   EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "5x7_4_.bdf");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.replaceQuestions.empty());
@@ -407,7 +408,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   EXPECT_EQ(ws.files.SaveFileName, path);
   EXPECT_EQ(ReadBytes(path), GetParam().bytes(ws.font, "my_font"));
   // A C source comes with its header, and only it.
-  const bool source = std::string(GetParam().extension) == ".c";
+  const bool source = GetParam().companion != nullptr;
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), source ? 2 : 1);
   if (source) {
     EXPECT_EQ(ReadBytes(chosen + ".h"), GetParam().companion(ws.font, "my_font"));
@@ -477,6 +478,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"Max7219", 3, ".h",
                                 [](const Font& font, const std::string& name) {
                                   return WriteMax7219Font(font, name, "rastrion");
+                                }},
+                      ExportRow{"Lvgl", 7, ".c",
+                                [](const Font& font, const std::string& name) {
+                                  return WriteLvglFont(font, name, "rastrion");
+                                }},
+                      ExportRow{"Lvgl8", 8, ".c",
+                                [](const Font& font, const std::string& name) {
+                                  return WriteLvglFont(font, name, "rastrion", 8);
                                 }}),
     [](const testing::TestParamInfo<ExportRow>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,62 @@
+// BDF exports as an X server takes them: made into PCF by bdftopcf, listed
+// by mkfontdir, and each one opened by Xvfb (what xfd or xterm -fn does).
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+#include "set_file.h"
+
+namespace {
+
+// Every font of dir's fonts.dir opened by an X server with dir on its font
+// path: one line "OK name" or "FAIL name" each.
+std::string OpenInXServer(const std::string& dir) {
+  const ProcessResult made = RunShell("cd " + ShellQuoted(dir) + " && mkfontdir .");
+  if (made.status != 0) return "mkfontdir: " + made.err;
+  const std::string list =
+      "for f in $(awk 'NR > 1 { print $2 }' fonts.dir); do "
+      "if xlsfonts -lll -fn \"$f\" > /dev/null 2>&1; then echo \"OK $f\"; "
+      "else echo \"FAIL $f\"; fi; done";
+  const ProcessResult opened =
+      RunShell("cd " + ShellQuoted(dir) + " && xvfb-run -a -s " + ShellQuoted("-fp " + dir + "/") +
+               " sh -c " + ShellQuoted(list));
+  return opened.out + opened.err;
+}
+
+// Fonts of the machine's X packages, and a set of ours, each with codes at
+// the end that it has no glyph for (helvR10 and timI14 have no Cyrillic:
+// the last glyph written is one without ink), exported to BDF by the
+// converter; every one of them opens.
+TEST(BdfForTheXServer, EveryExportOpens) {
+  const std::string dir = FreshTestDirectory();
+  std::vector<std::string> inputs = {
+      "/usr/share/fonts/X11/75dpi/helvR10.pcf.gz", "/usr/share/fonts/X11/100dpi/timI14.pcf.gz",
+      "/usr/share/fonts/X11/misc/6x13.pcf.gz", "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz"};
+  Workspace ws = RandomSet(7, 9, 256, 21);
+  for (int g = 0; g < 256; ++g) ws.font.SetWidth(g, 1 + g % 7);
+  ws.font.GlyphSet[255] = {};
+  WriteBytes(dir + "/ends_blank.sam", WriteSetFile(ws.font));
+  inputs.push_back(dir + "/ends_blank.sam");
+  size_t count = 0;
+  for (const std::string& input : inputs) {
+    const size_t slash = input.rfind('/');
+    const std::string stem = input.substr(slash + 1, input.find('.', slash) - slash - 1);
+    const ProcessResult convert = RunConverter({input, "-o", dir + "/" + stem + ".bdf"});
+    ASSERT_EQ(convert.status, 0) << input << ": " << convert.err;
+    const ProcessResult pcf = RunShell("cd " + ShellQuoted(dir) + " && bdftopcf -o " + stem +
+                                       ".pcf " + stem + ".bdf && rm " + stem + ".bdf");
+    ASSERT_EQ(pcf.status, 0) << pcf.err;
+    ++count;
+  }
+  const std::string opened = OpenInXServer(dir);
+  std::istringstream lines(opened);
+  size_t ok = 0;
+  for (std::string line; std::getline(lines, line);) ok += line.starts_with("OK ");
+  EXPECT_EQ(ok, count) << opened;
+  EXPECT_EQ(opened.find("FAIL"), std::string::npos) << opened;
+}
+
+}  // namespace
