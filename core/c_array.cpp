@@ -190,16 +190,33 @@ std::string FirmwarePrelude(bool header) {
   std::string out =
       "#ifdef __AVR__\n#include <avr/pgmspace.h>\n#endif\n#ifndef PROGMEM\n#define "
       "PROGMEM\n#endif\n";
+  // Each macro on its own, so that a file may define any of them first.
   if (header)
     out +=
+        "#if defined(__cplusplus) && __cplusplus >= 201703L && !defined(RASTRION_INLINE)\n"
+        "#define RASTRION_INLINE 1\n#endif\n"
         "#ifndef RASTRION_SHARED\n#if defined(__GNUC__)\n"
         "#define RASTRION_SHARED __attribute__((weak))\n#else\n#define RASTRION_SHARED\n#endif\n"
-        "#ifdef __cplusplus\n#define RASTRION_EXTERN extern\n#else\n#define "
-        "RASTRION_EXTERN\n#endif\n"
-        "#ifdef __AVR__\n#define RASTRION_WORD(p) pgm_read_word(p)\n#else\n"
-        "#define RASTRION_WORD(p) (*(p))\n#endif\n"
-        "#endif\n";
+        "#endif\n"
+        "#ifndef RASTRION_EXTERN\n#if defined(RASTRION_INLINE)\n#define RASTRION_EXTERN inline\n"
+        "#elif defined(__cplusplus)\n#define RASTRION_EXTERN extern\n#else\n"
+        "#define RASTRION_EXTERN\n#endif\n#endif\n"
+        "#ifndef RASTRION_WORD\n#ifdef __AVR__\n#define RASTRION_WORD(p) pgm_read_word(p)\n#else\n"
+        "#define RASTRION_WORD(p) (*(p))\n#endif\n#endif\n";
   return out;
+}
+
+std::string OneCopyNote(const std::string& name, const std::string& linePrefix) {
+  const std::string& p = linePrefix;
+  return p + "Any number of source files may include this header. In C++17 the tables\n" + p +
+         "are in flash once by themselves; in C and older C++ once a file, unless every\n" + p +
+         "file but one has #define " + name + "_DECLARE_ONLY before its #include (or the\n" + p +
+         "build drops unused data: -fdata-sections -Wl,--gc-sections, as Arduino's does).";
+}
+
+std::string DeclarationsOnly(const std::string& name, const std::string& declarations) {
+  return "#if defined(" + name + "_DECLARE_ONLY) && !defined(RASTRION_INLINE)\n" + declarations +
+         "#else\n";
 }
 
 std::string Utf8TextFunctions(const Font& font, const std::string& name) {
@@ -313,8 +330,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   out += "   Glyph n stands for character code n (" + std::string(CodePageTitle(font.Codes)) +
          "). Written by " + program + ".";
   out += "\n   On AVR the tables are in flash: read them with pgm_read_byte().";
-  if (header)
-    out += "\n   Any number of source files may include this header: the tables are there once.";
+  if (header) out += "\n" + OneCopyNote(name, "   ");
   out += " */\n";
   if (header) out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
   out += FirmwarePrelude(header);
@@ -322,6 +338,12 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   out += CArrayDefines(font, name, range);
   const bool metrics = font.HasMetrics();
   out += "\n";
+  if (header)
+    out += DeclarationsOnly(name, "extern const unsigned char " + name + "[" + name + "_COUNT * " +
+                                      name + "_BYTES_PER_GLYPH] PROGMEM;\n" +
+                                      (metrics ? "extern const unsigned char " + name + "_widths[" +
+                                                     name + "_COUNT] PROGMEM;\n"
+                                               : std::string()));
   out += table(name);
 
   // The glyphs go straight into one buffer sized for the longest possible
@@ -368,6 +390,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
     }
     out += "};\n";
   }
+  if (header) out += "#endif\n";
   if (header) out += Utf8TextFunctions(font, name);
   if (header) out += "\n#endif /* " + guard + " */\n";
   return out;

@@ -27,9 +27,17 @@ std::string CIdentifierOfFileName(std::string_view path);
 // <avr/pgmspace.h>, so that PROGMEM puts them in flash whatever was included
 // before; elsewhere PROGMEM empty; and, for a header, RASTRION_SHARED and
 // RASTRION_EXTERN, which make the definition in every source file that
-// includes it the same one (a weak symbol with external linkage, in C++
-// too), so that a font used from two files links, in flash once.
+// includes it the same one, so that a font used from two files links: in
+// C++17 an inline variable, which the linker keeps once; before it and in C
+// a weak symbol with external linkage, whose copies stay in flash unless
+// the build drops unused sections or the files declare it (OneCopyNote).
 std::string FirmwarePrelude(bool header);
+// The comment lines (each starting with linePrefix) that tell how a header's
+// tables get into flash once, and the #if that keeps only their
+// declarations in a file that defines name_DECLARE_ONLY (C, C++ before 17):
+// DeclarationsOnly(...) + definitions + "#endif\n".
+std::string OneCopyNote(const std::string& name, const std::string& linePrefix);
+std::string DeclarationsOnly(const std::string& name, const std::string& declarations);
 // For a set with codes above 127: NAME_text("Привет") and
 // NAME_text_to(out, size, text), which turn UTF-8 text into the set's codes
 // (Windows-1251) for print(), a character without a code becoming '?'; as

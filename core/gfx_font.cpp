@@ -1,5 +1,6 @@
 #include "gfx_font.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -47,13 +48,13 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   out.reserve(600 + static_cast<size_t>(font.KS) * 60 + static_cast<size_t>(total) * 6);
   // A baseline of the set's own is told, so that the header reads back
   // into the very set: the boxes alone do not say where it is.
-  const std::string baseline = font.Metrics.Ascent > 0 ? ", " + std::to_string(font.Ascent()) +
-                                                             " rows above the baseline"
-                                                       : std::string();
+  const std::string baseline =
+      font.Metrics.Ascent > 0 ? ", " + std::to_string(font.Ascent()) + " rows above the baseline"
+                              : std::string();
   out += "// " + x + "x" + y + " dots" + baseline + ", " + GlyphCountTitle(font, range) +
          "; glyph n stands for character code n (" + CodePageTitle(font.Codes) + ").\n";
-  out += "// An Adafruit GFX font: select it with setFont(&" + name + "). Any number of\n";
-  out += "// source files may include this header; the tables are in flash once.\n";
+  out += "// An Adafruit GFX font: select it with setFont(&" + name + ").\n";
+  out += OneCopyNote(name, "// ") + "\n";
   out += "// Written by " + program + ".\n";
   const std::string guard = IncludeGuard(name, "_GFX");
   out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
@@ -64,6 +65,12 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
     return "RASTRION_EXTERN const " + type + " " + array + " PROGMEM RASTRION_SHARED = {";
   };
 
+  const int glyphCount = codes.Count();
+  out += DeclarationsOnly(name, "extern const uint8_t " + name + "Bitmaps[" +
+                                    std::to_string(std::max(total, 1)) +
+                                    "] PROGMEM;\nextern const GFXglyph " + name + "Glyphs[" +
+                                    std::to_string(glyphCount) +
+                                    "] PROGMEM;\nextern const GFXfont " + name + " PROGMEM;\n");
   out += table("uint8_t", name + "Bitmaps[]") + "\n";
   int written = 0;
   for (int g = codes.first; g <= codes.last; ++g) {
@@ -101,6 +108,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   out += table("GFXfont", name) + "(uint8_t *)" + name + "Bitmaps, (GFXglyph *)" + name +
          "Glyphs, " + std::to_string(codes.first) + ", " + std::to_string(codes.last) + ", " +
          std::to_string(font.Y + 1) + "};\n";
+  out += "#endif\n";
   out += Utf8TextFunctions(font, name);
   out += "\n#endif /* " + guard + " */\n";
   return out;

@@ -238,6 +238,92 @@ TEST(FirmwareHeaders, TwoSourceFilesShareOneCopyOfTheTables) {
   }
 }
 
+// A build without -fdata-sections and --gc-sections: two source files use
+// the C array and the GFX font, and the tables are in the program once, as
+// much flash or read-only data as with one of the files alone. C++17 needs
+// nothing; C and older C++ follow the header's comment in the second file.
+TEST(FirmwareHeaders, APlainBuildOfTwoFilesHoldsTheTablesOnce) {
+  const bool avr = RunShell("command -v avr-gcc").status == 0;
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 16, 256, 17).font));
+  ASSERT_TRUE(WriteBothHeaders(dir));
+  ASSERT_NE(ReadBytes(dir + "/arr.h").find("#define arr_DECLARE_ONLY before its #include"),
+            std::string::npos);
+  ASSERT_NE(ReadBytes(dir + "/gfx.h").find("#define gfx_DECLARE_ONLY before its #include"),
+            std::string::npos);
+  const std::string c = "#ifdef __cplusplus\nextern \"C\"\n#endif\n";
+  const std::string use = "int a(int i) { return arr[i] + gfxBitmaps[i] + gfx.glyph[i].width; }\n";
+  WriteBytes(dir + "/a.c", "#include \"arr.h\"\n#include \"gfx.h\"\n" + c + "int b(int i);\n" +
+                               use + "int main(void) { return a(0) + b(1); }\n");
+  const std::string second =
+      "#include \"arr.h\"\n#include \"gfx.h\"\n" + c +
+      "int b(int i) { return arr[i] + gfxBitmaps[i] + gfx.glyph[i].width; }\n";
+  const std::string declaring = "#define arr_DECLARE_ONLY\n#define gfx_DECLARE_ONLY\n" + second;
+  WriteBytes(dir + "/alone.c", c + "int b(int i) { return i; }\n");
+  const struct {
+    const char* compiler;  // and the language
+    bool declares;         // the second file follows the comment
+    bool onAvr;
+  } rows[] = {
+      {"cc -x c -std=c99 -pedantic", true, false},
+      {"c++ -x c++ -std=c++11 -pedantic", true, false},
+      {"c++ -x c++ -std=c++17 -pedantic", false, false},
+      {"c++ -x c++ -std=c++20 -pedantic", false, false},
+      {"avr-gcc -mmcu=atmega1284p -x c -std=c99", true, true},
+      {"avr-gcc -mmcu=atmega1284p -x c++ -std=c++11", true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.compiler);
+    if (row.onAvr && !avr) continue;
+    WriteBytes(dir + "/b.c", row.declares ? declaring : second);
+    const std::string cc = std::string(row.compiler) + " -Os -Wall -Wextra -Werror -I. ";
+    const std::string link = row.onAvr ? "avr-gcc -mmcu=atmega1284p " : "c++ ";
+    const std::string size = row.onAvr ? "avr-size -A " : "size -A ";
+    const ProcessResult build = RunShell(
+        "cd " + ShellQuoted(dir) + " && " + cc + "-c a.c -o a.o && " + cc + "-c b.c -o b.o && " +
+        cc + "-c alone.c -o alone.o && " + link + "a.o alone.o -o one && " + link +
+        "a.o b.o -o two && " + size + "one && echo == && " + size + "two");
+    ASSERT_EQ(build.status, 0) << build.err;
+    // The array is 8 KB, the GFX bitmaps some KB more: a second copy shows.
+    const std::string section = row.onAvr ? "\n.text " : "\n.rodata ";
+    const size_t split = build.out.find("\n==");
+    ASSERT_NE(split, std::string::npos);
+    const size_t oneAt = build.out.find(section), twoAt = build.out.find(section, split);
+    ASSERT_TRUE(oneAt < split && twoAt != std::string::npos) << build.out;
+    const long one = std::stol(build.out.substr(oneAt + section.size()));
+    const long two = std::stol(build.out.substr(twoAt + section.size()));
+    EXPECT_GT(one, 8192);
+    EXPECT_LT(two - one, 256) << "one file " << one << ", two files " << two;
+  }
+}
+
+// A file may define any of the header's macros itself before including it.
+TEST(FirmwareHeaders, EachMacroMayBeGivenByTheFile) {
+  const std::string dir = FreshTestDirectory();
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(8, 8, 128, 18).font));
+  ASSERT_TRUE(WriteBothHeaders(dir));
+  for (const char* macro : {"#define RASTRION_SHARED\n",
+                            "#ifdef __cplusplus\n#define RASTRION_EXTERN extern\n#else\n#define "
+                            "RASTRION_EXTERN\n#endif\n",
+                            "#define RASTRION_WORD(p) (*(p))\n"}) {
+    SCOPED_TRACE(macro);
+    const std::string first = macro + std::string("#include \"arr.h\"\n");
+    WriteBytes(dir + "/own.c", first + "int main(void) { return arr[0]; }\n");
+    WriteBytes(dir + "/both.c", first +
+                                    "#include \"gfx.h\"\n"
+                                    "int main(void) { return arr[0] + gfxBitmaps[0]; }\n");
+    // The GFX font is for C++ (and C99's comments), the array for C89 too.
+    for (const char* compiler :
+         {"cc -x c -std=c89 -pedantic own.c", "cc -x c -std=c99 -pedantic both.c",
+          "c++ -x c++ -std=c++11 -pedantic both.c", "c++ -x c++ -std=c++17 -pedantic both.c"}) {
+      SCOPED_TRACE(compiler);
+      const ProcessResult build = RunShell("cd " + ShellQuoted(dir) + " && " + compiler +
+                                           " -Wall -Wextra -Werror -I. -o own");
+      EXPECT_EQ(build.status, 0) << build.err;
+    }
+  }
+}
+
 // On AVR the tables go to flash whatever was included before, and the
 // largest font, used from two source files, links for an ATmega328P (2 KB
 // of RAM, 32 KB of flash) built as the Arduino tools build: with data
