@@ -6,6 +6,8 @@
 // (only ever from a build that is known to show these sets as they were).
 #include <QAction>
 #include <QImage>
+#include <QLabel>
+#include <algorithm>
 
 #include "test_support.h"
 
@@ -31,6 +33,11 @@ class MainWindowPicture : public AppFixture, public ::testing::WithParamInterfac
                        20 * (scene.glyph / 16 + 1) + 5);
     editor->PressDot(1, 2, false);
   }
+  QAction* PageAction(CodePage page) const {
+    const std::span<const CodePage> pages = CodePages();
+    return main->m_codePageActions[static_cast<std::size_t>(
+        std::find(pages.begin(), pages.end(), page) - pages.begin())];
+  }
   QImage Shot() const { return main->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   static QString PathOf(const PlainScene& scene) {
     return QStringLiteral(RASTRION_TEST_DATA "/screens/%1.png").arg(scene.name);
@@ -54,6 +61,36 @@ class MainWindowPicture : public AppFixture, public ::testing::WithParamInterfac
 TEST_P(MainWindowPicture, APlainSetLooksAsBefore) {
   Stage(GetParam());
   ExpectAsBefore(GetParam(), "as staged");
+}
+
+// Another page shows after the mode line, and going back to Windows-1251
+// leaves the window as a plain set's; the glyphs moved there and back.
+TEST_P(MainWindowPicture, AnotherPageShowsAndGoesAgain) {
+  Stage(GetParam());
+  platform.pageChangeAnswers = {Platform::PageChange::Move, Platform::PageChange::Move};
+  PageAction(CodePage::Koi8R)->trigger();
+  EXPECT_EQ(ws.font.Codes, CodePage::Koi8R);
+  EXPECT_FALSE(main->m_codePageLine->isHidden());
+  EXPECT_EQ(main->m_codePageLine->text(), QStringLiteral("Кодовая страница: KOI8-R"));
+  EXPECT_EQ(main->m_codePageLine->geometry().topLeft(), QPoint(600, 464));
+  EXPECT_GE(main->m_codePageLine->x(),
+            main->m_modeLine->x() + main->m_modeLine->sizeHint().width());
+  PageAction(CodePage::Windows1251)->trigger();
+  EXPECT_TRUE(main->m_codePageLine->isHidden());
+  ExpectAsBefore(GetParam(), "after KOI8-R and back");
+}
+
+// A cancelled question leaves the page, and the menu's check on it.
+TEST_P(MainWindowPicture, ACancelledPageLeavesTheMenuOnTheSetsPage) {
+  Stage(GetParam());
+  ws.font.GlyphSet[0xC0][0][0] = 1;  // А, which US-ASCII lacks
+  platform.pageChangeAnswers = {Platform::PageChange::Cancel};
+  PageAction(CodePage::UsAscii)->trigger();
+  EXPECT_EQ(platform.pageChangeQuestions.size(), 1u);
+  EXPECT_EQ(ws.font.Codes, CodePage::Windows1251);
+  EXPECT_TRUE(PageAction(CodePage::Windows1251)->isChecked());
+  EXPECT_FALSE(PageAction(CodePage::UsAscii)->isChecked());
+  EXPECT_TRUE(main->m_codePageLine->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MainWindowPicture,
