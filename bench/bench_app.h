@@ -54,4 +54,5 @@ class SilentPlatform : public Platform {
   bool ConfirmReplace(const std::string&) override { return false; }
   UnsavedWork AskSaveChanges() override { return UnsavedWork::Cancel; }
   ImportPage AskImportCodePage(CodePage, CodePage) override { return ImportPage::Set; }
+  PageChange AskCodePageChange(CodePage, CodePage, int) override { return PageChange::Cancel; }
 };

@@ -76,8 +76,10 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
     if (index < 0) {
       // Windows-1251's 0x98 stands for no character, so no font can lack it;
       // every code of page none may hold a glyph.
-      if (placement->page == CodePage::None || CodeToUnicode(placement->page, code))
+      if (placement->page == CodePage::None || CodeToUnicode(placement->page, code)) {
         ++result.missingCodes;
+        result.missingCodeSet.set(static_cast<std::size_t>(code));
+      }
       continue;
     }
     const FontGlyph& glyph = font.glyphs[index];
@@ -117,6 +119,27 @@ void ApplyFontImport(Font& font, const FontImport& import) {
   font.GlyphSet = import.glyphs;
 }
 
+std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes) {
+  // A few runs tell where the gaps are; a scattered set would fill a screen.
+  constexpr int kMostRuns = 8;
+  const auto hex = [](int code) {
+    const char* digits = "0123456789ABCDEF";
+    return std::string{'0', 'x', digits[code >> 4], digits[code & 15]};
+  };
+  std::string text;
+  int runs = 0;
+  for (int code = 0; code < kMaxGlyphs; ++code) {
+    if (!codes[static_cast<std::size_t>(code)]) continue;
+    int last = code;
+    while (last + 1 < kMaxGlyphs && codes[static_cast<std::size_t>(last + 1)]) ++last;
+    if (runs == kMostRuns) return text + ", ...";
+    if (runs++ > 0) text += ", ";
+    text += last == code ? hex(code) : hex(code) + "-" + hex(last);
+    code = last;
+  }
+  return text;
+}
+
 std::string FontImportNotes(const FontImport& import) {
   std::string notes;
   if (import.droppedDots > 0)
@@ -125,6 +148,8 @@ std::string FontImportNotes(const FontImport& import) {
     if (!notes.empty()) notes += ", ";
     notes += InLanguage("кодов без символа: ", "codes without a glyph: ") +
              std::to_string(import.missingCodes);
+    if (const std::string ranges = CodeRanges(import.missingCodeSet); !ranges.empty())
+      notes += " (" + ranges + ")";
   }
   if (!import.whyOwnCodes.empty()) {
     if (!notes.empty()) notes += "; ";

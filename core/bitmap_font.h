@@ -3,6 +3,7 @@
 // the font's cell becomes X by Y, and code c of the set takes the glyph of
 // the character c stands for in the set's code page, or the font's glyph of
 // code c where the codes are the font's own.
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,6 +92,7 @@ struct FontImport {
   GlyphStore glyphs{};
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
   int missingCodes = 0;  // codes with a character that the font lacks
+  std::bitset<kMaxGlyphs> missingCodeSet;     // which they are
   CodePage codePage = CodePage::Windows1251;  // the set's
   // The font's own page (as BitmapFont::ownPage) and, for CodePage::None,
   // why its codes were taken as they are.
@@ -123,6 +125,9 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes = {});
 // layout of a C array and all the dots from an accepted import; nothing else.
 // ASSUMPTION: import.accepted.
 void ApplyFontImport(Font& font, const FontImport& import);
+
+// "0x00-0x1F, 0x98": the runs of codes, the first eight of them, then "...".
+std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes);
 
 // What to tell the user after an accepted import: "обрезано точек: N", the
 // codes without a character, each only when not zero, and why the codes are

@@ -57,8 +57,14 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
   if (afterCommand) afterCommand(change);
   emit changed(change);
   // After the repaint, so that the note stands over the set it speaks of.
-  if (!m_fillNote.empty()) m_platform.ShowMessage(std::exchange(m_fillNote, {}));
+  if (!m_fillNote.empty()) m_platform.ShowMessage(AsSentence(std::exchange(m_fillNote, {})));
   return change;
+}
+
+std::string Editor::AsSentence(const std::string& text) {
+  QString sentence = QString::fromStdString(text);
+  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+  return sentence.toStdString();
 }
 
 bool Editor::IsModified() const { return m_setAvailable && !m_fileContent.Matches(m_ws.font); }

@@ -172,7 +172,9 @@ class Editor : public QObject {
   Change WidthFromDrawing(bool wholeSet);
   // The baseline one row up (-1) or down (+1), within 1..Y rows above it.
   Change StepBaseline(int step);
-  // What the set's codes stand for: one step, no dot changes.
+  // What the set's codes stand for, one step. When that would move glyphs,
+  // the user chooses whether they go to their characters' codes in the new
+  // page (their widths with them) or keep their codes.
   Change ChooseCodePage(CodePage page);
 
  signals:
@@ -190,6 +192,9 @@ class Editor : public QObject {
     return Run(stepName, command, History::Reach::Grid);
   }
   Change RunOnGrid(const std::function<Change()>& command);
+  // A core note or reason that starts a message box, where it needs a
+  // capital (after a file name or in the converter it follows a colon).
+  static std::string AsSentence(const std::string& text);
   // The views after an undo or a redo.
   void ShowRestoredDocument(const DocumentDelta& step);
   // The information panel shows X, Y and KS as numbers.

@@ -289,7 +289,7 @@ Change Editor::ImportFont() {
     return change;
   });
   // After the command, so that the set is on the screen while the notes are read.
-  if (!notes.empty()) m_platform.ShowMessage(notes);
+  if (!notes.empty()) m_platform.ShowMessage(AsSentence(notes));
   return result;
 }
 
@@ -323,7 +323,7 @@ Change Editor::ExportFont() {
     const OutputFormatRow& kind = *kinds[chosen];
     if (kind.unfit)
       if (const std::string reason = kind.unfit(m_ws.font, {}); !reason.empty()) {
-        m_platform.ShowError(reason);
+        m_platform.ShowError(AsSentence(reason));
         return Change{};
       }
     // Proposed as last chosen, within this set; the whole set writes what

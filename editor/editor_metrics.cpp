@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "editor.h"
+#include "page_move.h"
 
 namespace {
 
@@ -47,8 +48,27 @@ Change Editor::WidthFromDrawing(bool wholeSet) {
 }
 
 Change Editor::ChooseCodePage(CodePage page) {
-  return RunOnGrid(tr("Кодовая страница"), [&] {
+  const PageMove move = MoveGlyphsToPage(m_ws.font, page);
+  // Nothing to move (no set yet, an empty one, pages that agree on every
+  // glyph there is): a new meaning of the codes is all there is to choose.
+  const Platform::PageChange answer =
+      m_setAvailable && page != m_ws.font.Codes && move.movesAny
+          ? m_platform.AskCodePageChange(m_ws.font.Codes, page, move.dropped)
+          : Platform::PageChange::Keep;
+  if (answer == Platform::PageChange::Cancel) return Change{};
+  if (answer == Platform::PageChange::Keep)
+    return RunOnGrid(tr("Кодовая страница"), [&] {
+      m_ws.font.Codes = page;
+      return Change{};
+    });
+  return Run(tr("Кодовая страница"), [&] {
+    // A grid that shows its glyph as stored shows what comes to its code;
+    // dots not stored, or a copy's source, stay for the user to place.
+    const bool showsStored = !GridHoldsUnstoredDots() && !m_ws.edit.CopyMode;
     m_ws.font.Codes = page;
+    m_ws.font.GlyphSet = move.glyphs;
+    m_ws.font.Metrics.Widths = move.widths;
+    if (showsStored) m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
     return Change{};
   });
 }

@@ -59,4 +59,10 @@ class Platform {
   // characters into the set's page.
   enum class ImportPage { Font, Set, Cancel };
   virtual ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) = 0;
+  // Asked when another code page would move glyphs: each to the code of its
+  // character in `to` (`dropped` glyphs holding dots have none within the
+  // set there and go), or each kept at its code, standing for the new
+  // page's character there.
+  enum class PageChange { Move, Keep, Cancel };
+  virtual PageChange AskCodePageChange(CodePage from, CodePage to, int dropped) = 0;
 };

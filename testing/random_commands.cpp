@@ -141,8 +141,16 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
         case 4: {
           const CodePage page = CodePages()[static_cast<std::size_t>(
               Below(random, static_cast<int>(CodePages().size())))];
+          // Answered only when glyphs would move: move, keep their codes or cancel.
+          const auto answer = static_cast<Platform::PageChange>(Below(random, 3));
+          const std::size_t asked = platform.pageChangeQuestions.size();
+          platform.pageChangeAnswers = {answer};
           editor.ChooseCodePage(page);
-          return std::string("code page ") + CodePageName(page);
+          platform.pageChangeAnswers.clear();
+          const char* answers[] = {" move", " keep", " cancel"};
+          return std::string("code page ") + CodePageName(page) +
+                 (platform.pageChangeQuestions.size() > asked ? answers[static_cast<int>(answer)]
+                                                              : "");
         }
         default:
           editor.StepBaseline(+1);

@@ -107,6 +107,17 @@ Platform::ImportPage ScriptedPlatform::AskImportCodePage(CodePage fontPage, Code
   return answer;
 }
 
+Platform::PageChange ScriptedPlatform::AskCodePageChange(CodePage from, CodePage to, int dropped) {
+  pageChangeQuestions.push_back({from, to, dropped});
+  if (pageChangeAnswers.empty()) {
+    ADD_FAILURE() << "unexpected question about moving the glyphs to another page";
+    return PageChange::Cancel;
+  }
+  const PageChange answer = pageChangeAnswers.front();
+  pageChangeAnswers.pop_front();
+  return answer;
+}
+
 Platform::UnsavedWork ScriptedPlatform::AskSaveChanges() {
   ++saveChangesQuestions;
   if (saveChangesAnswers.empty()) {

@@ -23,6 +23,7 @@ class ScriptedPlatform : public Platform {
   std::deque<bool> replaceAnswers;
   std::deque<UnsavedWork> saveChangesAnswers;
   std::deque<ImportPage> importPageAnswers;
+  std::deque<PageChange> pageChangeAnswers;
 
   struct SaveRequest {
     std::string filter, presetName;
@@ -53,6 +54,12 @@ class ScriptedPlatform : public Platform {
     bool operator==(const ImportPageQuestion&) const = default;
   };
   std::vector<ImportPageQuestion> importPageQuestions;
+  struct PageChangeQuestion {
+    CodePage from, to;
+    int dropped = 0;
+    bool operator==(const PageChangeQuestion&) const = default;
+  };
+  std::vector<PageChangeQuestion> pageChangeQuestions;
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
@@ -68,4 +75,5 @@ class ScriptedPlatform : public Platform {
   bool ConfirmReplace(const std::string& path) override;
   UnsavedWork AskSaveChanges() override;
   ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) override;
+  PageChange AskCodePageChange(CodePage from, CodePage to, int dropped) override;
 };

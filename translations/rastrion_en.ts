@@ -266,7 +266,7 @@ X и Y задаются от 3 до 32, количество символов - 
 В основном окне находятся матрица символа, разбитая на клетки, окно просмотра
 и таблица матричных символов.
 Окно показывает для каждого символа его номер в десятичном виде,
-шестнадцатеричный код и знак в кодовой странице Windows,
+шестнадцатеричный код и знак в кодовой странице набора,
 а также клетку, в которой виден новый символ пользователя.
 Таблица содержит 256 клеток. Щелчок по клетке окна или таблицы выводит
 этот символ в матрицу символа для редактирования.
@@ -317,7 +317,7 @@ which you can change.
 The main window holds the glyph matrix, divided into cells, the browse window
 and the table of matrix glyphs.
 The browse window shows for every glyph its decimal number,
-its hexadecimal code and its character in the Windows code page,
+its hexadecimal code and its character in the set&apos;s code page,
 and a cell that shows the user&apos;s new glyph.
 The table has 256 cells. A click on a cell of the browse window or the table puts
 that glyph into the glyph matrix for editing.
@@ -375,8 +375,10 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
 с &quot;Применить ко всему набору&quot; - все символы набора (это видно в основном окне).
 Уже, Шире и Ширина по рисунку задают ширину символа (с &quot;Применить ко всему набору&quot; -
 всех символов), Базовая линия выше и ниже - базовую линию набора; в матрице ширину
-отмечает красная линия, базовую линию - синяя. &quot;пропорционально&quot; - заполнение из
-шрифта с шириной каждого символа, взятой из шрифта.
+отмечает красная линия, базовую линию - синяя. &quot;Пропорционально&quot; - заполнение из
+шрифта с шириной каждого символа, взятой из шрифта. Кодовая страница - что значат коды
+набора (Windows-1251, если не выбрана другая; другая видна после режима); символы
+переходят на коды своих знаков в новой странице или остаются на своих кодах.
 Просмотр.
 Окно просмотра показывает набранный текст так, как его покажет индикатор, вместе
 с символом в матрице; символ, которого нет в наборе, виден как пунктирная рамка.
@@ -412,8 +414,10 @@ Mirror, Rotate 90°, Shift with wrap and Bolder change the glyph in the matrix;
 with &quot;Apply to the whole set&quot;, every glyph of the set (the main window shows it).
 Narrower, Wider and Width from drawing set the glyph&apos;s width (with &quot;Apply to the whole set&quot;,
 every glyph&apos;s), Baseline up and down the set&apos;s baseline; on the grid a red line marks
-the width, a blue one the baseline. &quot;proportional&quot; makes a fill from a font take
-each glyph&apos;s width from the font.
+the width, a blue one the baseline. &quot;Proportional&quot; makes a fill from a font take
+each glyph&apos;s width from the font. Code page: what the set&apos;s codes stand for
+(Windows-1251 unless another is chosen; another shows after the mode); the glyphs move
+to their characters&apos; codes in the new page or stay at their codes.
 Preview.
 The preview window shows the typed text as the indicator will show it, with
 the glyph in the matrix; a character the set does not have shows as a dotted box.
@@ -649,20 +653,29 @@ rastrion-convert converts sets and fonts between formats without a window
         <translation>Baseline down</translation>
     </message>
     <message>
-        <source>пропорционально</source>
-        <translation>proportional</translation>
+        <source>Пропорционально</source>
+        <translation>Proportional</translation>
     </message>
     <message>
         <source>Заполнение из шрифта: ширина каждого символа — его ширина в шрифте</source>
         <translation>Fill from a font: each glyph&apos;s width is its width in the font</translation>
     </message>
     <message>
-        <source>Ширина - %1</source>
-        <translation>Width - %1</translation>
-    </message>
-    <message>
         <source>Кодовая страница</source>
         <translation>Code page</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <comment>code page: none</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Кодовая страница: %1</source>
+        <translation>Code page: %1</translation>
+    </message>
+    <message>
+        <source>Ширина - %1  База - %2</source>
+        <translation>Width - %1  Base - %2</translation>
     </message>
 </context>
 <context>
@@ -769,6 +782,26 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Экспорт шрифта</source>
         <translation>Export font</translation>
+    </message>
+    <message>
+        <source>Кодовая страница набора — %1, новая — %2.</source>
+        <translation>The set&apos;s code page is %1, the new one %2.</translation>
+    </message>
+    <message>
+        <source>Перенести: каждый символ встанет на код своего знака в новой странице. Оставить коды: символы останутся на своих кодах и будут значить знаки новой страницы.</source>
+        <translation>Move: each glyph goes to the code of its character in the new page. Keep codes: the glyphs stay at their codes and stand for the new page&apos;s characters.</translation>
+    </message>
+    <message>
+        <source>При переносе пропадут символы, которых нет в новой странице: %1.</source>
+        <translation>Glyphs the new page lacks, lost by a move: %1.</translation>
+    </message>
+    <message>
+        <source>Перенести</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Оставить коды</source>
+        <translation>Keep codes</translation>
     </message>
 </context>
 <context>

@@ -81,9 +81,11 @@ void MainWindow::BuildLayout() {
   m_glyphCodeValue = value(QStringLiteral("0"), 112, 24, 32);
   MakeLabel(m_infoPanel, tr("Кол.симв. -"), 0, 48, info);
   m_glyphCountValue = value(QStringLiteral("256"), 96, 48, 48);
-  // A fourth line, under the panel's last: the current glyph's advance,
-  // shown only in a set with metrics.
-  m_glyphWidthValue = value(QString(), 0, 67, 144);
+  // A fourth line, under the panel's last: the current glyph's advance and
+  // the baseline, shown only in a set with metrics; in the captions' size,
+  // as both take the panel's width at 32 x 32.
+  m_glyphWidthValue = MakeLabel(m_infoPanel, QString(), 2, 69, WindowFont());
+  m_glyphWidthValue->setFixedWidth(142);
   m_glyphWidthValue->hide();
 
   m_widerButton = new PanelButton(m_client, QStringLiteral("X+"), 200, 8, 25, 25);
@@ -134,7 +136,11 @@ void MainWindow::BuildLayout() {
   m_lastFileName->setTextFormat(Qt::PlainText);
   m_modeCaption = MakeLabel(m_client, tr("Установлен режим"), 392, 440, windowFont);
   m_modeLine = MakeLabel(m_client, QString(), 389, 464, windowFont);
-  m_modeLine->setFixedWidth(894 - 389);
+  // Up to the code page's line, which no mode line reaches.
+  m_modeLine->setFixedWidth(600 - 389);
+  m_codePageLine = MakeLabel(m_client, QString(), 600, 464, windowFont);
+  m_codePageLine->setFixedWidth(894 - 600);
+  m_codePageLine->hide();
   m_wholeSetNote = MakeLabel(m_client, tr("Правка: ко всему набору"), 600, 440, windowFont);
   QPalette red = m_wholeSetNote->palette();
   red.setColor(QPalette::WindowText, Qt::red);
@@ -246,7 +252,7 @@ void MainWindow::Refresh(const Change& change) {
   // set there is no browse window to show.
   const bool browseDrawn = startOver || rowChosen || (facts.codePage && m_editor.setAvailable());
   if (browseDrawn) m_browse->Draw();
-  if (facts.codePage || anew) ShowCodePage();
+  if (facts.codePage || anew || setShown) ShowCodePage();
   if (startOver) m_table->Draw();
   if (change.choice) {
     const GlyphChoice& c = *change.choice;

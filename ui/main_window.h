@@ -100,8 +100,8 @@ class MainWindow : public QMainWindow {
   QPushButton* m_invertButton = nullptr;
   QLabel* m_gridCaption = nullptr;
   QLabel* m_gridMark = nullptr;  // "*" after the caption: dots not stored
-  // "Ширина - N": the current glyph's advance, the panel's fourth line;
-  // shown only in a set with metrics.
+  // "Ширина - N  База - M": the current glyph's advance and the rows above
+  // the baseline, the panel's fourth line; shown only in a set with metrics.
   QLabel* m_glyphWidthValue = nullptr;
   GlyphGrid* m_grid = nullptr;
   QLabel* m_copyModeCaption = nullptr;
@@ -115,6 +115,9 @@ class MainWindow : public QMainWindow {
   QLabel* m_lastFileName = nullptr;  // LoadFileName, cut at 497 pixels
   QLabel* m_modeCaption = nullptr;
   QLabel* m_modeLine = nullptr;  // ModeName
+  // "Кодовая страница: KOI8-R" after the mode line: shown only for a page
+  // other than Windows-1251, which every set had before sets had pages.
+  QLabel* m_codePageLine = nullptr;
   // The keyboard sink of the shape tools, below the client area.
   QLineEdit* m_keySink = nullptr;
   ToolPalette* m_palette = nullptr;
@@ -142,7 +145,7 @@ class MainWindow : public QMainWindow {
   QAction* m_wholeSetAction = nullptr;  // "Применить ко всему набору"
   // "Уже", "Шире", "Ширина по рисунку", "Базовая линия выше", "... ниже".
   std::vector<QAction*> m_metricsActions;
-  // "пропорционально": the fill from a font takes each glyph's advance.
+  // "Пропорционально": the fill from a font takes each glyph's advance.
   QAction* m_proportionalAction = nullptr;
   // "Кодовая страница": one checkable entry a page, in the order of CodePages().
   std::vector<QAction*> m_codePageActions;
@@ -169,7 +172,11 @@ class MainWindow : public QMainWindow {
   void BuildEditMenu();
   // The transforms follow the set: none before it, the rotations only square.
   void EnableTransforms();
-  // The checked entry of "Кодовая страница" is the set's page.
+  // The width and baseline entries are greyed where they would do nothing:
+  // "Уже" at one column, "Шире" at X, the baseline at its first or last row.
+  void EnableMetrics();
+  // The checked entry of "Кодовая страница" and the line after the mode
+  // line show the set's page.
   void ShowCodePage();
   bool IsEditMenuKey(const QKeySequence& keys) const;
   bool eventFilter(QObject* watched, QEvent* event) override;

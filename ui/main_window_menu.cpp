@@ -100,8 +100,10 @@ void MainWindow::BuildEditMenu() {
   m_editMenu->addSeparator();
   m_wholeSetAction = m_editMenu->addAction(tr("Применить ко всему набору"));
   m_wholeSetAction->setCheckable(true);
-  connect(m_wholeSetAction, &QAction::toggled, this,
-          [this](bool on) { m_wholeSetNote->setVisible(on); });
+  connect(m_wholeSetAction, &QAction::toggled, this, [this](bool on) {
+    m_wholeSetNote->setVisible(on);
+    EnableMetrics();
+  });
   m_editMenu->addSeparator();
   const auto wholeSet = [this] { return m_wholeSetAction->isChecked(); };
   const std::pair<QString, std::function<void()>> metrics[] = {
@@ -116,7 +118,7 @@ void MainWindow::BuildEditMenu() {
   // A fill option: the new-set window has no room left for it. It acts on
   // the next fill from a font, as the options there do.
   m_editMenu->addSeparator();
-  m_proportionalAction = m_editMenu->addAction(tr("пропорционально"));
+  m_proportionalAction = m_editMenu->addAction(tr("Пропорционально"));
   m_proportionalAction->setCheckable(true);
   m_proportionalAction->setStatusTip(
       tr("Заполнение из шрифта: ширина каждого символа — его ширина в шрифте"));
@@ -129,8 +131,12 @@ void MainWindow::BuildEditMenu() {
   QMenu* pages = m_editMenu->addMenu(tr("Кодовая страница"));
   auto* pageGroup = new QActionGroup(pages);
   for (CodePage page : CodePages()) {
-    QAction* action = pages->addAction(QString::fromLatin1(CodePageName(page)), this,
-                                       [this, page] { m_editor.ChooseCodePage(page); });
+    // The group has checked the entry already: a cancelled question puts
+    // the check back on the set's page.
+    QAction* action = pages->addAction(QString::fromLatin1(CodePageName(page)), this, [this, page] {
+      m_editor.ChooseCodePage(page);
+      ShowCodePage();
+    });
     action->setCheckable(true);
     action->setChecked(page == m_ws.font.Codes);
     pageGroup->addAction(action);
@@ -152,6 +158,14 @@ void MainWindow::ShowCodePage() {
   const std::span<const CodePage> pages = CodePages();
   for (std::size_t i = 0; i < pages.size(); ++i)
     if (pages[i] == m_ws.font.Codes) m_codePageActions[i]->setChecked(true);
+  const bool shown = m_editor.setAvailable() && m_ws.font.Codes != CodePage::Windows1251;
+  if (shown) {
+    const QString page = m_ws.font.Codes == CodePage::None
+                             ? tr("нет", "code page: none")
+                             : QString::fromUtf8(CodePageTitle(m_ws.font.Codes));
+    m_codePageLine->setText(tr("Кодовая страница: %1").arg(page));
+  }
+  if (m_codePageLine->isHidden() == shown) m_codePageLine->setVisible(shown);
 }
 
 void MainWindow::EnableTransforms() {
@@ -164,15 +178,36 @@ void MainWindow::EnableTransforms() {
     m_transformActions[i]->setEnabled(available && (square || !rotation));
   }
   m_wholeSetAction->setEnabled(available);
-  for (QAction* action : m_metricsActions) action->setEnabled(available);
+  EnableMetrics();
+}
+
+void MainWindow::EnableMetrics() {
+  const Font& font = m_ws.font;
+  // Whether a glyph a width command acts on can become narrower or wider.
+  bool narrower = false, wider = false;
+  const auto take = [&](int g) {
+    narrower |= font.Width(g) > 1;
+    wider |= font.Width(g) < font.X;
+  };
+  take(m_ws.edit.CurrentGlyph);
+  if (m_wholeSetAction->isChecked())
+    for (int g = 0; g < font.KS && !(narrower && wider); ++g) take(g);
+  const bool available = m_editor.setAvailable();
+  const bool enabled[] = {available && narrower, available && wider, available,
+                          available && font.Ascent() > 1, available && font.Ascent() < font.Y};
+  for (std::size_t i = 0; i < m_metricsActions.size(); ++i)
+    m_metricsActions[i]->setEnabled(enabled[i]);
 }
 
 void MainWindow::ShowMetrics() {
   m_grid->ShowMetrics();
   const bool shown = m_ws.font.HasMetrics();
   if (shown)
-    m_glyphWidthValue->setText(tr("Ширина - %1").arg(m_ws.font.Width(m_ws.edit.CurrentGlyph)));
+    m_glyphWidthValue->setText(tr("Ширина - %1  База - %2")
+                                   .arg(m_ws.font.Width(m_ws.edit.CurrentGlyph))
+                                   .arg(m_ws.font.Ascent()));
   if (m_glyphWidthValue->isHidden() == shown) m_glyphWidthValue->setVisible(shown);
+  EnableMetrics();
 }
 
 void MainWindow::ShowTitle() {

@@ -257,6 +257,37 @@ Platform::ImportPage QtPlatform::AskImportCodePage(CodePage fontPage, CodePage s
   return ImportPage::Cancel;
 }
 
+Platform::PageChange QtPlatform::AskCodePageChange(CodePage from, CodePage to, int dropped) {
+  const DialogOpener opener(m_main);
+  QMessageBox box(
+      QMessageBox::Question, BoxTitle(),
+      QCoreApplication::translate("QtPlatform", "Кодовая страница набора — %1, новая — %2.")
+          .arg(QString::fromUtf8(CodePageTitle(from)), QString::fromUtf8(CodePageTitle(to))),
+      QMessageBox::NoButton, opener.window());
+  QString detail = QCoreApplication::translate(
+      "QtPlatform",
+      "Перенести: каждый символ встанет на код своего знака в новой странице. Оставить коды: "
+      "символы останутся на своих кодах и будут значить знаки новой страницы.");
+  if (dropped > 0)
+    detail += QStringLiteral("\n") +
+              QCoreApplication::translate(
+                  "QtPlatform", "При переносе пропадут символы, которых нет в новой странице: %1.")
+                  .arg(dropped);
+  box.setInformativeText(detail);
+  QPushButton* move = box.addButton(QCoreApplication::translate("QtPlatform", "Перенести"),
+                                    QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(QCoreApplication::translate("QtPlatform", "Оставить коды"),
+                                    QMessageBox::AcceptRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("QtPlatform", "Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(move);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == move) return PageChange::Move;
+  if (box.clickedButton() == keep) return PageChange::Keep;
+  return PageChange::Cancel;
+}
+
 Platform::UnsavedWork QtPlatform::AskSaveChanges() {
   const DialogOpener opener(m_main);
   QMessageBox box(QMessageBox::Question, BoxTitle(),

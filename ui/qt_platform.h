@@ -32,6 +32,7 @@ class QtPlatform : public Platform {
   bool ConfirmReplace(const std::string& path) override;
   UnsavedWork AskSaveChanges() override;
   ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) override;
+  PageChange AskCodePageChange(CodePage from, CodePage to, int dropped) override;
 
  private:
   // A message box with one OK button, the text never read as markup.

@@ -12,6 +12,14 @@
 
 namespace {
 
+std::string Hex(int code) {
+  const char* digits = "0123456789ABCDEF";
+  return std::string{'0', 'x', digits[code >> 4], digits[code & 15]};
+}
+std::string CodeRange(int first, int last) {
+  return first == last ? Hex(first) : Hex(first) + "-" + Hex(last);
+}
+
 // What a set looks like after a trip through a font: 256 codes, nothing at
 // 0x98 (no character) or beyond the old count.
 Workspace AfterFontTrip(const Workspace& ws) {
@@ -38,11 +46,14 @@ TEST(ConvertFonts, SetsComeBackThroughBdf) {
     const ProcessResult in = RunConverter({dir + "/set.bdf", "-o", dir + "/back.sam"});
     ASSERT_EQ(in.status, 0) << in.err;
     EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(AfterFontTrip(ws).font));
-    // The codes the set did not reach, and 0x98, are reported as missing.
+    // The codes the set did not reach, but 0x98, are reported as missing.
     const int missing = 256 - ks - (ks <= 0x98 ? 1 : 0);
+    const std::string codes = ks > 0x98    ? CodeRange(ks, 0xFF)
+                              : ks == 0x98 ? "0x99-0xFF"
+                                           : CodeRange(ks, 0x97) + ", 0x99-0xFF";
     EXPECT_EQ(in.err, missing == 0 ? std::string()
                                    : "rastrion-convert: " + dir + "/set.bdf: кодов без символа: " +
-                                         std::to_string(missing) + "\n");
+                                         std::to_string(missing) + " (" + codes + ")\n");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bitset>
 #include <random>
 #include <set>
 #include <string>
@@ -110,7 +111,10 @@ TEST(PlaceFont, GlyphsLandWhereTheFontPutsThemAndOverhangIsCounted) {
   EXPECT_EQ(result.droppedDots, 5);
   // 255 codes stand for a character (not 0x98); four of them were given.
   EXPECT_EQ(result.missingCodes, 255 - 4);
-  EXPECT_EQ(FontImportNotes(result), "обрезано точек: 5, кодов без символа: 251");
+  // A, g and Ж (0xC6 and 0xE6) were given, 0x98 stands for nothing.
+  EXPECT_EQ(FontImportNotes(result),
+            "обрезано точек: 5, кодов без символа: 251 (0x00-0x40, 0x42-0x66, 0x68-0x97, "
+            "0x99-0xC5, 0xC7-0xE5, 0xE7-0xFF)");
 }
 
 TEST(PlaceFont, TheFirstGlyphOfACharacterWinsAndIndexFontsGoByPosition) {
@@ -131,7 +135,8 @@ TEST(PlaceFont, TheFirstGlyphOfACharacterWinsAndIndexFontsGoByPosition) {
   EXPECT_EQ(result.missingCodes, 254);
   EXPECT_EQ(result.codePage, CodePage::None);
   EXPECT_EQ(FontImportNotes(result),
-            "кодов без символа: 254; в шрифте не указана кодировка: глиф кода n шрифта стоит на "
+            "кодов без символа: 254 (0x02-0xFF); в шрифте не указана кодировка: глиф кода n "
+            "шрифта стоит на "
             "коде n, кодовая страница none");
 }
 
@@ -613,3 +618,23 @@ TEST(CodeTitle, TheDefaultOutputsAreAscii) {
 }
 
 }  // namespace
+
+// The codes a note names: runs as ranges, single codes alone, at most eight
+// runs before the rest is cut to "...".
+TEST(PlaceFont, CodeRangesNameTheRuns) {
+  const auto of = [](std::initializer_list<std::pair<int, int>> runs) {
+    std::bitset<kMaxGlyphs> codes;
+    for (const auto& [first, last] : runs)
+      for (int c = first; c <= last; ++c) codes.set(static_cast<std::size_t>(c));
+    return codes;
+  };
+  EXPECT_EQ(CodeRanges(of({})), "");
+  EXPECT_EQ(CodeRanges(of({{0x00, 0x1F}, {0x98, 0x98}})), "0x00-0x1F, 0x98");
+  EXPECT_EQ(CodeRanges(of({{0x00, 0xFF}})), "0x00-0xFF");
+  EXPECT_EQ(CodeRanges(of({{1, 1}, {3, 3}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13}, {15, 15}})),
+            "0x01, 0x03, 0x05, 0x07, 0x09, 0x0B, 0x0D, 0x0F");
+  EXPECT_EQ(
+      CodeRanges(
+          of({{1, 1}, {3, 3}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13}, {15, 15}, {0xF0, 0xFF}})),
+      "0x01, 0x03, 0x05, 0x07, 0x09, 0x0B, 0x0D, 0x0F, ...");
+}

@@ -135,8 +135,11 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
 
   // The fixture cuts dots and lacks most codes; the notes come once the set is shown.
   const std::string notes = FontImportNotes(ImportFontFile(kOffsetsBdf));
-  ASSERT_NE(notes.find("обрезано точек: "), std::string::npos) << notes;
-  ASSERT_EQ(platform.messages, std::vector<std::string>{notes});
+  const std::string cut = "обрезано точек: ";
+  ASSERT_EQ(notes.substr(0, cut.size()), cut) << notes;
+  // The box starts with a capital.
+  ASSERT_EQ(platform.messages,
+            std::vector<std::string>{"О" + notes.substr(std::string("о").size())});
   EXPECT_EQ(messagesAtRepaint, std::vector<size_t>{0});
 }
 
@@ -152,7 +155,7 @@ TEST_F(FontFiles, APsfWithoutATableGoesByIndexUnderPageNoneAndSaysSo) {
   // Nothing is asked: the font has no page to take.
   EXPECT_TRUE(platform.importPageQuestions.empty());
   EXPECT_EQ(platform.messages,
-            std::vector<std::string>{"в шрифте PSF нет таблицы Unicode: глиф кода n шрифта стоит "
+            std::vector<std::string>{"В шрифте PSF нет таблицы Unicode: глиф кода n шрифта стоит "
                                      "на коде n, кодовая страница none"});
   EXPECT_EQ(ws.font.Codes, CodePage::None);
   EXPECT_EQ(ws.font.X, 8);
@@ -432,7 +435,7 @@ TEST_F(FontFiles, AMax7219ExportKeepsItsFilterAndRefusesATallSet) {
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/tall.h", 3});
   editor.ExportFont();
   EXPECT_EQ(platform.errors,
-            std::vector<std::string>{"для MAX7219 нужно не больше 8 строк, в наборе 12"});
+            std::vector<std::string>{"Для MAX7219 нужно не больше 8 строк, в наборе 12"});
   EXPECT_FALSE(fs::exists(dir + "/tall.h"));
 }
 

@@ -224,7 +224,8 @@ TEST(FontImport, AFontWithoutARegistryKeepsItsCodesUnderPageNone) {
       EXPECT_EQ(font.codePage, CodePage::None) << name;
       EXPECT_EQ(PictureOfDots(font.glyphs[0xF6], 3, 4), "###\n###\n...\n###") << name;
       EXPECT_EQ(FontImportNotes(font),
-                "кодов без символа: 255; в шрифте не указана кодировка: глиф кода n шрифта стоит "
+                "кодов без символа: 255 (0x00-0xF5, 0xF7-0xFF); в шрифте не указана кодировка: "
+                "глиф кода n шрифта стоит "
                 "на коде n, кодовая страница none")
           << name;
     }

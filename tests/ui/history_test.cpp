@@ -176,7 +176,7 @@ TEST_F(EditMenuTest, EntriesInOrderAndUndoTextsNameTheStep) {
                                "Базовая линия выше",
                                "Базовая линия ниже",
                                "-",
-                               "пропорционально",
+                               "Пропорционально",
                                "Кодовая страница"};
   EXPECT_EQ(MenuTexts(), entries);
   EXPECT_EQ(main->menuBar()->actions().at(1)->menu(), main->m_editMenu);

@@ -144,10 +144,14 @@ TEST_F(NewSetFillOptions, EachChoiceReachesTheFill) {
     // The size chosen is told and kept with the font, so the font dialog
     // offers it next time.
     std::vector<std::string> notes;
+    // The box starts with a capital.
+    const auto add = [&](const char* first, const char* later, int n) {
+      notes.push_back((notes.empty() ? first : later) + std::string(": ") + std::to_string(n));
+    };
     if (row.options.fitSize)
-      notes.push_back("подобран размер в пикселях: " + std::to_string(expected.report.pixelSize));
+      add("Подобран размер в пикселях", "подобран размер в пикселях", expected.report.pixelSize);
     if (expected.report.droppedDots > 0)
-      notes.push_back("обрезано точек: " + std::to_string(expected.report.droppedDots));
+      add("Обрезано точек", "обрезано точек", expected.report.droppedDots);
     std::string note;
     for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;
     EXPECT_EQ(platform.messages,
@@ -167,7 +171,7 @@ TEST_F(NewSetFillOptions, CutDotsAreCounted) {
   AcceptWithFont(font, 5, 7, 256, baseline);
   EXPECT_EQ(
       platform.messages,
-      std::vector<std::string>{"обрезано точек: " + std::to_string(expected.report.droppedDots)});
+      std::vector<std::string>{"Обрезано точек: " + std::to_string(expected.report.droppedDots)});
   // The message comes after the set is shown: the window is closed and the
   // main window usable again behind it.
   EXPECT_FALSE(newSet->isVisible());

@@ -37,16 +37,48 @@ void GlyphGrid::ShowMetrics() {
   const int advance = width < font.X ? width : 0;
   const int baseline = font.Ascent() < font.Y ? font.Ascent() : 0;
   if (advance == m_advanceLine && baseline == m_baselineLine) return;
+  const int oldAdvance = m_advanceLine, oldBaseline = m_baselineLine;
   DrawMarks(m_advanceLine, m_baselineLine, colours::Black, colours::Black);
   m_advanceLine = advance;
   m_baselineLine = baseline;
   DrawMarks(advance, baseline, kAdvanceColour, kBaselineColour);
+  // The cells beside the old lines lose their edge of the mark, those beside
+  // the new ones get it.
+  Raster& picture = Canvas();
+  const int cell = CellSize();
+  for (int line : {oldAdvance, advance})
+    for (int c : {line - 1, line})
+      if (line > 0 && c >= 0 && c < font.X)
+        for (int r = 0; r < font.Y; ++r) FillCellOn(picture, cell, c, r);
+  for (int line : {oldBaseline, baseline})
+    for (int r : {line - 1, line})
+      if (line > 0 && r >= 0 && r < font.Y)
+        for (int c = 0; c < font.X; ++c) FillCellOn(picture, cell, c, r);
+  Picture();  // tells the screen
+}
+
+Rgb GlyphGrid::CellColour(int c, int r) const {
+  return m_ws.edit.EditMatrix[c][r] == 1 || m_ws.tool.OverlayMatrix[c][r] == 1 ? colours::Black
+                                                                               : colours::White;
+}
+
+void GlyphGrid::FillCellOn(Raster& picture, int cell, int c, int r) const {
+  const int x = cell * c, y = cell * r;
+  picture.FillRect(x + 1, y + 1, x + cell, y + cell, CellColour(c, r));
+  // A one-pixel line between two lit cells is lost among them: each mark
+  // takes the pixels of the cells along it as well.
+  if (m_advanceLine > 0 && c == m_advanceLine - 1)
+    picture.FillRect(x + cell - 1, y + 1, x + cell, y + cell, kAdvanceColour);
+  if (m_advanceLine > 0 && c == m_advanceLine)
+    picture.FillRect(x + 1, y + 1, x + 2, y + cell, kAdvanceColour);
+  if (m_baselineLine > 0 && r == m_baselineLine - 1)
+    picture.FillRect(x + 1, y + cell - 1, x + cell, y + cell, kBaselineColour);
+  if (m_baselineLine > 0 && r == m_baselineLine)
+    picture.FillRect(x + 1, y + 1, x + cell, y + 2, kBaselineColour);
 }
 
 bool GlyphGrid::PaintCellOn(Raster& picture, int cell, int c, int r) const {
-  const Rgb colour = m_ws.edit.EditMatrix[c][r] == 1 || m_ws.tool.OverlayMatrix[c][r] == 1
-                         ? colours::Black
-                         : colours::White;
+  const Rgb colour = CellColour(c, r);
   // Cells are always painted whole, so the centre tells what a cell shows;
   // a cell that shows the right colour already is left alone, which makes a
   // rubber-band step or a glyph load cost only the cells that change.
@@ -55,7 +87,7 @@ bool GlyphGrid::PaintCellOn(Raster& picture, int cell, int c, int r) const {
   if (IsDrawn() && wholeCellOnPicture &&
       std::as_const(picture).Pixel(x + cell / 2, y + cell / 2) == colour)
     return false;
-  picture.FillRect(x + 1, y + 1, x + cell, y + cell, colour);
+  FillCellOn(picture, cell, c, r);
   return true;
 }
 
@@ -74,7 +106,12 @@ void GlyphGrid::RepaintCells() {
 bool GlyphGrid::ShowsBlackAt(int x, int y) const {
   const Raster& shown = Picture();
   if (x < 0 || y < 0 || x >= shown.Width() || y >= shown.Height()) return false;
-  // A mark is a grid line in colour: a click there acts as on the line.
+  // A mark is a grid line in colour: a click there acts as on the line; its
+  // pixels within a cell are the cell's.
   const Rgb pixel = shown.Pixel(x, y);
+  const bool mark = pixel == kAdvanceColour || pixel == kBaselineColour;
+  const int cell = CellSize();
+  if (mark && x % cell != 0 && y % cell != 0)
+    return CellColour(x / cell, y / cell) == colours::Black;
   return pixel == colours::Black || pixel == kAdvanceColour || pixel == kBaselineColour;
 }

@@ -23,7 +23,8 @@ class GlyphGrid : public Surface {
   bool ShowsBlackAt(int x, int y) const;
   // The current glyph's advance (a red line after its last column) and the
   // baseline (a blue line under the last row above it), each only where it
-  // is not the default, so that a set without metrics looks as ever.
+  // is not the default, so that a set without metrics looks as ever. Each
+  // is three pixels wide: the grid line and the cells' pixels beside it.
   void ShowMetrics();
 
   static constexpr Rgb kAdvanceColour{255, 0, 0};
@@ -33,6 +34,10 @@ class GlyphGrid : public Surface {
   // Cell (c, r) of `cell` pixels onto picture; false when it showed that
   // already. The screen is told once, by the caller.
   bool PaintCellOn(Raster& picture, int cell, int c, int r) const;
+  // Paints cell (c, r) whole, with the marks' pixels along its edges.
+  void FillCellOn(Raster& picture, int cell, int c, int r) const;
+  // Black where the edited glyph or the shape overlay has a dot.
+  Rgb CellColour(int c, int r) const;
   // The grid lines the marks were drawn on; 0 for none.
   void DrawMarks(int advanceLine, int baselineLine, Rgb advance, Rgb baseline);
   const Workspace& m_ws;
