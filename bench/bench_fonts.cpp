@@ -150,6 +150,28 @@ void BM_ReadCFont(benchmark::State& state) {
   }
 }
 
+// Headers that are no font but look like one for a long way: a C array's
+// defines and then `F [` over and over (/0/KB), `GFXfont x y` over and over
+// (/1/KB), of the given size. Each is refused; reading one must take time
+// in proportion to its size, not to its square.
+void BM_ReadCFontRepeated(benchmark::State& state) {
+  const bool gfx = state.range(0) == 1;
+  const size_t size = static_cast<size_t>(state.range(1)) << 10;
+  std::string text = gfx ? std::string()
+                         : "/* 5x7 dots, layout VLS */\n#define F_WIDTH 5\n#define F_HEIGHT 7\n"
+                           "#define F_COUNT 1\n#define F_BYTES_PER_GLYPH 7\n";
+  const std::string unit = gfx ? "GFXfont x y " : "F [ ";
+  text.reserve(size + unit.size());
+  while (text.size() < size) text += unit;
+  state.SetLabel(std::string(gfx ? "GFXfont x y" : "F [") + ", " + std::to_string(size >> 10) +
+                 " KB");
+  for (auto _ : state) {
+    const FontImport font = ReadCFont(text);
+    if (font.accepted) state.SkipWithError("a header of no font was accepted");
+    benchmark::DoNotOptimize(font.message);
+  }
+}
+
 void BM_WriteBdfFile(benchmark::State& state) {
   const Workspace ws = LargestSet();
   for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws.font, "Bench"));
@@ -171,5 +193,8 @@ BENCHMARK(BM_WriteU8g2Font)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteLvglFont)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFont)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadCFontRepeated)
+    ->ArgsProduct({{0, 1}, {64, 256, 1024, 6 << 10, 16 << 10}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBdfFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteGfxFont)->Unit(benchmark::kMicrosecond);

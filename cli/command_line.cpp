@@ -330,6 +330,13 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     const std::string& text = *raw.Of(ValueOption::Comments);
     if (text != "ascii" && text != "utf8")
       return "--comments: " + Quoted(text) + " is neither ascii nor utf8";
+    // Only C sources have glyph comments.
+    if (std::none_of(request.outputs.begin(), request.outputs.end(), [&](const std::string& o) {
+          const OutputFormatRow* row = OutputFormatOfName(o, request.headerFormat);
+          return row && (std::string_view(row->extension) == ".h" ||
+                         std::string_view(row->extension) == ".c");
+        }))
+      return "--comments goes with a .h or .c output only";
     request.utf8Comments = text == "utf8";
   }
   request.preview = raw.Of(ValueOption::Preview);

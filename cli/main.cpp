@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -125,16 +126,14 @@ int Run(const ConvertRequest& request) {
   // In the order given; a failure stops there, and what was written before
   // it stays, each file complete.
   for (const std::string& output : request.outputs) {
-    if (const std::optional<std::string> error =
-            SaveFileSafely(output, OutputBytes(set, request, output)))
-      return Fail(kExitFileError, *error);
-    // A C source comes with its header.
+    // A C source comes with its header: the two replace the old pair together or not at all.
+    std::vector<FileToSave> files{{output, OutputBytes(set, request, output)}};
     const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
     if (row.writeCompanion)
-      if (const std::optional<std::string> error =
-              SaveFileSafely(CompanionPath(output, row),
-                             row.writeCompanion(set, OutputOptionsOf(request, output))))
-        return Fail(kExitFileError, *error);
+      files.push_back({CompanionPath(output, row),
+                       row.writeCompanion(set, OutputOptionsOf(request, output))});
+    if (const std::optional<std::string> error = SaveFilesSafely(files))
+      return Fail(kExitFileError, *error);
   }
 
   if (request.preview) {

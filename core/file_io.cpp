@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "language.h"
 
@@ -264,19 +266,41 @@ FileReadResult ReadWholeFile(const std::string& path) {
   return result;
 }
 
-std::optional<std::string> SaveFileSafely(const std::string& path, const std::string& bytes) {
+namespace {
+
+void (*g_beforeRename)(const std::string&) = nullptr;
+
+// One file of a save, written beside its target and not yet renamed.
+struct StagedFile {
+  std::string path;  // as given, for messages
+  SaveTarget target;
+  std::string folder;
+  std::string temporary;
+  std::string backup;  // a second name of the replaced file until the save is whole
+};
+
+// A hidden, unique name beside the target: never mistaken for the user's
+// file, never clashing with another save into the same folder.
+std::string HiddenNameBeside(const std::string& target, const std::string& folder,
+                             const char* tail) {
+  const size_t slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  if (slash == std::string::npos) return "." + base + tail;
+  return (folder == "/" ? "" : folder) + "/." + base + tail;
+}
+
+// The new bytes complete and synced in a temporary file beside the target;
+// on an error nothing is left behind.
+std::optional<std::string> Stage(const std::string& path, const std::string& bytes,
+                                 StagedFile& staged) {
   if (path.empty())
     return std::string(InLanguage("Не задано имя файла для записи", "No file name given to write"));
-  const SaveTarget target = TargetOf(path);
-  if (!target.error.empty()) return Failure(kWrite, path, target.error);
-
-  const std::string folder = FolderOf(target.path);
-  const size_t slash = target.path.find_last_of('/');
-  const std::string base = slash == std::string::npos ? target.path : target.path.substr(slash + 1);
-  // Hidden and unique: never mistaken for the user's file, never clashing
-  // with another save into the same folder.
-  std::string temporary = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
-  if (slash == std::string::npos) temporary = "." + base + ".XXXXXX";
+  staged.path = path;
+  staged.target = TargetOf(path);
+  if (!staged.target.error.empty()) return Failure(kWrite, path, staged.target.error);
+  const SaveTarget& target = staged.target;
+  staged.folder = FolderOf(target.path);
+  std::string temporary = HiddenNameBeside(target.path, staged.folder, ".XXXXXX");
   Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.get() < 0) return Failure(kCreate, path, SystemReason(errno));
 
@@ -298,19 +322,139 @@ std::optional<std::string> SaveFileSafely(const std::string& path, const std::st
   if (!WriteAll(file.get(), bytes, error)) return fail(error);
   if (::fsync(file.get()) != 0) return fail(errno);
   if (file.Close() != 0) return fail(errno);
+  staged.temporary = std::move(temporary);
+  return std::nullopt;
+}
 
+// The temporary file renamed over the target.
+std::optional<std::string> Replace(const StagedFile& staged) {
+  if (g_beforeRename) g_beforeRename(staged.target.path);
   // Swapped for another kind of file while the new one was written: still
   // no device or FIFO is replaced.
   struct stat now {};
-  if (::lstat(target.path.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
-    ::unlink(temporary.c_str());
-    return Failure(kWrite, path, NotARegularFile(now.st_mode));
+  if (::lstat(staged.target.path.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+    ::unlink(staged.temporary.c_str());
+    return Failure(kWrite, staged.path, NotARegularFile(now.st_mode));
   }
-  if (::rename(temporary.c_str(), target.path.c_str()) != 0) return fail(errno);
-
-  // The rename itself reaches the disk only with the folder.
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
-    return Failure(kWrite, path, SystemReason(errno));
+  if (::rename(staged.temporary.c_str(), staged.target.path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(staged.temporary.c_str());
+    return Failure(kWrite, staged.path, SystemReason(error));
+  }
   return std::nullopt;
 }
+
+// The rename itself reaches the disk only with the folder.
+std::optional<std::string> SyncFolder(const StagedFile& staged) {
+  Descriptor dir(::open(staged.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
+    return Failure(kWrite, staged.path, SystemReason(errno));
+  return std::nullopt;
+}
+
+// A second name of the file a save replaces, to put it back by: a hard
+// link, or where the file system has none, a copy.
+std::optional<std::string> KeepOld(StagedFile& staged) {
+  std::string backup = HiddenNameBeside(staged.target.path, staged.folder, ".old.XXXXXX");
+  Descriptor file(::mkostemp(backup.data(), O_CLOEXEC));
+  if (file.get() < 0) return Failure(kCreate, staged.path, SystemReason(errno));
+  // The unique name taken, then given to the link in its place.
+  if (::unlink(backup.c_str()) == 0 && ::link(staged.target.path.c_str(), backup.c_str()) == 0) {
+    staged.backup = std::move(backup);
+    return std::nullopt;
+  }
+  const FileReadResult old = ReadWholeFile(staged.target.path);
+  Descriptor copy(::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  int error = old.ok ? 0 : EIO;
+  if (copy.get() < 0) error = errno;
+  if (error == 0 && ::fchmod(copy.get(), staged.target.info.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && !WriteAll(copy.get(), old.bytes, error)) error = error ? error : EIO;
+  if (error == 0 && copy.Close() != 0) error = errno;
+  if (error != 0) {
+    ::unlink(backup.c_str());
+    return Failure(kWrite, staged.path, SystemReason(error));
+  }
+  staged.backup = std::move(backup);
+  return std::nullopt;
+}
+
+// "; «a.c» не изменён": the other files of a save that failed.
+std::string LeftAsTheyWere(std::span<const FileToSave> files, size_t failed) {
+  std::string names;
+  size_t count = 0;
+  for (size_t k = 0; k < files.size(); ++k) {
+    if (k == failed) continue;
+    if (!names.empty()) names += ", ";
+    names += MessagesInEnglish() ? "\"" + ReadablePath(files[k].path) + "\""
+                                 : "«" + ReadablePath(files[k].path) + "»";
+    ++count;
+  }
+  if (names.empty()) return {};
+  if (MessagesInEnglish())
+    return "; " + names + (count == 1 ? " is left as it was" : " are left as they were");
+  return "; " + names + (count == 1 ? " не изменён" : " не изменены");
+}
+
+}  // namespace
+
+std::optional<std::string> SaveFileSafely(const std::string& path, const std::string& bytes) {
+  StagedFile staged;
+  if (std::optional<std::string> error = Stage(path, bytes, staged)) return error;
+  if (std::optional<std::string> error = Replace(staged)) return error;
+  return SyncFolder(staged);
+}
+
+std::optional<std::string> SaveFilesSafely(std::span<const FileToSave> files) {
+  std::vector<StagedFile> staged(files.size());
+  const auto dropTemporaries = [&](size_t from) {
+    for (size_t k = from; k < staged.size(); ++k)
+      if (!staged[k].temporary.empty()) ::unlink(staged[k].temporary.c_str());
+  };
+  const auto dropBackups = [&]() {
+    for (const StagedFile& file : staged)
+      if (!file.backup.empty()) ::unlink(file.backup.c_str());
+  };
+  // Every file written before any is replaced: a folder in a target's
+  // place, a full disk or a refused name stops the save with none replaced.
+  for (size_t k = 0; k < files.size(); ++k)
+    if (std::optional<std::string> error = Stage(files[k].path, files[k].bytes, staged[k])) {
+      dropTemporaries(0);
+      return *error + LeftAsTheyWere(files, k);
+    }
+  // The files a later rename could fail after get a second name first.
+  for (size_t k = 0; k + 1 < staged.size(); ++k)
+    if (staged[k].target.existed)
+      if (std::optional<std::string> error = KeepOld(staged[k])) {
+        dropTemporaries(0);
+        dropBackups();
+        return *error;
+      }
+  for (size_t k = 0; k < staged.size(); ++k) {
+    std::optional<std::string> error = Replace(staged[k]);
+    if (!error) continue;
+    // The replaced ones put back (or removed where there was none).
+    dropTemporaries(k + 1);
+    bool allBack = true;
+    for (size_t j = 0; j < k; ++j) {
+      const StagedFile& done = staged[j];
+      const bool back = done.target.existed
+                            ? ::rename(done.backup.c_str(), done.target.path.c_str()) == 0
+                            : ::unlink(done.target.path.c_str()) == 0;
+      allBack = allBack && back;
+      if (!back)
+        *error += (MessagesInEnglish() ? "; the old file \"" + ReadablePath(done.path) +
+                                             "\" could not be put back: "
+                                       : "; прежний файл «" + ReadablePath(done.path) +
+                                             "» вернуть не удалось: ") +
+                  SystemReason(errno);
+    }
+    dropBackups();
+    return allBack ? *error + LeftAsTheyWere(files, k) : *error;
+  }
+  dropBackups();
+  for (const StagedFile& file : staged)
+    if (std::optional<std::string> error = SyncFolder(file)) return error;
+  return std::nullopt;
+}
+
+void SetBeforeRenameHookForTests(void (*hook)(const std::string& path)) { g_beforeRename = hook; }

@@ -3,6 +3,7 @@
 // has them (UTF-8 by convention, but any bytes but "/" and NUL may occur);
 // every error text is Russian and names the path and the system's reason.
 #include <optional>
+#include <span>
 #include <string>
 
 struct FileReadResult {
@@ -25,6 +26,19 @@ FileReadResult ReadWholeFile(const std::string& path);
 // permission bits kept, as any existing target's are.
 std::optional<std::string> SaveFileSafely(const std::string& path, const std::string& bytes);
 
+// Files that only work together (a C source and its header): both new or
+// both as they were. Each is written to a temporary file beside its target
+// first, as SaveFileSafely does, and only when all are complete are they
+// renamed over their targets; should a later rename fail, the files already
+// replaced are put back (a hard link to each old file, or a copy, is kept
+// until then). The error names the file that failed and the others left as
+// they were, or nullopt.
+struct FileToSave {
+  std::string path;
+  std::string bytes;
+};
+std::optional<std::string> SaveFilesSafely(std::span<const FileToSave> files);
+
 // The path as UTF-8 text for a message: valid UTF-8 as it is, any other byte
 // and control characters as \xNN, so the name stays readable and distinct.
 std::string ReadablePath(const std::string& path);
@@ -37,3 +51,6 @@ void IgnoreFileSizeLimitSignal();
 // For tests only: runs just before a file is opened for reading, so that a
 // test can swap another kind of file in at the worst moment.
 void SetBeforeReadOpenHookForTests(void (*hook)(const std::string& path));
+// For tests only: runs just before a save renames its file over the target
+// (the resolved path), so that a test can make the rename fail.
+void SetBeforeRenameHookForTests(void (*hook)(const std::string& path));

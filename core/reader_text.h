@@ -11,8 +11,9 @@ std::optional<int> ParseDecimal(std::string_view text);
 // The same after an optional '+' or '-', as a field may hold after a paste.
 std::optional<int> ParseSignedDecimal(std::string_view text);
 
-// Text from a file made safe for a message: decoded from Windows-1251,
-// control characters shown as '?', cut after 20 characters ("…" then).
+// Text from a file made safe for a message: as it is when its bytes above
+// 0x7F are all well-formed UTF-8, else decoded from Windows-1251; control
+// characters shown as '?', cut after 20 characters ("…" then).
 std::string ShownFileText(std::string_view raw);
 // The same in «».
 std::string QuoteFileText(std::string_view raw);

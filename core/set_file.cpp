@@ -314,6 +314,14 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
                 : "ожидалось " + std::to_string(x) + " " +
                       CountedNoun(x, "точка", "точки", "точек") + ", найдено " +
                       std::to_string(line.size())));
+      // Any character but '0' would be a lit dot, but a metrics block is
+      // no dots: put before them, it would push the last lines out unseen.
+      if (line[0] == '#' && line.starts_with("#rastrion"))
+        return Refused(AtLine(cursor.LineNumber(),
+                              InLanguage("блок #rastrion перед строками точек: его место "
+                                         "после последней",
+                                         "a #rastrion block before the dot lines: it belongs "
+                                         "after the last one")));
       rows[static_cast<size_t>(g * y + r)] = DotBits(line, x);
     }
   }

@@ -59,7 +59,8 @@ using ConfirmFormatMismatch = std::function<bool(int fileX, int fileY)>;
 // then). Nothing else of it changes, on any outcome.
 // Refused: a header line that is missing or not a plain decimal number, X or
 // Y outside 3..32, KS outside 1..256, a dot line shorter than X, a file that
-// ends before its last dot line. Only "0" clears a dot; any other character
+// ends before its last dot line, a dot line that begins with "#rastrion"
+// (the metrics block put before the dots). Only "0" clears a dot; any other character
 // sets it, and characters beyond the X-th and lines beyond the last are
 // ignored.
 ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMismatch& confirm);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "bdf_file.h"
 #include "c_array.h"
@@ -353,14 +354,10 @@ Change Editor::ExportFont() {
     options.name = CIdentifierOfFileName(m_ws.files.SaveFileName);
     options.program = kEditorName;
     options.range = range;
-    const std::string bytes = kind.write(m_ws.font, options);
-    if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) {
-      m_platform.ShowError(*error);
-      return Change{};
-    }
-    if (!companion.empty())
-      if (auto error = SaveFileSafely(companion, kind.writeCompanion(m_ws.font, options)))
-        m_platform.ShowError(*error);
+    // The source and its header replace the old pair together or not at all.
+    std::vector<FileToSave> files{{m_ws.files.SaveFileName, kind.write(m_ws.font, options)}};
+    if (!companion.empty()) files.push_back({companion, kind.writeCompanion(m_ws.font, options)});
+    if (auto error = SaveFilesSafely(files)) m_platform.ShowError(*error);
     return Change{};
   });
 }

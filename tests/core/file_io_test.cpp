@@ -362,4 +362,103 @@ TEST_F(FileIoTest, AFileSizeLimitFailsTheSaveInsteadOfKillingTheProgram) {
   EXPECT_EQ(Names(), std::vector<std::string>{"old.heb"});
 }
 
+// A C source and its header build only together: a save of the pair that
+// fails anywhere leaves both as they were, with no temporary file behind.
+// Each way it can fail works as root too: the header's place taken by a
+// folder or a FIFO, a write that runs out of room (a file size limit, as a
+// full disk), and a folder put in the header's place once the source is
+// already renamed, which the save undoes.
+struct PairFault {
+  const char* label;
+  bool sourceExisted;
+  // Done to the header's path before the save; true when it can be.
+  bool (*before)(const std::string& header);
+  size_t headerSize;  // the new header's bytes: past the size limit or not
+  bool swapAtRename;  // a folder put in the header's place just before its rename
+  std::string reason;
+};
+
+std::string g_swapPath;
+
+TEST_F(FileIoTest, APairOfFilesIsSavedWholeOrNotAtAll) {
+  const std::string source = PathOf("font.c"), header = PathOf("font.h");
+  constexpr size_t kLimit = 4096;
+  const PairFault rows[] = {
+      {"the header a folder", true, [](const std::string& h) { return ::mkdir(h.c_str(), 0700) == 0; },
+       10, false, "это не обычный файл, а папка"},
+      {"the header a FIFO", true, [](const std::string& h) { return ::mkfifo(h.c_str(), 0600) == 0; },
+       10, false, "это не обычный файл, а канал (FIFO)"},
+      {"the disk full at the header", true, nullptr, 2 * kLimit, false, std::strerror(EFBIG)},
+      {"a folder swapped in at the last rename", true, nullptr, 10, true,
+       "это не обычный файл, а папка"},
+      {"the same, no source before", false, nullptr, 10, true, "это не обычный файл, а папка"},
+  };
+  for (const PairFault& row : rows) {
+    SCOPED_TRACE(row.label);
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    if (row.sourceExisted) {
+      ASSERT_EQ(SaveFileSafely(source, "old source"), std::nullopt);
+      fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    if (row.before) {
+      ASSERT_TRUE(row.before(header));
+    } else {
+      ASSERT_EQ(SaveFileSafely(header, "old header"), std::nullopt);
+    }
+    const std::vector<std::string> before = Names();
+    const FileToSave files[] = {{source, "new source"}, {header, std::string(row.headerSize, 'h')}};
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = kLimit;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    g_swapPath = header;
+    if (row.swapAtRename)
+      SetBeforeRenameHookForTests([](const std::string& path) {
+        if (path != g_swapPath) return;
+        ::unlink(path.c_str());
+        ::mkdir(path.c_str(), 0700);
+      });
+    const std::optional<std::string> error = SaveFilesSafely(files);
+    SetBeforeRenameHookForTests(nullptr);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_NE(error, std::nullopt);
+    EXPECT_EQ(*error, "Не удалось записать файл «" + header + "»: " + row.reason + "; «" + source +
+                          "» не изменён");
+    if (row.sourceExisted) {
+      EXPECT_EQ(Contents(source), "old source");
+      EXPECT_EQ(fs::status(source).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    } else {
+      EXPECT_FALSE(fs::exists(source));
+    }
+    if (!row.before && !row.swapAtRename) {
+      EXPECT_EQ(Contents(header), "old header");
+    }
+    // The folder swapped in stays where it was put; nothing else is left.
+    if (!row.swapAtRename || row.sourceExisted) {
+      EXPECT_EQ(Names(), before);
+    } else {
+      EXPECT_EQ(Names(), std::vector<std::string>{"font.h"});
+    }
+  }
+}
+
+TEST_F(FileIoTest, APairOfFilesReplacesBothAndLeavesNothingElse) {
+  const std::string source = PathOf("font.c"), header = PathOf("font.h");
+  for (const char* round : {"new", "replaced"}) {
+    SCOPED_TRACE(round);
+    const FileToSave files[] = {{source, std::string(round) + " source"},
+                                {header, std::string(round) + " header"}};
+    ASSERT_EQ(SaveFilesSafely(files), std::nullopt);
+    EXPECT_EQ(Contents(source), std::string(round) + " source");
+    EXPECT_EQ(Contents(header), std::string(round) + " header");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"font.c", "font.h"}));
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -458,6 +459,28 @@ TEST_F(FontFiles, AHeaderBesideTheCSourceIsAskedAbout) {
   EXPECT_NE(ReadBytes(dir + "/f.h").find("extern const unsigned char f[] PROGMEM;"),
             std::string::npos);
   EXPECT_TRUE(fs::exists(dir + "/f.c"));
+}
+
+// A C source and its header build only together: when the header cannot be
+// written (a folder in its place), the source already there is not replaced.
+TEST_F(FontFiles, ACSourceWhoseHeaderCannotBeWrittenStaysAsItWas) {
+  MakeSet();
+  WriteBytes(dir + "/f.c", "old source");
+  fs::create_directory(dir + "/f.h");
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/f.c", 2});
+  AnswerWholeSet();
+  platform.replaceAnswers = {true, true};
+  editor.ExportFont();
+  EXPECT_EQ(platform.replaceQuestions, (std::vector<std::string>{dir + "/f.c", dir + "/f.h"}));
+  EXPECT_EQ(ReadBytes(dir + "/f.c"), "old source");
+  EXPECT_TRUE(fs::is_directory(dir + "/f.h"));
+  EXPECT_EQ(platform.errors, std::vector<std::string>{"Не удалось записать файл «" + dir +
+                                                      "/f.h»: это не обычный файл, а папка; «" +
+                                                      dir + "/f.c» не изменён"});
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"f.c", "f.h"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
