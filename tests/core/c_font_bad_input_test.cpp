@@ -187,14 +187,15 @@ TEST(CFontBadInput, AFontOnlyInALeftOutBranchIsRefusedWithItsLine) {
   const Font set = SmallSetWithMetrics();
   const std::string gfx = WriteGfxFont(set, "g", "test");
   const std::string array = WriteCArray(set, "f", true, "test");
-  const std::string gfxFont = "const GFXfont g";
+  // The definition, not the declaration that a file of NAME_DECLARE_ONLY sees.
+  const std::string gfxFont = "RASTRION_EXTERN const GFXfont g";
   const std::string define = "#define f_BYTES_PER_GLYPH";
   const struct {
     const char* name;
     std::string text, part;
   } rows[] = {
-      {"a GFXfont in #if 0", BeforeLineOf(gfx, gfxFont, "#if 0\n"), "GFXfont g"},
-      {"a GFXfont in #else", BeforeLineOf(gfx, gfxFont, "#if 1\n#else\n"), "GFXfont g"},
+      {"a GFXfont in #if 0", BeforeLineOf(gfx, gfxFont, "#if 0\n"), gfxFont},
+      {"a GFXfont in #else", BeforeLineOf(gfx, gfxFont, "#if 1\n#else\n"), gfxFont},
       {"a C array's defines in #if 0", BeforeLineOf(array, define, "#if 0\n"), define},
   };
   for (const auto& row : rows) {
