@@ -19,6 +19,8 @@ void GlyphGrid::Draw() {
   for (int k = 0; k < m_ws.font.X; ++k) grid.Line(cell * k, 1, cell * k, h, colours::Black);
   for (int k = 0; k < m_ws.font.Y; ++k) grid.Line(1, cell * k, w, cell * k, colours::Black);
   m_advanceLine = m_baselineLine = 0;
+  m_linesX = m_ws.font.X;
+  m_linesY = m_ws.font.Y;
   FitToPicture();
 }
 
@@ -65,9 +67,23 @@ void GlyphGrid::PaintCell(int c, int r) {
 
 void GlyphGrid::RepaintCells() {
   const int cell = CellSize();
+  const int X = m_ws.font.X, Y = m_ws.font.Y;
   bool painted = false;
-  for (int c = 0; c < m_ws.font.X; ++c)
-    for (int r = 0; r < m_ws.font.Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);
+  // Drawn at this size, the picture holds whole cells between full-length
+  // lines, which is what PaintCells takes.
+  if (IsDrawn() && X == m_linesX && Y == m_linesY && Canvas().Width() == X * cell + 1 &&
+      Canvas().Height() == Y * cell + 1) {
+    const DotMatrix& edit = m_ws.edit.EditMatrix;
+    const DotMatrix& overlay = m_ws.tool.OverlayMatrix;
+    DotMatrix lit;
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r)
+        lit[c][r] = static_cast<uint8_t>((edit[c][r] == 1) | (overlay[c][r] == 1));
+    painted = Canvas().PaintCells(cell, lit, X, Y, colours::Black, colours::White);
+  } else {
+    for (int c = 0; c < X; ++c)
+      for (int r = 0; r < Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);
+  }
   if (painted) Picture();
 }
 
