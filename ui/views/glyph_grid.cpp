@@ -65,6 +65,23 @@ void GlyphGrid::PaintCell(int c, int r) {
   if (PaintCellOn(Canvas(), CellSize(), c, r)) Picture();  // tells the screen
 }
 
+namespace {
+
+// 1 where either matrix has a dot. A column goes through a local array,
+// known to share nothing with them, so that the loop takes 16 dots at a time.
+DotMatrix Lit(const DotMatrix& a, const DotMatrix& b) {
+  DotMatrix lit;
+  for (int c = 0; c < kMaxDots; ++c) {
+    std::array<uint8_t, kMaxDots> column;
+    for (int r = 0; r < kMaxDots; ++r)
+      column[r] = static_cast<uint8_t>((a[c][r] == 1) | (b[c][r] == 1));
+    lit[c] = column;
+  }
+  return lit;
+}
+
+}  // namespace
+
 void GlyphGrid::RepaintCells() {
   const int cell = CellSize();
   const int X = m_ws.font.X, Y = m_ws.font.Y;
@@ -73,13 +90,8 @@ void GlyphGrid::RepaintCells() {
   // lines, which is what PaintCells takes.
   if (IsDrawn() && X == m_linesX && Y == m_linesY && Canvas().Width() == X * cell + 1 &&
       Canvas().Height() == Y * cell + 1) {
-    const DotMatrix& edit = m_ws.edit.EditMatrix;
-    const DotMatrix& overlay = m_ws.tool.OverlayMatrix;
-    DotMatrix lit;
-    for (int c = 0; c < kMaxDots; ++c)
-      for (int r = 0; r < kMaxDots; ++r)
-        lit[c][r] = static_cast<uint8_t>((edit[c][r] == 1) | (overlay[c][r] == 1));
-    painted = Canvas().PaintCells(cell, lit, X, Y, colours::Black, colours::White);
+    painted = Canvas().PaintCells(cell, Lit(m_ws.edit.EditMatrix, m_ws.tool.OverlayMatrix), X, Y,
+                                  colours::Black, colours::White);
   } else {
     for (int c = 0; c < X; ++c)
       for (int r = 0; r < Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);
