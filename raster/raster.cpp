@@ -9,6 +9,10 @@
 #include <cstring>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Coordinates are int, but their differences and the products the
@@ -24,6 +28,21 @@ QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 Rgb FromQRgb(QRgb v) {
   return Rgb{static_cast<uint8_t>(qRed(v)), static_cast<uint8_t>(qGreen(v)),
              static_cast<uint8_t>(qBlue(v))};
+}
+
+// count pixels of one colour from p; count is small, a cell's width.
+void FillRun(QRgb* p, int count, QRgb colour) {
+#if defined(__SSE2__)
+  if (count >= 4) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+    // The last four overlap those before rather than a loop for the rest.
+    if (i < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + count - 4), four);
+    return;
+  }
+#endif
+  std::fill(p, p + count, colour);
 }
 
 int64_t FloorDiv(Wide num, int64_t den) {  // den > 0
@@ -235,6 +254,38 @@ void Raster::FillRect(int l, int t, int r, int b, Rgb brush) {
   // and the grid paints hundreds of cells a click.
   for (QRgb* line = first + stride; line < first + qsizetype{bottom - top} * stride; line += stride)
     std::memcpy(line, first, count * sizeof(QRgb));
+}
+
+bool Raster::PaintCells(int pitch, const DotMatrix& dots, int columns, int rows, Rgb ink,
+                        Rgb paper) {
+  if (pitch < 2) return false;
+  columns = std::clamp(columns, 0, std::min(kMaxDots, Width() / pitch));
+  rows = std::clamp(rows, 0, std::min(kMaxDots, Height() / pitch));
+  if (columns == 0 || rows == 0) return false;
+  const QRgb inkColour = ToQRgb(ink), paperColour = ToQRgb(paper);
+  QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
+  const qsizetype stride = Stride();
+  const int inside = pitch - 1;
+  // A large set's cells are a few pixels wide: rows of them, each a copy of
+  // the first, cost the same at every cell size, where a rectangle a cell
+  // would cost a call and a short fill for every pixel row of every cell.
+  const size_t span = (static_cast<size_t>(pitch) * columns - 1) * sizeof(QRgb);
+  bool painted = false;
+  std::array<QRgb, kMaxDots> wanted;
+  for (int r = 0; r < rows; ++r) {
+    const QRgb* const centres = pixels + qsizetype{pitch * r + pitch / 2} * stride + pitch / 2;
+    QRgb differs = 0;
+    for (int c = 0; c < columns; ++c) {
+      wanted[c] = dots[c][r] == 1 ? inkColour : paperColour;
+      differs |= (centres[qsizetype{pitch} * c] ^ wanted[c]) & 0xffffffu;
+    }
+    if (differs == 0) continue;
+    painted = true;
+    QRgb* const top = pixels + qsizetype{pitch * r + 1} * stride + 1;
+    for (int c = 0; c < columns; ++c) FillRun(top + qsizetype{pitch} * c, inside, wanted[c]);
+    for (int y = 1; y < inside; ++y) std::memcpy(top + y * stride, top, span);
+  }
+  return painted;
 }
 
 void Raster::FillDots(int left, int top, int size, const DotMatrix& dots, int columns, int rows,

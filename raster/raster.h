@@ -98,6 +98,16 @@ class Raster {
   // square of ink, dot (c, r) at (left + size*c, top + size*r); the other
   // pixels stay as they are.
   void FillDots(int left, int top, int size, const DotMatrix& dots, int columns, int rows, Rgb ink);
+  // The insides of the cells of a grid whose one-pixel lines run every pitch
+  // pixels from (0, 0): cell (c, r) of the columns x rows corner, the
+  // pitch - 1 pixels square from (pitch*c + 1, pitch*r + 1), in ink where
+  // dots[c][r] is 1 and paper elsewhere; only cells wholly on the surface.
+  // A row of cells is painted only when a cell of it shows the other colour
+  // at its centre (pitch*c + pitch/2, pitch*r + pitch/2), and then from its
+  // top pixel row down, the lines between its cells included: so each inside
+  // must be of one colour and each line alike down a row of cells, as in a
+  // grid of full-length lines. Returns whether any row was painted.
+  bool PaintCells(int pitch, const DotMatrix& dots, int columns, int rows, Rgb ink, Rgb paper);
   // Outline in the pen on the border pixels, inside filled with the brush.
   void DrawRect(int l, int t, int r, int b, Rgb pen, Rgb brush);
   // Only the one-pixel border, in the brush colour.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "picture.h"
 #include "raster.h"
@@ -162,3 +165,110 @@ TEST(RasterSurface, CopyFromItselfReadsTheOriginalPixels) {
   raster.CopyFrom(raster, 1, 0);
   EXPECT_EQ(picture::Of(raster), "##G.");
 }
+
+struct CellsCase {
+  const char* name;
+  std::vector<std::string_view> start;
+  int pitch;
+  std::vector<std::string> dots;  // row r, column c: '#' for 1
+  int columns, rows;
+  std::string expected;  // ink green, paper white
+  bool painted;
+};
+
+class PaintCells : public testing::TestWithParam<CellsCase> {};
+
+TEST_P(PaintCells, PaintsTheRowsOfCellsWhoseCentresDifferWholeWithTheirLines) {
+  const CellsCase& c = GetParam();
+  Raster raster(static_cast<int>(c.start[0].size()), static_cast<int>(c.start.size()));
+  for (int y = 0; y < raster.Height(); ++y)
+    for (int x = 0; x < raster.Width(); ++x) raster.SetPixel(x, y, picture::Colour(c.start[y][x]));
+  DotMatrix dots{};
+  for (size_t r = 0; r < c.dots.size(); ++r)
+    for (size_t k = 0; k < c.dots[r].size(); ++k) dots[k][r] = c.dots[r][k] == '#' ? 1 : 0;
+  EXPECT_EQ(raster.PaintCells(c.pitch, dots, c.columns, c.rows, colours::Green, colours::White),
+            c.painted);
+  EXPECT_EQ(picture::Of(raster), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, PaintCells,
+    testing::Values(
+        // The red line (a mark) runs the whole height, so it stays.
+        CellsCase{
+            "InsidesPaintedLinesKept",
+            {"#######", "#..R..#", "#..R..#", "###R###", "#..R..#", "#..R..#", "#######"},
+            3,
+            {"#.", ".#"},
+            2,
+            2,
+            Rows({"#######", "#GGR..#", "#GGR..#", "###R###", "#..RGG#", "#..RGG#", "#######"}),
+            true},
+        // Row 0's centres show their colours: its grey stays; row 1's goes.
+        CellsCase{
+            "ARowOfRightCentresIsLeftAlone",
+            {"#######", "#..#GG#", "#.g#GG#", "#######", "#..#..#", "#.g#..#", "#######"},
+            3,
+            {".#", "#."},
+            2,
+            2,
+            Rows({"#######", "#..#GG#", "#.g#GG#", "#######", "#GG#..#", "#GG#..#", "#######"}),
+            true},
+        CellsCase{
+            "NothingDiffersNothingPainted",
+            {"#######", "#..#GG#", "#.g#GG#", "#######", "#GG#..#", "#GG#..#", "#######"},
+            3,
+            {".#", "#."},
+            2,
+            2,
+            Rows({"#######", "#..#GG#", "#.g#GG#", "#######", "#GG#..#", "#GG#..#", "#######"}),
+            false},
+        // Only two columns and one row of cells are wholly on 8 x 5.
+        CellsCase{"OnlyWholeCells",
+                  {"........", "........", "........", "........", "........"},
+                  3,
+                  {"###", "###"},
+                  3,
+                  2,
+                  Rows({"........", ".GG.GG..", ".GG.GG..", "........", "........"}),
+                  true},
+        // Insides of four and of six pixels: a whole run of four and one
+        // past it.
+        CellsCase{"InsidesOfFour",
+                  {"...........", "...........", "...........", "...........", "...........",
+                   "..........."},
+                  5,
+                  {".#"},
+                  2,
+                  1,
+                  Rows({"...........", "......GGGG.", "......GGGG.", "......GGGG.", "......GGGG.",
+                        "..........."}),
+                  true},
+        CellsCase{
+            "InsidesOfSix",
+            {"...............", "...............", "...............", "...............",
+             "...............", "...............", "...............", "..............."},
+            7,
+            {"##"},
+            2,
+            1,
+            Rows({"...............", ".GGGGGG.GGGGGG.", ".GGGGGG.GGGGGG.", ".GGGGGG.GGGGGG.",
+                  ".GGGGGG.GGGGGG.", ".GGGGGG.GGGGGG.", ".GGGGGG.GGGGGG.", "..............."}),
+            true},
+        CellsCase{"PitchOfOnePaintsNothing",
+                  {"...", "..."},
+                  1,
+                  {"###", "###"},
+                  3,
+                  2,
+                  Rows({"...", "..."}),
+                  false},
+        CellsCase{"NoColumnsPaintNothing",
+                  {"....", "....", "...."},
+                  3,
+                  {"#"},
+                  0,
+                  1,
+                  Rows({"....", "....", "...."}),
+                  false}),
+    [](const testing::TestParamInfo<CellsCase>& info) { return std::string(info.param.name); });

@@ -39,6 +39,77 @@ TEST_F(LargeSetTest, TheGridFitsTheAreaOfSixteenBySixteenAndTakesClicksEverywher
   }
 }
 
+// The grid as drawn at once from the model: black frame and lines, the
+// advance mark down its line and the baseline mark across over them (to
+// the frame's far side, not its near one); each
+// cell black where the glyph or the shape has a dot.
+Raster GridOf(const Workspace& ws, int cell) {
+  const int w = ws.font.X * cell + 1, h = ws.font.Y * cell + 1;
+  const int width = ws.font.Width(ws.edit.CurrentGlyph);
+  const int advance = width < ws.font.X ? width : 0;
+  const int baseline = ws.font.Ascent() < ws.font.Y ? ws.font.Ascent() : 0;
+  Raster grid(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int c = std::min(x / cell, kMaxDots - 1), r = std::min(y / cell, kMaxDots - 1);
+      Rgb p = ws.edit.EditMatrix[c][r] == 1 || ws.tool.OverlayMatrix[c][r] == 1 ? colours::Black
+                                                                                : colours::White;
+      if (x == 0 || y == 0)
+        p = colours::Black;
+      else if (baseline > 0 && y == cell * baseline)
+        p = GlyphGrid::kBaselineColour;
+      else if (advance > 0 && x == cell * advance)
+        p = GlyphGrid::kAdvanceColour;
+      else if (x % cell == 0 || y % cell == 0 || x == w - 1 || y == h - 1)
+        p = colours::Black;
+      grid.SetPixel(x, y, p);
+    }
+  return grid;
+}
+
+// Where two pictures differ: the size, or the first pixel that does.
+std::string Difference(const Raster& shown, const Raster& expected) {
+  if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
+    return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height());
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x)
+      if (!(shown.Pixel(x, y) == expected.Pixel(x, y)))
+        return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return "";
+}
+
+// Glyphs chosen one after another, with marks, and a shape followed over
+// them: the grid is each time the grid drawn at once, at every cell size.
+TEST_F(LargeSetTest, TheGridAfterChoicesAndShapesIsTheGridDrawnAtOnce) {
+  const struct { int x, y; } sizes[] = {{16, 16}, {32, 32}, {25, 25}, {17, 9}, {5, 7}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    AcceptNewSet(QString::number(size.x), QString::number(size.y), "256");
+    for (int n = 0; n < 32; ++n)
+      for (int c = 0; c < size.x; ++c)
+        for (int r = 0; r < size.y; ++r)
+          ws.font.GlyphSet[n][c][r] = (c * r + n) % 3 == 0 || (c == n && r < n) ? 1 : 0;
+    editor->StepBaseline(-1);
+    const int cell = main->m_grid->CellSize();
+    const Raster& grid = std::as_const(*main->m_grid).Picture();
+    for (const int entry : {1, 2, 1, 0, 2, 15, 3, 7}) {
+      main->SelectGlyphEntry(entry);
+      if (entry == 2) editor->StepGlyphWidth(-1, false);
+      ASSERT_EQ(Difference(grid, GridOf(ws, cell)), "") << "glyph " << entry;
+    }
+    main->onChooseTool(Tool::FilledRectangle);
+    main->onGridMove(cell + 1, cell + 1);
+    main->onGridClick();
+    for (const int far : {size.x - 1, 2, size.x / 2}) {
+      main->onGridMove(far * cell + cell / 2, (size.y - 1) * cell + 1);
+      ASSERT_EQ(Difference(grid, GridOf(ws, cell)), "") << "to column " << far;
+    }
+    main->onChooseTool(Tool::Point);
+    main->SelectGlyphEntry(4);
+    ASSERT_EQ(Difference(grid, GridOf(ws, cell)), "") << "after the shape";
+  }
+}
+
 // A pixel for each 2 x 2 dots, lit where any of them is, centred in the
 // cell; a set of 16 by 16 keeps a pixel a dot.
 TEST_F(LargeSetTest, ThumbnailsOfLargerGlyphsAreAtHalfScale) {

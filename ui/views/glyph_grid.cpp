@@ -19,6 +19,8 @@ void GlyphGrid::Draw() {
   for (int k = 0; k < m_ws.font.X; ++k) grid.Line(cell * k, 1, cell * k, h, colours::Black);
   for (int k = 0; k < m_ws.font.Y; ++k) grid.Line(1, cell * k, w, cell * k, colours::Black);
   m_advanceLine = m_baselineLine = 0;
+  m_linesX = m_ws.font.X;
+  m_linesY = m_ws.font.Y;
   FitToPicture();
 }
 
@@ -95,11 +97,37 @@ void GlyphGrid::PaintCell(int c, int r) {
   if (PaintCellOn(Canvas(), CellSize(), c, r)) Picture();  // tells the screen
 }
 
+namespace {
+
+// 1 where either matrix has a dot. A column goes through a local array,
+// known to share nothing with them, so that the loop takes 16 dots at a time.
+DotMatrix Lit(const DotMatrix& a, const DotMatrix& b) {
+  DotMatrix lit;
+  for (int c = 0; c < kMaxDots; ++c) {
+    std::array<uint8_t, kMaxDots> column;
+    for (int r = 0; r < kMaxDots; ++r)
+      column[r] = static_cast<uint8_t>((a[c][r] == 1) | (b[c][r] == 1));
+    lit[c] = column;
+  }
+  return lit;
+}
+
+}  // namespace
+
 void GlyphGrid::RepaintCells() {
   const int cell = CellSize();
+  const int X = m_ws.font.X, Y = m_ws.font.Y;
   bool painted = false;
-  for (int c = 0; c < m_ws.font.X; ++c)
-    for (int r = 0; r < m_ws.font.Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);
+  // Drawn at this size, the picture holds whole cells between full-length
+  // lines, which is what PaintCells takes.
+  if (IsDrawn() && X == m_linesX && Y == m_linesY && Canvas().Width() == X * cell + 1 &&
+      Canvas().Height() == Y * cell + 1) {
+    painted = Canvas().PaintCells(cell, Lit(m_ws.edit.EditMatrix, m_ws.tool.OverlayMatrix), X, Y,
+                                  colours::Black, colours::White);
+  } else {
+    for (int c = 0; c < X; ++c)
+      for (int r = 0; r < Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);
+  }
   if (painted) Picture();
 }
 

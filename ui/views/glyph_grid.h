@@ -43,4 +43,7 @@ class GlyphGrid : public Surface {
   const Workspace& m_ws;
   int m_advanceLine = 0;
   int m_baselineLine = 0;
+  // The size the lines were last drawn at.
+  int m_linesX = 0;
+  int m_linesY = 0;
 };

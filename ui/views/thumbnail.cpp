@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 void Thumbnail::Draw(int n, Rgb background) {
   raster.FillRect(0, 0, 20, 20, background);
@@ -20,7 +22,7 @@ void Thumbnail::Draw(int n, Rgb background) {
     const int X = std::min(m_ws.font.X, kMaxDots), Y = std::min(m_ws.font.Y, kMaxDots);
     const int x = (X + 1) / 2, y = (Y + 1) / 2;
     const DotMatrix& dots = m_ws.font.GlyphSet[n];
-    DotMatrix half;  // only the x by y that FillDots reads is written
+    DotMatrix half;  // only the x columns that FillDots reads are written
     for (int hc = 0; hc < x; ++hc) {
       const auto& left = dots[2 * hc];
       const auto& right = dots[std::min(2 * hc + 1, X - 1)];
@@ -29,7 +31,12 @@ void Thumbnail::Draw(int n, Rgb background) {
       for (int r = 0; r < kMaxDots; ++r)
         lit[r] = static_cast<uint8_t>((left[r] == 1) + (right[r] == 1) != 0);
       if (Y % 2 == 1) lit[Y] = 0;  // the row below an odd Y is not the glyph's
-      for (int hr = 0; hr < y; ++hr) half[hc][hr] = lit[2 * hr] | lit[2 * hr + 1];
+      // Rows 2 hr and 2 hr + 1 side by side in one 16-bit word, all of them
+      // at once for the same reason.
+      std::array<uint16_t, kMaxDots / 2> pairs;
+      std::memcpy(pairs.data(), lit.data(), sizeof pairs);
+      for (int hr = 0; hr < kMaxDots / 2; ++hr)
+        half[hc][hr] = static_cast<uint8_t>((pairs[hr] | pairs[hr] >> 8) & 0xff);
     }
     raster.FillDots((19 - x) / 2, (19 - y) / 2, 1, half, x, y, colours::Black);
     return;
