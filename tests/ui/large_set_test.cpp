@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstdlib>
 
 #include "byte_layout.h"
 #include "grid_geometry.h"
@@ -41,7 +42,8 @@ TEST_F(LargeSetTest, TheGridFitsTheAreaOfSixteenBySixteenAndTakesClicksEverywher
 
 // The grid as drawn at once from the model: black frame and lines, the
 // advance mark down its line and the baseline mark across over them (to
-// the frame's far side, not its near one); each
+// the frame's far side, not its near one), each mark also on the cells'
+// pixels beside its line; each
 // cell black where the glyph or the shape has a dot.
 Raster GridOf(const Workspace& ws, int cell) {
   const int w = ws.font.X * cell + 1, h = ws.font.Y * cell + 1;
@@ -54,11 +56,16 @@ Raster GridOf(const Workspace& ws, int cell) {
       const int c = std::min(x / cell, kMaxDots - 1), r = std::min(y / cell, kMaxDots - 1);
       Rgb p = ws.edit.EditMatrix[c][r] == 1 || ws.tool.OverlayMatrix[c][r] == 1 ? colours::Black
                                                                                 : colours::White;
+      // A mark is its line and the pixel of each cell beside it.
+      const auto onMark = [&](int along, int across, int line) {
+        return line > 0 && (along == cell * line ||
+                            (std::abs(along - cell * line) == 1 && across % cell != 0));
+      };
       if (x == 0 || y == 0)
         p = colours::Black;
-      else if (baseline > 0 && y == cell * baseline)
+      else if (onMark(y, x, baseline))
         p = GlyphGrid::kBaselineColour;
-      else if (advance > 0 && x == cell * advance)
+      else if (onMark(x, y, advance))
         p = GlyphGrid::kAdvanceColour;
       else if (x % cell == 0 || y % cell == 0 || x == w - 1 || y == h - 1)
         p = colours::Black;

@@ -114,6 +114,18 @@ DotMatrix Lit(const DotMatrix& a, const DotMatrix& b) {
 
 }  // namespace
 
+void GlyphGrid::RepaintMarkEdges() {
+  Raster& picture = Canvas();
+  const int cell = CellSize();
+  const int X = m_ws.font.X, Y = m_ws.font.Y;
+  for (int c : {m_advanceLine - 1, m_advanceLine})
+    if (m_advanceLine > 0 && c >= 0 && c < X)
+      for (int r = 0; r < Y; ++r) FillCellOn(picture, cell, c, r);
+  for (int r : {m_baselineLine - 1, m_baselineLine})
+    if (m_baselineLine > 0 && r >= 0 && r < Y)
+      for (int c = 0; c < X; ++c) FillCellOn(picture, cell, c, r);
+}
+
 void GlyphGrid::RepaintCells() {
   const int cell = CellSize();
   const int X = m_ws.font.X, Y = m_ws.font.Y;
@@ -124,6 +136,9 @@ void GlyphGrid::RepaintCells() {
       Canvas().Height() == Y * cell + 1) {
     painted = Canvas().PaintCells(cell, Lit(m_ws.edit.EditMatrix, m_ws.tool.OverlayMatrix), X, Y,
                                   colours::Black, colours::White);
+    // PaintCells paints cells of one colour: the marks' edges within the
+    // cells beside them come back after it.
+    if (painted) RepaintMarkEdges();
   } else {
     for (int c = 0; c < X; ++c)
       for (int r = 0; r < Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);
