@@ -28,7 +28,9 @@ Change Editor::RunOnGrid(const std::function<Change()>& command) {
 // The file a step that replaced the set stands for on the side not in force.
 class Editor::FileSide : public StepSide {
  public:
-  FileSide(Editor& editor, DocumentFile held) : m_editor(editor), m_held(std::move(held)) {}
+  // `differs`: held is not the file the set stands for after the step.
+  FileSide(Editor& editor, DocumentFile held, bool differs)
+      : m_editor(editor), m_held(std::move(held)), m_differs(differs) {}
   void Leave() override { m_leaving = m_editor.CurrentDocumentFile(); }
   void Arrive() override {
     m_editor.RestoreDocumentFile(m_held);
@@ -38,11 +40,13 @@ class Editor::FileSide : public StepSide {
     return sizeof(*this) + m_held.name.capacity() + m_held.setPath.capacity() +
            m_leaving.name.capacity() + m_leaving.setPath.capacity();
   }
+  bool Differs() const override { return m_differs; }
 
  private:
   Editor& m_editor;
   DocumentFile m_held;
   DocumentFile m_leaving;
+  bool m_differs;
 };
 
 Editor::DocumentFile Editor::CurrentDocumentFile() const {
@@ -83,7 +87,10 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
     if (change.documentFile && reach == History::Reach::Document) {
       fileBefore->matchesFile = wasAvailable && m_fileContentKnown &&
                                 m_fileContent.Matches(m_history.before().font);
-      side = std::make_unique<FileSide>(*this, *fileBefore);
+      const std::string& path = *change.documentFile;
+      const bool differs = fileBefore->name != path.substr(path.rfind('/') + 1) ||
+                           fileBefore->setPath != m_setFilePath || !fileBefore->matchesFile;
+      side = std::make_unique<FileSide>(*this, *fileBefore, differs);
     }
     change.facts = choice ? m_history.EndWithoutStep() : m_history.End(stepName, std::move(side));
     change.facts.tool = toolBefore->ActiveTool != m_ws.tool.ActiveTool;

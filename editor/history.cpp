@@ -93,7 +93,7 @@ ModelFacts History::End(const QString& stepName, std::unique_ptr<StepSide> side)
   if (!m_begun) return ModelFacts::All();
   DocumentDelta delta = Finish(stepName);
   const ModelFacts facts = ModelFacts::Of(delta, m_ws.font.X, m_ws.font.Y);
-  if (m_record && !delta.IsEmpty())
+  if (m_record && (!delta.IsEmpty() || (side && side->Differs())))
     m_stack.push(new DocumentStep(stepName, std::move(delta), std::move(side), m_ws, m_restored));
   return facts;
 }

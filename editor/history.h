@@ -28,6 +28,8 @@ class StepSide {
   // After it: the side held is put in force.
   virtual void Arrive() = 0;
   virtual std::size_t HeldBytes() const = 0;
+  // It differs from the side in force: a step is kept for it alone.
+  virtual bool Differs() const = 0;
 };
 
 class History : public QObject {

@@ -260,6 +260,48 @@ TEST_F(HistoryTest, CommandsAndStepsReportModelFacts) {
   EXPECT_TRUE(shown->facts.tool);
 }
 
+// Choosing a glyph is no change: it is no step, undo and redo pass over it,
+// and a step undone brings back the glyph it was made on.
+TEST_F(HistoryTest, ChoosingAGlyphIsNoStepAndUndoPassesOverIt) {
+  QUndoStack& stack = editor.history().stack();
+  ws.font.GlyphSet[5][4][6] = 1;  // glyph 5 is not empty
+  editor.SelectTableCell(3, 0, false);
+  editor.PressDot(1, 1, false);  // on glyph 3
+  editor.SelectTableCell(5, 0, false);
+  editor.SelectEntry(7, true);
+  editor.SelectTableCell(5, 0, false);
+  EXPECT_EQ(stack.count(), 1);
+  EXPECT_EQ(UndoText(), QStringLiteral("Точка"));
+  const Workspace onFive = ws;
+
+  stack.undo();
+  EXPECT_EQ(ws.edit.CurrentGlyph, 3) << "the dot's glyph comes back with the dot undone";
+  EXPECT_EQ(ws.view.HighlightGlyph, 3);
+  EXPECT_EQ(ws.edit.EditMatrix[1][1], 0);
+  EXPECT_EQ(ws.edit.EditMatrix[4][6], 0);
+  EXPECT_FALSE(stack.canUndo()) << "the choices before the dot are no steps either";
+  stack.redo();
+  EXPECT_TRUE(SameDocument(ws, onFive)) << WorkspaceDifference(ws, onFive);
+
+  // Chosen while the dot is undone: its redo still goes to glyph 3's dot.
+  stack.undo();
+  editor.SelectTableCell(9, 0, false);
+  EXPECT_TRUE(stack.canRedo()) << "a choice keeps what can be redone";
+  stack.redo();
+  EXPECT_EQ(ws.edit.CurrentGlyph, 5);
+  EXPECT_EQ(ws.edit.EditMatrix[4][6], 1);
+  // Undone again it comes back to where the choice left the document.
+  stack.undo();
+  EXPECT_EQ(ws.edit.CurrentGlyph, 9);
+  EXPECT_EQ(ws.edit.EditMatrix[1][1], 0);
+  editor.SelectTableCell(10, 0, false);
+  const Workspace onTen = ws;
+  stack.redo();
+  EXPECT_TRUE(SameDocument(ws, onFive)) << WorkspaceDifference(ws, onFive);
+  stack.undo();
+  EXPECT_TRUE(SameDocument(ws, onTen)) << WorkspaceDifference(ws, onTen);
+}
+
 TEST_F(HistoryTest, ARotationOfANonSquareGlyphIsNoStep) {
   editor.PressDot(0, 0, false);
   const int before = editor.history().stack().count();
