@@ -84,7 +84,8 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
   --m_runDepth;
   if (outermost) {
     std::unique_ptr<StepSide> side;
-    if (change.documentFile && reach == History::Reach::Document) {
+    // A save names the set anew but is no step; a replacement is one.
+    if (change.documentFile && (change.loaded || change.newSet)) {
       fileBefore->matchesFile = wasAvailable && m_fileContentKnown &&
                                 m_fileContent.Matches(m_history.before().font);
       const std::string& path = *change.documentFile;
