@@ -241,6 +241,38 @@ DocumentDelta DocumentDelta::Then(const DocumentDelta& later) const {
   return both;
 }
 
+void DocumentDelta::XorEditMatrix(const DocumentDelta& other) {
+  uint8_t any = 0;
+  for (std::size_t k = 0; k < m_editXor.size(); ++k) any |= m_editXor[k] ^= other.m_editXor[k];
+  m_editChanged = any != 0;
+}
+
+void DocumentDelta::Append(const DocumentDelta& later) {
+  if (!later.ChangesNoGlyph()) {
+    *this = Then(later);
+    return;
+  }
+  XorEditMatrix(later);
+  m_shapeAfter = later.m_shapeAfter;
+  m_metrics = m_metrics.Then(later.m_metrics);
+  m_edit = m_edit.Then(later.m_edit);
+  m_view = m_view.Then(later.m_view);
+  m_source = m_source.Then(later.m_source);
+}
+
+void DocumentDelta::Prepend(const DocumentDelta& earlier) {
+  if (!earlier.ChangesNoGlyph()) {
+    *this = earlier.Then(*this);
+    return;
+  }
+  XorEditMatrix(earlier);
+  m_shapeBefore = earlier.m_shapeBefore;
+  m_metrics = earlier.m_metrics.Then(m_metrics);
+  m_edit = earlier.m_edit.Then(m_edit);
+  m_view = earlier.m_view.Then(m_view);
+  m_source = earlier.m_source.Then(m_source);
+}
+
 DocumentDelta DocumentDelta::Inverse() const {
   DocumentDelta back = *this;
   std::swap(back.m_shapeBefore, back.m_shapeAfter);

@@ -110,6 +110,10 @@ class DocumentDelta {
   // the document.
   DocumentDelta Then(const DocumentDelta& later) const;
   DocumentDelta Inverse() const;
+  // As *this = Then(later) and *this = earlier.Then(*this), in place: a
+  // step of all 256 glyphs takes in a choice without a copy of its dots.
+  void Append(const DocumentDelta& later);
+  void Prepend(const DocumentDelta& earlier);
 
   // Nothing changed: the command records no step.
   bool IsEmpty() const;
@@ -156,6 +160,8 @@ class DocumentDelta {
   static constexpr uint16_t kEditMatrix = kMaxGlyphs;
 
   void ApplyDots(Workspace& ws) const;
+  bool ChangesNoGlyph() const { return m_glyphs.empty() && m_raw.empty(); }
+  void XorEditMatrix(const DocumentDelta& other);
   void Apply(Workspace& ws, bool forwards) const;
 
   std::vector<GlyphXor> m_glyphs;  // in glyph order

@@ -31,8 +31,8 @@ class DocumentStep : public QUndoCommand {
 
   // A command that is no change, done just after this step (undone to its
   // start, before it): the step takes it in.
-  void FollowedBy(const DocumentDelta& choice) { m_delta = m_delta.Then(choice); }
-  void PrecededBy(const DocumentDelta& choice) { m_delta = choice.Inverse().Then(m_delta); }
+  void FollowedBy(const DocumentDelta& choice) { m_delta.Append(choice); }
+  void PrecededBy(const DocumentDelta& choice) { m_delta.Prepend(choice.Inverse()); }
 
   std::size_t HeldBytes() const {
     return sizeof(*this) - sizeof(m_delta) + m_delta.HeldBytes() +
