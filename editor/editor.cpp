@@ -86,8 +86,8 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
     std::unique_ptr<StepSide> side;
     // A save names the set anew but is no step; a replacement is one.
     if (change.documentFile && (change.loaded || change.newSet)) {
-      fileBefore->matchesFile = wasAvailable && m_fileContentKnown &&
-                                m_fileContent.Matches(m_history.before().font);
+      fileBefore->matchesFile =
+          wasAvailable && m_fileContentKnown && m_fileContent.Matches(m_history.before().font);
       const std::string& path = *change.documentFile;
       const bool differs = fileBefore->name != path.substr(path.rfind('/') + 1) ||
                            fileBefore->setPath != m_setFilePath || !fileBefore->matchesFile;

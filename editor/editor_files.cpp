@@ -122,7 +122,9 @@ Change Editor::LoadSetNow(Change change) {
   // Without a set there is no format for the file to differ from.
   ConfirmFormatMismatch confirm;
   if (m_setAvailable)
-    confirm = [this](int fileX, int fileY) { return m_platform.ConfirmFormatMismatch(fileX, fileY); };
+    confirm = [this](int fileX, int fileY) {
+      return m_platform.ConfirmFormatMismatch(fileX, fileY);
+    };
   ReadResult result = ReadSetFile(m_ws.font, file.bytes, confirm);
   if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
     m_platform.ShowError(m_ws.files.LoadFileName + ": " + result.message);

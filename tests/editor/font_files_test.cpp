@@ -19,8 +19,8 @@
 #include "file_io.h"
 #include "font_import.h"
 #include "gfx_font.h"
-#include "hex_file.h"
 #include "glyph_picture.h"
+#include "hex_file.h"
 #include "max7219_font.h"
 #include "scripted_platform.h"
 #include "set_file.h"
@@ -664,8 +664,10 @@ std::string SetFileWithA(const std::vector<std::string>& a) {
 // the set now in force, and nothing is unsaved: a store or the quit's
 // "Сохранить" must not write the old set's glyph over the new one's.
 TEST_F(FontFiles, AReplacedSetShowsItsOwnGlyphAndNothingIsUnsaved) {
-  const std::vector<std::string> oldA = {"#....", "#....", "#....", "#....", "#....", "#....", "#####"};
-  const std::vector<std::string> newA = {"..#..", ".#.#.", "#...#", "#####", "#...#", "#...#", "#...#"};
+  const std::vector<std::string> oldA = {"#....", "#....", "#....", "#....",
+                                         "#....", "#....", "#####"};
+  const std::vector<std::string> newA = {"..#..", ".#.#.", "#...#", "#####",
+                                         "#...#", "#...#", "#...#"};
   const std::string oldSet = dir + "/old.sam";
   const std::string newSet = dir + "/new.sam";
   const std::string bdf = dir + "/a.bdf";
@@ -681,9 +683,10 @@ TEST_F(FontFiles, AReplacedSetShowsItsOwnGlyphAndNothingIsUnsaved) {
                   "STARTCHAR zero\nENCODING 0\nSWIDTH 500 0\nDWIDTH 5 0\nBBX 5 7 0 0\nBITMAP\n"
                   "F8\n88\n88\n88\n88\n88\nF8\nENDCHAR\nENDFONT");
   WriteBytes(zero, zeroBdf);
-  ASSERT_EQ(std::system((std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + bdf +
-                         " 2>/dev/null").c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(
+          (std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + bdf + " 2>/dev/null").c_str()),
+      0);
   Font newFont;
   newFont.X = 5;
   newFont.Y = 7;

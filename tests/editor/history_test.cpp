@@ -194,7 +194,8 @@ TEST_F(HistoryTest, EachCommandNamesItsStep) {
     const QString undoBefore = UndoText();
     row.command();
     if (!row.step) {
-      EXPECT_EQ(editor.history().stack().count(), before) << "a choice after " << undoBefore.toStdString();
+      EXPECT_EQ(editor.history().stack().count(), before)
+          << "a choice after " << undoBefore.toStdString();
       EXPECT_EQ(UndoText(), undoBefore);
       continue;
     }

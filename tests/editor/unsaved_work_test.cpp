@@ -5,15 +5,15 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <functional>
 
 #include "editor.h"
 #include "file_io.h"
+#include "hex_file.h"
 #include "scripted_platform.h"
 #include "set_file.h"
-#include "hex_file.h"
 #include "workspace_compare.h"
-#include <QUndoStack>
 
 namespace {
 
@@ -209,14 +209,15 @@ class ReplacementTest : public UnsavedWorkTest {
     font = PathOf("font.bdf");
     ASSERT_FALSE(SaveFileSafely(otherSet, WriteSetFile(other.font)).has_value());
     ASSERT_FALSE(SaveFileSafely(otherHex, WriteHexFile(other.font)).has_value());
-    ASSERT_FALSE(SaveFileSafely(font,
-                                "STARTFONT 2.1\nFONT -T-A-Medium-R-Normal--7-70-72-72-C-50-ISO10646-1\n"
-                                "SIZE 7 72 72\nFONTBOUNDINGBOX 5 7 0 0\nSTARTPROPERTIES 2\n"
-                                "FONT_ASCENT 7\nFONT_DESCENT 0\nENDPROPERTIES\nCHARS 1\n"
-                                "STARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 5 0\n"
-                                "BBX 5 7 0 0\nBITMAP\nF8\n88\n88\nF8\n88\n88\n88\nENDCHAR\n"
-                                "ENDFONT\n")
-                     .has_value());
+    ASSERT_FALSE(
+        SaveFileSafely(font,
+                       "STARTFONT 2.1\nFONT -T-A-Medium-R-Normal--7-70-72-72-C-50-ISO10646-1\n"
+                       "SIZE 7 72 72\nFONTBOUNDINGBOX 5 7 0 0\nSTARTPROPERTIES 2\n"
+                       "FONT_ASCENT 7\nFONT_DESCENT 0\nENDPROPERTIES\nCHARS 1\n"
+                       "STARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 5 0\n"
+                       "BBX 5 7 0 0\nBITMAP\nF8\n88\n88\nF8\n88\n88\n88\nENDCHAR\n"
+                       "ENDFONT\n")
+            .has_value());
     work = SaveAs("work.sam");
     saved = FileBytes(work);
   }

@@ -708,7 +708,8 @@ TEST_F(FilesTest, GridShowsTheLoadedGlyphAfterALoad) {
   hexSource.font.KS = 50;
   hexSource.font.GlyphSet[17] = DotsFrom(glyphs[17]);
   const std::string heh = WriteFile("other.heh", WriteHexFile(hexSource.font));
-  const std::string loaded = "..##..\n.#..#.\n.#..#.\n..##..\n......\n......\n......\n......\n......\n";
+  const std::string loaded =
+      "..##..\n.#..#.\n.#..#.\n..##..\n......\n......\n......\n......\n......\n";
   for (const std::string& path : {sam, heh}) {
     platform.openAnswers.push_back(path);
     DiscardWhenAsked();
