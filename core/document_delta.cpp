@@ -204,6 +204,85 @@ void DocumentDelta::Apply(Workspace& ws, bool forwards) const {
   if (m_source) take(ws.source, m_source.before(), m_source.after());
 }
 
+DocumentDelta DocumentDelta::Then(const DocumentDelta& later) const {
+  DocumentDelta both;
+  // The XORs of a matrix changed by both add up; one that adds up to
+  // nothing is no change.
+  const auto nonZero = [](const PackedDots& bits) {
+    return std::any_of(bits.begin(), bits.end(), [](uint8_t b) { return b != 0; });
+  };
+  std::size_t i = 0, j = 0;
+  while (i < m_glyphs.size() || j < later.m_glyphs.size()) {
+    if (j == later.m_glyphs.size() ||
+        (i < m_glyphs.size() && m_glyphs[i].glyph < later.m_glyphs[j].glyph)) {
+      both.m_glyphs.push_back(m_glyphs[i++]);
+    } else if (i == m_glyphs.size() || later.m_glyphs[j].glyph < m_glyphs[i].glyph) {
+      both.m_glyphs.push_back(later.m_glyphs[j++]);
+    } else {
+      GlyphXor sum = m_glyphs[i++];
+      const PackedDots& more = later.m_glyphs[j++].bits;
+      for (std::size_t k = 0; k < sum.bits.size(); ++k) sum.bits[k] ^= more[k];
+      if (nonZero(sum.bits)) both.m_glyphs.push_back(sum);
+    }
+  }
+  // Raw XORs are rare (a dot neither 0 nor 1); applied one after the other
+  // they are exact, so they are kept side by side.
+  both.m_raw = m_raw;
+  both.m_raw.insert(both.m_raw.end(), later.m_raw.begin(), later.m_raw.end());
+  for (std::size_t k = 0; k < both.m_editXor.size(); ++k)
+    both.m_editXor[k] = m_editXor[k] ^ later.m_editXor[k];
+  both.m_editChanged = nonZero(both.m_editXor);
+  both.m_shapeBefore = m_shapeBefore;
+  both.m_shapeAfter = later.m_shapeAfter;
+  both.m_metrics = m_metrics.Then(later.m_metrics);
+  both.m_edit = m_edit.Then(later.m_edit);
+  both.m_view = m_view.Then(later.m_view);
+  both.m_source = m_source.Then(later.m_source);
+  return both;
+}
+
+void DocumentDelta::XorEditMatrix(const DocumentDelta& other) {
+  uint8_t any = 0;
+  for (std::size_t k = 0; k < m_editXor.size(); ++k) any |= m_editXor[k] ^= other.m_editXor[k];
+  m_editChanged = any != 0;
+}
+
+void DocumentDelta::Append(const DocumentDelta& later) {
+  if (!later.ChangesNoGlyph()) {
+    *this = Then(later);
+    return;
+  }
+  XorEditMatrix(later);
+  m_shapeAfter = later.m_shapeAfter;
+  m_metrics = m_metrics.Then(later.m_metrics);
+  m_edit = m_edit.Then(later.m_edit);
+  m_view = m_view.Then(later.m_view);
+  m_source = m_source.Then(later.m_source);
+}
+
+void DocumentDelta::Prepend(const DocumentDelta& earlier) {
+  if (!earlier.ChangesNoGlyph()) {
+    *this = earlier.Then(*this);
+    return;
+  }
+  XorEditMatrix(earlier);
+  m_shapeBefore = earlier.m_shapeBefore;
+  m_metrics = earlier.m_metrics.Then(m_metrics);
+  m_edit = earlier.m_edit.Then(m_edit);
+  m_view = earlier.m_view.Then(m_view);
+  m_source = earlier.m_source.Then(m_source);
+}
+
+DocumentDelta DocumentDelta::Inverse() const {
+  DocumentDelta back = *this;
+  std::swap(back.m_shapeBefore, back.m_shapeAfter);
+  back.m_metrics = m_metrics.Inverse();
+  back.m_edit = m_edit.Inverse();
+  back.m_view = m_view.Inverse();
+  back.m_source = m_source.Inverse();
+  return back;
+}
+
 void DocumentDelta::Undo(Workspace& ws) const { Apply(ws, false); }
 void DocumentDelta::Redo(Workspace& ws) const { Apply(ws, true); }
 

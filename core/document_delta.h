@@ -63,6 +63,13 @@ class PartChange {
     if (!(before == after)) change.m_change = std::make_shared<const Pair>(Pair{before, after});
     return change;
   }
+  // This change followed by `later`, which starts where this one ends.
+  PartChange Then(const PartChange& later) const {
+    if (!later) return *this;
+    if (!*this) return later;
+    return Between(before(), later.after());
+  }
+  PartChange Inverse() const { return *this ? Between(after(), before()) : PartChange{}; }
   explicit operator bool() const { return m_change != nullptr; }
   const T& before() const { return m_change->before; }
   const T& after() const { return m_change->after; }
@@ -95,6 +102,18 @@ class DocumentDelta {
   // A step writes only the members it changed; any other keeps what it holds.
   void Undo(Workspace& ws) const;
   void Redo(Workspace& ws) const;
+
+  // The change of this step followed by `later` (which starts where this
+  // one ends), as one step; and the change that takes it back. A command
+  // that is no change of its own (a glyph chosen) is folded into the steps
+  // beside it this way, so that they still undo and redo from where it left
+  // the document.
+  DocumentDelta Then(const DocumentDelta& later) const;
+  DocumentDelta Inverse() const;
+  // As *this = Then(later) and *this = earlier.Then(*this), in place: a
+  // step of all 256 glyphs takes in a choice without a copy of its dots.
+  void Append(const DocumentDelta& later);
+  void Prepend(const DocumentDelta& earlier);
 
   // Nothing changed: the command records no step.
   bool IsEmpty() const;
@@ -141,6 +160,8 @@ class DocumentDelta {
   static constexpr uint16_t kEditMatrix = kMaxGlyphs;
 
   void ApplyDots(Workspace& ws) const;
+  bool ChangesNoGlyph() const { return m_glyphs.empty() && m_raw.empty(); }
+  void XorEditMatrix(const DocumentDelta& other);
   void Apply(Workspace& ws, bool forwards) const;
 
   std::vector<GlyphXor> m_glyphs;  // in glyph order

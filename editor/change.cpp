@@ -21,7 +21,8 @@ void EachFlag(ModelFacts& a, const ModelFacts& b, F f) {
                               {&a.tool, b.tool},
                               {&a.traced, b.traced},
                               {&a.panel, b.panel},
-                              {&a.available, b.available}})
+                              {&a.available, b.available},
+                              {&a.file, b.file}})
     f(*mine, theirs);
 }
 

@@ -31,6 +31,7 @@ struct ModelFacts {
   bool traced = false;       // the dots of the shape being traced
   bool panel = false;        // the information panel's texts
   bool available = false;    // the set became available for editing
+  bool file = false;         // the file the set stands for (its name in the title)
 
   // Everything may have changed: the views show the model anew.
   static ModelFacts All();

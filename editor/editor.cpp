@@ -25,24 +25,75 @@ Change Editor::RunOnGrid(const std::function<Change()>& command) {
   return Run(tr("Изменение"), command, History::Reach::Grid);
 }
 
+// The file a step that replaced the set stands for on the side not in force.
+class Editor::FileSide : public StepSide {
+ public:
+  // `differs`: held is not the file the set stands for after the step.
+  FileSide(Editor& editor, DocumentFile held, bool differs)
+      : m_editor(editor), m_held(std::move(held)), m_differs(differs) {}
+  void Leave() override { m_leaving = m_editor.CurrentDocumentFile(); }
+  void Arrive() override {
+    m_editor.RestoreDocumentFile(m_held);
+    m_held = std::move(m_leaving);
+  }
+  std::size_t HeldBytes() const override {
+    return sizeof(*this) + m_held.name.capacity() + m_held.setPath.capacity() +
+           m_leaving.name.capacity() + m_leaving.setPath.capacity();
+  }
+  bool Differs() const override { return m_differs; }
+
+ private:
+  Editor& m_editor;
+  DocumentFile m_held;
+  DocumentFile m_leaving;
+  bool m_differs;
+};
+
+Editor::DocumentFile Editor::CurrentDocumentFile() const {
+  return {m_documentFileName, m_setFilePath, !IsModified()};
+}
+
+void Editor::RestoreDocumentFile(const DocumentFile& file) {
+  m_fileRestored = m_fileRestored || file.name != m_documentFileName;
+  m_documentFileName = file.name;
+  m_setFilePath = file.setPath;
+  // The set is as it was when it was left: what its file held then is
+  // what it holds now only if it matched the file then.
+  m_fileContentKnown = file.matchesFile;
+  if (file.matchesFile) m_fileContent = StoredSet::Of(m_ws.font);
+}
+
 Change Editor::Run(const QString& stepName, const std::function<Change()>& command,
-                   History::Reach reach) {
+                   History::Reach reach, bool choice) {
   // A command run from within another is part of that one's step.
   const bool outermost = m_runDepth == 0;
   const bool wasAvailable = m_setAvailable;
   std::optional<ToolState> toolBefore;
   std::optional<PanelTexts> panelBefore;
+  std::optional<DocumentFile> fileBefore;
   if (outermost) {
     m_history.Begin(m_setAvailable, reach);
     toolBefore = m_ws.tool;
     panelBefore = m_ws.panel;
+    // Its match with the file is asked only of a command that replaced the set.
+    fileBefore = DocumentFile{m_documentFileName, m_setFilePath};
   }
   if (beforeCommand) beforeCommand();
   ++m_runDepth;
   Change change = command();
   --m_runDepth;
   if (outermost) {
-    change.facts = m_history.End(stepName);
+    std::unique_ptr<StepSide> side;
+    // A save names the set anew but is no step; a replacement is one.
+    if (change.documentFile && (change.loaded || change.newSet)) {
+      fileBefore->matchesFile =
+          wasAvailable && m_fileContentKnown && m_fileContent.Matches(m_history.before().font);
+      const std::string& path = *change.documentFile;
+      const bool differs = fileBefore->name != path.substr(path.rfind('/') + 1) ||
+                           fileBefore->setPath != m_setFilePath || !fileBefore->matchesFile;
+      side = std::make_unique<FileSide>(*this, *fileBefore, differs);
+    }
+    change.facts = choice ? m_history.EndWithoutStep() : m_history.End(stepName, std::move(side));
     change.facts.tool = toolBefore->ActiveTool != m_ws.tool.ActiveTool;
     change.facts.traced = toolBefore->OverlayMatrix != m_ws.tool.OverlayMatrix;
     change.facts.panel = *panelBefore != m_ws.panel;
@@ -52,7 +103,9 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
       m_documentFileName = path.substr(path.rfind('/') + 1);
       m_history.MarkClean();
       m_fileContent = StoredSet::Of(m_ws.font);
+      m_fileContentKnown = true;
     }
+    change.facts.file = fileBefore->name != m_documentFileName;
   }
   if (afterCommand) afterCommand(change);
   emit changed(change);
@@ -67,7 +120,9 @@ std::string Editor::AsSentence(const std::string& text) {
   return sentence.toStdString();
 }
 
-bool Editor::IsModified() const { return m_setAvailable && !m_fileContent.Matches(m_ws.font); }
+bool Editor::IsModified() const {
+  return m_setAvailable && (!m_fileContentKnown || !m_fileContent.Matches(m_ws.font));
+}
 
 bool Editor::GridHoldsUnstoredDots() const { return m_setAvailable && GridDiffersFromGlyph(m_ws); }
 
@@ -95,6 +150,7 @@ void Editor::ShowRestoredDocument(const DocumentDelta& step) {
   Change change;
   change.restored = true;
   change.facts = ModelFacts::Of(step, m_ws.font.X, m_ws.font.Y);
+  change.facts.file = std::exchange(m_fileRestored, false);
   // Undone, a copy's start is no start: the views show copy mode as it is.
   change.facts.copyStarted = false;
   if (change.DocumentAnew()) {

@@ -183,8 +183,10 @@ class Editor : public QObject {
  private:
   // stepName names the undo step the command records, if it changes the
   // document; a command without a name records one under a generic name.
+  // A choice (of a glyph) is no change: it records no step of its own but
+  // is taken into the steps beside it (History::EndWithoutStep).
   Change Run(const QString& stepName, const std::function<Change()>& command,
-             History::Reach reach = History::Reach::Document);
+             History::Reach reach = History::Reach::Document, bool choice = false);
   Change Run(const std::function<Change()>& command);
   // A command that never changes a glyph (the test programs check that it
   // does not): its step leaves the glyph store out.
@@ -195,6 +197,21 @@ class Editor : public QObject {
   // A core note or reason that starts a message box, where it needs a
   // capital (after a file name or in the converter it follows a colon).
   static std::string AsSentence(const std::string& text);
+  Change RunChoice(const std::function<Change()>& command) {
+    return Run(QString(), command, History::Reach::Grid, true);
+  }
+  // What the set stands for on disk: the name the title shows, the set
+  // file a save in place writes, and whether the set is as that file holds
+  // it. A step that replaces the set keeps the one it replaced (FileSide
+  // in editor.cpp), and an undo brings it back.
+  struct DocumentFile {
+    std::string name;
+    std::string setPath;
+    bool matchesFile = true;
+  };
+  DocumentFile CurrentDocumentFile() const;
+  void RestoreDocumentFile(const DocumentFile& file);
+  class FileSide;
   // The views after an undo or a redo.
   void ShowRestoredDocument(const DocumentDelta& step);
   // The information panel shows X, Y and KS as numbers.
@@ -236,6 +253,12 @@ class Editor : public QObject {
   // from elsewhere (a new set, a HEX file, an imported font).
   std::string m_setFilePath;
   StoredSet m_fileContent;
+  // False after an undo brought back a set that differed from its file
+  // then: what the file holds is not kept, so the set counts as modified
+  // until it is saved.
+  bool m_fileContentKnown = true;
+  // An undo or a redo brought back another file name.
+  bool m_fileRestored = false;
   int m_runDepth = 0;
   // The kind of the last export, offered first by the next one.
   int m_exportKind = 0;

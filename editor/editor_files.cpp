@@ -79,9 +79,11 @@ Change Editor::LoadedNow() {
   ClearShapeRaster();
   ChooseToolNow(Tool::Point);
   ShowNumbersInPanel();
-  // The grid shows what a store would write: the edited dots stay.
   m_setAvailable = true;
   EndCopy();
+  // The grid shows the current glyph of the set now in force: the old
+  // set's dots left there would be stored over the new one's.
+  m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
   m_ws.view.ModeName = ComposeModeName(m_ws.font);
   change.loaded = true;
   change.documentFile = m_ws.files.LoadFileName;
@@ -89,6 +91,7 @@ Change Editor::LoadedNow() {
 }
 
 Change Editor::LoadSet() {
+  if (!MayDiscardWork()) return {};
   return Run(tr("Загрузка набора"), [&] {
     Change change;
     // Off even when the dialog is cancelled: a later change of KS must not
@@ -100,6 +103,7 @@ Change Editor::LoadSet() {
 }
 
 Change Editor::LoadSetFrom(const std::string& path) {
+  if (!MayDiscardWork()) return {};
   return Run(tr("Загрузка набора"), [&] {
     Change change;
     m_ws.source.FromSystemFont = false;
@@ -116,9 +120,13 @@ Change Editor::LoadSetNow(Change change) {
     m_platform.ShowError(file.error);
     return change;
   }
-  ReadResult result = ReadSetFile(m_ws.font, file.bytes, [this](int fileX, int fileY) {
-    return m_platform.ConfirmFormatMismatch(fileX, fileY);
-  });
+  // Without a set there is no format for the file to differ from.
+  ConfirmFormatMismatch confirm;
+  if (m_setAvailable)
+    confirm = [this](int fileX, int fileY) {
+      return m_platform.ConfirmFormatMismatch(fileX, fileY);
+    };
+  ReadResult result = ReadSetFile(m_ws.font, file.bytes, confirm);
   if (result.status != ReadStatus::Loaded && result.status != ReadStatus::Declined) {
     m_platform.ShowError(m_ws.files.LoadFileName + ": " + result.message);
     return change;
@@ -139,6 +147,7 @@ Change Editor::LoadSetNow(Change change) {
 }
 
 Change Editor::LoadHex() {
+  if (!MayDiscardWork()) return {};
   return Run(tr("Загрузка HEX"), [&] {
     Change change;
     if (!ChooseLoadFile(".heh;*heb|*.heh;*heb", change)) return change;
@@ -147,6 +156,7 @@ Change Editor::LoadHex() {
 }
 
 Change Editor::LoadHexFrom(const std::string& path) {
+  if (!MayDiscardWork()) return {};
   return Run(tr("Загрузка HEX"), [&] {
     Change change;
     TakeLoadFile(path, change);
@@ -205,7 +215,13 @@ Change Editor::SaveNow(const std::string& extension, const std::string& presetNa
 
 Change Editor::SaveSet() {
   return Run([&] {
-    Change change = SaveNow(".sam", SizeName(m_ws.font) + "_.sam", WriteSetFile);
+    // A set from a file is proposed under that file's name.
+    std::string proposed = SizeName(m_ws.font) + "_.sam";
+    if (!m_setFilePath.empty())
+      proposed = m_setFilePath.substr(m_setFilePath.rfind('/') + 1);
+    else if (!m_documentFileName.empty())
+      proposed = StemOfFileName(m_documentFileName) + ".sam";
+    Change change = SaveNow(".sam", proposed, WriteSetFile);
     if (change.documentFile) m_setFilePath = *change.documentFile;
     return change;
   });
@@ -236,6 +252,7 @@ Change Editor::SaveHex() {
 }
 
 Change Editor::ImportFont() {
+  if (!MayDiscardWork()) return {};
   std::string notes;
   const Change result = Run(tr("Импорт шрифта"), [&] {
     Change change;

@@ -20,6 +20,8 @@ ChosenFont InitialFont() {
 
 Change Editor::NewSet(const std::string& x, const std::string& y, const std::string& count,
                       bool withFont, const NewSetForm& form) {
+  // A refused field replaces nothing: its message comes without the question.
+  if (!CheckNewSetFields(x, y, count) && !MayDiscardWork()) return {};
   return Run(tr("Новый набор"), [&] {
     Change change;
     if (const auto refusal = CheckNewSetFields(x, y, count)) {
@@ -56,6 +58,8 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
       // The window goes before the fill starts, as the fill takes a while.
       if (form.close) form.close();
       change |= FillFromFontNow();
+      // The grid shows the current glyph as the font drew it.
+      m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
     }
     return change;
   });

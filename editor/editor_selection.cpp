@@ -21,8 +21,9 @@ Change Editor::SelectNow(int entry) {
   return change;
 }
 
+// Choosing a glyph is no change of the document: undo and redo pass over it.
 Change Editor::SelectEntry(int entry, bool armStore) {
-  return RunOnGrid(tr("Выбор символа"), [&] {
+  return RunChoice([&] {
     Change change = SelectNow(entry);
     if (armStore) m_ws.edit.StoreArmed = true;
     return change;
@@ -30,15 +31,17 @@ Change Editor::SelectEntry(int entry, bool armStore) {
 }
 
 Change Editor::SelectTableCell(int column, int row, bool rightButton) {
-  return RunOnGrid(rightButton && !m_ws.edit.CopyMode ? tr("Копирование") : tr("Выбор символа"),
-                   [&] {
-                     Change change;
-                     if (column < 0 || column > 15 || row < 0 || row > 15) return change;
-                     m_ws.view.BrowseRow = row;
-                     change |= SelectNow(column);
-                     change.choice->rowChosen = true;
-                     m_ws.edit.StoreArmed = true;
-                     if (rightButton && !m_ws.edit.CopyMode) m_ws.edit.CopyMode = true;
-                     return change;
-                   });
+  const auto select = [&] {
+    Change change;
+    if (column < 0 || column > 15 || row < 0 || row > 15) return change;
+    m_ws.view.BrowseRow = row;
+    change |= SelectNow(column);
+    change.choice->rowChosen = true;
+    m_ws.edit.StoreArmed = true;
+    if (rightButton && !m_ws.edit.CopyMode) m_ws.edit.CopyMode = true;
+    return change;
+  };
+  // The start of a copy is a step; the choice of its target, as any other, is not.
+  if (rightButton && !m_ws.edit.CopyMode) return RunOnGrid(tr("Копирование"), select);
+  return RunChoice(select);
 }

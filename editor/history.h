@@ -10,11 +10,27 @@
 #include <QUndoStack>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "change.h"
 #include "document_delta.h"
 #include "workspace.h"
+
+// What a step restores beside the document, from outside it (the file a
+// replaced set stood for). It holds the side of the step that is not in
+// force: each undo and redo puts it in force and keeps the one it leaves.
+class StepSide {
+ public:
+  virtual ~StepSide() = default;
+  // Before the step's document change is applied: the side in force is kept.
+  virtual void Leave() = 0;
+  // After it: the side held is put in force.
+  virtual void Arrive() = 0;
+  virtual std::size_t HeldBytes() const = 0;
+  // It differs from the side in force: a step is kept for it alone.
+  virtual bool Differs() const = 0;
+};
 
 class History : public QObject {
   Q_OBJECT
@@ -39,8 +55,16 @@ class History : public QObject {
   // when asked.
   void Begin(bool record, Reach reach = Reach::Document);
   // What the command changed of the document; pushes the step named
-  // stepName when it changed anything and Begin asked to record.
-  ModelFacts End(const QString& stepName);
+  // stepName when it changed anything and Begin asked to record, with
+  // what it restores beside the document.
+  ModelFacts End(const QString& stepName, std::unique_ptr<StepSide> side = {});
+  // What a command that is no change (a glyph chosen) changed of the
+  // document. It records no step: when Begin asked to record, the steps on
+  // either side take it in, so that undo and redo pass over it, and the
+  // step undone before it comes back to where it left the document.
+  ModelFacts EndWithoutStep();
+  // The document as the command found it, between Begin and End.
+  const DocumentSnapshot& before() const { return m_before; }
   // The document as it is now is the one last loaded or saved.
   void MarkClean() { m_stack.setClean(); }
 
@@ -52,6 +76,9 @@ class History : public QObject {
   static void CheckGridReach(bool on);
 
  private:
+  // The command's change of the document, checked against its reach.
+  DocumentDelta Finish(const QString& stepName);
+
   Workspace& m_ws;
   Restored m_restored;
   QUndoStack m_stack;

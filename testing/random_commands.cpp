@@ -8,10 +8,18 @@ int Below(std::mt19937& random, int n) {
   return std::uniform_int_distribution<int>(0, n - 1)(random);
 }
 
-}  // namespace
+// The question a replacement of the set puts when there is work to lose;
+// true when it is answered "Отмена".
+bool AnswerTheQuestionOfWork(Editor& editor, ScriptedPlatform& platform, std::mt19937& random) {
+  if (!editor.IsModified() && !editor.GridHoldsUnstoredDots()) return false;
+  const bool cancel = Below(random, 4) == 0;
+  platform.saveChangesAnswers.push_back(cancel ? Platform::UnsavedWork::Cancel
+                                               : Platform::UnsavedWork::Discard);
+  return cancel;
+}
 
-std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt19937& random,
-                             const RandomCommandFiles& files) {
+std::string RunOne(Editor& editor, ScriptedPlatform& platform, std::mt19937& random,
+                   const RandomCommandFiles& files, bool& choice) {
   Workspace& ws = editor.workspace();
   const int kind = Below(random, 20);
   switch (kind) {
@@ -32,12 +40,14 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
       return "store";
     case 5: {
       const int entry = Below(random, 16);
+      choice = true;
       editor.SelectEntry(entry, true);
       return "entry " + std::to_string(entry);
     }
     case 6: {
       const int c = Below(random, 16), r = Below(random, 16);
       const bool right = Below(random, 4) == 0;
+      choice = !right || ws.edit.CopyMode;
       editor.SelectTableCell(c, r, right);
       return "table " + std::to_string(c) + "," + std::to_string(r) + (right ? " right" : "");
     }
@@ -104,11 +114,16 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
       const std::string x = std::to_string(kMinSide + Below(random, kMaxDots - kMinSide + 1));
       const std::string y = std::to_string(kMinSide + Below(random, kMaxDots - kMinSide + 1));
       const std::string count = std::to_string(kMinGlyphCount + Below(random, 253));
+      AnswerTheQuestionOfWork(editor, platform, random);
       editor.NewSet(x, y, count, false);
       return "new set " + x + "x" + y + " " + count;
     }
     case 16:
       if (Below(random, 2) == 0 && !files.setFile.empty()) {
+        if (AnswerTheQuestionOfWork(editor, platform, random)) {
+          editor.LoadSet();
+          return "load set cancelled";
+        }
         platform.openAnswers.push_back(files.setFile);
         platform.mismatchAnswers.push_back(true);
         editor.LoadSet();
@@ -116,6 +131,10 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
         return "load set";
       }
       if (!files.hexFile.empty()) {
+        if (AnswerTheQuestionOfWork(editor, platform, random)) {
+          editor.LoadHex();
+          return "load hex cancelled";
+        }
         platform.openAnswers.push_back(files.hexFile);
         editor.LoadHex();
         return "load hex";
@@ -165,4 +184,13 @@ std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt
       editor.SaveSet();
       return "save";
   }
+}
+
+}  // namespace
+
+RandomCommand RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt19937& random,
+                               const RandomCommandFiles& files) {
+  RandomCommand command;
+  command.text = RunOne(editor, platform, random, files, command.choice);
+  return command;
 }

@@ -15,7 +15,13 @@ struct RandomCommandFiles {
   std::string saveFile;  // where a save writes; no save when empty
 };
 
+struct RandomCommand {
+  std::string text;     // what it did, for failure messages
+  bool choice = false;  // a glyph chosen: no step, taken into the steps beside it
+};
+
 // Runs one random command on editor, queueing the answers it needs on
-// platform; returns what it did, for failure messages.
-std::string RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt19937& random,
-                             const RandomCommandFiles& files);
+// platform. Before a command that replaces unsaved work the question is
+// answered "Не сохранять" or "Отмена".
+RandomCommand RunRandomCommand(Editor& editor, ScriptedPlatform& platform, std::mt19937& random,
+                               const RandomCommandFiles& files);

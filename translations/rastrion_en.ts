@@ -113,10 +113,6 @@ An editor of bitmap fonts for dot-matrix indicators.
         <translation>Shape</translation>
     </message>
     <message>
-        <source>Выбор символа</source>
-        <translation>Glyph selection</translation>
-    </message>
-    <message>
         <source>X+</source>
         <translation>X+</translation>
     </message>

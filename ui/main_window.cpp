@@ -229,8 +229,8 @@ void MainWindow::Refresh(const Change& change) {
   }
   // The title's mark and the grid's follow what a command or an undo
   // changed of the font, the grid and the glyph it stands for.
-  if (m_editor.setAvailable() &&
-      (facts.glyphs.any() || facts.shape || facts.metrics || change.documentFile || setShown))
+  if (m_editor.setAvailable() && (facts.glyphs.any() || facts.shape || facts.metrics ||
+                                  facts.file || change.documentFile || setShown))
     ShowTitle();
   if (facts.gridDots || facts.glyphs.any() || facts.shape || facts.session) ShowGridMark();
   if (setShown || facts.sizes || anew) EnableTransforms();

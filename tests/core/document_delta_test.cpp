@@ -99,6 +99,51 @@ TEST(DocumentDeltaTest, EveryCoveredMemberComesBackAndNoOtherIsAStep) {
   }
 }
 
+// Two steps in a row as one (a glyph choice taken into the step beside it):
+// every pair of covered members, the same one twice among them, goes from
+// the first state to the last and back, however it is composed.
+TEST(DocumentDeltaTest, TwoStepsComposedGoFromTheFirstStateToTheLast) {
+  Workspace start;
+  FillRandomly(start.font.GlyphSet, 6);
+  for (const MemberRow& first : MemberRows()) {
+    if (!first.covered) continue;
+    for (const MemberRow& second : MemberRows()) {
+      if (!second.covered) continue;
+      SCOPED_TRACE(std::string(first.name) + " then " + second.name);
+      Workspace ws = start;
+      DocumentSnapshot snapshot = DocumentSnapshot::Of(ws);
+      first.change(ws);
+      const DocumentDelta one = DocumentDelta::Between(snapshot, ws);
+      const Workspace middle = ws;
+      snapshot = DocumentSnapshot::Of(ws);
+      // The same member twice: changed back by the second step.
+      if (first.name == second.name)
+        ws = WithUncoveredOf(start, ws);
+      else
+        second.change(ws);
+      const DocumentDelta two = DocumentDelta::Between(snapshot, ws);
+      const Workspace end = ws;
+      DocumentDelta appended = one;
+      appended.Append(two);
+      DocumentDelta prepended = two;
+      prepended.Prepend(one);
+      for (const DocumentDelta& both : {one.Then(two), appended, prepended}) {
+        EXPECT_EQ(both.IsEmpty(), SameDocument(start, end));
+        Workspace w = end;
+        both.Undo(w);
+        EXPECT_EQ(WorkspaceDifference(w, start), "");
+        both.Redo(w);
+        EXPECT_EQ(WorkspaceDifference(w, end), "");
+      }
+      Workspace w = middle;
+      one.Inverse().Redo(w);
+      EXPECT_EQ(WorkspaceDifference(w, start), "");
+      one.Inverse().Undo(w);
+      EXPECT_EQ(WorkspaceDifference(w, middle), "");
+    }
+  }
+}
+
 TEST(DocumentDeltaTest, ACommandThatChangesNothingIsNoStep) {
   Workspace ws;
   FillRandomly(ws.font.GlyphSet, 4);

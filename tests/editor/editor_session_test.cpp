@@ -97,7 +97,7 @@ TEST(EditorSessionTest, NewSetDrawStoreCopyResizeAndSave) {
   editor.SaveSet();
   ASSERT_EQ(platform.saveRequests.size(), 2u);
   EXPECT_EQ(platform.saveRequests[0].presetName, "5x7_4_VLS_HEX_.heh");
-  EXPECT_EQ(platform.saveRequests[1].presetName, "5x7_4_.sam");
+  EXPECT_EQ(platform.saveRequests[1].presetName, "out.sam") << "the set is named by its HEX file";
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(ReadWholeFile(hexPath).bytes, ReadTestData("letter_a_5x7_4_VLS.heh"));

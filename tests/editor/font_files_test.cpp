@@ -21,6 +21,7 @@
 #include "font_import.h"
 #include "gfx_font.h"
 #include "glyph_picture.h"
+#include "hex_file.h"
 #include "lvgl_font.h"
 #include "max7219_font.h"
 #include "scripted_platform.h"
@@ -58,6 +59,7 @@ class FontFiles : public ::testing::Test {
   // A 5 x 7 set of 4 glyphs with dots in glyph 1, glyph 2 selected, and a
   // layout other than the start one: all of it must survive a refusal.
   void MakeSet() {
+    DiscardWhenAsked();
     editor.NewSet("5", "7", "4", false);
     editor.SelectTableCell(1, 0, false);
     editor.PressDot(2, 3, false);
@@ -65,6 +67,17 @@ class FontFiles : public ::testing::Test {
     editor.SelectTableCell(2, 0, false);
     editor.ChooseOrientation(Orientation::G);
     editor.CloseLayoutSettings();
+  }
+
+  // The import; the question before the set is replaced, when it comes,
+  // is answered "Не сохранять" (the question has tests of its own).
+  Change Import() {
+    DiscardWhenAsked();
+    return editor.ImportFont();
+  }
+  void DiscardWhenAsked() {
+    if (editor.IsModified() || editor.GridHoldsUnstoredDots())
+      platform.saveChangesAnswers.push_back(Platform::UnsavedWork::Discard);
   }
 
   // The range question of an export that can take part of the set: the whole set.
@@ -110,7 +123,7 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   editor.afterCommand = [&](const Change&) { ++afterCommands; };
   platform.openAnswers.push_back(kOffsetsBdf);
 
-  const Change change = editor.ImportFont();
+  const Change change = Import();
 
   ASSERT_EQ(platform.openFilters.size(), 1u);
   EXPECT_EQ(platform.openFilters[0],
@@ -150,7 +163,7 @@ TEST_F(FontFiles, APsfWithoutATableGoesByIndexUnderPageNoneAndSaysSo) {
   WriteBytes(dir + "/a.psf", Psf1WithLetterA());
   platform.openAnswers.push_back(dir + "/a.psf");
 
-  editor.ImportFont();
+  Import();
 
   EXPECT_TRUE(platform.errors.empty());
   // Nothing is asked: the font has no page to take.
@@ -206,7 +219,7 @@ TEST_F(FontFiles, TheFontsOwnPageIsOfferedWhenItIsNotTheSets) {
     platform.importPageQuestions.clear();
     platform.openAnswers.push_back(row.path);
     if (row.answer) platform.importPageAnswers.push_back(*row.answer);
-    editor.ImportFont();
+    Import();
     EXPECT_TRUE(platform.errors.empty()) << row.name;
     using Question = ScriptedPlatform::ImportPageQuestion;
     std::vector<Question> asked;
@@ -239,7 +252,7 @@ TEST_F(FontFiles, AFirmwareFontInCReadsBackIntoItsSet) {
   WriteBytes(dir + "/a.c", WriteCArray(font, "a", false));
   for (const std::string& path : {dir + "/f.h", dir + "/a.c"}) {
     platform.openAnswers.push_back(path);
-    editor.ImportFont();
+    Import();
     EXPECT_TRUE(platform.errors.empty()) << path;
     EXPECT_TRUE(platform.importPageQuestions.empty());
     EXPECT_TRUE(platform.fontSizeRequests.empty());
@@ -279,7 +292,7 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
     const Workspace before = ws;
     platform.errors.clear();
     platform.openAnswers.push_back(row.path);
-    editor.ImportFont();
+    Import();
     EXPECT_EQ(WorkspaceDifference(ws, before), "") << row.path;
     ASSERT_EQ(platform.errors.size(), 1u) << row.path;
     EXPECT_EQ(platform.errors[0].rfind(row.reason, 0), 0u) << platform.errors[0];
@@ -289,7 +302,7 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
   // A cancelled dialog changes nothing either.
   const Workspace before = ws;
   platform.openAnswers.push_back(std::nullopt);
-  editor.ImportFont();
+  Import();
   EXPECT_EQ(WorkspaceDifference(ws, before), "");
 }
 
@@ -324,7 +337,7 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
   Workspace before = ws;
   platform.openAnswers.push_back(otb);
   platform.fontSizeAnswers.push_back(std::nullopt);
-  editor.ImportFont();
+  Import();
   ASSERT_EQ(platform.fontSizeRequests.size(), 1u);
   EXPECT_EQ(platform.fontSizeRequests[0], (std::vector<int>{7, 12}));
   // Each with its cell, so that the user sees what each size gives.
@@ -337,7 +350,7 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
   // The smaller size chosen.
   platform.openAnswers.push_back(otb);
   platform.fontSizeAnswers.push_back(7);
-  editor.ImportFont();
+  Import();
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.font.X, 5);
   EXPECT_EQ(ws.font.Y, 7);
@@ -350,7 +363,7 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
   // The larger one, which is also what is taken without a question.
   platform.openAnswers.push_back(otb);
   platform.fontSizeAnswers.push_back(12);
-  editor.ImportFont();
+  Import();
   EXPECT_EQ(ws.font.X, 9);
   EXPECT_EQ(ws.font.Y, 12);
   for (int g = 0; g < kMaxGlyphs; ++g)
@@ -361,7 +374,7 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
 
 TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
   platform.openAnswers.push_back(kOffsetsBdf);
-  editor.ImportFont();
+  Import();
   EXPECT_TRUE(platform.fontSizeRequests.empty());
   EXPECT_EQ(ws.font.X, 5);
 }
@@ -432,6 +445,7 @@ TEST_F(FontFiles, AMax7219ExportKeepsItsFilterAndRefusesATallSet) {
   AnswerWholeSet();
   editor.ExportFont();
   EXPECT_NE(ReadBytes(dir + "/m.h").find("setFont(m)"), std::string::npos);
+  DiscardWhenAsked();
   editor.NewSet("5", "12", "4", false);
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/tall.h", 3});
   editor.ExportFont();
@@ -659,3 +673,127 @@ TEST_F(FontFiles, AFailedExportKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+DotMatrix DotsFrom5x7(const std::vector<std::string>& rows) {
+  DotMatrix dots{};
+  for (int r = 0; r < 7; ++r)
+    for (int c = 0; c < 5; ++c) dots[c][r] = rows[r][c] == '#';
+  return dots;
+}
+
+// A set file of 128 glyphs of 5 x 7 whose 'A' is `a` (rows of '#' and '.').
+std::string SetFileWithA(const std::vector<std::string>& a) {
+  Font font;
+  font.X = 5;
+  font.Y = 7;
+  font.KS = 128;
+  font.GlyphSet['A'] = DotsFrom5x7(a);
+  return WriteSetFile(font);
+}
+
+}  // namespace
+
+// After a load, an import or a new set the grid shows the current glyph of
+// the set now in force, and nothing is unsaved: a store or the quit's
+// "Сохранить" must not write the old set's glyph over the new one's.
+TEST_F(FontFiles, AReplacedSetShowsItsOwnGlyphAndNothingIsUnsaved) {
+  const std::vector<std::string> oldA = {"#....", "#....", "#....", "#....",
+                                         "#....", "#....", "#####"};
+  const std::vector<std::string> newA = {"..#..", ".#.#.", "#...#", "#####",
+                                         "#...#", "#...#", "#...#"};
+  const std::string oldSet = dir + "/old.sam";
+  const std::string newSet = dir + "/new.sam";
+  const std::string bdf = dir + "/a.bdf";
+  const std::string otb = dir + "/a.otb";
+  WriteBytes(oldSet, SetFileWithA(oldA));
+  WriteBytes(newSet, SetFileWithA(newA));
+  WriteBytes(bdf, OneGlyphBdf(5, 7));
+  // A glyph at code 0, the current glyph of the empty editor (Terminus has one).
+  const std::string zero = dir + "/zero.bdf";
+  std::string zeroBdf = OneGlyphBdf(5, 7);
+  zeroBdf.replace(zeroBdf.find("CHARS 1"), 7, "CHARS 2");
+  zeroBdf.replace(zeroBdf.find("ENDFONT"), 7,
+                  "STARTCHAR zero\nENCODING 0\nSWIDTH 500 0\nDWIDTH 5 0\nBBX 5 7 0 0\nBITMAP\n"
+                  "F8\n88\n88\n88\n88\n88\nF8\nENDCHAR\nENDFONT");
+  WriteBytes(zero, zeroBdf);
+  ASSERT_EQ(
+      std::system(
+          (std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + bdf + " 2>/dev/null").c_str()),
+      0);
+  Font newFont;
+  newFont.X = 5;
+  newFont.Y = 7;
+  newFont.KS = 128;
+  newFont.GlyphSet['A'] = DotsFrom5x7(newA);
+  const std::string hex = dir + "/new.heh";
+  WriteBytes(hex, WriteHexFile(newFont));
+  ChosenFont mono;
+  mono.face = "DejaVu Sans Mono";
+  mono.pixelSize = 7;
+
+  enum class Start { EmptyEditor, SetWithAChosen };
+  const struct {
+    const char* name;
+    Start start;
+    std::function<void(Editor&, ScriptedPlatform&)> replace;
+  } rows[] = {
+      {"a set loaded", Start::SetWithAChosen,
+       [&](Editor& e, ScriptedPlatform& p) {
+         p.openAnswers.push_back(newSet);
+         e.LoadSet();
+       }},
+      {"a HEX file loaded", Start::SetWithAChosen,
+       [&](Editor& e, ScriptedPlatform& p) {
+         p.openAnswers.push_back(hex);
+         e.LoadHex();
+       }},
+      {"a BDF imported in the set's page", Start::SetWithAChosen,
+       [&](Editor& e, ScriptedPlatform& p) {
+         p.openAnswers.push_back(bdf);
+         e.ImportFont();
+       }},
+      {"a new set filled from a font", Start::SetWithAChosen,
+       [&](Editor& e, ScriptedPlatform& p) {
+         p.fontAnswers.push_back(mono);
+         e.NewSet("5", "7", "128", true);
+       }},
+      {"a BDF with a glyph at code 0 imported into the empty editor", Start::EmptyEditor,
+       [&](Editor& e, ScriptedPlatform& p) {
+         p.openAnswers.push_back(zero);
+         e.ImportFont();
+       }},
+      {"an OTB imported into the empty editor", Start::EmptyEditor,
+       [&](Editor& e, ScriptedPlatform& p) {
+         p.openAnswers.push_back(otb);
+         e.ImportFont();
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Workspace w;
+    ScriptedPlatform p;
+    Editor e(w, p);
+    if (row.start == Start::SetWithAChosen) {
+      p.openAnswers.push_back(oldSet);
+      e.LoadSet();
+      e.SelectTableCell('A' % 16, 'A' / 16, false);
+      ASSERT_EQ(PictureOfDots(w.edit.EditMatrix, 5, 7), PictureOfDots(DotsFrom5x7(oldA), 5, 7));
+    }
+    row.replace(e, p);
+    ASSERT_TRUE(p.errors.empty()) << p.errors.front();
+    const int g = w.edit.CurrentGlyph;
+    EXPECT_EQ(PictureOfDots(w.edit.EditMatrix, w.font.X, w.font.Y),
+              PictureOfDots(w.font.GlyphSet[g], w.font.X, w.font.Y));
+    EXPECT_FALSE(e.GridHoldsUnstoredDots());
+    EXPECT_FALSE(e.IsModified());
+    EXPECT_TRUE(e.MayDiscardWork()) << "nothing to ask before quitting";
+    EXPECT_EQ(p.saveChangesQuestions, 0);
+    const DotMatrix inSet = w.font.GlyphSet[g];
+    e.StoreGlyph();
+    EXPECT_EQ(PictureOfDots(w.font.GlyphSet[g], w.font.X, w.font.Y),
+              PictureOfDots(inSet, w.font.X, w.font.Y))
+        << "a store keeps the set's glyph";
+  }
+}

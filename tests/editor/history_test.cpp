@@ -75,12 +75,17 @@ TEST_P(HistorySequenceTest, UndoAllGivesTheStartAndRedoAllTheEnd) {
   std::vector<std::string> done;
   for (int i = 0; i < row.commands; ++i) {
     const int before = stack.count();
-    const std::string command = RunRandomCommand(editor, platform, random, files);
+    const RandomCommand randomCommand = RunRandomCommand(editor, platform, random, files);
+    const std::string& command = randomCommand.text;
     ASSERT_TRUE(platform.errors.empty()) << command << ": " << platform.errors.front();
     if (stack.count() > before) {
       ASSERT_EQ(stack.count(), before + 1) << command;
       states.push_back(ws);
       done.push_back(command);
+    } else if (randomCommand.choice) {
+      // No step: the step before it ends, and the next one starts, where it left.
+      ASSERT_EQ(ws.font, states.back().font) << command << " changed the set";
+      states.back() = ws;
     } else {
       // A command that records nothing must have changed nothing.
       ASSERT_TRUE(SameDocument(ws, states.back()))
@@ -124,23 +129,25 @@ class HistoryTest : public ::testing::Test {
   Editor editor{ws, platform};
 };
 
+// Each command names its step; a choice of a glyph (no step named) is none.
 TEST_F(HistoryTest, EachCommandNamesItsStep) {
   struct Row {
-    const char* step;
+    const char* step;  // nullptr: no step
     std::function<void()> command;
   };
   const Row rows[] = {
       {"Точка", [&] { editor.PressDot(1, 1, false); }},
       {"Инверсия", [&] { editor.InvertGlyph(); }},
       {"Обнулить", [&] { editor.ClearGlyph(); }},
-      {"Выбор символа", [&] { editor.SelectTableCell(3, 0, false); }},
+      {nullptr, [&] { editor.SelectTableCell(3, 0, false); }},
       {"Сохранить",
        [&] {
          editor.PressDot(0, 0, false);
          editor.StoreGlyph();
        }},
       {"Копирование", [&] { editor.SelectTableCell(4, 0, true); }},
-      {"Выбор символа", [&] { editor.SelectEntry(5, true); }},
+      {nullptr, [&] { editor.SelectEntry(5, true); }},
+      {nullptr, [&] { editor.SelectTableCell(6, 0, false); }},
       {"X+", [&] { editor.StepWidth(+1); }},
       {"X-", [&] { editor.StepWidth(-1); }},
       {"Y+", [&] { editor.StepHeight(+1); }},
@@ -171,7 +178,11 @@ TEST_F(HistoryTest, EachCommandNamesItsStep) {
        }},
       {"Сдвинуть с переносом вниз", [&] { editor.Transform(GlyphTransform::ShiftDown, true); }},
       {"Жирнее", [&] { editor.Transform(GlyphTransform::Bolder, false); }},
-      {"Новый набор", [&] { editor.NewSet("7", "7", "8", false); }},
+      {"Новый набор",
+       [&] {
+         platform.saveChangesAnswers.push_back(Platform::UnsavedWork::Discard);
+         editor.NewSet("7", "7", "8", false);
+       }},
       {"Повернуть на 90° по часовой",
        [&] {
          editor.PressDot(0, 0, false);
@@ -180,10 +191,18 @@ TEST_F(HistoryTest, EachCommandNamesItsStep) {
   };
   for (const Row& row : rows) {
     const int before = editor.history().stack().count();
+    const QString undoBefore = UndoText();
     row.command();
+    if (!row.step) {
+      EXPECT_EQ(editor.history().stack().count(), before)
+          << "a choice after " << undoBefore.toStdString();
+      EXPECT_EQ(UndoText(), undoBefore);
+      continue;
+    }
     EXPECT_GT(editor.history().stack().count(), before) << row.step;
     EXPECT_EQ(UndoText(), QString::fromUtf8(row.step));
   }
+  EXPECT_TRUE(platform.saveChangesAnswers.empty()) << "the new set asked about the work";
 }
 
 // An undo or redo tells what its step changed, no more: one dot is that one
@@ -201,10 +220,12 @@ TEST_F(HistoryTest, AStepReportsWhatItChanged) {
   editor.history().stack().undo();
   EXPECT_TRUE(shown->facts.gridDots && !shown->facts.oneGridCell);
   EXPECT_FALSE(shown->DocumentAnew() || shown->facts.panel || shown->facts.copyStarted);
-  // A glyph selected changes the marks: every view is shown anew.
+  // A step undone across a glyph chosen after it brings the choice back
+  // too: every view is shown anew.
+  editor.PressDot(2, 3, false);
   editor.SelectTableCell(3, 0, false);
   editor.history().stack().undo();
-  EXPECT_TRUE(shown->DocumentAnew());
+  EXPECT_TRUE(shown->restored && shown->DocumentAnew());
 }
 
 // Every command and every undo step reports the model facts it changed,
@@ -238,6 +259,48 @@ TEST_F(HistoryTest, CommandsAndStepsReportModelFacts) {
   editor.ChooseTool(Tool::Line);
   EXPECT_EQ(only(shown->facts), "") << "the tool is no part of the document";
   EXPECT_TRUE(shown->facts.tool);
+}
+
+// Choosing a glyph is no change: it is no step, undo and redo pass over it,
+// and a step undone brings back the glyph it was made on.
+TEST_F(HistoryTest, ChoosingAGlyphIsNoStepAndUndoPassesOverIt) {
+  QUndoStack& stack = editor.history().stack();
+  ws.font.GlyphSet[5][4][6] = 1;  // glyph 5 is not empty
+  editor.SelectTableCell(3, 0, false);
+  editor.PressDot(1, 1, false);  // on glyph 3
+  editor.SelectTableCell(5, 0, false);
+  editor.SelectEntry(7, true);
+  editor.SelectTableCell(5, 0, false);
+  EXPECT_EQ(stack.count(), 1);
+  EXPECT_EQ(UndoText(), QStringLiteral("Точка"));
+  const Workspace onFive = ws;
+
+  stack.undo();
+  EXPECT_EQ(ws.edit.CurrentGlyph, 3) << "the dot's glyph comes back with the dot undone";
+  EXPECT_EQ(ws.view.HighlightGlyph, 3);
+  EXPECT_EQ(ws.edit.EditMatrix[1][1], 0);
+  EXPECT_EQ(ws.edit.EditMatrix[4][6], 0);
+  EXPECT_FALSE(stack.canUndo()) << "the choices before the dot are no steps either";
+  stack.redo();
+  EXPECT_TRUE(SameDocument(ws, onFive)) << WorkspaceDifference(ws, onFive);
+
+  // Chosen while the dot is undone: its redo still goes to glyph 3's dot.
+  stack.undo();
+  editor.SelectTableCell(9, 0, false);
+  EXPECT_TRUE(stack.canRedo()) << "a choice keeps what can be redone";
+  stack.redo();
+  EXPECT_EQ(ws.edit.CurrentGlyph, 5);
+  EXPECT_EQ(ws.edit.EditMatrix[4][6], 1);
+  // Undone again it comes back to where the choice left the document.
+  stack.undo();
+  EXPECT_EQ(ws.edit.CurrentGlyph, 9);
+  EXPECT_EQ(ws.edit.EditMatrix[1][1], 0);
+  editor.SelectTableCell(10, 0, false);
+  const Workspace onTen = ws;
+  stack.redo();
+  EXPECT_TRUE(SameDocument(ws, onFive)) << WorkspaceDifference(ws, onFive);
+  stack.undo();
+  EXPECT_TRUE(SameDocument(ws, onTen)) << WorkspaceDifference(ws, onTen);
 }
 
 TEST_F(HistoryTest, ARotationOfANonSquareGlyphIsNoStep) {
@@ -297,6 +360,7 @@ TEST_F(HistoryTest, SavingIsNoStepAndKeepsTheHistoryButMarksTheDocumentClean) {
   editor.SelectTableCell(1, 0, false);
   editor.PressDot(1, 1, ws.edit.EditMatrix[1][1] != 0);
   editor.StoreGlyph();
+  platform.saveChangesAnswers.push_back(Platform::UnsavedWork::Discard);
   platform.openAnswers.push_back(path);
   editor.LoadSet();
   EXPECT_TRUE(stack.isClean());

@@ -5,12 +5,15 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <functional>
 
 #include "editor.h"
 #include "file_io.h"
+#include "hex_file.h"
 #include "scripted_platform.h"
 #include "set_file.h"
+#include "workspace_compare.h"
 
 namespace {
 
@@ -189,6 +192,205 @@ TEST_F(UnsavedWorkTest, ASaveThatDoesNotHappenKeepsTheWork) {
   platform.saveChangesAnswers = {Platform::UnsavedWork::Save};
   platform.saveAnswers.push_back(std::nullopt);
   EXPECT_FALSE(editor.MayDiscardWork());
+}
+
+// The files a replacement takes, of the fixture's size (no size question).
+class ReplacementTest : public UnsavedWorkTest {
+ protected:
+  void SetUp() override {
+    UnsavedWorkTest::SetUp();
+    Workspace other;
+    other.font.X = 5;
+    other.font.Y = 7;
+    other.font.KS = 16;
+    other.font.GlyphSet[2][1][1] = 1;
+    otherSet = PathOf("other.sam");
+    otherHex = PathOf("other.heh");
+    font = PathOf("font.bdf");
+    ASSERT_FALSE(SaveFileSafely(otherSet, WriteSetFile(other.font)).has_value());
+    ASSERT_FALSE(SaveFileSafely(otherHex, WriteHexFile(other.font)).has_value());
+    ASSERT_FALSE(
+        SaveFileSafely(font,
+                       "STARTFONT 2.1\nFONT -T-A-Medium-R-Normal--7-70-72-72-C-50-ISO10646-1\n"
+                       "SIZE 7 72 72\nFONTBOUNDINGBOX 5 7 0 0\nSTARTPROPERTIES 2\n"
+                       "FONT_ASCENT 7\nFONT_DESCENT 0\nENDPROPERTIES\nCHARS 1\n"
+                       "STARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 5 0\n"
+                       "BBX 5 7 0 0\nBITMAP\nF8\n88\n88\nF8\n88\n88\n88\nENDCHAR\n"
+                       "ENDFONT\n")
+            .has_value());
+    work = SaveAs("work.sam");
+    saved = FileBytes(work);
+  }
+  // A dot of glyph 1 turned over and stored: the set differs from work.sam.
+  void DoWork() {
+    editor.SelectTableCell(1, 0, false);
+    editor.PressDot(0, 0, ws.edit.EditMatrix[0][0] != 0);
+    editor.StoreGlyph();
+  }
+
+  struct Replacement {
+    const char* name;
+    std::function<void()> run;  // queues the answers it needs past the question
+  };
+  std::vector<Replacement> Replacements() {
+    ChosenFont mono;
+    mono.face = "DejaVu Sans Mono";
+    mono.pixelSize = 7;
+    return {
+        {"Новый набор", [&] { editor.NewSet("5", "7", "16", false); }},
+        {"Новый набор from a font",
+         [&, mono] {
+           platform.fontAnswers.push_back(mono);
+           editor.NewSet("5", "7", "16", true);
+         }},
+        {"Загрузить набор",
+         [&] {
+           platform.openAnswers.push_back(otherSet);
+           editor.LoadSet();
+         }},
+        {"Загрузить HEX",
+         [&] {
+           platform.openAnswers.push_back(otherHex);
+           editor.LoadHex();
+         }},
+        {"Импорт шрифта...",
+         [&] {
+           platform.openAnswers.push_back(font);
+           editor.ImportFont();
+         }},
+    };
+  }
+
+  std::string otherSet, otherHex, font, work, saved;
+};
+
+// Unsaved work is never replaced unasked: "Отмена" leaves everything, "Не
+// сохранять" replaces it, "Сохранить" saves it into its file first.
+TEST_F(ReplacementTest, EveryReplacementAsksFirst) {
+  using Answer = Platform::UnsavedWork;
+  for (const Replacement& replacement : Replacements()) {
+    for (const Answer answer : {Answer::Cancel, Answer::Discard, Answer::Save}) {
+      SCOPED_TRACE(std::string(replacement.name) + " answered " +
+                   std::to_string(static_cast<int>(answer)));
+      if (!editor.IsModified()) DoWork();
+      ASSERT_TRUE(editor.IsModified());
+      const Workspace before = ws;
+      const std::string workBytes = WriteSetFile(ws.font);
+      platform.saveChangesQuestions = 0;
+      platform.openFilters.clear();
+      platform.fontRequests.clear();
+      platform.saveChangesAnswers = {answer};
+      replacement.run();
+      // Nothing past the question is asked when it is cancelled.
+      platform.openAnswers.clear();
+      platform.fontAnswers.clear();
+      EXPECT_EQ(platform.saveChangesQuestions, 1);
+      EXPECT_TRUE(platform.errors.empty()) << platform.errors.front();
+      if (answer == Answer::Cancel) {
+        EXPECT_EQ(ws, before);
+        EXPECT_TRUE(platform.openFilters.empty() && platform.fontRequests.empty());
+        EXPECT_TRUE(editor.IsModified());
+        EXPECT_EQ(FileBytes(work), saved);
+        continue;
+      }
+      EXPECT_FALSE(editor.IsModified()) << "the set now is the one that replaced it";
+      EXPECT_EQ(FileBytes(work), answer == Answer::Save ? workBytes : saved);
+      // Back to the saved work for the next answer.
+      ASSERT_FALSE(SaveFileSafely(work, saved).has_value());
+      platform.openAnswers.push_back(work);
+      editor.LoadSet();
+      ASSERT_FALSE(editor.IsModified());
+    }
+  }
+}
+
+TEST_F(ReplacementTest, AFailedOrCancelledSaveReplacesNothing) {
+  editor.NewSet("5", "7", "16", false);  // no file: "Сохранить" asks where
+  DoWork();
+  const Workspace before = ws;
+  platform.saveChangesAnswers = {Platform::UnsavedWork::Save};
+  platform.saveAnswers.push_back(std::nullopt);
+  editor.LoadSet();
+  platform.saveChangesAnswers = {Platform::UnsavedWork::Save};
+  platform.saveAnswers.push_back(PathOf("no/such/folder/f.sam"));
+  editor.ImportFont();
+  EXPECT_EQ(platform.errors.size(), 1u);
+  EXPECT_TRUE(platform.openFilters.empty()) << "no open dialog";
+  EXPECT_TRUE(SameDocument(ws, before)) << WorkspaceDifference(ws, before);
+  EXPECT_TRUE(editor.IsModified());
+}
+
+// An undo of a replacement brings the set back with the file it stood for:
+// its name, where "Сохранить" writes it, and whether it matched it.
+TEST_F(ReplacementTest, AnUndoOfAReplacementBringsBackTheFile) {
+  QUndoStack& stack = editor.history().stack();
+  const struct {
+    const char* name;
+    std::string after;  // the name of the set that replaced it
+  } rows[] = {{"Новый набор", ""},
+              {"Новый набор from a font", ""},
+              {"Загрузить набор", "other.sam"},
+              {"Загрузить HEX", "other.heh"},
+              {"Импорт шрифта...", "font.bdf"}};
+  const std::vector<Replacement> replacements = Replacements();
+  for (std::size_t i = 0; i < replacements.size(); ++i) {
+    for (const bool modified : {false, true}) {
+      SCOPED_TRACE(std::string(rows[i].name) + (modified ? " over work" : " over the file"));
+      if (modified) {
+        DoWork();
+        platform.saveChangesAnswers = {Platform::UnsavedWork::Discard};
+      }
+      const Workspace before = ws;
+      replacements[i].run();
+      ASSERT_TRUE(platform.errors.empty()) << platform.errors.front();
+      ASSERT_EQ(editor.documentFileName(), rows[i].after);
+      stack.undo();
+      EXPECT_TRUE(SameDocument(ws, before));
+      EXPECT_EQ(editor.documentFileName(), "work.sam");
+      EXPECT_EQ(editor.IsModified(), modified);
+      stack.redo();
+      EXPECT_EQ(editor.documentFileName(), rows[i].after);
+      EXPECT_FALSE(editor.IsModified());
+      stack.undo();
+      // "Сохранить" writes the set back into its own file, without a dialog.
+      const std::size_t dialogs = platform.saveRequests.size();
+      editor.SaveSetInPlace();
+      EXPECT_EQ(platform.saveRequests.size(), dialogs);
+      EXPECT_EQ(FileBytes(work), WriteSetFile(ws.font));
+      EXPECT_FALSE(editor.IsModified());
+      saved = FileBytes(work);
+    }
+  }
+}
+
+// "Сохранить набор" proposes the name of the file the set came from.
+TEST_F(ReplacementTest, SaveProposesTheSetsOwnName) {
+  const struct {
+    const char* name;
+    std::function<void()> run;
+    std::string proposed;
+  } rows[] = {
+      {"a set file", [&] {}, "work.sam"},
+      {"another set file",
+       [&] {
+         platform.openAnswers.push_back(otherSet);
+         editor.LoadSet();
+       },
+       "other.sam"},
+      {"an imported font",
+       [&] {
+         platform.openAnswers.push_back(font);
+         editor.ImportFont();
+       },
+       "font.sam"},
+      {"a new set", [&] { editor.NewSet("5", "7", "16", false); }, "5x7_16_.sam"},
+  };
+  for (const auto& row : rows) {
+    row.run();
+    platform.saveAnswers.push_back(std::nullopt);
+    editor.SaveSet();
+    EXPECT_EQ(platform.saveRequests.back().presetName, row.proposed) << row.name;
+  }
 }
 
 }  // namespace

@@ -115,13 +115,13 @@ class OpenNamedFileTest : public AppFixture {
   QTemporaryDir m_dir;
 };
 
-TEST_F(OpenNamedFileTest, ASetAsksTheSizeQuestionAndLoads) {
+// At the start there is no set whose format the file could differ from.
+TEST_F(OpenNamedFileTest, ASetLoadsWithoutTheSizeQuestion) {
   std::string text = "4\r\n3\r\n3\r\n010\r\n111\r\n010\r\n";
   for (int line = 0; line < 9; ++line) text += "000\r\n";
   const std::string path = Write("cross.sam", text);
-  platform.mismatchAnswers.push_back(true);
   OpenNamedFile(*editor, path);
-  EXPECT_EQ(platform.mismatchQuestions, 1);
+  EXPECT_EQ(platform.mismatchQuestions, 0);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.openFilters.empty());  // no dialog
   EXPECT_EQ(ws.font.X, 3);

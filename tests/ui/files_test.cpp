@@ -163,6 +163,7 @@ struct LoadCase {
   std::deque<bool> answers;  // the format question's answers, if asked
   bool asked;
   bool loaded;
+  bool withSet;  // a 5 x 7 set of 256 is there; else the empty editor of the start
 
   friend void PrintTo(const LoadCase& row, std::ostream* os) { *os << row.name; }
 };
@@ -171,7 +172,8 @@ class SetLoadTest : public FilesTest, public ::testing::WithParamInterface<LoadC
 
 TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
   const LoadCase& row = GetParam();
-  // Start-up state; a stale dot that only a completed load clears.
+  if (row.withSet) AcceptNewSet("5", "7", "256");
+  // A stale dot that only a completed load clears.
   ws.font.GlyphSet[100][0][0] = 1;
   ws.source.FromSystemFont = true;
   const GlyphStore before = ws.font.GlyphSet;
@@ -183,6 +185,7 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
   platform.openAnswers.push_back(path);
   platform.mismatchAnswers = row.answers;
 
+  DiscardWhenAsked();
   main->onLoadSet();
 
   EXPECT_EQ(platform.openFilters, std::vector<std::string>{".sam|*.sam"});
@@ -232,11 +235,11 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
     EXPECT_EQ(main->m_heightValue->text(), "7");
     EXPECT_EQ(main->m_glyphCountValue->text(), "256");
     EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
-    // Only a completed load makes the glyph count editable.
-    EXPECT_FALSE(main->m_glyphCountField->isEnabled());
+    EXPECT_TRUE(main->m_glyphCountField->isEnabled()) << "the set stays editable";
   }
-  // After the load the grid is drawn empty at the size in force.
-  EXPECT_EQ(GridCells(*main, ws.font.X, ws.font.Y), Dots(DotMatrix{}, ws.font.X, ws.font.Y));
+  // After the load the grid shows glyph 0 of the set in force.
+  EXPECT_EQ(GridCells(*main, ws.font.X, ws.font.Y),
+            Dots(row.loaded ? ws.font.GlyphSet[0] : DotMatrix{}, ws.font.X, ws.font.Y));
 
   // The pictures are those of the full sequence of redraws: the reset of
   // the views, the redraw for a loaded set, the table's thumbnails.
@@ -249,6 +252,7 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
   main->m_grid->RepaintCells();
   if (row.loaded) {
     main->m_grid->Draw();
+    main->m_grid->RepaintCells();
     main->m_browse->Draw();
     main->m_table->Draw();
   }
@@ -258,10 +262,12 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SetLoadTest,
-    ::testing::Values(LoadCase{"SameSizeOtherCount", 5, 7, 20, {}, false, true},
-                      LoadCase{"OtherWidthContinue", 8, 7, 10, {true}, true, true},
-                      LoadCase{"OtherHeightContinue", 5, 9, 4, {true}, true, true},
-                      LoadCase{"OtherSizeCancel", 8, 8, 10, {false}, true, false}),
+    ::testing::Values(LoadCase{"SameSizeOtherCount", 5, 7, 20, {}, false, true, false},
+                      LoadCase{"OtherWidthContinue", 8, 7, 10, {true}, true, true, true},
+                      LoadCase{"OtherHeightContinue", 5, 9, 4, {true}, true, true, true},
+                      LoadCase{"OtherSizeCancel", 8, 8, 10, {false}, true, false, true},
+                      // Without a set there is no format to differ from.
+                      LoadCase{"OtherSizeInTheEmptyEditor", 8, 8, 10, {}, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesTest, CancelledOpenDialogStillTurnsFromSystemFontOff) {
@@ -271,6 +277,7 @@ TEST_F(FilesTest, CancelledOpenDialogStillTurnsFromSystemFontOff) {
   const GlyphStore before = ws.font.GlyphSet;
   platform.openAnswers.push_back(std::nullopt);
 
+  DiscardWhenAsked();
   main->onLoadSet();
 
   EXPECT_FALSE(ws.source.FromSystemFont);
@@ -287,6 +294,7 @@ TEST_F(FilesTest, DeclinedLoadResetsTheViewsButKeepsTheSet) {
   platform.openAnswers.push_back(WriteFile("other.sam", SamFile(4, 5, 7, {kLetterA})));
   platform.mismatchAnswers.push_back(false);
 
+  DiscardWhenAsked();
   main->onLoadSet();
 
   const Snapshot after = Take(ws, *main, *settings);
@@ -362,6 +370,7 @@ TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
   const std::string path =
       row.bytes.empty() ? PathOf(row.fileName) : WriteFile(row.fileName, row.bytes);
   platform.openAnswers.push_back(path);
+  DiscardWhenAsked();
 
   if (row.command == Command::SetLoad)
     main->onLoadSet();
@@ -405,6 +414,7 @@ TEST_F(FilesTest, HexFileWithoutLabelLineEndsSilently) {
     const std::string path = WriteFile("nolabel.heh", ReplaceLine(hex, 7, label));
     platform.openAnswers.push_back(path);
 
+    DiscardWhenAsked();
     main->onLoadHex();
 
     EXPECT_TRUE(platform.errors.empty()) << label;
@@ -417,6 +427,7 @@ TEST_F(FilesTest, HexFileWithoutLabelLineEndsSilently) {
 TEST_F(FilesTest, CancelledHexOpenDialogEmptiesTheLoadName) {
   ws.files.LoadFileName = "old.heh";
   platform.openAnswers.push_back(std::nullopt);
+  DiscardWhenAsked();
   main->onLoadHex();
   EXPECT_EQ(platform.openFilters, std::vector<std::string>{".heh;*heb|*.heh;*heb"});
   EXPECT_EQ(ws.files.LoadFileName, "");
@@ -608,6 +619,7 @@ TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
   ws.font.GlyphSet[1][2][3] = 1;
   platform.openAnswers.push_back(firstPath);
 
+  DiscardWhenAsked();
   main->onLoadHex();
 
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
@@ -660,6 +672,7 @@ INSTANTIATE_TEST_SUITE_P(Files, HexRoundTripTest, ::testing::ValuesIn(AllLayouts
 TEST_F(FilesTest, HexImportKeepsFromSystemFontAndEnablesGlyphCount) {
   ws.source.FromSystemFont = true;
   platform.openAnswers.push_back(WriteFile("a.heh", HexOf(5, 7, 4, LayoutMode{})));
+  DiscardWhenAsked();
   main->onLoadHex();
   EXPECT_TRUE(ws.source.FromSystemFont);
   EXPECT_TRUE(main->m_glyphCountField->isEnabled());
@@ -673,6 +686,7 @@ TEST_F(FilesTest, UpperCaseHexEndingIsReadAsItsKind) {
     LayoutMode mode{Orientation::G, ByteOrder::L, BitOrder::R, kind};
     const std::string name = std::string("UP.") + (kind == HexKind::heh ? "HEH" : "HEB");
     platform.openAnswers.push_back(WriteFile(name, HexOf(8, 9, 5, mode)));
+    DiscardWhenAsked();
     main->onLoadHex();
     EXPECT_TRUE(platform.errors.empty()) << name;
     EXPECT_EQ(ws.font.Layout, mode) << name;
@@ -680,24 +694,41 @@ TEST_F(FilesTest, UpperCaseHexEndingIsReadAsItsKind) {
   }
 }
 
-// A load keeps the edited dots, so the grid must show them: "Сохранить"
-// would otherwise store dots the user cannot see into the loaded set.
-TEST_F(FilesTest, GridShowsTheEditedDotsAfterALoad) {
-  MakeWorkInProgress();  // unsaved dot (1, 5) on a 6 x 9 grid
-  const std::string sam = WriteFile("same.sam", SamFile(50, 6, 9, {}));
-  const std::string heh = WriteFile("same.heh", HexOf(6, 9, 50, LayoutMode{}));
+// A load shows the current glyph of the loaded set in the grid: the old
+// set's dots left there would be stored over it. Nothing is unsaved then.
+TEST_F(FilesTest, GridShowsTheLoadedGlyphAfterALoad) {
+  MakeWorkInProgress();  // glyph 17 chosen, unsaved dot (1, 5) on a 6 x 9 grid
+  std::vector<std::vector<std::string>> glyphs(18, std::vector<std::string>(9, "......"));
+  glyphs[17] = {"..##..", ".#..#.", ".#..#.", "..##..", "......",
+                "......", "......", "......", "......"};
+  const std::string sam = WriteFile("other.sam", SamFile(50, 6, 9, glyphs));
+  Workspace hexSource;
+  hexSource.font.X = 6;
+  hexSource.font.Y = 9;
+  hexSource.font.KS = 50;
+  hexSource.font.GlyphSet[17] = DotsFrom(glyphs[17]);
+  const std::string heh = WriteFile("other.heh", WriteHexFile(hexSource.font));
+  const std::string loaded =
+      "..##..\n.#..#.\n.#..#.\n..##..\n......\n......\n......\n......\n......\n";
   for (const std::string& path : {sam, heh}) {
     platform.openAnswers.push_back(path);
+    DiscardWhenAsked();
     if (path == sam)
       main->onLoadSet();
     else
       main->onLoadHex();
     ASSERT_TRUE(platform.errors.empty()) << path;
-    ASSERT_EQ(ws.edit.EditMatrix[1][5], 1) << path;
-    EXPECT_EQ(main->m_grid->Picture().Pixel(30, 110), colours::Black) << path;
-    EXPECT_EQ(main->m_grid->Picture().Pixel(10, 10), colours::Black) << path;  // glyph 17
-    EXPECT_EQ(main->m_grid->Picture().Pixel(70, 150), colours::White) << path;
+    EXPECT_EQ(ws.edit.CurrentGlyph, 17);
+    EXPECT_EQ(Dots(ws.edit.EditMatrix, 6, 9), loaded) << path;
+    EXPECT_EQ(GridCells(*main, 6, 9), loaded) << path;
+    EXPECT_TRUE(main->m_gridMark->isHidden()) << path;
+    EXPECT_FALSE(main->isWindowModified()) << path;
+    EXPECT_TRUE(platform.saveChangesAnswers.empty());
+    EXPECT_TRUE(editor->MayDiscardWork()) << "nothing to ask before quitting";
+    // Work again for the next load.
+    main->onGridPress(Qt::LeftButton, 25, 105);
   }
+  EXPECT_EQ(platform.saveChangesQuestions, 2);
 }
 
 TEST_F(FilesTest, LastFileCaptionShowsTheLettersOfTheLastImport) {

@@ -120,6 +120,7 @@ TEST_F(FontFilesWindow, ARefusedFontLeavesEveryViewAsItWas) {
   const Shown shown = Show();
   const QString lastFile = main->m_lastFileName->text();
   platform.openAnswers.push_back(big);
+  DiscardWhenAsked();
   FileMenuEntry("Импорт шрифта...")->trigger();
   ASSERT_EQ(platform.errors, std::vector<std::string>{big + ": шрифт 40x48: больше 32x32"});
   EXPECT_EQ(WorkspaceDifference(ws, before), "");

@@ -163,6 +163,8 @@ TEST_F(FormatQuestionTest, SetLoadPutsTheRealQuestion) {
     FormatQuestion& question = *localWindows.question;
     real.form = &question;
     real.mainWindow = &window;
+    // The question needs a set whose format the file differs from.
+    localEditor.NewSet("5", "7", "256", false);
     real.openAnswers.push_back(path);
 
     bool sawQuestion = false;

@@ -114,8 +114,10 @@ TEST_P(HistoryViewsTest, EveryUndoAndRedoShowsTheDocumentInEveryView) {
   std::vector<Workspace> states{ws};
   while (stack.count() - start < 14) {
     const int before = stack.count();
-    RunRandomCommand(*editor, platform, random, files);
+    const bool choice = RunRandomCommand(*editor, platform, random, files).choice;
     if (stack.count() > before) states.push_back(ws);
+    // No step: the step before it ends where it left the document.
+    if (choice) states.back() = ws;
   }
   // Some commands leave a view short of a fresh drawing on purpose (the
   // settings preview waits for its window, a stored thumbnail is one row
@@ -350,6 +352,7 @@ TEST_F(EditMenuTest, TitleNamesTheFileAndMarksUnsavedWork) {
   main->onWider();
   platform.openAnswers.push_back(path.toStdString());
   platform.mismatchAnswers.push_back(true);  // the file is 5 wide, the set 6
+  DiscardWhenAsked();
   main->onLoadSet();
   EXPECT_EQ(main->windowTitle(), "Растрион — шрифт.sam[*]");
   EXPECT_FALSE(main->isWindowModified());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "test_support.h"
 
@@ -61,6 +62,64 @@ TEST_F(QuitTest, UnstoredGridDotsAsk) {
   platform.saveChangesAnswers = {Platform::UnsavedWork::Cancel};
   EXPECT_FALSE(main->close());
   EXPECT_EQ(platform.saveChangesQuestions, 1);
+}
+
+// Every entry of "Файл" that replaces the set asks first, as the quit does;
+// "Отмена" leaves the set, the title and the new-set window as they were.
+TEST_F(QuitTest, TheEntriesThatReplaceTheSetAskFirst) {
+  AcceptNewSet("5", "7", "16");
+  DrawAndStore();
+  const Workspace before = ws;
+  const struct {
+    const char* name;
+    std::function<void()> choose;
+  } rows[] = {
+      {"Новый набор",
+       [&] {
+         main->onNewSet();
+         newSet->m_widthField->setText("8");
+         newSet->onAccept();
+       }},
+      {"Загрузить набор", [&] { main->onLoadSet(); }},
+      {"Загрузить HEX", [&] { main->onLoadHex(); }},
+      {"Импорт шрифта...", [&] { main->onImportFont(); }},
+  };
+  int asked = 0;
+  for (const auto& row : rows) {
+    platform.saveChangesAnswers = {Platform::UnsavedWork::Cancel};
+    row.choose();
+    EXPECT_EQ(platform.saveChangesQuestions, ++asked) << row.name;
+    EXPECT_TRUE(platform.openFilters.empty()) << row.name << ": no open dialog after Отмена";
+    EXPECT_EQ(ws, before) << row.name;
+    EXPECT_TRUE(main->isWindowModified()) << row.name;
+  }
+  EXPECT_TRUE(newSet->isVisible()) << "the new-set window waits with what was typed";
+  EXPECT_EQ(newSet->m_widthField->text(), "8");
+}
+
+// An undo of a load brings back the set with its file name and its mark.
+TEST_F(QuitTest, AnUndoOfALoadBringsBackTheFileName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  AcceptNewSet("5", "7", "16");
+  const std::string a = QDir(dir.path()).filePath("a.sam").toStdString();
+  const std::string b = QDir(dir.path()).filePath("b.sam").toStdString();
+  platform.saveAnswers = {b};
+  main->onSaveSet();
+  platform.saveAnswers = {a};
+  main->onSaveSet();
+  DrawAndStore();
+  platform.saveChangesAnswers = {Platform::UnsavedWork::Discard};
+  platform.openAnswers = {b};
+  main->onLoadSet();
+  EXPECT_EQ(main->windowTitle(), "Растрион — b.sam[*]");
+  EXPECT_FALSE(main->isWindowModified());
+  main->m_undoAction->trigger();
+  EXPECT_EQ(main->windowTitle(), "Растрион — a.sam[*]");
+  EXPECT_TRUE(main->isWindowModified()) << "the work that was discarded is back, unsaved";
+  main->m_redoAction->trigger();
+  EXPECT_EQ(main->windowTitle(), "Растрион — b.sam[*]");
+  EXPECT_FALSE(main->isWindowModified());
 }
 
 }  // namespace

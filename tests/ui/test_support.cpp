@@ -23,7 +23,13 @@ void AppFixture::AcceptNewSet(const QString& x, const QString& y, const QString&
   newSet->m_widthField->setText(x);
   newSet->m_heightField->setText(y);
   newSet->m_glyphCountField->setText(ks);
+  DiscardWhenAsked();
   newSet->onAccept();
+}
+
+void AppFixture::DiscardWhenAsked() {
+  if (editor->IsModified() || editor->GridHoldsUnstoredDots())
+    platform.saveChangesAnswers.push_back(Platform::UnsavedWork::Discard);
 }
 
 std::string Picture(const Raster& raster, int left, int top, int width, int height) {

@@ -22,8 +22,12 @@ class AppFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // "Новый набор" accepted with these field texts (no font).
+  // "Новый набор" accepted with these field texts (no font), unsaved work
+  // discarded when the question comes.
   void AcceptNewSet(const QString& x, const QString& y, const QString& ks);
+  // The question before unsaved work is replaced, answered "Не сохранять"
+  // when it will come (tests of other things).
+  void DiscardWhenAsked();
 
   Workspace ws;
   ScriptedPlatform platform;

@@ -164,6 +164,7 @@ TEST_F(PreviewWindow, FollowsAStoredGlyphASizeChangeAndALoad) {
   main->onNewSet();
   newSet->m_widthField->setText("8");
   newSet->m_heightField->setText("12");
+  DiscardWhenAsked();
   newSet->onAcceptWithFont();
   EXPECT_EQ(preview->Picture(), Expected("AБ"));
   EXPECT_EQ(preview->Picture().height(), Expected("A").height());
