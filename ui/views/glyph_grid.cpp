@@ -106,7 +106,7 @@ DotMatrix Lit(const DotMatrix& a, const DotMatrix& b) {
   for (int c = 0; c < kMaxDots; ++c) {
     std::array<uint8_t, kMaxDots> column;
     for (int r = 0; r < kMaxDots; ++r)
-      column[r] = static_cast<uint8_t>((a[c][r] == 1) | (b[c][r] == 1));
+      column[r] = static_cast<uint8_t>(int{a[c][r] == 1} | int{b[c][r] == 1});
     lit[c] = column;
   }
   return lit;
