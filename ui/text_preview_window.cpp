@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "controls.h"
 #include "style.h"
@@ -107,33 +108,34 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
   connect(&m_editor, &Editor::changed, this, &TextPreviewWindow::Refresh);
 }
 
-void TextPreviewWindow::ShowWindow(const QRect& mainFrame, QPoint mainOffset,
-                                   std::optional<QRect> available) {
-  const bool first = !m_placed;
-  // Where the main window's usual place would put it, moved with the main window.
-  const QPoint usual = QPoint(kUsualLeft, kUsualTop) + mainOffset;
-  if (first) move(usual);
-  show();
-  if (first) {
-    // Placed once shown, when the frame and the size the layout asked for
-    // are known; later openings keep the place the user gave it.
+void TextPreviewWindow::ShowWindow(const Surroundings& around, std::optional<QRect> available) {
+  if (!std::exchange(m_placed, true)) {
+    // Later openings keep the place and the size the user gave it.
+    const QPoint usual = QPoint(kUsualLeft, kUsualTop) + around.mainOffset;
     if (!available)
       if (const QScreen* screen = this->screen()) available = screen->availableGeometry();
+    QRect placed(usual + QPoint(around.frame.left(), around.frame.top()), size());
     if (available) {
-      const QRect frame = frameGeometry();
-      const QPoint places[] = {usual,
-                               {mainFrame.right() + 1, mainFrame.top()},
-                               {mainFrame.left() - frame.width(), mainFrame.top()}};
-      QPoint chosen = PlaceWindow(QRect(usual, frame.size()), *available);
-      for (const QPoint& place : places)
-        if (available->contains(QRect(place, frame.size()))) {
-          chosen = place;
-          break;
-        }
-      move(chosen);
+      const QRect usualFrame(usual, size().grownBy(around.frame));
+      const QSize least = minimumSizeHint().grownBy(around.frame);
+      const std::vector<QRect> tiers[] = {
+          {around.mainFrame}, {around.editing, around.table}, {around.editing}};
+      std::optional<QRect> clear;
+      for (const std::vector<QRect>& keepClear : tiers)
+        if ((clear = PlaceClearOf(usualFrame, least, keepClear, *available))) break;
+      // Nowhere clear of the grid: on the screen all the same.
+      const QRect frame =
+          clear ? *clear : QRect(PlaceWindow(usualFrame, *available), usualFrame.size());
+      placed = QRect(frame.topLeft() + QPoint(around.frame.left(), around.frame.top()),
+                     frame.size().shrunkBy(around.frame));
     }
-    m_placed = true;
+    resize(placed.size());
+    // A move of a window that exists places its inside, by the frame it
+    // has so far (none before the desktop frames it).
+    winId();
+    move(placed.topLeft() - (geometry().topLeft() - pos()));
   }
+  show();
   BringToFront(this);
 }
 

@@ -146,7 +146,10 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
     help->ShowWindow();
   });
   QObject::connect(main.get(), &MainWindow::previewRequested, main.get(), [this] {
-    preview->ShowWindow(main->frameGeometry(), main->pos() - MainWindow::kUsualPlace,
+    const QWindow* handle = main->windowHandle();
+    preview->ShowWindow({main->frameGeometry(), main->EditingArea(), main->TableArea(),
+                         main->pos() - MainWindow::kUsualPlace,
+                         handle != nullptr ? handle->frameMargins() : QMargins()},
                         AvailableAt(main->pos()));
   });
   // Until the new-set window exists, what it would have followed is kept.
