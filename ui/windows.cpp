@@ -197,7 +197,11 @@ std::optional<QRect> Windows::AvailableAt(QPoint at) const {
 }
 
 void Windows::FollowMain(QWidget& window, QPoint usual) {
-  window.move(usual + (main->pos() - MainWindow::kUsualPlace));
+  // A window without a frame keeps its offset from the main window's inside
+  // (over the menu bar, not over the title bar a desktop draws above it).
+  const bool frameless = window.windowFlags().testFlag(Qt::FramelessWindowHint);
+  const QPoint mainAt = frameless ? main->geometry().topLeft() : main->pos();
+  window.move(usual + (mainAt - MainWindow::kUsualPlace));
   KeepOnScreen(window);
 }
 

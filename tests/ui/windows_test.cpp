@@ -239,7 +239,11 @@ TEST(WindowsOnScreen, DialogsFollowTheMainWindowAndStayAboveIt) {
   Windows windows(editor, QRect(0, 0, 2560, 1440));
   windows.main->move(297 + 100, 121 + 60);
   windows.main->onNewSet();
-  EXPECT_EQ(windows.newSet->pos(), QPoint(531 + 100, 130 + 60));
+  // Without a frame of its own it keeps its offset from the main window's
+  // inside, so it lies over the menu bar and never over the title bar.
+  EXPECT_EQ(windows.newSet->pos() - windows.main->geometry().topLeft(),
+            NewSetDialog::kUsualPlace - MainWindow::kUsualPlace);
+  EXPECT_GT(windows.main->geometry().top(), windows.main->pos().y()) << "a frame is drawn";
   windows.newSet->onCancel();
   windows.main->onSettings();
   EXPECT_EQ(windows.settings->pos(), QPoint(252 + 100, 323 + 60));
