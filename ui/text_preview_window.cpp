@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 #include "controls.h"
@@ -111,32 +112,51 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
 void TextPreviewWindow::ShowWindow(const Surroundings& around, std::optional<QRect> available) {
   if (!std::exchange(m_placed, true)) {
     // Later openings keep the place and the size the user gave it.
-    const QPoint usual = QPoint(kUsualLeft, kUsualTop) + around.mainOffset;
     if (!available)
       if (const QScreen* screen = this->screen()) available = screen->availableGeometry();
-    QRect placed(usual + QPoint(around.frame.left(), around.frame.top()), size());
+    const QPoint usual = QPoint(kUsualLeft, kUsualTop) + around.mainOffset;
     if (available) {
-      const QRect usualFrame(usual, size().grownBy(around.frame));
-      const QSize least = minimumSizeHint().grownBy(around.frame);
-      const std::vector<QRect> tiers[] = {
-          {around.mainFrame}, {around.editing, around.table}, {around.editing}};
-      std::optional<QRect> clear;
-      for (const std::vector<QRect>& keepClear : tiers)
-        if ((clear = PlaceClearOf(usualFrame, least, keepClear, *available))) break;
-      // Nowhere clear of the grid: on the screen all the same.
-      const QRect frame =
-          clear ? *clear : QRect(PlaceWindow(usualFrame, *available), usualFrame.size());
-      placed = QRect(frame.topLeft() + QPoint(around.frame.left(), around.frame.top()),
-                     frame.size().shrunkBy(around.frame));
+      PlaceFirst(around, *available, around.frame);
+      m_framing = Framing{around, *available};
+    } else {
+      winId();
+      move(usual + QPoint(around.frame.left(), around.frame.top()) - (geometry().topLeft() - pos()));
     }
-    resize(placed.size());
-    // A move of a window that exists places its inside, by the frame it
-    // has so far (none before the desktop frames it).
-    winId();
-    move(placed.topLeft() - (geometry().topLeft() - pos()));
   }
   show();
   BringToFront(this);
+}
+
+void TextPreviewWindow::PlaceFirst(const Surroundings& around, const QRect& available,
+                                   QMargins frame) {
+  const QPoint usual = QPoint(kUsualLeft, kUsualTop) + around.mainOffset;
+  const QRect usualFrame(usual, QSize(kWidth, kHeight).grownBy(frame));
+  const QSize least = minimumSizeHint().grownBy(frame);
+  const std::vector<QRect> tiers[] = {
+      {around.mainFrame}, {around.editing, around.table}, {around.editing}};
+  std::optional<QRect> clear;
+  for (const std::vector<QRect>& keepClear : tiers)
+    if ((clear = PlaceClearOf(usualFrame, least, keepClear, available))) break;
+  // Nowhere clear of the grid: on the screen all the same.
+  const QRect placed =
+      clear ? *clear : QRect(PlaceWindow(usualFrame, available), usualFrame.size());
+  resize(placed.size().shrunkBy(frame));
+  // A move of a window that exists places its inside, by the frame it has
+  // so far (none before the desktop frames it).
+  winId();
+  move(placed.topLeft() + QPoint(frame.left(), frame.top()) - (geometry().topLeft() - pos()));
+}
+
+bool TextPreviewWindow::event(QEvent* event) {
+  // By its first paint the desktop has framed it: placed again when its
+  // frame is not the main window's, which it was placed with.
+  if (event->type() == QEvent::Paint && m_framing) {
+    const Framing framing = *std::exchange(m_framing, std::nullopt);
+    const QWindow* handle = windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    if (frame != framing.around.frame) PlaceFirst(framing.around, framing.available, frame);
+  }
+  return QWidget::event(event);
 }
 
 void TextPreviewWindow::hideEvent(QHideEvent* event) {

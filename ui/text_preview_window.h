@@ -88,15 +88,24 @@ class TextPreviewWindow : public QWidget {
   void closed();
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
   // Draws anew: the text, the style or what it shows of the model changed.
   void Redraw();
+  // The place and size of the first opening, for a desktop's frame.
+  void PlaceFirst(const Surroundings& around, const QRect& available, QMargins frame);
 
   Editor& m_editor;
   const Workspace& m_ws;
   QImage m_picture;
   bool m_placed = false;
+  // Placed with the main window's frame, until its own is known.
+  struct Framing {
+    Surroundings around;
+    QRect available;
+  };
+  std::optional<Framing> m_framing;
 };
