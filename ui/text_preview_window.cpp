@@ -114,13 +114,11 @@ void TextPreviewWindow::ShowWindow(const Surroundings& around, std::optional<QRe
     // Later openings keep the place and the size the user gave it.
     if (!available)
       if (const QScreen* screen = this->screen()) available = screen->availableGeometry();
-    const QPoint usual = QPoint(kUsualLeft, kUsualTop) + around.mainOffset;
     if (available) {
       PlaceFirst(around, *available, around.frame);
       m_framing = Framing{around, *available};
     } else {
-      winId();
-      move(usual + QPoint(around.frame.left(), around.frame.top()) - (geometry().topLeft() - pos()));
+      MoveFrameTo(QPoint(kUsualLeft, kUsualTop) + around.mainOffset, around.frame);
     }
   }
   show();
@@ -141,10 +139,14 @@ void TextPreviewWindow::PlaceFirst(const Surroundings& around, const QRect& avai
   const QRect placed =
       clear ? *clear : QRect(PlaceWindow(usualFrame, available), usualFrame.size());
   resize(placed.size().shrunkBy(frame));
+  MoveFrameTo(placed.topLeft(), frame);
+}
+
+void TextPreviewWindow::MoveFrameTo(QPoint corner, QMargins frame) {
   // A move of a window that exists places its inside, by the frame it has
   // so far (none before the desktop frames it).
   winId();
-  move(placed.topLeft() + QPoint(frame.left(), frame.top()) - (geometry().topLeft() - pos()));
+  move(corner + QPoint(frame.left(), frame.top()) - (geometry().topLeft() - pos()));
 }
 
 bool TextPreviewWindow::event(QEvent* event) {

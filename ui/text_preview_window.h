@@ -97,6 +97,8 @@ class TextPreviewWindow : public QWidget {
   void Redraw();
   // The place and size of the first opening, for a desktop's frame.
   void PlaceFirst(const Surroundings& around, const QRect& available, QMargins frame);
+  // Its frame's top-left corner to corner, for a frame of these margins.
+  void MoveFrameTo(QPoint corner, QMargins frame);
 
   Editor& m_editor;
   const Workspace& m_ws;
