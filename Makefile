@@ -78,6 +78,7 @@ asan: setup
 smoke: build
 	tests/smoke/run_smoke.sh $(BUILD)/app/rastrion
 	tests/smoke/focus_and_stacking.sh $(BUILD)/app/rastrion
+	tests/smoke/small_screens.sh $(BUILD)/app/rastrion
 
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(CMAKE_FLAGS) -DRASTRION_FUZZ=ON

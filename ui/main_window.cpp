@@ -47,6 +47,16 @@ MainWindow::MainWindow(Editor& editor)
 
 MainWindow::~MainWindow() { m_editor.fontProgress = {}; }
 
+QRect MainWindow::EditingArea() const {
+  const QRect frame = frameGeometry();
+  const int gridRight = m_grid->mapToGlobal(QPoint(kLargestGrid - 1, 0)).x();
+  return QRect(frame.topLeft(), QPoint(gridRight, frame.bottom()));
+}
+
+QRect MainWindow::TableArea() const {
+  return QRect(m_table->mapToGlobal(QPoint(0, 0)), m_table->size());
+}
+
 void MainWindow::BuildLayout() {
   m_client = new QWidget(this);
   m_client->setFixedSize(894, 487);

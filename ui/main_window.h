@@ -36,6 +36,12 @@ class MainWindow : public QMainWindow {
 
   Editor& editor() { return m_editor; }
 
+  // On the screen: the window from its left edge to the right edge of the
+  // grid at its largest, the frame included (the panel, the buttons and the
+  // tools that edit the grid lie there too); and the symbol table.
+  QRect EditingArea() const;
+  QRect TableArea() const;
+
   // Repaints what a command changed, always in this order: panel texts and
   // enabled states, mode line, tool frames, grid, browse window, table,
   // copy indicator.

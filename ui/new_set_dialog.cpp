@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,8 +46,9 @@ NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
   const QFont small = UiFont(13, true);
   const QFont large = UiFont(19, true);
 
+  // As large as the window, so that its bottom line is drawn too.
   m_frame = new QFrame(this);
-  m_frame->setGeometry(0, 0, 455, 121);
+  m_frame->setGeometry(0, 0, 455, 120);
   m_frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   m_frame->setLineWidth(1);
 
@@ -64,7 +66,10 @@ NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
                                           112, 88, 337, 25, small);
   m_cancelButton = MakeFontButton(m_frame, tr("Отмена"), 24, 88, 57, 25, small);
 
-  for (DigitField* field : {m_widthField, m_heightField, m_glyphCountField}) field->setFont(small);
+  for (DigitField* field : {m_widthField, m_heightField, m_glyphCountField}) {
+    field->setFont(small);
+    field->onEnter = [this] { onAccept(); };
+  }
   m_widthField->setText(QStringLiteral("5"));
   m_heightField->setText(QStringLiteral("7"));
   m_glyphCountField->setText(QStringLiteral("256"));
@@ -215,6 +220,25 @@ void NewSetDialog::onCancel() {
   m_owner.setEnabled(true);
   Close();
   m_owner.update();
+}
+
+void NewSetDialog::keyPressEvent(QKeyEvent* event) {
+  // What a field or a button leaves: Enter presses the button that has the
+  // keyboard, else "Принять"; Esc is "Отмена".
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && isAncestorOf(button))
+        button->click();
+      else
+        onAccept();
+      return;
+    case Qt::Key_Escape:
+      onCancel();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void NewSetDialog::closeEvent(QCloseEvent* event) {

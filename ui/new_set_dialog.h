@@ -64,6 +64,7 @@ class NewSetDialog : public QWidget {
   // manager may still close it) cancels, so the owner is never left
   // disabled.
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Accept(bool withFont);

@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <utility>
 
 #include "controls.h"
 #include "style.h"
@@ -107,34 +109,56 @@ TextPreviewWindow::TextPreviewWindow(Editor& editor)
   connect(&m_editor, &Editor::changed, this, &TextPreviewWindow::Refresh);
 }
 
-void TextPreviewWindow::ShowWindow(const QRect& mainFrame, QPoint mainOffset,
-                                   std::optional<QRect> available) {
-  const bool first = !m_placed;
-  // Where the main window's usual place would put it, moved with the main window.
-  const QPoint usual = QPoint(kUsualLeft, kUsualTop) + mainOffset;
-  if (first) move(usual);
-  show();
-  if (first) {
-    // Placed once shown, when the frame and the size the layout asked for
-    // are known; later openings keep the place the user gave it.
+void TextPreviewWindow::ShowWindow(const Surroundings& around, std::optional<QRect> available) {
+  if (!std::exchange(m_placed, true)) {
+    // Later openings keep the place and the size the user gave it.
     if (!available)
       if (const QScreen* screen = this->screen()) available = screen->availableGeometry();
     if (available) {
-      const QRect frame = frameGeometry();
-      const QPoint places[] = {usual,
-                               {mainFrame.right() + 1, mainFrame.top()},
-                               {mainFrame.left() - frame.width(), mainFrame.top()}};
-      QPoint chosen = PlaceWindow(QRect(usual, frame.size()), *available);
-      for (const QPoint& place : places)
-        if (available->contains(QRect(place, frame.size()))) {
-          chosen = place;
-          break;
-        }
-      move(chosen);
+      PlaceFirst(around, *available, around.frame);
+      m_framing = Framing{around, *available};
+    } else {
+      MoveFrameTo(QPoint(kUsualLeft, kUsualTop) + around.mainOffset, around.frame);
     }
-    m_placed = true;
   }
+  show();
   BringToFront(this);
+}
+
+void TextPreviewWindow::PlaceFirst(const Surroundings& around, const QRect& available,
+                                   QMargins frame) {
+  const QPoint usual = QPoint(kUsualLeft, kUsualTop) + around.mainOffset;
+  const QRect usualFrame(usual, QSize(kWidth, kHeight).grownBy(frame));
+  const QSize least = minimumSizeHint().grownBy(frame);
+  const std::vector<QRect> tiers[] = {
+      {around.mainFrame}, {around.editing, around.table}, {around.editing}};
+  std::optional<QRect> clear;
+  for (const std::vector<QRect>& keepClear : tiers)
+    if ((clear = PlaceClearOf(usualFrame, least, keepClear, available))) break;
+  // Nowhere clear of the grid: on the screen all the same.
+  const QRect placed =
+      clear ? *clear : QRect(PlaceWindow(usualFrame, available), usualFrame.size());
+  resize(placed.size().shrunkBy(frame));
+  MoveFrameTo(placed.topLeft(), frame);
+}
+
+void TextPreviewWindow::MoveFrameTo(QPoint corner, QMargins frame) {
+  // A move of a window that exists places its inside, by the frame it has
+  // so far (none before the desktop frames it).
+  winId();
+  move(corner + QPoint(frame.left(), frame.top()) - (geometry().topLeft() - pos()));
+}
+
+bool TextPreviewWindow::event(QEvent* event) {
+  // By its first paint the desktop has framed it: placed again when its
+  // frame is not the main window's, which it was placed with.
+  if (event->type() == QEvent::Paint && m_framing) {
+    const Framing framing = *std::exchange(m_framing, std::nullopt);
+    const QWindow* handle = windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    if (frame != framing.around.frame) PlaceFirst(framing.around, framing.available, frame);
+  }
+  return QWidget::event(event);
 }
 
 void TextPreviewWindow::hideEvent(QHideEvent* event) {

@@ -4,6 +4,7 @@
 // so that every stored glyph shows here at once.
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -38,10 +39,21 @@ class TextPreviewWindow : public QWidget {
  public:
   explicit TextPreviewWindow(Editor& editor);
 
-  // "Просмотр": the first time beside the main window (its frame, and how
-  // far it is from its usual place), inside the available area, then where
-  // the user left it; brought to the front.
-  void ShowWindow(const QRect& mainFrame = {}, QPoint mainOffset = {},
+  // What the window leaves in sight when it first opens, on the screen.
+  struct Surroundings {
+    QRect mainFrame;    // the main window, frame included
+    QRect editing;      // the grid at its largest with the controls that edit it
+    QRect table;        // the symbol table
+    QPoint mainOffset;  // how far the main window is from its usual place
+    QMargins frame;     // the frame the desktop draws around a window
+  };
+  // "Просмотр": the first time at its usual place, moved with the main
+  // window, when it fits there beside the main window; else clear of the
+  // main window, or of the editing and the table, or of the editing alone,
+  // made smaller down to its least size where that is what fits; else
+  // inside the available area. Then where the user left it; brought to the
+  // front.
+  void ShowWindow(const Surroundings& around = {},
                   std::optional<QRect> available = std::nullopt);
   // Follows the set while shown; a hidden window catches up when shown.
   void Refresh(const Change& change);
@@ -67,9 +79,7 @@ class TextPreviewWindow : public QWidget {
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 300;
   // Below the main window at its usual place, level with its left edge,
-  // where a screen of 1080 rows has room for both; on a lower one it goes to
-  // the main window's right or left where there is room, or else is pulled
-  // up over the main window's foot (the status lines).
+  // where a screen of 1080 rows has room for both.
   static constexpr int kUsualLeft = 297;
   static constexpr int kUsualTop = 660;
 
@@ -78,15 +88,26 @@ class TextPreviewWindow : public QWidget {
   void closed();
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
   // Draws anew: the text, the style or what it shows of the model changed.
   void Redraw();
+  // The place and size of the first opening, for a desktop's frame.
+  void PlaceFirst(const Surroundings& around, const QRect& available, QMargins frame);
+  // Its frame's top-left corner to corner, for a frame of these margins.
+  void MoveFrameTo(QPoint corner, QMargins frame);
 
   Editor& m_editor;
   const Workspace& m_ws;
   QImage m_picture;
   bool m_placed = false;
+  // Placed with the main window's frame, until its own is known.
+  struct Framing {
+    Surroundings around;
+    QRect available;
+  };
+  std::optional<Framing> m_framing;
 };

@@ -146,7 +146,10 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
     help->ShowWindow();
   });
   QObject::connect(main.get(), &MainWindow::previewRequested, main.get(), [this] {
-    preview->ShowWindow(main->frameGeometry(), main->pos() - MainWindow::kUsualPlace,
+    const QWindow* handle = main->windowHandle();
+    preview->ShowWindow({main->frameGeometry(), main->EditingArea(), main->TableArea(),
+                         main->pos() - MainWindow::kUsualPlace,
+                         handle != nullptr ? handle->frameMargins() : QMargins()},
                         AvailableAt(main->pos()));
   });
   // Until the new-set window exists, what it would have followed is kept.
@@ -194,7 +197,11 @@ std::optional<QRect> Windows::AvailableAt(QPoint at) const {
 }
 
 void Windows::FollowMain(QWidget& window, QPoint usual) {
-  window.move(usual + (main->pos() - MainWindow::kUsualPlace));
+  // A window without a frame keeps its offset from the main window's inside
+  // (over the menu bar, not over the title bar a desktop draws above it).
+  const bool frameless = window.windowFlags().testFlag(Qt::FramelessWindowHint);
+  const QPoint mainAt = frameless ? main->geometry().topLeft() : main->pos();
+  window.move(usual + (mainAt - MainWindow::kUsualPlace));
   KeepOnScreen(window);
 }
 

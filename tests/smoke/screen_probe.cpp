@@ -5,12 +5,16 @@
 // usage: screen_probe SCREENSHOT.png WINDOW_X WINDOW_Y
 //   WINDOW_X/Y: the screen position of the window's client area (the menu
 //   bar's top left corner).
+// usage: screen_probe --dark-line SCREENSHOT.png X Y LENGTH
+//   saves a screenshot and succeeds when the LENGTH pixels to the right of
+//   (X, Y) are all dark (a border line drawn whole).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 bool IsDark(QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; }
@@ -18,6 +22,20 @@ bool Is(QRgb p, int r, int g, int b) { return qRed(p) == r && qGreen(p) == g && 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::string(argv[1]) == "--dark-line") {
+    QGuiApplication app(argc, argv);
+    const QImage shot = app.primaryScreen()->grabWindow(0).toImage();
+    shot.save(QString::fromLocal8Bit(argv[2]));
+    const int x = std::atoi(argv[3]);
+    const int y = std::atoi(argv[4]);
+    const int length = std::atoi(argv[5]);
+    for (int i = 0; i < length; ++i)
+      if (!shot.rect().contains(x + i, y) || !IsDark(shot.pixel(x + i, y))) {
+        std::fprintf(stderr, "not dark at (%d, %d)\n", x + i, y);
+        return 1;
+      }
+    return 0;
+  }
   if (argc != 4) {
     std::fprintf(stderr, "usage: screen_probe SCREENSHOT.png WINDOW_X WINDOW_Y\n");
     return 2;

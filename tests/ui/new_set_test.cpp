@@ -1,6 +1,7 @@
 // The new-set window: its fields, the checks of X, Y and KS, the empty set,
 // the set filled from a font, and the cancel.
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -78,9 +79,30 @@ TEST_F(NewSetWindow, BorderlessAtItsPlaceAndHiddenAtStart) {
   EXPECT_TRUE(newSet->isWindow());
   EXPECT_EQ(newSet->size(), QSize(455, 120));
   EXPECT_EQ(newSet->pos(), QPoint(531, 130));
-  EXPECT_EQ(newSet->m_frame->geometry(), QRect(0, 0, 455, 121));
+  EXPECT_EQ(newSet->m_frame->geometry(), QRect(0, 0, 455, 120));
   EXPECT_EQ(newSet->m_frame->frameShape(), QFrame::Box);
   EXPECT_EQ(newSet->m_frame->lineWidth(), 1);
+}
+
+// The border is a dark line all round the window, the bottom one too.
+TEST_F(NewSetWindow, TheBorderIsDrawnOnEverySide) {
+  main->onNewSet();
+  const QImage shot = newSet->grab().toImage();
+  ASSERT_EQ(shot.size(), QSize(455, 120));
+  auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 100; };
+  std::string missing;
+  for (int x = 0; x < shot.width(); ++x) {
+    if (!dark(x, 0)) missing += "top " + std::to_string(x) + "; ";
+    if (!dark(x, shot.height() - 1)) missing += "bottom " + std::to_string(x) + "; ";
+  }
+  for (int y = 0; y < shot.height(); ++y) {
+    if (!dark(0, y)) missing += "left " + std::to_string(y) + "; ";
+    if (!dark(shot.width() - 1, y)) missing += "right " + std::to_string(y) + "; ";
+  }
+  EXPECT_EQ(missing.substr(0, 200), "");
+  // Inside the line, the button face.
+  EXPECT_FALSE(dark(1, 1));
+  EXPECT_FALSE(dark(shot.width() - 2, shot.height() - 2));
 }
 
 TEST_F(NewSetWindow, ControlsTextsPlacesAndFonts) {
@@ -141,21 +163,62 @@ TEST_F(NewSetWindow, ShowDialogDisablesMainWindowAndSelectsX) {
   EXPECT_EQ(newSet->m_widthField->text(), "8");
 }
 
-TEST_F(NewSetWindow, EnterInAFieldDoesNothing) {
+// Enter presses "Принять", or the button that has the keyboard; Esc is
+// "Отмена". Each key goes where the keyboard is.
+TEST_F(NewSetWindow, EnterAcceptsAndEscCancels) {
   for (QPushButton* b :
        {newSet->m_acceptButton, newSet->m_acceptWithFontButton, newSet->m_cancelButton}) {
     EXPECT_FALSE(b->autoDefault());
     EXPECT_FALSE(b->isDefault());
   }
-  main->onNewSet();
-  for (DigitField* field : {newSet->m_widthField, newSet->m_heightField, newSet->m_glyphCountField})
-    Type(field, '\r');
-  EXPECT_TRUE(newSet->isVisible());
-  EXPECT_FALSE(main->isEnabled());
-  EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(newSet->m_widthField->text() + newSet->m_heightField->text() +
-                newSet->m_glyphCountField->text(),
-            "57256");
+  enum class Outcome { Accepted, AskedFont, Cancelled };
+  struct Row {
+    const char* name;
+    QWidget* focus;
+    QChar key;
+    Outcome outcome;
+  };
+  const QChar enter('\r');
+  const QChar escape(27);
+  for (const Row& row : {
+           Row{"Enter in X", newSet->m_widthField, enter, Outcome::Accepted},
+           Row{"Enter in Y", newSet->m_heightField, enter, Outcome::Accepted},
+           Row{"Enter in the count", newSet->m_glyphCountField, enter, Outcome::Accepted},
+           Row{"Enter on Принять", newSet->m_acceptButton, enter, Outcome::Accepted},
+           Row{"Enter on the font button", newSet->m_acceptWithFontButton, enter,
+               Outcome::AskedFont},
+           Row{"Enter on Отмена", newSet->m_cancelButton, enter, Outcome::Cancelled},
+           Row{"Esc in X", newSet->m_widthField, escape, Outcome::Cancelled},
+           Row{"Esc in the count", newSet->m_glyphCountField, escape, Outcome::Cancelled},
+           Row{"Esc on Принять", newSet->m_acceptButton, escape, Outcome::Cancelled},
+       }) {
+    SCOPED_TRACE(row.name);
+    // A set of 3 x 3 that is not there yet, so that an accept shows.
+    AcceptNewSet("5", "7", "256");
+    platform.fontAnswers.push_back(std::nullopt);
+    platform.fontRequests.clear();
+    main->onNewSet();
+    newSet->ShowSizes(3, 3, 16);
+    row.focus->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(newSet->focusWidget(), row.focus);
+    if (row.key == escape) {
+      for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(escape));
+        QApplication::sendEvent(row.focus, &key);
+      }
+    } else {
+      Type(row.focus, row.key);
+    }
+    const bool made = ws.font.X == 3 && ws.font.Y == 3 && ws.font.KS == 16;
+    EXPECT_EQ(made, row.outcome == Outcome::Accepted);
+    EXPECT_EQ(platform.fontRequests.size(), row.outcome == Outcome::AskedFont ? 1u : 0u);
+    // The font dialog cancelled leaves the window open.
+    EXPECT_EQ(newSet->isVisible(), row.outcome == Outcome::AskedFont);
+    EXPECT_EQ(main->isEnabled(), row.outcome != Outcome::AskedFont);
+    EXPECT_TRUE(platform.messages.empty());
+    if (newSet->isVisible()) newSet->onCancel();
+    platform.fontAnswers.clear();
+  }
 }
 
 // --- Key filter ------------------------------------------------------------

@@ -258,14 +258,15 @@ TEST_F(PreviewWindow, EscAndCloseEndItAndGiveTheKeyboardBack) {
 
 // Beside the main window where the screen has room, below it first.
 TEST_F(PreviewWindow, OpensBesideTheMainWindow) {
-  const QRect mainFrame = main->frameGeometry();
-  preview->ShowWindow(mainFrame, {}, QRect(0, 0, 2560, 1440));
-  EXPECT_EQ(preview->pos(), QPoint(TextPreviewWindow::kUsualLeft, TextPreviewWindow::kUsualTop));
-  preview->close();
+  Windows large(*editor, QRect(0, 0, 2560, 1440));
+  large.main->onPreview();
+  EXPECT_EQ(large.preview->pos(),
+            QPoint(TextPreviewWindow::kUsualLeft, TextPreviewWindow::kUsualTop));
+  large.preview->close();
   // No room below on a screen of 800 rows: to the right of the main window.
   Windows wide(*editor, QRect(0, 0, 1920, 800));
-  TextPreviewWindow* other = wide.preview.get();
-  other->ShowWindow(wide.main->frameGeometry(), {}, QRect(0, 0, 1920, 800));
+  wide.main->onPreview();
+  const TextPreviewWindow* other = wide.preview.get();
   EXPECT_EQ(other->frameGeometry().left(), wide.main->frameGeometry().right() + 1);
   EXPECT_FALSE(other->frameGeometry().intersects(wide.main->frameGeometry()));
 }

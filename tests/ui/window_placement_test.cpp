@@ -1,4 +1,5 @@
-// Where a window lands on screens of many sizes.
+// Where a window lands on screens of many sizes, and where one lands that
+// leaves others in sight.
 
 #include "window_placement.h"
 
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,79 @@ TEST(WindowPlacement, EveryWindowOnEveryScreenMovesTheLeastAndStaysReachable) {
       EXPECT_EQ(placed.y(), BestStart(window.y(), window.height(), screen.y(), screen.height()));
     }
   }
+}
+
+// A window that leaves rectangles in sight: the text preview (640 x 300, at
+// least 463 x 238) beside the main window, its grid with the controls that
+// edit it, and its table.
+const QRect kPreviewWindow(297, 660, 640, 300);
+const QSize kLeastPreview(463, 238);
+const QRect kMainFrame(297, 121, 894, 509);
+const QRect kEditing1280(297, 121, 377, 507);
+const QRect kTable1280(809, 181, 341, 341);
+const QRect kEditing1024(130, 93, 377, 507);
+
+struct ClearRow {
+  std::string name;
+  QRect window;
+  QSize least;
+  std::vector<QRect> keepClear;
+  QRect screen;
+  std::optional<QRect> expected;
+};
+
+class PlaceClearOfTest : public testing::TestWithParam<ClearRow> {};
+
+TEST_P(PlaceClearOfTest, LandsWhereExpected) {
+  const ClearRow& row = GetParam();
+  EXPECT_EQ(PlaceClearOf(row.window, row.least, row.keepClear, row.screen), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlaceClearOfTest,
+    testing::Values(
+        ClearRow{"UsualPlaceWhenItIsClear", kPreviewWindow, kLeastPreview, {kMainFrame},
+                 QRect(0, 0, 1920, 1080), kPreviewWindow},
+        ClearRow{"BesideWhenThereIsNoRoomBelow", kPreviewWindow, kLeastPreview, {kMainFrame},
+                 QRect(0, 0, 1920, 800), QRect(1191, 500, 640, 300)},
+        ClearRow{"LowerBelowWhenThatIsAllTheRoom", kPreviewWindow, kLeastPreview, {kMainFrame},
+                 QRect(0, 0, 1600, 900), QRect(297, 630, 640, 270)},
+        ClearRow{"NothingWhereNoRoomTakesTheLeast", kPreviewWindow, kLeastPreview, {kMainFrame},
+                 QRect(0, 0, 1280, 800), std::nullopt},
+        ClearRow{"BelowTheTableRightOfTheGrid", kPreviewWindow, kLeastPreview,
+                 {kEditing1280, kTable1280}, QRect(0, 0, 1280, 800), QRect(674, 522, 606, 278)},
+        ClearRow{"RightOfTheGridOn1024x600", QRect(130, 632, 640, 300), kLeastPreview,
+                 {kEditing1024}, QRect(0, 0, 1024, 600), QRect(507, 300, 517, 300)},
+        ClearRow{"AKeptRectangleOffTheScreenLeavesTheUsualPlace", kPreviewWindow, kLeastPreview,
+                 {QRect(3000, 0, 100, 100), QRect()}, QRect(0, 0, 1920, 1080), kPreviewWindow},
+        ClearRow{"TheNearerOfTwoEqualRooms", QRect(380, 50, 300, 100), QSize(100, 100),
+                 {QRect(400, 0, 200, 400)}, QRect(0, 0, 1000, 400), QRect(600, 50, 300, 100)},
+        ClearRow{"TheLargerSizeBeforeTheNearerRoom", QRect(650, 0, 300, 100), QSize(100, 100),
+                 {QRect(700, 0, 100, 400)}, QRect(0, 0, 1000, 400), QRect(400, 0, 300, 100)}),
+    [](const testing::TestParamInfo<ClearRow>& info) { return info.param.name; });
+
+TEST(WindowPlacement, AWindowClearOfRectanglesStaysInsideAndClearAtASizeBetweenItsLeastAndOwn) {
+  const std::vector<std::vector<QRect>> keeps = {
+      {kMainFrame}, {kEditing1280, kTable1280}, {kEditing1024}, {QRect(0, 0, 300, 300)},
+      {QRect(200, 100, 50, 50), QRect(600, 400, 100, 300), QRect(900, 0, 20, 2000)}};
+  const std::vector<QRect> screens = {kLaptop1280, kLaptop1366, kNetbook,
+                                      kSmall,      kLarge,      kRightMonitor};
+  for (const QRect& screen : screens)
+    for (const std::vector<QRect>& keep : keeps)
+      for (const QRect& window : {kPreviewWindow, kNewSetWindow, QRect(-50, -20, 300, 200)}) {
+        SCOPED_TRACE(testing::Message() << "window " << window.x() << "," << window.y()
+                                        << " on " << screen.width() << "x" << screen.height()
+                                        << " keeping " << keep.size());
+        const QSize least(window.width() / 2, window.height() / 2);
+        const std::optional<QRect> placed = PlaceClearOf(window, least, keep, screen);
+        if (!placed) continue;
+        EXPECT_TRUE(screen.contains(*placed));
+        for (const QRect& kept : keep) EXPECT_FALSE(kept.intersects(*placed));
+        EXPECT_GE(placed->width(), least.width());
+        EXPECT_GE(placed->height(), least.height());
+        EXPECT_LE(placed->width(), window.width());
+        EXPECT_LE(placed->height(), window.height());
+      }
 }
 
 }  // namespace

@@ -154,6 +154,81 @@ TEST(WindowsOnScreen, SmallScreensScrollEveryControlIntoReach) {
   }
 }
 
+// "Просмотр" with the largest grid (16 x 16 dots) in an area: the preview
+// inside it, clear of the grid (and of the table, or of the whole main
+// window, where asked), at its usual place where asked.
+struct PreviewSight {
+  bool table;
+  bool mainWindow;
+  bool usualPlace;
+};
+
+void ExpectPreviewPlaced(std::optional<QRect> area, PreviewSight sight) {
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor(ws, platform);
+  Windows windows(editor, area);
+  const QRect available = area ? *area : QGuiApplication::primaryScreen()->availableGeometry();
+  windows.main->onNewSet();
+  windows.newSet->ShowSizes(16, 16, 256);
+  windows.newSet->onAccept();
+  ASSERT_EQ(ws.font.X, 16);
+  windows.main->onPreview();
+  const TextPreviewWindow& preview = *windows.preview;
+  ASSERT_TRUE(preview.isVisible());
+  const QRect frame = preview.frameGeometry();
+  auto onScreen = [](const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+  };
+  EXPECT_TRUE(available.contains(frame));
+  EXPECT_FALSE(frame.intersects(onScreen(windows.main->m_grid))) << "the preview covers the grid";
+  if (sight.table) {
+    EXPECT_FALSE(frame.intersects(onScreen(windows.main->m_table)))
+        << "the preview covers the table";
+  }
+  if (sight.mainWindow) {
+    EXPECT_FALSE(frame.intersects(windows.main->frameGeometry()));
+  }
+  if (sight.usualPlace) {
+    EXPECT_EQ(frame.topLeft(), QPoint(TextPreviewWindow::kUsualLeft, TextPreviewWindow::kUsualTop));
+    EXPECT_EQ(preview.size(), QSize(TextPreviewWindow::kWidth, TextPreviewWindow::kHeight));
+  }
+  EXPECT_GE(preview.width(), preview.minimumSizeHint().width());
+  EXPECT_GE(preview.height(), preview.minimumSizeHint().height());
+}
+
+// Runs on the screen the test runs on, and again on 1280 x 800 and 1024 x 600.
+TEST(WindowsOnScreen, ThePreviewLeavesTheGridInSight) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  ExpectPreviewPlaced(std::nullopt, {available.height() >= 800, available.height() >= 1080,
+                                     available.height() >= 1080});
+}
+
+struct PreviewRow {
+  const char* name;
+  QRect area;
+  PreviewSight sight;
+};
+
+class PreviewPlacedTest : public testing::TestWithParam<PreviewRow> {};
+
+TEST_P(PreviewPlacedTest, ThePreviewLeavesTheGridInSight) {
+  ExpectPreviewPlaced(GetParam().area, GetParam().sight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PreviewPlacedTest,
+    testing::Values(PreviewRow{"Large1920x1080", QRect(0, 0, 1920, 1080), {true, true, true}},
+                    PreviewRow{"Wide1920x800", QRect(0, 0, 1920, 800), {true, true, false}},
+                    PreviewRow{"Laptop1600x900", QRect(0, 0, 1600, 900), {true, true, false}},
+                    PreviewRow{"Laptop1280x800WithPanel", QRect(0, 27, 1280, 773),
+                               {true, false, false}},
+                    PreviewRow{"Laptop1366x768", QRect(0, 0, 1366, 728), {false, false, false}},
+                    PreviewRow{"Netbook1024x600", QRect(0, 0, 1024, 600), {false, false, false}},
+                    PreviewRow{"RightOfAFirstMonitor", QRect(1920, 0, 1024, 600),
+                               {false, false, false}}),
+    [](const testing::TestParamInfo<PreviewRow>& info) { return std::string(info.param.name); });
+
 // The new-set window, the question, the settings and the help keep their
 // offset from the main window when it is not at its usual place, and the
 // new-set window and the preview are kept above it.
@@ -164,7 +239,11 @@ TEST(WindowsOnScreen, DialogsFollowTheMainWindowAndStayAboveIt) {
   Windows windows(editor, QRect(0, 0, 2560, 1440));
   windows.main->move(297 + 100, 121 + 60);
   windows.main->onNewSet();
-  EXPECT_EQ(windows.newSet->pos(), QPoint(531 + 100, 130 + 60));
+  // Without a frame of its own it keeps its offset from the main window's
+  // inside, so it lies over the menu bar and never over the title bar.
+  EXPECT_EQ(windows.newSet->pos() - windows.main->geometry().topLeft(),
+            NewSetDialog::kUsualPlace - MainWindow::kUsualPlace);
+  EXPECT_GT(windows.main->geometry().top(), windows.main->pos().y()) << "a frame is drawn";
   windows.newSet->onCancel();
   windows.main->onSettings();
   EXPECT_EQ(windows.settings->pos(), QPoint(252 + 100, 323 + 60));

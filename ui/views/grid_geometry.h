@@ -14,6 +14,10 @@ constexpr int GridCellSize(int x, int y) {
   return side <= 16 ? kCellSize : 16 * kCellSize / side;
 }
 
+// The side of the editor grid at its largest, lines included: the grid of
+// every set fits in this square.
+constexpr int kLargestGrid = 16 * kCellSize + 1;
+
 // Division rounding toward minus infinity, so a pointer left of or above a
 // grid never counts as column or row 0.
 constexpr int FloorDiv(int value, int divisor) {
