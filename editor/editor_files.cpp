@@ -123,6 +123,7 @@ Change Editor::LoadSetNow(Change change) {
     return change;
   }
   if (result.loaded()) {
+    m_ws.source.Names = {};
     change |= LoadedNow();
     m_setFilePath = m_ws.files.LoadFileName;
     return change;
@@ -177,6 +178,7 @@ Change Editor::LoadHexNow(Change change) {
     m_platform.ShowError(m_ws.files.LoadFileName + ": " + result.message);
     return change;
   }
+  m_ws.source.Names = {};
   change |= LoadedNow();
   m_setFilePath.clear();
   return change;
@@ -281,6 +283,7 @@ Change Editor::ImportFont() {
     // As after a set load: a later change of KS must not render the
     // system font over the imported glyphs.
     m_ws.source.FromSystemFont = false;
+    m_ws.source.Names = font.names;
     m_ws.files.LoadFileName = *path;
     change.fileChosen = true;
     change |= LoadedNow();
@@ -353,6 +356,7 @@ Change Editor::ExportFont() {
     options.name = CIdentifierOfFileName(m_ws.files.SaveFileName);
     options.program = kEditorName;
     options.range = range;
+    options.fontNames = m_ws.source.Names;
     const std::string bytes = kind.write(m_ws.font, options);
     if (auto error = SaveFileSafely(m_ws.files.SaveFileName, bytes)) {
       m_platform.ShowError(*error);
