@@ -476,7 +476,9 @@ Output:
                           .h, .c      C array of the HEX file's bytes (.h with
                                       an include guard; .c with a .h beside it
                                       that declares the array)
-                          .bdf        BDF 2.1 font, Unicode encodings
+                          .bdf        BDF 2.1 font, Unicode encodings; from a
+                                      BDF or PCF font it keeps the font's
+                                      FOUNDRY, FAMILY_NAME and COPYRIGHT
                         an existing file is replaced only when the new one is
                         complete; give -o again for more outputs of the same
                         set, written in the order given (on a failure those
@@ -490,6 +492,7 @@ Output:
                         made a C identifier); the sizes are NAME_WIDTH,
                         NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH; also
                         the name of a GFX font and the family of a BDF font
+                        (instead of the family of a font input)
   --format gfx          write the .h as an Adafruit GFX font (GFXfont NAME,
                         NAMEBitmaps, NAMEGlyphs) instead of the C array
   --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED

@@ -36,9 +36,11 @@ int OutputWritten() {
                                   SystemReason(errno));
 }
 
-// The error, or nothing when the set was loaded.
+// The error, or nothing when the set was loaded; names is what a font file
+// names itself.
 std::optional<std::string> LoadSet(const std::string& path, Font& set,
-                                   std::optional<int> strikePixels, ImportCodes codes) {
+                                   std::optional<int> strikePixels, ImportCodes codes,
+                                   FontNames& names) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
   const FileKind kind = *FileKindOf(path);
@@ -46,6 +48,7 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
     const BitmapModuleResult font = ImportFontThroughModule(file.bytes, path, strikePixels, codes);
     if (!font.import.accepted) return font.import.message;
     ApplyFontImport(set, font.import);
+    names = font.import.names;
     if (!font.notes.empty())
       std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), font.notes.c_str());
     return std::nullopt;
@@ -70,9 +73,13 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
   return path + ": " + (result.message.empty() ? std::string("refused") : result.message);
 }
 
-OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& output) {
+OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& output,
+                              const FontNames& names) {
   OutputOptions options;
   options.name = request.arrayName.value_or(CIdentifierOfFileName(output));
+  options.fontNames = names;
+  // A name the user gives wins over the font's family.
+  if (request.arrayName) options.fontNames.family.clear();
   options.utf8Comments = request.utf8Comments;
   options.codes = request.codes;
   options.range = request.range;
@@ -81,10 +88,11 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
   return options;
 }
 
-std::string OutputBytes(const Font& set, const ConvertRequest& request, const std::string& output) {
+std::string OutputBytes(const Font& set, const ConvertRequest& request, const std::string& output,
+                        const FontNames& names) {
   // The command line has taken only names that a row writes.
   const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
-  return row.write(set, OutputOptionsOf(request, output));
+  return row.write(set, OutputOptionsOf(request, output, names));
 }
 
 int Run(const ConvertRequest& request) {
@@ -92,9 +100,10 @@ int Run(const ConvertRequest& request) {
   // A font is rendered in the page's characters.
   if (request.codePage) set.Codes = *request.codePage;
   const ImportCodes codes{request.codePage.value_or(CodePage::Windows1251), request.fontsOwnPage};
+  FontNames names;
   const std::optional<std::string> loadError =
       request.font ? RenderSetThroughModule(*request.font, set)
-                   : LoadSet(request.input, set, request.strikePixels, codes);
+                   : LoadSet(request.input, set, request.strikePixels, codes, names);
   if (loadError) return Fail(kExitFileError, *loadError);
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.
@@ -120,18 +129,18 @@ int Run(const ConvertRequest& request) {
   // A format that cannot take the set is told before any file is written.
   for (const std::string& output : request.outputs)
     if (const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat); row.unfit)
-      if (const std::string reason = row.unfit(set, OutputOptionsOf(request, output));
+      if (const std::string reason = row.unfit(set, OutputOptionsOf(request, output, names));
           !reason.empty())
         return Fail(kExitUsage, output + ": " + reason);
   // In the order given; a failure stops there, and what was written before
   // it stays, each file complete.
   for (const std::string& output : request.outputs) {
     // A C source comes with its header: the two replace the old pair together or not at all.
-    std::vector<FileToSave> files{{output, OutputBytes(set, request, output)}};
+    std::vector<FileToSave> files{{output, OutputBytes(set, request, output, names)}};
     const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
     if (row.writeCompanion)
       files.push_back({CompanionPath(output, row),
-                       row.writeCompanion(set, OutputOptionsOf(request, output))});
+                       row.writeCompanion(set, OutputOptionsOf(request, output, names))});
     if (const std::optional<std::string> error = SaveFilesSafely(files))
       return Fail(kExitFileError, *error);
   }

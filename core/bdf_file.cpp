@@ -18,6 +18,16 @@ std::string XlfdField(const std::string& text) {
   return field.empty() ? "Rastrion" : field;
 }
 
+// A property's value as a BDF string.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted.push_back('"');
+    quoted.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
+  }
+  return quoted + "\"";
+}
+
 std::string Hex(unsigned value, int digits) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text(digits, '0');
@@ -27,7 +37,9 @@ std::string Hex(unsigned value, int digits) {
 
 }  // namespace
 
-std::string WriteBdfFile(const Font& font, const std::string& family) {
+std::string WriteBdfFile(const Font& font, const std::string& family, const FontNames& names) {
+  const std::string foundry = names.foundry.empty() ? "Rastrion" : names.foundry;
+  const std::string familyName = names.family.empty() ? XlfdField(family) : names.family;
   const std::string x = std::to_string(font.X);
   const std::string y = std::to_string(font.Y);
   const int ascent = font.Ascent();
@@ -64,14 +76,14 @@ std::string WriteBdfFile(const Font& font, const std::string& family) {
   std::string out;
   out.reserve(400 + glyphs.size() * (100 + static_cast<size_t>(font.Y) * 5));
   out += "STARTFONT 2.1\n";
-  out += "FONT -Rastrion-" + XlfdField(family) + "-Medium-R-Normal--" + y + "-" +
-         std::to_string(font.Y * 10) + "-72-72-" + spacing + "-" + averageWidth +
+  out += "FONT -" + XlfdField(foundry) + "-" + XlfdField(familyName) + "-Medium-R-Normal--" + y +
+         "-" + std::to_string(font.Y * 10) + "-72-72-" + spacing + "-" + averageWidth +
          (ownCodes ? "-FontSpecific-0\n" : "-ISO10646-1\n");
   out += "SIZE " + y + " 72 72\n";
   out += "FONTBOUNDINGBOX " + x + " " + y + " 0 " + std::to_string(-descent) + "\n";
   std::vector<std::string> properties = {
-      "FOUNDRY \"Rastrion\"",
-      "FAMILY_NAME \"" + XlfdField(family) + "\"",
+      "FOUNDRY " + Quoted(foundry),
+      "FAMILY_NAME " + Quoted(familyName),
       "PIXEL_SIZE " + y,
       "POINT_SIZE " + std::to_string(font.Y * 10),
       "RESOLUTION_X 72",
@@ -85,6 +97,7 @@ std::string WriteBdfFile(const Font& font, const std::string& family) {
   properties.push_back(ownCodes ? "CHARSET_REGISTRY \"FontSpecific\""
                                 : "CHARSET_REGISTRY \"ISO10646\"");
   properties.push_back(ownCodes ? "CHARSET_ENCODING \"0\"" : "CHARSET_ENCODING \"1\"");
+  if (!names.copyright.empty()) properties.push_back("COPYRIGHT " + Quoted(names.copyright));
   out += "STARTPROPERTIES " + std::to_string(properties.size()) + "\n";
   for (const std::string& property : properties) out += property + "\n";
   out += "ENDPROPERTIES\n";
@@ -119,4 +132,8 @@ std::string WriteBdfFile(const Font& font, const std::string& family) {
   }
   out += "ENDFONT\n";
   return out;
+}
+
+std::string WriteBdfFile(const Font& font, const std::string& family) {
+  return WriteBdfFile(font, family, FontNames{});
 }

@@ -10,8 +10,12 @@
 //   SWIDTH = DWIDTH * 1000 / Y rounded (a point size of Y at 72 dpi),
 //   SPACING "C" when every width is X, else "P", AVERAGE_WIDTH in tenths,
 //   DEFAULT_CHAR the first glyph without ink, FOUNDRY "Rastrion",
-//   CHARSET_REGISTRY "ISO10646", ENCODING the Unicode value. No COPYRIGHT:
-//   an empty one makes fonttosfnt crash.
+//   CHARSET_REGISTRY "ISO10646", ENCODING the Unicode value.
+//
+// The names of the font the set was imported from replace FOUNDRY and
+// FAMILY_NAME, in the XLFD name too, and give COPYRIGHT. COPYRIGHT is
+// written only when the font gives one: an empty one is a null string to
+// FreeType, and fonttosfnt (xfonts-utils 7.7) crashes on it.
 //
 // Codes that stand for no character (0x98) are left out. Rows are hex,
 // (width + 7) / 8 bytes each, first dot in the high bit.
@@ -19,6 +23,10 @@
 
 #include "workspace.h"
 
-// Glyphs 0..KS-1. family names the font in its XLFD name; characters XLFD
-// reserves ("-", "?", "*", ",", quotes) become "_". LF line ends.
+// Glyphs 0..KS-1. family names the font when names has none. In the XLFD
+// name, characters it reserves ("-", "?", "*", ",", quotes) become "_"; the
+// properties keep names as they are, a quote doubled as BDF strings have it
+// and a control character (which would end the line) a space. LF line ends.
+std::string WriteBdfFile(const Font& font, const std::string& family, const FontNames& names);
+// A set of no font's names.
 std::string WriteBdfFile(const Font& font, const std::string& family);

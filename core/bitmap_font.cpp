@@ -46,6 +46,7 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
   result.Y = font.cellHeight;
   result.codePage = placement->page;
   if (font.ownPage == CodePage::None) result.whyOwnCodes = font.whyOwnCodes;
+  result.names = font.names;
 
   // The first glyph to claim a code keeps it, as a font's own lookup would.
   std::array<int, kMaxGlyphs> glyphOfCode;

@@ -40,6 +40,7 @@ struct BitmapFont {
   // The cell's rows above the baseline; 0 when the font has no baseline.
   int ascent = 0;
   std::vector<FontGlyph> glyphs;
+  FontNames names;
 };
 
 // Which code of the set each glyph of a font takes.
@@ -98,6 +99,8 @@ struct FontImport {
   // why its codes were taken as they are.
   std::optional<CodePage> fontPage;
   std::string whyOwnCodes;
+  // For the editor's SetSource and a BDF output; not applied to the Font.
+  FontNames names;
   // The sizes in pixels the font comes in (one for most formats), those of
   // them whose cell fits 3..32 with their cells (what an editor offers to
   // choose from), and the one taken.

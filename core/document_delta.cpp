@@ -93,6 +93,9 @@ std::size_t HeapBytes(const ViewMarks& view) { return HeapBytes(view.ModeName); 
 std::size_t HeapBytes(const SetSource& source) {
   std::size_t bytes = HeapBytes(source.Chosen.face);
   for (const std::string& letter : source.HexFileLetters) bytes += HeapBytes(letter);
+  for (const std::string* name :
+       {&source.Names.foundry, &source.Names.family, &source.Names.copyright})
+    bytes += HeapBytes(*name);
   return bytes;
 }
 

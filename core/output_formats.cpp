@@ -45,8 +45,10 @@ constexpr OutputFormatRow kFormats[] = {
      .kind = FileKind::Bdf,
      .extension = ".bdf",
      .shownName = "BDF",
-     .write = [](const Font& font,
-                 const OutputOptions& options) { return WriteBdfFile(font, options.name); }},
+     .write =
+         [](const Font& font, const OutputOptions& options) {
+           return WriteBdfFile(font, options.name, options.fontNames);
+         }},
     {.format = OutputFormat::Gfx,
      .kind = FileKind::CHeader,
      .extension = ".h",

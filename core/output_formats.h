@@ -46,6 +46,9 @@ struct OutputOptions {
   bool setCodes = false;
   // The LVGL the Lvgl row writes for: 9, or 8 (the Lvgl8 row writes for 8).
   int lvglVersion = 9;
+  // What the font the set was imported from names itself: a BDF takes its
+  // foundry, family and copyright (the family instead of name).
+  FontNames fontNames;
 };
 
 struct OutputFormatRow {

@@ -166,11 +166,24 @@ struct PanelTexts {
   bool operator==(const PanelTexts&) const = default;
 };
 
+// What a BDF or PCF font names itself, its properties' values as they are
+// (a BDF's doubled quotes undone); each empty when the font does not say.
+// A BDF export writes them; a set file does not keep them, since it was
+// not made to carry a font's origin.
+struct FontNames {
+  std::string foundry;
+  std::string family;
+  std::string copyright;
+
+  bool operator==(const FontNames&) const = default;
+};
+
 // Where the set came from.
 struct SetSource {
   bool FromSystemFont = false;                // a change of KS renders the font again
   ChosenFont Chosen;                          // the font chosen last in the new-set window
   std::array<std::string, 3> HexFileLetters;  // empty until the first HEX import
+  FontNames Names;                            // of the font imported, until the set is replaced
 
   bool operator==(const SetSource&) const = default;
 };

@@ -132,6 +132,7 @@ Change Editor::LoadSetNow(Change change) {
     return change;
   }
   if (result.loaded()) {
+    m_ws.source.Names = {};
     change |= LoadedNow();
     m_setFilePath = m_ws.files.LoadFileName;
     return change;
@@ -188,6 +189,7 @@ Change Editor::LoadHexNow(Change change) {
     m_platform.ShowError(m_ws.files.LoadFileName + ": " + result.message);
     return change;
   }
+  m_ws.source.Names = {};
   change |= LoadedNow();
   m_setFilePath.clear();
   return change;
@@ -299,6 +301,7 @@ Change Editor::ImportFont() {
     // As after a set load: a later change of KS must not render the
     // system font over the imported glyphs.
     m_ws.source.FromSystemFont = false;
+    m_ws.source.Names = font.names;
     m_ws.files.LoadFileName = *path;
     change.fileChosen = true;
     change |= LoadedNow();
@@ -371,6 +374,7 @@ Change Editor::ExportFont() {
     options.name = CIdentifierOfFileName(m_ws.files.SaveFileName);
     options.program = kEditorName;
     options.range = range;
+    options.fontNames = m_ws.source.Names;
     // The source and its header replace the old pair together or not at all.
     std::vector<FileToSave> files{{m_ws.files.SaveFileName, kind.write(m_ws.font, options)}};
     if (!companion.empty()) files.push_back({companion, kind.writeCompanion(m_ws.font, options)});

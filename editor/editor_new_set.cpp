@@ -40,6 +40,7 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
     }
     m_ws.font.Metrics = {};
     m_ws.source.FromSystemFont = withFont;
+    m_ws.source.Names = {};
     m_ws.font.X = *ParseDecimal(x);
     m_ws.font.Y = *ParseDecimal(y);
     m_ws.font.KS = *ParseDecimal(count);

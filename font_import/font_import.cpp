@@ -183,6 +183,20 @@ std::string BdfAtom(FT_Face face, const char* name) {
   return property.u.atom;
 }
 
+// A name property, its value as the font means it: a BDF doubles a quote
+// inside a string and FreeType hands the string on as written, where
+// bdftopcf has already made the PCF's one quote again.
+std::string NameProperty(FT_Face face, const char* name, bool bdf) {
+  const std::string written = BdfAtom(face, name);
+  if (!bdf) return written;
+  std::string value;
+  for (size_t i = 0; i < written.size(); ++i) {
+    value.push_back(written[i]);
+    if (written[i] == '"' && i + 1 < written.size() && written[i + 1] == '"') ++i;
+  }
+  return value;
+}
+
 std::string NotSupported(std::string_view name) {
   return InLanguage("кодировка «", "the encoding \"") + std::string(name) +
          InLanguage("» не поддерживается", "\" is not supported");
@@ -224,6 +238,8 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
 
   const bool isBdf = std::strcmp(FT_Get_Font_Format(face), "BDF") == 0;
   BitmapFont font;
+  font.names = {NameProperty(face, "FOUNDRY", isBdf), NameProperty(face, "FAMILY_NAME", isBdf),
+                NameProperty(face, "COPYRIGHT", isBdf)};
   FontEncoding fontEncoding{FontEncoding::Kind::Unicode};
   // The properties themselves: FreeType's charset ID wants both, and a
   // registry such as "KOI8-R" may come without an encoding.

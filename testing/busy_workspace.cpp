@@ -39,5 +39,6 @@ Workspace BusyWorkspace(int x, int y, int ks, unsigned seed) {
   ws.files.LoadFileName = "/tmp/busy.sam";
   ws.files.SaveFileName = "/tmp/saved.sam";
   ws.source.HexFileLetters = {"G", "H", "R"};
+  ws.source.Names = {"Misc", "Fixed", "Public domain font.  Share and enjoy."};
   return ws;
 }

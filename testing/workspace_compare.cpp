@@ -61,6 +61,7 @@ std::string WorkspaceDifference(const Workspace& a, const Workspace& b) {
   note(a.files.LoadFileName != b.files.LoadFileName, "LoadFileName");
   note(a.files.SaveFileName != b.files.SaveFileName, "SaveFileName");
   note(a.source.HexFileLetters != b.source.HexFileLetters, "HexFileLetters");
+  note(a.source.Names != b.source.Names, "Names");
   // Someone added a member and not here; the comparison still caught it.
   if (names.empty()) return "a member not listed in WorkspaceDifference";
   std::string text;

@@ -34,7 +34,9 @@ TEST(BdfForTheXServer, EveryExportOpens) {
   const std::string dir = FreshTestDirectory();
   std::vector<std::string> inputs = {
       "/usr/share/fonts/X11/75dpi/helvR10.pcf.gz", "/usr/share/fonts/X11/100dpi/timI14.pcf.gz",
-      "/usr/share/fonts/X11/misc/6x13.pcf.gz", "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz"};
+      "/usr/share/fonts/X11/misc/6x13.pcf.gz", "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz",
+      // Their names in the XLFD name: spaces, "&".
+      "/usr/share/fonts/X11/75dpi/ncenR12.pcf.gz", "/usr/share/fonts/X11/75dpi/lubR12.pcf.gz"};
   Workspace ws = RandomSet(7, 9, 256, 21);
   for (int g = 0; g < 256; ++g) ws.font.SetWidth(g, 1 + g % 7);
   ws.font.GlyphSet[255] = {};

@@ -61,6 +61,10 @@ const std::vector<MemberRow>& MemberRows() {
        [](Workspace& ws) {
          ws.source.HexFileLetters = {"V", "L", "S"};
        }},
+      {"Names", true,
+       [](Workspace& ws) {
+         ws.source.Names = {"Adobe", "Helvetica", "Copyright (c) 1984, 1987 Adobe Systems"};
+       }},
       {"OverlayMatrix", false, [](Workspace& ws) { ws.tool.OverlayMatrix[2][2] = 1; }},
       {"ActiveTool", false, [](Workspace& ws) { ws.tool.ActiveTool = Tool::Ellipse; }},
       {"Stage", false, [](Workspace& ws) { ws.tool.Stage = ShapeStage::Tracking; }},

@@ -426,6 +426,59 @@ TEST(BdfFile, HeaderPropertiesAndGlyphsAsInkBoxesAtUnicodeCodes) {
   EXPECT_TRUE(bdf.ends_with("ENDCHAR\nENDFONT\n"));
 }
 
+// The names of the font a set came from: in the properties as they are, as
+// BDF strings; in the XLFD name with its reserved characters made "_".
+TEST(BdfFile, TheNamesOfTheFontTheSetCameFromReplaceOursAndGiveTheCopyright) {
+  const struct {
+    const char* name;
+    FontNames names;
+    std::vector<std::string> lines;  // in this order, each whole
+  } rows[] = {
+      {"none: ours, no copyright",
+       {},
+       {"FONT -Rastrion-My_Font-Medium-R-Normal--3-30-72-72-C-100-ISO10646-1\n",
+        "FOUNDRY \"Rastrion\"\nFAMILY_NAME \"My_Font\"\n",
+        "CHARSET_ENCODING \"1\"\nENDPROPERTIES\n"}},
+      {"all three",
+       {"Adobe", "New Century Schoolbook", "Copyright (c) 1984,1987 Adobe Systems, Inc."},
+       {"FONT -Adobe-New Century Schoolbook-Medium-R-Normal--3-30-72-72-C-100-ISO10646-1\n",
+        "STARTPROPERTIES 14\n", "FOUNDRY \"Adobe\"\nFAMILY_NAME \"New Century Schoolbook\"\n",
+        "CHARSET_ENCODING \"1\"\nCOPYRIGHT \"Copyright (c) 1984,1987 Adobe Systems, Inc.\"\n"
+        "ENDPROPERTIES\n"}},
+      {"quotes doubled, reserved characters kept but in the XLFD name",
+       {"B&H \"x\"", "Lucida-Sans, *?", "These \"glyphs\" are \"\""},
+       {"FONT -B&H _x_-Lucida_Sans_ __-Medium-R-Normal--3-30-72-72-C-100-ISO10646-1\n",
+        "FOUNDRY \"B&H \"\"x\"\"\"\nFAMILY_NAME \"Lucida-Sans, *?\"\n",
+        "COPYRIGHT \"These \"\"glyphs\"\" are \"\"\"\"\"\n"}},
+      {"a line end inside a value would end the line",
+       {"", "", "Line one\nline two\r\tend \xC2\xA9 \xA9"},
+       {"FONT -Rastrion-My_Font-", "FOUNDRY \"Rastrion\"\nFAMILY_NAME \"My_Font\"\n",
+        "COPYRIGHT \"Line one line two  end \xC2\xA9 \xA9\"\nENDPROPERTIES\n"}},
+      {"only the family",
+       {"", "Fixed", ""},
+       {"FONT -Rastrion-Fixed-", "STARTPROPERTIES 13\n",
+        "FOUNDRY \"Rastrion\"\nFAMILY_NAME \"Fixed\"\n",
+        "CHARSET_ENCODING \"1\"\nENDPROPERTIES\n"}},
+  };
+  const Font font = SmallSet().font;
+  const std::string plain = WriteBdfFile(font, "My-Font");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string bdf = WriteBdfFile(font, "My-Font", row.names);
+    const std::string header = bdf.substr(0, bdf.find("CHARS "));
+    size_t at = 0;
+    for (const std::string& line : row.lines) {
+      const size_t found = header.find(line, at);
+      ASSERT_NE(found, std::string::npos) << line << "\nin:\n" << header;
+      EXPECT_TRUE(found == 0 || header[found - 1] == '\n') << line;
+      at = found + line.size();
+    }
+    EXPECT_EQ(header.find("COPYRIGHT") == std::string::npos, row.names.copyright.empty());
+    // Only the header: the glyphs are the set's whatever its names.
+    EXPECT_EQ(bdf.substr(bdf.find("CHARS ")), plain.substr(plain.find("CHARS ")));
+  }
+}
+
 TEST(BdfFile, TheBaselineAndTheWidthsOfASetWithMetrics) {
   Workspace ws = SmallSet();
   ws.font.SetAscent(2);

@@ -497,6 +497,54 @@ TEST_F(FontFiles, ACSourceWhoseHeaderCannotBeWrittenStaysAsItWas) {
   EXPECT_EQ(names, (std::vector<std::string>{"f.c", "f.h"}));
 }
 
+// The names of an imported font stay with the set through its edits into a
+// BDF export; whatever replaces the set takes them away, and its undo
+// brings them back. A set file does not keep them.
+TEST_F(FontFiles, ABdfExportKeepsTheNamesOfTheFontImportedUntilTheSetIsReplaced) {
+  MakeSet();
+  Workspace source;
+  source.font.X = 6;
+  source.font.Y = 9;
+  FillRandomly(source.font.GlyphSet, 8);
+  const FontNames names{"B&H", "Lucida-Sans", "These \"glyphs\" are unencumbered"};
+  WriteBytes(dir + "/source.bdf", WriteBdfFile(source.font, "unused", names));
+  const std::string lines = "FONT -B&H-Lucida_Sans-Medium-R-Normal--9-90-72-72-C-60-ISO10646-1\n";
+  const std::string properties = "FOUNDRY \"B&H\"\nFAMILY_NAME \"Lucida-Sans\"\n";
+  const std::string copyright = "COPYRIGHT \"These \"\"glyphs\"\" are unencumbered\"\n";
+  auto exported = [&](const std::string& name) {
+    platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/" + name, 0});
+    editor.ExportFont();
+    return ReadBytes(dir + "/" + name);
+  };
+
+  platform.openAnswers.push_back(dir + "/source.bdf");
+  DiscardWhenAsked();
+  editor.ImportFont();
+  ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
+  EXPECT_EQ(ws.source.Names, names);
+  editor.SelectTableCell(1, 0, false);
+  editor.PressDot(2, 3, false);
+  editor.StoreGlyph();
+  const std::string edited = exported("edited.bdf");
+  EXPECT_EQ(edited, WriteBdfFile(ws.font, "edited", names));
+  for (const std::string& line : {lines, properties, copyright})
+    EXPECT_NE(edited.find(line), std::string::npos) << line;
+
+  DiscardWhenAsked();
+  editor.NewSet("6", "9", "256", false);
+  EXPECT_EQ(exported("fresh.bdf"), WriteBdfFile(ws.font, "fresh"));
+  editor.history().stack().undo();
+  EXPECT_EQ(ws.source.Names, names) << "the undo of the new set";
+
+  platform.saveAnswers.push_back(dir + "/edited.sam");
+  editor.SaveSet();
+  EXPECT_EQ(ws.source.Names, names) << "a save changes nothing";
+  editor.LoadSetFrom(dir + "/edited.sam");
+  EXPECT_EQ(ws.source.Names, FontNames{});
+  EXPECT_EQ(exported("loaded.bdf"), WriteBdfFile(ws.font, "loaded"));
+  EXPECT_TRUE(platform.errors.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FontExport,
     ::testing::Values(ExportRow{"Bdf", 0, ".bdf", WriteBdfFile},

@@ -500,6 +500,37 @@ TEST(FontImport, MetricsComeBackThroughBdfAndPcf) {
   }
 }
 
+// The names a BDF gives itself come back as it means them, from the BDF
+// and from the PCF bdftopcf makes of it (whose parser is the X server's):
+// a doubled quote is one. Without names there are none.
+TEST(FontImport, TheFontsNamesComeBackThroughBdfAndPcf) {
+  const std::string dir = TestDirectory();
+  const Workspace ws = FontableSet(6, 9, 256, 31);
+  const FontNames rows[] = {
+      {"Misc", "Fixed", "Public domain font.  Share and enjoy."},
+      {"B&H", "Lucida-Sans, *?", "These \"glyphs\" are unencumbered \"\""},
+      {"\"", "\"\"", "Copyright \xC2\xA9 2024 \xA9"},
+      {"", "", "Only a copyright"},
+  };
+  int n = 0;
+  for (const FontNames& names : rows) {
+    SCOPED_TRACE(names.copyright);
+    const std::string bdfPath = dir + "/n" + std::to_string(n) + ".bdf";
+    const std::string pcfPath = dir + "/n" + std::to_string(n++) + ".pcf";
+    WriteBytes(bdfPath, WriteBdfFile(ws.font, "Given", names));
+    ASSERT_EQ(RunCommand(std::string(RASTRION_BDFTOPCF) + " -o " + pcfPath + " " + bdfPath), 0);
+    const FontNames expected = {names.foundry.empty() ? "Rastrion" : names.foundry,
+                                names.family.empty() ? "Given" : names.family, names.copyright};
+    for (const std::string& path : {bdfPath, pcfPath}) {
+      const FontImport imported = ImportFontFile(path);
+      ASSERT_TRUE(imported.accepted) << path << ": " << imported.message;
+      EXPECT_EQ(imported.names, expected) << path;
+    }
+  }
+  EXPECT_EQ(ImportFontBytes(OneGlyphBdf(5, 7), "a.bdf").names, FontNames{});
+  EXPECT_EQ(ImportFontBytes(Psf2OfSet(ws), "a.psf").names, FontNames{});
+}
+
 // A PSF has no baseline and no advances: the set keeps A = Y and every
 // width X.
 TEST(FontImport, APsfHasNoMetrics) {

@@ -34,7 +34,8 @@ if [ "${2:-}" = --inner ]; then
   }
   eval "$(xdotool getwindowgeometry --shell "$main")"
   mx=$X my=$Y
-  wait_for() { for _ in $(seq 30); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+  # Generous: a loaded 2-core machine can take seconds to hand the focus back.
+  wait_for() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 
   # The keyboard is the main window's at the start.
   xdotool key ctrl+n

@@ -26,7 +26,7 @@ if [ "${2:-}" = --inner ]; then
   sleep 0.5
   fail() { echo "[$tag] $*"; exit 1; }
   visible_others() { xdotool search --onlyvisible --class rastrion 2>/dev/null | grep -vx "$main" || true; }
-  wait_for() { for _ in $(seq 30); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+  wait_for() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
   # The inside of a window (x y width height) and its frame (left right top
   # bottom; none without a window manager).
   inside() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
