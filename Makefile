@@ -58,7 +58,7 @@ setup:
 LUPDATE ?= /usr/lib/qt6/bin/lupdate
 translations:
 	$(LUPDATE) -locations none -no-obsolete -source-language ru -target-language en \
-	  -extensions cpp,h ui editor raster app core/output_formats.cpp -ts translations/rastrion_en.ts
+	  -extensions cpp,h ui editor raster app core/formats/table.cpp -ts translations/rastrion_en.ts
 
 build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DRASTRION_BENCH=ON

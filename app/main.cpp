@@ -6,11 +6,11 @@
 
 #include "command_line.h"
 #include "editor.h"
-#include "file_io.h"
+#include "io/file_io.h"
 #include "interface_language.h"
 #include "qt_platform.h"
 #include "windows.h"
-#include "workspace.h"
+#include "model/workspace.h"
 
 int main(int argc, char** argv) {
   if (AsksForInformation(argc, argv)) {

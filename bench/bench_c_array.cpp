@@ -2,9 +2,9 @@
 // the same bytes, one as .DB lines, the other as C source.
 #include <benchmark/benchmark.h>
 
-#include "c_array.h"
-#include "hex_file.h"
-#include "workspace.h"
+#include "formats/c_array.h"
+#include "formats/hex_file.h"
+#include "model/workspace.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "bench_app.h"
-#include "file_io.h"
-#include "hex_file.h"
-#include "set_file.h"
+#include "io/file_io.h"
+#include "formats/hex_file.h"
+#include "formats/set_file.h"
 #include "windows.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "hex_file.h"
-#include "set_file.h"
-#include "workspace.h"
+#include "formats/hex_file.h"
+#include "formats/set_file.h"
+#include "model/workspace.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <fstream>
 #include <string>
 
-#include "bdf_file.h"
-#include "c_array.h"
-#include "c_font.h"
+#include "formats/bdf.h"
+#include "formats/c_array.h"
+#include "formats/c_font.h"
 #include "bench_app.h"
 #include "font_render.h"
 #include "font_import.h"
-#include "gfx_font.h"
-#include "lvgl_font.h"
-#include "u8g2_font.h"
-#include "workspace.h"
+#include "formats/gfx.h"
+#include "formats/lvgl.h"
+#include "formats/u8g2.h"
+#include "model/workspace.h"
 #include "workspace_compare.h"
 
 namespace {

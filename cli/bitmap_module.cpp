@@ -5,7 +5,7 @@
 #include <string>
 
 #include "font_import.h"
-#include "language.h"
+#include "text/language.h"
 
 extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_import(
     int version, std::string_view bytes, std::string_view fileName, std::optional<int> strikePixels,

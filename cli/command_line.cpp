@@ -4,9 +4,9 @@
 #include <charconv>
 #include <vector>
 
-#include "c_array.h"
-#include "output_formats.h"
-#include "reader_text.h"
+#include "formats/c_array.h"
+#include "formats/table.h"
+#include "text/reader_text.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "file_kind.h"
+#include "io/file_kind.h"
 #include "fill_options.h"
-#include "output_formats.h"
-#include "workspace.h"
+#include "formats/table.h"
+#include "model/workspace.h"
 
 // Exit statuses: scripts tell a wrong command line from a bad file.
 constexpr int kExitDone = 0;

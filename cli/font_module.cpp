@@ -5,7 +5,7 @@
 #include <string>
 
 #include "font_set.h"
-#include "language.h"
+#include "text/language.h"
 
 extern "C" __attribute__((visibility("default"))) void rastrion_font_module_render(
     int version, const FontRequest& request, Font& set, FontModuleResult& result) {

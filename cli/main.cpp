@@ -9,21 +9,21 @@
 #include <malloc.h>
 #endif
 
-#include "bdf_file.h"
+#include "formats/bdf.h"
 #include "bitmap_module.h"
-#include "c_array.h"
-#include "c_font.h"
+#include "formats/c_array.h"
+#include "formats/c_font.h"
 #include "command_line.h"
 #include "error_line.h"
-#include "file_io.h"
+#include "io/file_io.h"
 #include "font_module.h"
-#include "gfx_font.h"
-#include "hex_file.h"
-#include "language.h"
-#include "output_formats.h"
+#include "formats/gfx.h"
+#include "formats/hex_file.h"
+#include "text/language.h"
+#include "formats/table.h"
 #include "preview.h"
-#include "set_file.h"
-#include "workspace.h"
+#include "formats/set_file.h"
+#include "model/workspace.h"
 
 namespace {
 

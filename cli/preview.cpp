@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

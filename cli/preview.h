@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "workspace.h"
+#include "model/workspace.h"
 
 struct PreviewCodes {
   std::string codes;  // one code a character

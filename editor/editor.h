@@ -18,12 +18,12 @@
 #include "change.h"
 #include "fill_options.h"
 #include "glyph_ops.h"
-#include "glyph_transform.h"
+#include "model/glyph_transform.h"
 #include "history.h"
 #include "platform.h"
 #include "raster.h"
-#include "set_file.h"
-#include "workspace.h"
+#include "formats/set_file.h"
+#include "model/workspace.h"
 
 class Editor : public QObject {
   Q_OBJECT

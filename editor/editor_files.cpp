@@ -6,18 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "bdf_file.h"
-#include "c_array.h"
-#include "c_font.h"
+#include "formats/bdf.h"
+#include "formats/c_array.h"
+#include "formats/c_font.h"
 #include "editor.h"
-#include "file_io.h"
-#include "file_kind.h"
+#include "io/file_io.h"
+#include "io/file_kind.h"
 #include "font_import.h"
-#include "gfx_font.h"
-#include "hex_file.h"
-#include "output_formats.h"
-#include "reader_text.h"
-#include "set_file.h"
+#include "formats/gfx.h"
+#include "formats/hex_file.h"
+#include "formats/table.h"
+#include "text/reader_text.h"
+#include "formats/set_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "editor.h"
-#include "page_move.h"
+#include "model/page_move.h"
 
 namespace {
 

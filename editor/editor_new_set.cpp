@@ -2,7 +2,7 @@
 #include "editor.h"
 #include "font_render.h"
 #include "glyph_ops.h"
-#include "reader_text.h"
+#include "text/reader_text.h"
 
 namespace {
 

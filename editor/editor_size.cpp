@@ -1,6 +1,6 @@
 // X, Y and the glyph count.
 #include "editor.h"
-#include "reader_text.h"
+#include "text/reader_text.h"
 
 void Editor::ResizedNow() {
   // What no longer fits the size in force becomes the default.

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "reader_text.h"
+#include "text/reader_text.h"
 
 namespace {
 const char kGlyphCountMessage[] =

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "raster.h"
-#include "workspace.h"
+#include "model/workspace.h"
 
 enum class ShiftDirection { Down, Up, Left, Right };
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bitmap_font.h"
-#include "workspace.h"
+#include "model/bitmap_font.h"
+#include "model/workspace.h"
 
 class Platform {
  public:

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "language.h"
-#include "reader_text.h"
+#include "text/language.h"
+#include "text/reader_text.h"
 
 namespace {
 

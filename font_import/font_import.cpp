@@ -13,12 +13,12 @@
 #include <variant>
 #include <vector>
 
-#include "file_io.h"
-#include "font_charset.h"
+#include "io/file_io.h"
+#include "text/font_charset.h"
 #include "font_damage.h"
 #include "gunzip.h"
-#include "language.h"
-#include "psf_file.h"
+#include "text/language.h"
+#include "formats/psf.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "bitmap_font.h"
+#include "model/bitmap_font.h"
 
 // fileName only names the file in the refusal message. strikePixels picks
 // the strike of a font with several sizes by its pixel size; without it the

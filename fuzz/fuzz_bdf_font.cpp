@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "bdf_file.h"
+#include "formats/bdf.h"
 #include "busy_workspace.h"
 #include "font_import.h"
 #include "import_codes.h"
-#include "workspace.h"
+#include "model/workspace.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "busy_workspace.h"
-#include "c_font.h"
-#include "gfx_font.h"
-#include "workspace.h"
+#include "formats/c_font.h"
+#include "formats/gfx.h"
+#include "model/workspace.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "busy_workspace.h"
-#include "hex_file.h"
-#include "workspace.h"
+#include "formats/hex_file.h"
+#include "model/workspace.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "bitmap_font.h"
+#include "model/bitmap_font.h"
 #include "busy_workspace.h"
 #include "import_codes.h"
-#include "psf_file.h"
-#include "workspace.h"
+#include "formats/psf.h"
+#include "model/workspace.h"
 #include "workspace_compare.h"
 
 namespace {

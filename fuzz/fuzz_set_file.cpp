@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "busy_workspace.h"
-#include "set_file.h"
-#include "workspace.h"
+#include "formats/set_file.h"
+#include "model/workspace.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "language.h"
+#include "text/language.h"
 
 namespace {
 

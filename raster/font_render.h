@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fill_options.h"
-#include "workspace.h"
+#include "model/workspace.h"
 
 // The side of the square raster that holds one rendered character.
 constexpr int kFontRasterSide = 64;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace.h"
+#include "model/workspace.h"
 
 enum class LedShape { Round, Square };
 enum class DisplayLook { GreenLcd, RedLeds, WhiteOled };

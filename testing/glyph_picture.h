@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "workspace.h"
+#include "model/workspace.h"
 
 // Row r of the picture becomes row r of the matrix; any character but "."
 // and " " lights its dot. Rows and columns past 16 are ignored.

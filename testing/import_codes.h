@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "bitmap_font.h"
+#include "model/bitmap_font.h"
 
 ImportCodes ImportCodesOfInput(std::string_view bytes);
 

@@ -2,7 +2,7 @@
 // Helpers of the tests, fuzz targets and benchmarks that judge Workspaces.
 #include <string>
 
-#include "workspace.h"
+#include "model/workspace.h"
 
 // Empty when a == b; otherwise the names of the differing members, separated
 // by ", " (glyph sets name their first differing glyph, column and row).

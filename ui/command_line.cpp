@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hex_file.h"
+#include "formats/hex_file.h"
 
 namespace {
 

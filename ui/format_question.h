@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "workspace.h"
+#include "model/workspace.h"
 
 class QEventLoop;
 class QFrame;

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "language.h"
+#include "text/language.h"
 
 class InterfaceTranslation {
  public:

@@ -18,7 +18,7 @@
 #include <QSpinBox>
 
 #include "controls.h"
-#include "file_io.h"
+#include "io/file_io.h"
 #include "font_render.h"
 #include "format_question.h"
 

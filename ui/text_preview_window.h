@@ -11,7 +11,7 @@
 
 #include "editor.h"
 #include "text_preview.h"
-#include "workspace.h"
+#include "model/workspace.h"
 
 class QComboBox;
 class QLabel;

@@ -5,9 +5,9 @@
 
 #include <sys/stat.h>
 
-#include "c_array.h"
+#include "formats/c_array.h"
 #include "cli_support.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 
 namespace {
 

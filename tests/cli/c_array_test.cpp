@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "byte_layout.h"
+#include "model/byte_layout.h"
 #include "cli_support.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 
 namespace {
 

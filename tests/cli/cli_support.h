@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace.h"
+#include "model/workspace.h"
 
 struct ProcessResult {
   int status = -1;  // the exit status; -1 when the process did not exit normally

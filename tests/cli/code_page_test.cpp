@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_support.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "cli_support.h"
-#include "lvgl_font.h"
-#include "set_file.h"
-#include "u8g2_font.h"
+#include "formats/lvgl.h"
+#include "formats/set_file.h"
+#include "formats/u8g2.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cli_support.h"
-#include "hex_file.h"
-#include "set_file.h"
+#include "formats/hex_file.h"
+#include "formats/set_file.h"
 
 namespace {
 

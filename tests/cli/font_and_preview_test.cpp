@@ -7,7 +7,7 @@
 
 #include "cli_support.h"
 #include "glyph_picture.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "bdf_file.h"
+#include "formats/bdf.h"
 #include "cli_support.h"
-#include "gfx_font.h"
-#include "set_file.h"
+#include "formats/gfx.h"
+#include "formats/set_file.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "bdf_file.h"
+#include "formats/bdf.h"
 #include "cli_support.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 #include "workspace_compare.h"
 
 namespace {

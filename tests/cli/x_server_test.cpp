@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli_support.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "byte_layout.h"
+#include "model/byte_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ TEST(ByteLayoutTest, WorkedExamplesInEveryListedMode) {
 
 // The comment in the header shows these very tables; any drift fails here.
 TEST(ByteLayoutTest, HeaderCommentShowsTheWorkedExamples) {
-  std::ifstream header(RASTRION_TEST_DATA "/../../core/byte_layout.h");
+  std::ifstream header(RASTRION_TEST_DATA "/../../core/model/byte_layout.h");
   ASSERT_TRUE(header) << "byte_layout.h not found beside the test data";
   const std::string text{std::istreambuf_iterator<char>(header), {}};
   for (const WorkedExample& example : WorkedExamples()) {

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "c_array.h"
-#include "c_font.h"
-#include "gfx_font.h"
+#include "formats/c_array.h"
+#include "formats/c_font.h"
+#include "formats/gfx.h"
 #include "glyph_picture.h"
 #include "workspace_compare.h"
 

@@ -1,12 +1,12 @@
 // Firmware fonts read back from C: a GFX header in the library's own style,
 // ours and our C arrays through a round trip, and what is refused.
 
-#include "c_font.h"
+#include "formats/c_font.h"
 
 #include <gtest/gtest.h>
 
-#include "c_array.h"
-#include "gfx_font.h"
+#include "formats/c_array.h"
+#include "formats/gfx.h"
 #include "glyph_picture.h"
 #include "workspace_compare.h"
 

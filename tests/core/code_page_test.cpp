@@ -1,4 +1,4 @@
-#include "code_page.h"
+#include "text/code_page.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document_delta.h"
+#include "model/document_delta.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "glyph_transform.h"
-#include "members.h"
+#include "model/glyph_transform.h"
+#include "model/members.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "bdf_file.h"
-#include "bitmap_font.h"
-#include "c_array.h"
-#include "cp1251.h"
-#include "font_charset.h"
-#include "gfx_font.h"
+#include "formats/bdf.h"
+#include "model/bitmap_font.h"
+#include "formats/c_array.h"
+#include "text/cp1251.h"
+#include "text/font_charset.h"
+#include "formats/gfx.h"
 #include "glyph_picture.h"
-#include "psf_file.h"
+#include "formats/psf.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "glyph_transform.h"
+#include "model/glyph_transform.h"
 
 #include <gtest/gtest.h>
 

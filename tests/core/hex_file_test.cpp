@@ -1,4 +1,4 @@
-#include "hex_file.h"
+#include "formats/hex_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "busy_workspace.h"
-#include "byte_layout.h"
-#include "cp1251.h"
+#include "model/byte_layout.h"
+#include "text/cp1251.h"
 #include "glyph_picture.h"
-#include "line_reader.h"
+#include "text/line_reader.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The interface's language from the environment, and the messages the model
 // builds in either language.
-#include "language.h"
+#include "text/language.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "bitmap_font.h"
-#include "file_io.h"
-#include "hex_file.h"
-#include "psf_file.h"
-#include "set_file.h"
-#include "workspace.h"
+#include "model/bitmap_font.h"
+#include "io/file_io.h"
+#include "formats/hex_file.h"
+#include "formats/psf.h"
+#include "formats/set_file.h"
+#include "model/workspace.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // bytes, and every glyph of sets of every size looked up and decoded as the
 // format's description says.
 
-#include "lvgl_font.h"
+#include "formats/lvgl.h"
 
 #include <gtest/gtest.h>
 

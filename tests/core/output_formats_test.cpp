@@ -1,19 +1,19 @@
 // The one table of output formats: what a name asks for, and that each row
 // writes the bytes of its own writer.
-#include "output_formats.h"
+#include "formats/table.h"
 
 #include <gtest/gtest.h>
 
-#include "bdf_file.h"
-#include "c_array.h"
-#include "gfx_font.h"
-#include "hd44780_font.h"
-#include "hex_file.h"
-#include "lvgl_font.h"
-#include "max7219_font.h"
-#include "set_file.h"
-#include "u8g2_font.h"
-#include "u8x8_font.h"
+#include "formats/bdf.h"
+#include "formats/c_array.h"
+#include "formats/gfx.h"
+#include "formats/hd44780.h"
+#include "formats/hex_file.h"
+#include "formats/lvgl.h"
+#include "formats/max7219.h"
+#include "formats/set_file.h"
+#include "formats/u8g2.h"
+#include "formats/u8x8.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "set_file.h"
+#include "formats/set_file.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "line_reader.h"
+#include "text/cp1251.h"
+#include "text/line_reader.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "workspace.h"
+#include "model/workspace.h"
 
 #include <gtest/gtest.h>
 
 #include "glyph_picture.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "hex_file.h"
-#include "set_file.h"
-#include "workspace.h"
+#include "formats/hex_file.h"
+#include "formats/set_file.h"
+#include "model/workspace.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor.h"
-#include "page_move.h"
+#include "model/page_move.h"
 #include "scripted_platform.h"
 
 namespace {

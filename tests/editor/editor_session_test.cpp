@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "editor.h"
-#include "file_io.h"
+#include "io/file_io.h"
 #include "glyph_picture.h"
 #include "scripted_platform.h"
 

@@ -14,19 +14,19 @@
 #include <fstream>
 #include <iterator>
 
-#include "bdf_file.h"
-#include "c_array.h"
+#include "formats/bdf.h"
+#include "formats/c_array.h"
 #include "editor.h"
-#include "file_io.h"
+#include "io/file_io.h"
 #include "font_import.h"
-#include "gfx_font.h"
+#include "formats/gfx.h"
 #include "glyph_picture.h"
-#include "hex_file.h"
-#include "lvgl_font.h"
-#include "max7219_font.h"
+#include "formats/hex_file.h"
+#include "formats/lvgl.h"
+#include "formats/max7219.h"
 #include "scripted_platform.h"
-#include "set_file.h"
-#include "u8g2_font.h"
+#include "formats/set_file.h"
+#include "formats/u8g2.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "editor.h"
 #include "glyph_picture.h"
 #include "scripted_platform.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 
 namespace {
 

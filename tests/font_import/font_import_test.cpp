@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "bdf_file.h"
-#include "cp1251.h"
-#include "gfx_font.h"
+#include "formats/bdf.h"
+#include "text/cp1251.h"
+#include "formats/gfx.h"
 #include "glyph_picture.h"
 #include "workspace_compare.h"
 

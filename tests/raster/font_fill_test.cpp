@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "font_render.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 
 namespace {
 

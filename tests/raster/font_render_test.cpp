@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 

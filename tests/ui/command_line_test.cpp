@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "hex_file.h"
+#include "formats/hex_file.h"
 #include "test_support.h"
 
 namespace {

@@ -215,7 +215,7 @@ TEST(TranslationFileTest, EveryTextHasItsEnglishAndNoneIsLeftOver) {
   lupdate.start(QStringLiteral(RASTRION_LUPDATE),
                 {"-locations", "none", "-no-obsolete", "-source-language", "ru", "-target-language",
                  "en", "-extensions", "cpp,h", "ui", "editor", "raster", "app",
-                 "core/output_formats.cpp", "-ts", copy});
+                 "core/formats/table.cpp", "-ts", copy});
   ASSERT_TRUE(lupdate.waitForFinished(60000));
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
   QFile refreshedFile(copy);

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "file_io.h"
+#include "io/file_io.h"
 #include "qt_platform.h"
 #include "test_support.h"
 

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <utility>
 
-#include "file_io.h"
-#include "hex_file.h"
-#include "set_file.h"
+#include "io/file_io.h"
+#include "formats/hex_file.h"
+#include "formats/set_file.h"
 #include "test_support.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <iterator>
 #include <utility>
 
-#include "c_array.h"
-#include "set_file.h"
+#include "formats/c_array.h"
+#include "formats/set_file.h"
 #include "test_support.h"
 #include "workspace_compare.h"
 

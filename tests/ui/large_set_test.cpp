@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "byte_layout.h"
+#include "model/byte_layout.h"
 #include "grid_geometry.h"
 #include "layout_preview.h"
 #include "test_support.h"

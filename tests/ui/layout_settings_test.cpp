@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <utility>
 
-#include "byte_layout.h"
-#include "file_io.h"
-#include "hex_file.h"
+#include "model/byte_layout.h"
+#include "io/file_io.h"
+#include "formats/hex_file.h"
 #include "layout_preview.h"
 #include "style.h"
 #include "test_support.h"

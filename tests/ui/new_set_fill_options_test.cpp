@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "font_render.h"
-#include "set_file.h"
+#include "formats/set_file.h"
 #include "test_support.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <utility>
 
-#include "set_file.h"
+#include "formats/set_file.h"
 #include "test_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "hex_file.h"
+#include "formats/hex_file.h"
 #include "qt_platform.h"
 #include "test_support.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "byte_layout.h"
+#include "model/byte_layout.h"
 #include "style.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "byte_layout.h"
+#include "model/byte_layout.h"
 #include "raster.h"
-#include "workspace.h"
+#include "model/workspace.h"
 
 constexpr int kPreviewWidth = 281;
 constexpr int kPreviewHeight = 489;

@@ -4,7 +4,7 @@
 
 #include "surface.h"
 #include "thumbnail.h"
-#include "workspace.h"
+#include "model/workspace.h"
 
 class SymbolTable : public Surface {
   Q_OBJECT

@@ -3,7 +3,7 @@
 // window copy from; one raster shared by both, drawn just before each copy.
 
 #include "raster.h"
-#include "workspace.h"
+#include "model/workspace.h"
 
 class Thumbnail {
  public:

@@ -7,7 +7,7 @@
 
 #include "glyph_ops.h"
 #include "surface.h"
-#include "workspace.h"
+#include "model/workspace.h"
 
 class ToolPalette {
  public:

@@ -1,0 +1,32 @@
+#pragma once
+// The set as a BDF 2.1 font, the text format of X11 that bdftopcf, FreeType,
+// u8g2's bdfconv and FontForge read. The cell is X by Y with A rows above
+// the baseline (A = Y without a baseline of its own); each glyph is its ink
+// box:
+//
+//   FONTBOUNDINGBOX X Y 0 -(Y-A), FONT_ASCENT A, FONT_DESCENT Y-A,
+//   DWIDTH the glyph's width, BBX the ink box (BBX 0 0 0 0 without ink; the
+//   last glyph written BBX 1 1 0 0, one unlit dot, which the X server needs),
+//   SWIDTH = DWIDTH * 1000 / Y rounded (a point size of Y at 72 dpi),
+//   SPACING "C" when every width is X, else "P", AVERAGE_WIDTH in tenths,
+//   DEFAULT_CHAR the first glyph without ink, FOUNDRY "Rastrion",
+//   CHARSET_REGISTRY "ISO10646", ENCODING the Unicode value.
+//
+// The names of the font the set was imported from replace FOUNDRY and
+// FAMILY_NAME, in the XLFD name too, and give COPYRIGHT. COPYRIGHT is
+// written only when the font gives one: an empty one is a null string to
+// FreeType, and fonttosfnt (xfonts-utils 7.7) crashes on it.
+//
+// Codes that stand for no character (0x98) are left out. Rows are hex,
+// (width + 7) / 8 bytes each, first dot in the high bit.
+#include <string>
+
+#include "model/workspace.h"
+
+// Glyphs 0..KS-1. family names the font when names has none. In the XLFD
+// name, characters it reserves ("-", "?", "*", ",", quotes) become "_"; the
+// properties keep names as they are, a quote doubled as BDF strings have it
+// and a control character (which would end the line) a space. LF line ends.
+std::string WriteBdfFile(const Font& font, const std::string& family, const FontNames& names);
+// A set of no font's names.
+std::string WriteBdfFile(const Font& font, const std::string& family);

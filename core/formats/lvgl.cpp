@@ -1,0 +1,247 @@
+#include "formats/lvgl.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+
+#include "formats/c_array.h"
+#include "text/cp1251.h"
+#include "text/language.h"
+
+namespace {
+
+// lv_font_conv's estimates of a character map's bytes.
+constexpr size_t kCmapHead = 16;
+
+std::vector<LvglCmap> CmapsOf(const std::vector<LvglGlyph>& glyphs) {
+  // The least bytes over every split of the sorted characters into maps,
+  // each map a stretch of them: the best split of the first i + 1 characters
+  // ends in a map from some j.
+  struct Step {
+    size_t bytes = std::numeric_limits<size_t>::max();
+    size_t from = 0;
+    LvglCmap::Type type = LvglCmap::Type::SparseTiny;
+  };
+  const size_t n = glyphs.size();
+  std::vector<Step> best(n);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j <= i; ++j) {
+      const size_t before = j > 0 ? best[j - 1].bytes : 0;
+      const uint32_t span = glyphs[i].unicode - glyphs[j].unicode;
+      auto consider = [&](size_t bytes, LvglCmap::Type type) {
+        if (before + bytes < best[i].bytes) best[i] = {before + bytes, j, type};
+      };
+      if (span < 256) {
+        consider(kCmapHead + span + 1, LvglCmap::Type::Format0Full);
+        if (span == i - j) consider(kCmapHead, LvglCmap::Type::Format0Tiny);
+      }
+      if (span < 65536) consider(kCmapHead + 2 * (i - j + 1), LvglCmap::Type::SparseTiny);
+    }
+  std::vector<LvglCmap> cmaps;
+  for (size_t end = n; end > 0;) {
+    const Step& step = best[end - 1];
+    LvglCmap cmap;
+    cmap.type = step.type;
+    cmap.rangeStart = glyphs[step.from].unicode;
+    cmap.rangeLength = static_cast<int>(glyphs[end - 1].unicode - cmap.rangeStart + 1);
+    cmap.glyphIdStart = static_cast<int>(step.from + 1);
+    if (step.type == LvglCmap::Type::Format0Full) {
+      cmap.glyphIdOffsets.assign(static_cast<size_t>(cmap.rangeLength), 0);
+      for (size_t k = step.from; k < end; ++k)
+        cmap.glyphIdOffsets[glyphs[k].unicode - cmap.rangeStart] =
+            static_cast<uint8_t>(k - step.from);
+    } else if (step.type == LvglCmap::Type::SparseTiny) {
+      for (size_t k = step.from; k < end; ++k)
+        cmap.unicodeList.push_back(static_cast<uint16_t>(glyphs[k].unicode - cmap.rangeStart));
+    }
+    cmaps.insert(cmaps.begin(), std::move(cmap));
+    end = step.from;
+  }
+  return cmaps;
+}
+
+const char* CmapTypeName(LvglCmap::Type type) {
+  switch (type) {
+    case LvglCmap::Type::Format0Tiny:
+      return "LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY";
+    case LvglCmap::Type::Format0Full:
+      return "LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL";
+    case LvglCmap::Type::SparseTiny:
+      break;
+  }
+  return "LV_FONT_FMT_TXT_CMAP_SPARSE_TINY";
+}
+
+// Twelve values a line, each with its comma: C takes a last one too.
+template <typename T>
+std::string ListOf(const std::vector<T>& values, int digits) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(values.size() * static_cast<size_t>(digits + 4) + values.size() / 12 * 5 + 8);
+  for (size_t i = 0; i < values.size(); ++i) {
+    out += i % 12 == 0 ? "    0x" : " 0x";
+    for (int d = digits - 1; d >= 0; --d) out += kDigits[values[i] >> (4 * d) & 15];
+    out += ',';
+    if (i % 12 == 11 || i + 1 == values.size()) out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range) {
+  const CodeRange codes = range.value_or(WholeSet(font));
+  const int ascent = font.Ascent();
+  LvglFont out;
+  out.lineHeight = font.Y;
+  out.baseLine = font.Y - ascent;
+  for (int code = codes.first; code <= codes.last; ++code) {
+    LvglGlyph glyph;
+    glyph.code = code;
+    if (font.Codes == CodePage::None) {
+      glyph.unicode = static_cast<uint32_t>(code);
+    } else if (const std::optional<char32_t> character = CodeToUnicode(font.Codes, code)) {
+      glyph.unicode = *character;
+    } else {
+      continue;
+    }
+    // LVGL ends text at U+0000 and draws a tab as two spaces: neither glyph
+    // would ever be drawn.
+    if (glyph.unicode == 0 || glyph.unicode == '\t') continue;
+    glyph.advance = 16 * font.Width(code);
+    out.glyphs.push_back(glyph);
+  }
+  std::stable_sort(out.glyphs.begin(), out.glyphs.end(),
+                   [](const LvglGlyph& a, const LvglGlyph& b) { return a.unicode < b.unicode; });
+  for (LvglGlyph& glyph : out.glyphs) {
+    const RowMasks rows = RowMasksOf(font.GlyphSet[glyph.code], font.X, font.Y);
+    const InkBox ink = InkBoxOf(rows, font.Y);
+    glyph.bitmapIndex = static_cast<uint32_t>(out.bitmap.size());
+    if (ink.width == 0) continue;
+    const int left = ink.left, top = ink.top, bottom = ink.top + ink.height - 1;
+    glyph.w = ink.width, glyph.h = ink.height;
+    glyph.x = left, glyph.y = ascent - 1 - bottom;
+    // The box's rows one after another from the high bit of each byte.
+    uint64_t pending = 0;
+    int pendingBits = 0;
+    for (int r = top; r <= bottom; ++r) {
+      uint32_t row = rows[r] >> left;
+      uint32_t mirrored = 0;  // the box's left column in the row's high bit
+      for (int c = 0; c < glyph.w; ++c, row >>= 1) mirrored = mirrored << 1 | (row & 1);
+      pending = pending << glyph.w | mirrored;
+      pendingBits += glyph.w;
+      while (pendingBits >= 8) {
+        out.bitmap.push_back(static_cast<uint8_t>(pending >> (pendingBits - 8)));
+        pendingBits -= 8;
+      }
+    }
+    if (pendingBits > 0) out.bitmap.push_back(static_cast<uint8_t>(pending << (8 - pendingBits)));
+  }
+  out.cmaps = CmapsOf(out.glyphs);
+  return out;
+}
+
+std::string LvglUnfit(const Font& font, std::optional<CodeRange> range) {
+  if (!LvglFontOf(font, range).glyphs.empty()) return {};
+  return InLanguage("ни один код не стоит за символом, который рисует LVGL",
+                    "no code stands for a character that LVGL draws");
+}
+
+std::string WriteLvglFont(const Font& font, const std::string& name, const std::string& program,
+                          int version, bool utf8Comments, std::optional<CodeRange> range) {
+  const LvglFont lv = LvglFontOf(font, range);
+  const bool v8 = version == 8;
+  std::string out;
+  out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
+         GlyphCountTitle(font, range) + ", as an LVGL " + std::to_string(v8 ? 8 : 9) +
+         " font, one bit a dot,\n   each glyph under the Unicode character it stands for in " +
+         CodePageTitle(font.Codes) + ".\n";
+  out += "   Declare it with LV_FONT_DECLARE(" + name + ") and use &" + name +
+         ", as lv_obj_set_style_text_font(label, &" + name + ", 0).\n";
+  out += "   Written by " + program + ". */\n\n";
+  out +=
+      "#ifdef __has_include\n#if __has_include(\"lvgl.h\")\n#ifndef LV_LVGL_H_INCLUDE_SIMPLE\n"
+      "#define LV_LVGL_H_INCLUDE_SIMPLE\n#endif\n#endif\n#endif\n\n"
+      "#ifdef LV_LVGL_H_INCLUDE_SIMPLE\n#include \"lvgl.h\"\n#else\n#include \"lvgl/lvgl.h\"\n"
+      "#endif\n\n";
+  out += v8 ? "#if LVGL_VERSION_MAJOR != 8\n#error \"written for LVGL 8\"\n#endif\n\n"
+            : "#if LVGL_VERSION_MAJOR < 9\n#error \"written for LVGL 9: write it with --lvgl 8\"\n"
+              "#endif\n\n";
+
+  out += "static LV_ATTRIBUTE_LARGE_CONST const uint8_t glyph_bitmap[] = {\n";
+  for (size_t i = 0; i < lv.glyphs.size(); ++i) {
+    const size_t from = lv.glyphs[i].bitmapIndex;
+    const size_t to = i + 1 < lv.glyphs.size() ? lv.glyphs[i + 1].bitmapIndex : lv.bitmap.size();
+    if (from == to) continue;
+    out += "    /* " + CodeTitle(lv.glyphs[i].code, utf8Comments, font.Codes) + " */\n";
+    out += ListOf(std::vector<uint8_t>(lv.bitmap.begin() + static_cast<long>(from),
+                                       lv.bitmap.begin() + static_cast<long>(to)),
+                  2);
+  }
+  // An array of no element is not C.
+  if (lv.bitmap.empty()) out += "    0x00\n";
+  out += "};\n\n";
+
+  out += "static const lv_font_fmt_txt_glyph_dsc_t glyph_dsc[] = {\n";
+  out +=
+      "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0},  /* "
+      "reserved */\n";
+  for (const LvglGlyph& g : lv.glyphs)
+    out += "    {.bitmap_index = " + std::to_string(g.bitmapIndex) +
+           ", .adv_w = " + std::to_string(g.advance) + ", .box_w = " + std::to_string(g.w) +
+           ", .box_h = " + std::to_string(g.h) + ", .ofs_x = " + std::to_string(g.x) +
+           ", .ofs_y = " + std::to_string(g.y) + "},  /* " +
+           CodeTitle(g.code, utf8Comments, font.Codes) + " */\n";
+  out += "};\n\n";
+
+  for (size_t i = 0; i < lv.cmaps.size(); ++i) {
+    const LvglCmap& cmap = lv.cmaps[i];
+    if (cmap.type == LvglCmap::Type::Format0Full)
+      out += "static const uint8_t glyph_id_ofs_list_" + std::to_string(i) + "[] = {\n" +
+             ListOf(cmap.glyphIdOffsets, 2) + "};\n\n";
+    if (cmap.type == LvglCmap::Type::SparseTiny)
+      out += "static const uint16_t unicode_list_" + std::to_string(i) + "[] = {\n" +
+             ListOf(cmap.unicodeList, 4) + "};\n\n";
+  }
+  out += "static const lv_font_fmt_txt_cmap_t cmaps[] = {\n";
+  for (size_t i = 0; i < lv.cmaps.size(); ++i) {
+    const LvglCmap& cmap = lv.cmaps[i];
+    const std::string index = std::to_string(i);
+    const bool full = cmap.type == LvglCmap::Type::Format0Full;
+    const bool sparse = cmap.type == LvglCmap::Type::SparseTiny;
+    out += "    {.range_start = " + std::to_string(cmap.rangeStart) +
+           ", .range_length = " + std::to_string(cmap.rangeLength) +
+           ", .glyph_id_start = " + std::to_string(cmap.glyphIdStart) +
+           ",\n     .unicode_list = " + (sparse ? "unicode_list_" + index : std::string("NULL")) +
+           ", .glyph_id_ofs_list = " + (full ? "glyph_id_ofs_list_" + index : std::string("NULL")) +
+           ", .list_length = " +
+           std::to_string(full ? cmap.glyphIdOffsets.size() : cmap.unicodeList.size()) +
+           ", .type = " + CmapTypeName(cmap.type) + "},\n";
+  }
+  out += "};\n\n";
+
+  if (v8) out += "static lv_font_fmt_txt_glyph_cache_t cache;\n\n";
+  out += "static const lv_font_fmt_txt_dsc_t font_dsc = {\n";
+  out += "    .glyph_bitmap = glyph_bitmap,\n    .glyph_dsc = glyph_dsc,\n    .cmaps = cmaps,\n";
+  out += "    .kern_dsc = NULL,\n    .kern_scale = 0,\n    .cmap_num = " +
+         std::to_string(lv.cmaps.size()) + ",\n    .bpp = 1,\n    .kern_classes = 0,\n";
+  out += "    .bitmap_format = 0,\n";
+  if (v8) out += "    .cache = &cache,\n";
+  out += "};\n\n";
+
+  out += "const lv_font_t " + name + " = {\n";
+  out += "    .get_glyph_dsc = lv_font_get_glyph_dsc_fmt_txt,\n";
+  out += "    .get_glyph_bitmap = lv_font_get_bitmap_fmt_txt,\n";
+  out += "    .line_height = " + std::to_string(lv.lineHeight) + ",\n";
+  out +=
+      "    .base_line = " + std::to_string(lv.baseLine) + ",  /* from the bottom of the line */\n";
+  out += "    .subpx = LV_FONT_SUBPX_NONE,\n";
+  out += "    .underline_position = -1,\n    .underline_thickness = 1,\n";
+  if (!v8) out += "#if LV_VERSION_CHECK(9, 3, 0)\n    .static_bitmap = 1,\n#endif\n";
+  out += "    .dsc = &font_dsc,\n";
+  out += v8 ? "#if LV_VERSION_CHECK(8, 2, 0)\n    .fallback = NULL,\n#endif\n"
+            : "    .fallback = NULL,\n";
+  out += "    .user_data = NULL,\n};\n";
+  return out;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The set as an LVGL C font (lv_font_t of the built-in "fmt_txt" kind), as
+// lv_font_conv writes it, one bit a dot: the glyphs' bitmaps (each glyph's
+// ink box row by row, its bits one after another from the high bit, from a
+// byte of its own), a descriptor per glyph (bitmap index, advance in 1/16
+// dot, box width and height, box x and the box bottom's y from the
+// baseline), glyph 0 reserved, and the character maps from Unicode to glyph
+// ids: ranges of consecutive characters, ranges with a byte offset a code,
+// and sparse lists, chosen for the least bytes as lv_font_conv chooses.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/workspace.h"
+
+struct LvglGlyph {
+  uint32_t unicode = 0;
+  int code = 0;
+  uint32_t bitmapIndex = 0;
+  int advance = 0;  // in 1/16 dot
+  int w = 0, h = 0, x = 0, y = 0;
+};
+
+struct LvglCmap {
+  enum class Type { Format0Tiny, Format0Full, SparseTiny };
+  Type type = Type::Format0Tiny;
+  uint32_t rangeStart = 0;
+  int rangeLength = 0;
+  int glyphIdStart = 0;
+  std::vector<uint8_t> glyphIdOffsets;  // Format0Full: one a character, 0 for none
+  std::vector<uint16_t> unicodeList;    // SparseTiny: each character less rangeStart
+};
+
+struct LvglFont {
+  std::vector<uint8_t> bitmap;
+  std::vector<LvglGlyph> glyphs;  // glyph id i + 1, by Unicode
+  std::vector<LvglCmap> cmaps;
+  int lineHeight = 0;
+  int baseLine = 0;  // from the bottom of the line
+};
+
+// Glyph g goes under the character it stands for in the set's code page (its
+// code for a set of page none); a code without a character is left out, and
+// so are U+0000 and the tab, which LVGL never draws from a font.
+LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range = std::nullopt);
+
+// Why the codes cannot be an LVGL font: none of them stands for a character
+// LVGL draws. Empty when they can. In the messages' language.
+std::string LvglUnfit(const Font& font, std::optional<CodeRange> range = std::nullopt);
+
+// The C source for LVGL 9, or with version 8 for LVGL 8: `const lv_font_t
+// NAME`, to use as `LV_FONT_DECLARE(NAME)` and &NAME.
+std::string WriteLvglFont(const Font& font, const std::string& name, const std::string& program,
+                          int version = 9, bool utf8Comments = false,
+                          std::optional<CodeRange> range = std::nullopt);

@@ -1,0 +1,353 @@
+#include "formats/set_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "text/language.h"
+#include "text/line_reader.h"
+#include "text/reader_text.h"
+
+namespace {
+
+// Dot r of `column` becomes bit c of rows[r], for all 32 rows, each masked
+// by inside[r].
+void UnpackColumn(const uint32_t* rows, int c, const std::array<uint32_t, kMaxDots>& inside,
+                  std::array<uint8_t, kMaxDots>& column) {
+#if defined(__SSE2__)
+  const __m128i count = _mm_cvtsi32_si128(c);
+  for (int r = 0; r < kMaxDots; r += 16) {
+    __m128i words[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + r + 4 * k));
+      const __m128i mask =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(inside.data() + r + 4 * k));
+      words[k] = _mm_and_si128(_mm_srl_epi32(bits, count), mask);
+    }
+    const __m128i bytes =
+        _mm_packus_epi16(_mm_packs_epi32(words[0], words[1]), _mm_packs_epi32(words[2], words[3]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(column.data() + r), bytes);
+  }
+#else
+  for (int r = 0; r < kMaxDots; ++r)
+    column[static_cast<size_t>(r)] =
+        static_cast<uint8_t>(rows[r] >> c & inside[static_cast<size_t>(r)]);
+#endif
+}
+
+// Bit c for column c of a dot line (anything but '0' is a lit dot), from its
+// first x characters. ASSUMPTION: 0 < x <= 32 and the line holds x of them.
+uint32_t DotBits(std::string_view line, int x) {
+  char padded[32];
+  std::memset(padded, '0', sizeof padded);
+  std::memcpy(padded, line.data(), static_cast<size_t>(x));
+#if defined(__SSE2__)
+  const __m128i zero = _mm_set1_epi8('0');
+  const auto dark = [&](int half) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + 16 * half));
+    return static_cast<uint32_t>(
+        static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero))));
+  };
+  return ~(dark(0) | dark(1) << 16);
+#else
+  uint32_t bits = 0;
+  for (int c = 0; c < 32; ++c) bits |= uint32_t{padded[c] != '0'} << c;
+  return bits;
+#endif
+}
+
+ReadResult Refused(std::string message) { return {ReadStatus::Failed, std::move(message)}; }
+
+// One header number: its name in messages and its range.
+struct HeaderField {
+  const char* name;
+  int low;
+  int high;
+};
+
+}  // namespace
+
+std::string WriteSetFile(const Font& font) {
+  // Clamped only to stay inside the store; callers keep the real ranges.
+  const int x = std::clamp(font.X, 0, kMaxDots);
+  const int y = std::clamp(font.Y, 0, kMaxDots);
+  const int ks = std::clamp(font.KS, 0, kMaxGlyphs);
+  std::string out = std::to_string(font.KS) + "\r\n" + std::to_string(font.X) + "\r\n" +
+                    std::to_string(font.Y) + "\r\n";
+  // Written into its exact room: appending a character at a time is the
+  // slow part of the whole save.
+  const size_t header = out.size();
+  // The block holds the metrics and a code page other than Windows-1251.
+  const bool block = font.HasMetrics() || font.Codes != CodePage::Windows1251;
+  // Its room: the version, the baseline, the code page, and a line of at
+  // most "width 255 32\r\n" a glyph.
+  const size_t blockRoom = block ? 64 + static_cast<size_t>(ks) * 15 : 0;
+  out.reserve(header + static_cast<size_t>(ks) * y * (x + 2) + blockRoom);
+  out.resize(header + static_cast<size_t>(ks) * y * (x + 2));
+  char* p = out.data() + header;
+  for (int g = 0; g < ks; ++g) {
+    for (int r = 0; r < y; ++r) {
+      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (font.GlyphSet[g][c][r] == 1));
+      *p++ = '\r';
+      *p++ = '\n';
+    }
+  }
+  if (!block) return out;
+  const size_t dots = out.size();
+  out.resize(dots + blockRoom);
+  p = out.data() + dots;
+  auto put = [&p](std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    p += text.size();
+  };
+  auto number = [&p](int value) { p = std::to_chars(p, p + 4, value).ptr; };
+  put("#rastrion 1\r\n");
+  if (font.Ascent() != font.Y) {
+    put("baseline ");
+    number(font.Ascent());
+    put("\r\n");
+  }
+  if (font.Codes != CodePage::Windows1251) {
+    put("codepage ");
+    put(CodePageName(font.Codes));
+    put("\r\n");
+  }
+  for (int g = 0; g < ks; ++g) {
+    if (font.Width(g) == font.X) continue;
+    put("width ");
+    number(g);
+    put(" ");
+    number(font.Width(g));
+    put("\r\n");
+  }
+  out.resize(static_cast<size_t>(p - out.data()));
+  return out;
+}
+
+namespace {
+bool SameDots(const DotMatrix& a, const DotMatrix& b, int x, int y) {
+  for (int c = 0; c < x; ++c)
+    if (!std::equal(a[c].begin(), a[c].begin() + y, b[c].begin())) return false;
+  return true;
+}
+}  // namespace
+
+StoredSet StoredSet::Of(const Font& font) {
+  StoredSet stored;
+  stored.m_x = std::clamp(font.X, 0, kMaxDots);
+  stored.m_y = std::clamp(font.Y, 0, kMaxDots);
+  stored.m_ks = std::clamp(font.KS, 0, kMaxGlyphs);
+  stored.m_ascent = font.Ascent();
+  stored.m_codes = font.Codes;
+  for (int g = 0; g < stored.m_ks; ++g)
+    stored.m_widths[static_cast<std::size_t>(g)] = font.Width(g);
+  stored.m_glyphs = font.GlyphSet;
+  return stored;
+}
+
+bool StoredSet::Matches(const Font& font) const {
+  if (font.X != m_x || font.Y != m_y || font.KS != m_ks || font.Ascent() != m_ascent ||
+      font.Codes != m_codes)
+    return false;
+  for (int g = 0; g < m_ks; ++g)
+    if (font.Width(g) != m_widths[static_cast<std::size_t>(g)]) return false;
+  // Asked after every command: the whole store compares faster than its
+  // X by Y regions, and is mostly the same.
+  if (std::memcmp(font.GlyphSet.data(), m_glyphs.data(), sizeof(GlyphStore)) == 0) return true;
+  for (int g = 0; g < m_ks; ++g)
+    if (!SameDots(font.GlyphSet[g], m_glyphs[g], m_x, m_y)) return false;
+  return true;
+}
+
+bool GridDiffersFromGlyph(const Workspace& ws) {
+  if (ws.edit.CurrentGlyph < 0 || ws.edit.CurrentGlyph >= kMaxGlyphs) return false;
+  return !SameDots(ws.edit.EditMatrix, ws.font.GlyphSet[ws.edit.CurrentGlyph],
+                   std::clamp(ws.font.X, 0, kMaxDots), std::clamp(ws.font.Y, 0, kMaxDots));
+}
+
+namespace {
+
+// Words of a block line, split at single spaces; empty words are kept, so
+// that a doubled space counts as a damaged line. Four at most: a line of
+// more is no line the block knows.
+struct Words {
+  std::string_view word[4];
+  size_t size = 0;
+  explicit Words(std::string_view line) {
+    size_t start = 0;
+    while (size < 4) {
+      const size_t space = line.find(' ', start);
+      word[size++] = line.substr(start, space == std::string_view::npos ? space : space - start);
+      if (space == std::string_view::npos) return;
+      start = space + 1;
+    }
+  }
+  std::string_view operator[](size_t i) const { return word[i]; }
+};
+
+std::string OutOfRange(std::string_view what, std::string_view raw, int low, int high) {
+  return std::string(what) + " = " + ShownFileText(raw) +
+         InLanguage(" вне пределов ", " is outside ") + std::to_string(low) + ".." +
+         std::to_string(high);
+}
+
+// The metrics block from the cursor's next line on, into metrics of a set
+// of x by y dots and ks glyphs; nullopt when there is none or it is whole,
+// else the refusal.
+std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, int ks,
+                                            FontMetrics& metrics, CodePage& codes) {
+  std::string_view line;
+  bool inBlock = false;
+  bool baselineSeen = false;
+  bool codePageSeen = false;
+  std::vector<bool> widthSeen(static_cast<size_t>(ks), false);
+  while (cursor.Next(line)) {
+    const int n = cursor.LineNumber();
+    if (!inBlock) {
+      if (line.substr(0, 9) != "#rastrion") continue;
+      if (line != "#rastrion 1")
+        return AtLine(n, InLanguage("неизвестная версия блока ", "unknown block version ") +
+                             QuoteFileText(line));
+      inBlock = true;
+      continue;
+    }
+    if (line.empty()) continue;
+    const Words words(line);
+    auto number = [&](size_t i) { return ParseDecimal(words[i]); };
+    if (words[0] == "baseline" && words.size == 2) {
+      if (baselineSeen)
+        return AtLine(n, InLanguage("базовая линия указана дважды", "the baseline is given twice"));
+      const std::optional<int> a = number(1);
+      if (!a)
+        return AtLine(n, InLanguage("ожидалось число, найдено ", "expected a number, found ") +
+                             QuoteFileText(words[1]));
+      if (*a < 1 || *a > y) return AtLine(n, OutOfRange("baseline", words[1], 1, y));
+      baselineSeen = true;
+      metrics.SetAscent(*a, y);
+    } else if (words[0] == "codepage" && words.size == 2) {
+      if (codePageSeen)
+        return AtLine(
+            n, InLanguage("кодовая страница указана дважды", "the code page is given twice"));
+      const std::optional<CodePage> page = CodePageOfName(words[1]);
+      if (!page)
+        return AtLine(n, InLanguage("неизвестная кодовая страница ", "unknown code page ") +
+                             QuoteFileText(words[1]));
+      codePageSeen = true;
+      codes = *page;
+    } else if (words[0] == "width" && words.size == 3) {
+      const std::optional<int> code = number(1), w = number(2);
+      if (!code || !w)
+        return AtLine(n, InLanguage("ожидалось число, найдено ", "expected a number, found ") +
+                             QuoteFileText(!code ? words[1] : words[2]));
+      if (*code >= ks) return AtLine(n, OutOfRange(InLanguage("код", "code"), words[1], 0, ks - 1));
+      if (*w < 1 || *w > x) return AtLine(n, OutOfRange("width", words[2], 1, x));
+      if (widthSeen[static_cast<size_t>(*code)])
+        return AtLine(n, InLanguage("ширина символа ", "the width of code ") +
+                             std::to_string(*code) +
+                             InLanguage(" указана дважды", " is given twice"));
+      widthSeen[static_cast<size_t>(*code)] = true;
+      metrics.SetWidth(*code, *w, x);
+    } else {
+      return AtLine(n, InLanguage("непонятная строка блока ", "a block line not understood: ") +
+                           QuoteFileText(line));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMismatch& confirm) {
+  static constexpr HeaderField kHeader[3] = {
+      {"KS", 1, kMaxGlyphs}, {"X", kMinSide, kMaxDots}, {"Y", kMinSide, kMaxDots}};
+  LineCursor cursor(bytes);
+  std::string_view line;
+  int header[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const HeaderField& field = kHeader[i];
+    const std::string expected =
+        InLanguage("ожидалось число ", "expected the number ") + std::string(field.name);
+    if (!cursor.Next(line))
+      return Refused(AtLine(i + 1, expected + InLanguage(", файл кончился", ", the file ends")));
+    if (line.empty())
+      return Refused(AtLine(i + 1, expected + InLanguage(", строка пуста", ", the line is empty")));
+    const std::optional<int> value = ParseDecimal(line);
+    if (!value)
+      return Refused(
+          AtLine(i + 1, expected + InLanguage(", найдено ", ", found ") + QuoteFileText(line)));
+    if (*value < field.low || *value > field.high)
+      return Refused(AtLine(i + 1, std::string(field.name) + " = " + ShownFileText(line) +
+                                       InLanguage(" вне пределов ", " is outside ") +
+                                       std::to_string(field.low) + ".." +
+                                       std::to_string(field.high)));
+    header[i] = *value;
+  }
+  const int ks = header[0];
+  const int x = header[1];
+  const int y = header[2];
+
+  // A failure inside the dot lines or the metrics must not leave a
+  // half-read set behind: the dots are staged as a bit a dot (bit c of a
+  // line is column c), a store of bytes being eight times the memory, and
+  // reach the font only once the whole file is accepted.
+  static_assert(kMaxDots <= 32);
+  // kMaxDots more, so that the last glyph's column reads a whole 32 rows.
+  std::vector<uint32_t> rows(static_cast<size_t>(ks) * static_cast<size_t>(y) + kMaxDots);
+  for (int g = 0; g < ks; ++g) {
+    for (int r = 0; r < y; ++r) {
+      if (!cursor.Next(line))
+        return Refused(
+            AtLine(cursor.LineNumber() + 1, InLanguage("файл кончился, ожидалась строка точек",
+                                                       "the file ends, a line of dots expected")));
+      if (line.size() < static_cast<size_t>(x))
+        return Refused(AtLine(
+            cursor.LineNumber(),
+            MessagesInEnglish()
+                ? "expected " + std::to_string(x) + " dots, found " + std::to_string(line.size())
+                : "ожидалось " + std::to_string(x) + " " +
+                      CountedNoun(x, "точка", "точки", "точек") + ", найдено " +
+                      std::to_string(line.size())));
+      // Any character but '0' would be a lit dot, but a metrics block is
+      // no dots: put before them, it would push the last lines out unseen.
+      if (line[0] == '#' && line.starts_with("#rastrion"))
+        return Refused(AtLine(cursor.LineNumber(),
+                              InLanguage("блок #rastrion перед строками точек: его место "
+                                         "после последней",
+                                         "a #rastrion block before the dot lines: it belongs "
+                                         "after the last one")));
+      rows[static_cast<size_t>(g * y + r)] = DotBits(line, x);
+    }
+  }
+
+  FontMetrics metrics;
+  CodePage codes = CodePage::Windows1251;
+  if (auto refusal = ReadMetricsBlock(cursor, x, y, ks, metrics, codes)) return Refused(*refusal);
+
+  // Asked only now, so that nobody is asked about a file that is refused anyway.
+  const bool sizeDiffers = x != font.X || y != font.Y;
+  if (font.X != 0 && font.Y != 0 && sizeDiffers && confirm && !confirm(x, y))
+    return {ReadStatus::Declined, {}};
+
+  font.X = x;
+  font.Y = y;
+  font.KS = ks;
+  font.Metrics = metrics;
+  font.Codes = codes;
+  font.ClearGlyphSet();
+  // Down a column, so that the dots are written side by side; all 32 rows,
+  // those from Y on masked to 0, as a fixed count vectorises.
+  std::array<uint32_t, kMaxDots> inside;
+  for (int r = 0; r < kMaxDots; ++r) inside[static_cast<size_t>(r)] = r < y ? 1 : 0;
+  for (int g = 0; g < ks; ++g) {
+    const uint32_t* glyphRows = rows.data() + static_cast<size_t>(g * y);
+    for (int c = 0; c < x; ++c) UnpackColumn(glyphRows, c, inside, font.GlyphSet[g][c]);
+  }
+  return {ReadStatus::Loaded, {}};
+}

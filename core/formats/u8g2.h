@@ -1,0 +1,63 @@
+#pragma once
+// The set as a u8g2 font, the format u8g2's bdfconv writes with -f 1 (and
+// the one u8g2_SetFont() reads), for u8g2_DrawUTF8() / print().
+//
+// 23 bytes of font information: the glyph count, the box mode (0: each
+// glyph its ink box), the run bits m0 and m1, the bit sizes of a glyph's
+// width, height, x, y and advance, the largest box (w, h, x, y), the ascent
+// of 'A', the descent of 'g', those of '(' and ')', and three big-endian
+// offsets counted from byte 23: the first glyph at or above 'A', at or
+// above 'a', and the Unicode part.
+//
+// Then the glyphs of codes 0..255, ascending: the code, the record's size in
+// bytes, and a bit stream filled from bit 0 of each byte: width and height
+// (unsigned), x and y (signed: the value plus 2^(bits-1)) and the advance
+// (signed), then the ink box's dots row by row from the top, as pairs of a
+// run of m0 bits of unlit dots and m1 bits of lit ones; after each pair a 1
+// repeats it and a 0 ends it. y is the box's bottom row counted from the
+// baseline, up. Two zero bytes end the part.
+//
+// Then the Unicode part: a lookup table (here one entry, 00 04 FF FF: skip
+// the table, every glyph is in its one block), the glyphs of characters
+// above 255 with a two-byte code, and two zero bytes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/workspace.h"
+
+// Glyph g goes under the character it stands for in the set's code page
+// (its code for a set of page none), or under g itself with setCodes.
+// ASSUMPTION: U8g2Unfit is empty for the same arguments.
+// runBits forces m0 and m1 (2..8, 2..6) instead of the smallest font's.
+std::vector<uint8_t> U8g2FontBytes(const Font& font, bool setCodes,
+                                   std::optional<CodeRange> range = std::nullopt,
+                                   std::optional<std::pair<int, int>> runBits = std::nullopt);
+
+// The font's bytes for m0 and m1 as the choice of them counts them, without
+// writing the font: what U8g2FontBytes with runBits gives, for the tests.
+size_t U8g2CountedSize(const Font& font, bool setCodes, std::optional<CodeRange> range,
+                       std::pair<int, int> runBits);
+
+// Why the glyphs cannot be so written: one whose record would pass the 255
+// bytes its size byte counts. Empty when they can.
+std::string U8g2Unfit(const Font& font, bool setCodes,
+                      std::optional<CodeRange> range = std::nullopt);
+
+// `const uint8_t NAME[N] U8G2_FONT_SECTION("NAME")`, a line per glyph with
+// its comment (CodeTitle); the section is in flash on AVR without u8g2's
+// headers too.
+std::string WriteU8g2Font(const Font& font, const std::string& name, const std::string& program,
+                          bool setCodes, bool utf8Comments = false,
+                          std::optional<CodeRange> range = std::nullopt);
+
+// The header that declares a font of NAME.c for C and C++; kind is "u8g2"
+// or "u8x8".
+std::string WriteU8g2Declaration(const std::string& name, const std::string& program,
+                                 const std::string& kind = "u8g2");
+
+// The section macro (U8G2_FONT_SECTION or U8X8_FONT_SECTION, by prefix) for
+// a file compiled without u8g2's headers: flash on AVR, nothing elsewhere.
+std::string U8g2SectionFallback(const std::string& prefix);

@@ -1,0 +1,138 @@
+#pragma once
+// A bitmap font as the font readers deliver it, and how it becomes a set:
+// the font's cell becomes X by Y, and code c of the set takes the glyph of
+// the character c stands for in the set's code page, or the font's glyph of
+// code c where the codes are the font's own.
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/code_page.h"
+#include "model/workspace.h"
+
+struct FontGlyph {
+  // The characters this glyph stands for; a PSF glyph may stand for several.
+  std::vector<char32_t> characters;
+  // The font's own codes of the glyph: its encoding's, its Unicode values,
+  // or its place in a font of no character set.
+  std::vector<uint32_t> codes;
+  // Where the bitmap's top-left dot lands in the cell; may lie outside it.
+  int column = 0;
+  int row = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> dots;  // width x height, row by row from the top, 0 or 1
+  // How far the glyph moves the pen, counted from the cell's left edge; 0
+  // when the font does not say.
+  int advance = 0;
+};
+
+struct BitmapFont {
+  int cellWidth = 0;
+  int cellHeight = 0;
+  // What the font's codes stand for: Unicode (nullopt) or a code page;
+  // CodePage::None for a font that names no character set.
+  std::optional<CodePage> ownPage;
+  // For a font of CodePage::None: why ("в шрифте не указана кодировка").
+  std::string whyOwnCodes;
+  // The cell's rows above the baseline; 0 when the font has no baseline.
+  int ascent = 0;
+  std::vector<FontGlyph> glyphs;
+  FontNames names;
+};
+
+// Which code of the set each glyph of a font takes.
+struct ImportCodes {
+  // The set's code page: a glyph goes to the code of its character there.
+  CodePage page = CodePage::Windows1251;
+  // Instead: code n takes the font's glyph of code n, and the set takes the
+  // font's code page.
+  bool fontsOwn = false;
+};
+
+// How an import places glyphs. By the font's own codes when they are asked
+// for, when the font names no character set, and into a set of page none,
+// whose codes stand for no character to look up.
+struct Placement {
+  bool byOwnCodes = false;
+  CodePage page = CodePage::Windows1251;  // the set's after the import
+
+  // The set's code of a glyph of font code `code` standing for `character`.
+  std::optional<uint8_t> CodeOf(uint32_t code, std::optional<char32_t> character) const {
+    if (byOwnCodes) return code < kMaxGlyphs ? std::optional<uint8_t>(code) : std::nullopt;
+    return character ? UnicodeToCode(page, *character) : std::nullopt;
+  }
+};
+
+// nullopt when the font's own codes are asked of a font in Unicode.
+std::optional<Placement> PlacementOf(const std::optional<CodePage>& ownPage,
+                                     const ImportCodes& codes);
+
+// "шрифт в Unicode: своей кодовой страницы у него нет".
+std::string NoOwnPageRefusal();
+
+// A size of a font and the cell its glyphs take at that size.
+struct StrikeCell {
+  int pixels = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const StrikeCell&) const = default;
+};
+
+struct FontImport {
+  bool accepted = false;
+  std::string message;  // when refused: the file and the reason, Russian
+  int X = 0;
+  int Y = 0;
+  int KS = kMaxGlyphs;
+  // The byte layout a firmware C array was written in; none for a font file.
+  std::optional<LayoutMode> layout;
+  FontMetrics metrics;  // the baseline and the advances, in the cell
+  GlyphStore glyphs{};
+  int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
+  int missingCodes = 0;  // codes with a character that the font lacks
+  std::bitset<kMaxGlyphs> missingCodeSet;     // which they are
+  CodePage codePage = CodePage::Windows1251;  // the set's
+  // The font's own page (as BitmapFont::ownPage) and, for CodePage::None,
+  // why its codes were taken as they are.
+  std::optional<CodePage> fontPage;
+  std::string whyOwnCodes;
+  // For the editor's SetSource and a BDF output; not applied to the Font.
+  FontNames names;
+  // The sizes in pixels the font comes in (one for most formats), those of
+  // them whose cell fits 3..32 with their cells (what an editor offers to
+  // choose from), and the one taken.
+  std::vector<int> strikeSizes;
+  std::vector<StrikeCell> fittingStrikeCells;
+  int strikeSize = 0;
+
+  // The pixel sizes of fittingStrikeCells.
+  std::vector<int> FittingStrikeSizes() const {
+    std::vector<int> sizes;
+    for (const StrikeCell& cell : fittingStrikeCells) sizes.push_back(cell.pixels);
+    return sizes;
+  }
+};
+
+// "шрифт 40x48: больше 32x32" and the like; empty when the cell fits 3..32.
+std::string CellRefusal(int width, int height);
+
+// Places the font's glyphs into a 256-code set. Refused (message without the
+// file name) when the cell does not fit, or the font has no page of its own
+// to take.
+FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes = {});
+
+// X, Y, KS (256 but for a firmware font), the metrics, the code page, the
+// layout of a C array and all the dots from an accepted import; nothing else.
+// ASSUMPTION: import.accepted.
+void ApplyFontImport(Font& font, const FontImport& import);
+
+// "0x00-0x1F, 0x98": the runs of codes, the first eight of them, then "...".
+std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes);
+
+// What to tell the user after an accepted import: "обрезано точек: N", the
+// codes without a character, each only when not zero, and why the codes are
+// the font's own when the font names no character set; empty when none.
+std::string FontImportNotes(const FontImport& import);
