@@ -83,6 +83,8 @@ Change Editor::FillFromFont() {
 
 Change Editor::CancelNewSet() {
   return Run([&] {
+    // The blank start set is no work of the user's: nothing to save until it changes.
+    if (!m_setAvailable) m_fileContent = StoredSet::Of(m_ws.font);
     m_setAvailable = true;
     return Change{};
   });

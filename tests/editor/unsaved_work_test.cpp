@@ -152,6 +152,29 @@ TEST_F(UnsavedWorkTest, NothingToLoseAsksNothing) {
   EXPECT_EQ(platform.saveChangesQuestions, 0);
 }
 
+// The blank start set that a cancelled new-set window leaves is no work of
+// the user's: a new set over it asks nothing, until a dot is stored.
+TEST(StartSet, TheBlankSetOfACancelledNewSetWindowIsNoWork) {
+  Workspace ws;
+  ScriptedPlatform platform;
+  Editor editor{ws, platform};
+  editor.CancelNewSet();
+  EXPECT_FALSE(editor.IsModified());
+  EXPECT_TRUE(editor.MayDiscardWork());
+  editor.NewSet("6", "8", "16", false);
+  EXPECT_EQ(platform.saveChangesQuestions, 0);
+  EXPECT_EQ(ws.font.X, 6);
+
+  Workspace again;
+  Editor other{again, platform};
+  other.CancelNewSet();
+  other.SelectTableCell(2, 0, false);
+  other.ChooseTool(Tool::Point);
+  other.PressDot(1, 1, false);
+  other.StoreGlyph();
+  EXPECT_TRUE(other.IsModified()) << "a stored dot is work";
+}
+
 TEST_F(UnsavedWorkTest, TheAnswersToSaveChanges) {
   const std::string path = SaveAs("e.sam");
   editor.SelectTableCell(1, 0, false);
