@@ -12,17 +12,22 @@
 namespace {
 
 // Every font of dir's fonts.dir opened by an X server with dir on its font
-// path: one line "OK name" or "FAIL name" each.
+// path: one line "OK name" or "FAIL name" each. The server tells its own
+// display (-displayfd), so that servers started at once elsewhere never
+// meet it; xlsfonts exits 0 for a name it does not find, so a font counts as
+// opened only when its name comes back.
 std::string OpenInXServer(const std::string& dir) {
   const ProcessResult made = RunShell("cd " + ShellQuoted(dir) + " && mkfontdir .");
   if (made.status != 0) return "mkfontdir: " + made.err;
-  const std::string list =
-      "for f in $(awk 'NR > 1 { print $2 }' fonts.dir); do "
-      "if xlsfonts -lll -fn \"$f\" > /dev/null 2>&1; then echo \"OK $f\"; "
-      "else echo \"FAIL $f\"; fi; done";
-  const ProcessResult opened =
-      RunShell("cd " + ShellQuoted(dir) + " && xvfb-run -a -s " + ShellQuoted("-fp " + dir + "/") +
-               " sh -c " + ShellQuoted(list));
+  const std::string script =
+      "Xvfb -displayfd 3 -nolisten tcp -fp \"$PWD/\" 3>display.txt 2>/dev/null & server=$!; "
+      "for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done; "
+      "export DISPLAY=:$(cat display.txt); "
+      "sed 1d fonts.dir | while read -r file name; do "
+      "if out=$(xlsfonts -lll -fn \"$name\" 2>&1) && printf '%s' \"$out\" | grep -qiF -- \"$name\"; "
+      "then echo \"OK $name\"; "
+      "else echo \"FAIL $name\"; fi; done; kill $server";
+  const ProcessResult opened = RunShell("cd " + ShellQuoted(dir) + " || exit 1; " + script);
   return opened.out + opened.err;
 }
 
