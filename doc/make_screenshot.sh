@@ -36,12 +36,6 @@ sleep 1
 xdotool type --delay 5 "$set_file"
 xdotool key Return
 sleep 1
-# The set's size differs from the new editor's 5 x 7: "Продолжить загрузку".
-if question=$(xdotool search --onlyvisible --name '^Form3$' | head -n1) && [ -n "$question" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$question" | sed 's/^/Q/')"
-  xdotool mousemove $((QX + 120)) $((QY + 60)) click 1
-  sleep 0.5
-fi
 # The letter A, code 65 (row 4_, column _1 of the symbol table), into the grid.
 xdotool mousemove $((X + 561)) $((Y + 167)) click 1
 sleep 0.5
