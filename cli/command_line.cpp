@@ -81,13 +81,6 @@ constexpr OptionName kValueOptions[] = {
     {"--lvgl", ValueOption::Lvgl},
 };
 
-// The outputs --format names, each of the extension its row writes.
-constexpr std::pair<std::string_view, OutputFormat> kFormatNames[] = {
-    {"gfx", OutputFormat::Gfx},         {"max7219", OutputFormat::Max7219},
-    {"hd44780", OutputFormat::Hd44780}, {"u8g2", OutputFormat::U8g2},
-    {"u8x8", OutputFormat::U8x8},       {"lvgl", OutputFormat::Lvgl},
-};
-
 // The options without a value.
 constexpr std::string_view kFitOption = "--fit";
 constexpr std::string_view kProportionalOption = "--proportional";
@@ -126,6 +119,24 @@ std::optional<int> CodeOf(const std::string& text) {
   return value;
 }
 
+std::string InputKinds() {
+  return ListInWords(RowsNamed(&FormatRow::extension, FileFamily::Set), ", ") + ", a firmware font " +
+         ListInWords(RowsNamed(&FormatRow::extension, FileFamily::CFont)) + ", or a font: " +
+         ListInWords(RowsNamed(&FormatRow::extension, FileFamily::Font), ", ");
+}
+
+}  // namespace
+
+std::string RangeFormats() {
+  return "a " + ListInWords(RowsNamed(&FormatRow::name, &FormatOptions::range));
+}
+
+namespace {
+
+std::string CommentedExtensions() {
+  return ListInWords(RowsNamed(&FormatRow::extension, &FormatOptions::comments));
+}
+
 std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   auto has = [&](ValueOption option) { return raw.Of(option).has_value(); };
 
@@ -133,13 +144,10 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   const bool fromFile = !raw.inputs.empty();
   if (fromFile && has(ValueOption::Font)) return "give either an input file or --font, not both";
   if (!fromFile && !has(ValueOption::Font))
-    return "no input: give an input file (.sam, .heh, .heb, a firmware font .h or .c, or a font: "
-           ".bdf, .pcf, .otb, .psf) "
-           "or --font FAMILY --size PIXELS";
+    return "no input: give an input file (" + InputKinds() + ") or --font FAMILY --size PIXELS";
 
-  const std::optional<FileKind> inputKind =
-      fromFile ? FileKindOf(raw.inputs[0]) : std::optional<FileKind>();
-  const bool fontInput = inputKind && IsFontKind(*inputKind);
+  const FormatRow* inputRow = fromFile ? InputFormatOfName(raw.inputs[0]) : nullptr;
+  const bool fontInput = inputRow && inputRow->imported;
   for (ValueOption option : {ValueOption::Size, ValueOption::X, ValueOption::Y, ValueOption::Ks,
                              ValueOption::VerticalAlign, ValueOption::HorizontalAlign})
     if (has(option) && !has(ValueOption::Font) && !(fontInput && option == ValueOption::Size))
@@ -153,10 +161,9 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
 
   if (fromFile) {
     request.input = raw.inputs[0];
-    if (!inputKind)
-      return request.input +
-             ": unknown input extension (expected .sam, .heh, .heb, .h, .c, .bdf, .pcf, .otb, "
-             ".psf or .psfu, a font also with .gz)";
+    if (!inputRow)
+      return request.input + ": unknown input extension (expected " +
+             ListInWords(InputExtensions()) + ", a font also with .gz)";
     if (has(ValueOption::Size)) {
       const std::string& text = *raw.Of(ValueOption::Size);
       request.strikePixels = ParseInRange(text, kStrikeRange);
@@ -220,7 +227,8 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     const std::string& output = raw.outputs[i];
     if (output.empty()) return raw.outputSpellings[i] + ": empty file name";
     if (OutputFormatOfName(output) == nullptr)
-      return output + ": unknown output extension (expected .sam, .heh, .heb, .h, .c or .bdf)";
+      return output + ": unknown output extension (expected " + ListInWords(OutputExtensions()) +
+             ")";
     // The second write would silently replace the first.
     if (std::find(raw.outputs.begin(), raw.outputs.begin() + static_cast<long>(i), output) !=
         raw.outputs.begin() + static_cast<long>(i))
@@ -240,34 +248,46 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   }
   if (has(ValueOption::Format)) {
     const std::string& text = *raw.Of(ValueOption::Format);
-    const auto named = std::find_if(std::begin(kFormatNames), std::end(kFormatNames),
-                                    [&](const auto& entry) { return entry.first == text; });
-    if (named == std::end(kFormatNames)) {
-      std::string names;
-      for (const auto& [known, format] : kFormatNames)
-        names += (names.empty() ? "" : ", ") + std::string(known);
-      return "--format: " + Quoted(text) + " is not a format (" + names + ")";
+    const FormatRow* row = FormatOfFormatName(text);
+    if (!row) {
+      std::vector<std::string> names;
+      for (const FormatRow& known : Formats())
+        if (known.formatName) names.emplace_back(known.formatName);
+      return "--format: " + Quoted(text) + " is not a format (" + ListInWords(names, ", ") + ")";
     }
-    const OutputFormat format = named->second;
-    const OutputFormatRow& row = OutputFormatRowOf(format);
-    if (std::none_of(request.outputs.begin(), request.outputs.end(),
-                     [&](const std::string& o) { return FileKindOf(o) == row.kind; }))
-      return "--format " + text + " needs a " + row.extension + " output";
-    request.headerFormat = format;
+    if (std::none_of(request.outputs.begin(), request.outputs.end(), [&](const std::string& o) {
+          return OutputFormatOfName(o, row->format) == row;
+        }))
+      return "--format " + text + " needs a " + row->extension + " output";
+    request.headerFormat = row->format;
   }
-  // A companion (a C source's header) is never also an output of its own.
   for (const std::string& output : request.outputs)
-    if (const OutputFormatRow* row = OutputFormatOfName(output, request.headerFormat);
-        row && row->companionExtension) {
-      const std::string companion = CompanionPath(output, *row);
+    request.outputRows.push_back(OutputFormatOfName(output, request.headerFormat));
+  const auto anOutputTakes = [&](bool FormatOptions::*option) {
+    return std::any_of(request.outputRows.begin(), request.outputRows.end(),
+                       [&](const FormatRow* row) { return row->takes.*option; });
+  };
+  // The options of one --format name the row that takes them.
+  const auto onlyWith = [&](const char* spelled, bool FormatOptions::*option) -> std::string {
+    if (FormatRowOf(request.headerFormat).takes.*option) return {};
+    for (const FormatRow& row : Formats())
+      if (row.formatName && row.takes.*option)
+        return std::string(spelled) + " goes with --format " + row.formatName + " only";
+    return {};
+  };
+  // A companion (a C source's header) is never also an output of its own.
+  for (size_t i = 0; i < request.outputs.size(); ++i)
+    if (const std::string& output = request.outputs[i];
+        request.outputRows[i]->companionExtension) {
+      const std::string companion = CompanionPath(output, *request.outputRows[i]);
       if (std::find(request.outputs.begin(), request.outputs.end(), companion) !=
           request.outputs.end())
         return Quoted(companion) + " is written as the header of " + Quoted(output) +
                ": give it as one output only";
     }
   if (has(ValueOption::Codes)) {
-    if (request.headerFormat != OutputFormat::Hd44780)
-      return "--codes goes with --format hd44780 only";
+    if (std::string error = onlyWith("--codes", &FormatOptions::codes); !error.empty())
+      return error;
     const std::string& text = *raw.Of(ValueOption::Codes);
     size_t start = 0;
     while (true) {
@@ -289,11 +309,8 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
         dash == std::string::npos ? std::nullopt : CodeOf(text.substr(dash + 1));
     if (!first || !last || *first > *last)
       return "--range: " + Quoted(text) + " is not FIRST-LAST, two codes from 0 to 255";
-    if (std::none_of(request.outputs.begin(), request.outputs.end(), [&](const std::string& o) {
-          const OutputFormatRow* row = OutputFormatOfName(o, request.headerFormat);
-          return row && row->takesRange;
-        }))
-      return "--range goes with a C array, GFX, MAX7219, u8g2, u8x8 or LVGL output only";
+    if (!anOutputTakes(&FormatOptions::range))
+      return "--range goes with " + RangeFormats() + " output only";
     request.range = CodeRange{*first, *last};
   }
   if (has(ValueOption::CodePage)) {
@@ -316,14 +333,15 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     const std::string& text = *raw.Of(ValueOption::Encoding);
     if (text != "unicode" && text != "codes")
       return "--encoding: " + Quoted(text) + " is neither unicode nor codes";
-    if (request.headerFormat != OutputFormat::U8g2)
-      return "--encoding goes with --format u8g2 only";
+    if (std::string error = onlyWith("--encoding", &FormatOptions::encoding); !error.empty())
+      return error;
     request.setCodes = text == "codes";
   }
   if (has(ValueOption::Lvgl)) {
     const std::string& text = *raw.Of(ValueOption::Lvgl);
     if (text != "8" && text != "9") return "--lvgl: " + Quoted(text) + " is neither 8 nor 9";
-    if (request.headerFormat != OutputFormat::Lvgl) return "--lvgl goes with --format lvgl only";
+    if (std::string error = onlyWith("--lvgl", &FormatOptions::lvglVersion); !error.empty())
+      return error;
     request.lvglVersion = text == "8" ? 8 : 9;
   }
   if (has(ValueOption::Comments)) {
@@ -331,12 +349,8 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     if (text != "ascii" && text != "utf8")
       return "--comments: " + Quoted(text) + " is neither ascii nor utf8";
     // Only C sources have glyph comments.
-    if (std::none_of(request.outputs.begin(), request.outputs.end(), [&](const std::string& o) {
-          const OutputFormatRow* row = OutputFormatOfName(o, request.headerFormat);
-          return row && (std::string_view(row->extension) == ".h" ||
-                         std::string_view(row->extension) == ".c");
-        }))
-      return "--comments goes with a .h or .c output only";
+    if (!anOutputTakes(&FormatOptions::comments))
+      return "--comments goes with a " + CommentedExtensions() + " output only";
     request.utf8Comments = text == "utf8";
   }
   request.preview = raw.Of(ValueOption::Preview);
@@ -428,125 +442,4 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
   result.error = CheckRequest(raw, result.request);
   return result;
-}
-
-const char* HelpText() {
-  return R"(Usage: rastrion-convert INPUT -o OUTPUT [-o OUTPUT...] [options]
-       rastrion-convert --font FAMILY --size PIXELS [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
-       rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
-       rastrion-convert FONT [--size PIXELS] -o OUTPUT [options]
-       rastrion-convert INPUT --preview TEXT [--spacing N]
-
-Converts a Rastrion glyph set between its file formats, writing byte for byte
-what the editor writes, fills a new set from an installed font exactly as
-the editor's new set with a system font does, or imports a bitmap font file.
-
-Input, one of:
-  INPUT                 a set file (.sam), a HEX file (.heh, .heb), or a
-                          firmware font in C (.h, .c): an Adafruit GFX font
-                          (ours or the library's Fonts/*.h) or our C array,
-                          its codes kept
-  FONT                  a bitmap font: BDF (.bdf, .bdf.gz), PCF (.pcf, .pcf.gz),
-                          OpenType bitmap (.otb) or PSF (.psf, .psfu, also
-                          with .gz); its cell becomes X by Y (at most 32x32),
-                          256 glyphs, code c the font's glyph of the character
-                          c stands for in the set's code page (--codepage)
-  --size PIXELS           with FONT: the strike of a font with several sizes
-                          (default: the largest that fits 32x32)
-  --font FAMILY         render the installed font FAMILY into a new set, with
-  --size PIXELS           its size in pixels, 1..64 (P points are P*4/3 pixels)
-  --x X                   matrix width in dots, 3..32 (default 5)
-  --y Y                   matrix height in dots, 3..32 (default 7)
-  --ks KS                 number of glyphs, 4..256 (default 256)
-  --valign top|baseline   each glyph's ink on the top row (default), or the
-                          font's baseline on one row for all glyphs
-  --halign left|center    each glyph's ink from the left column (default), or
-                          centred (a spare column goes to the right)
-  --fit                   instead of --size: the largest size at which the
-                          font's height fits Y and the widest glyph fits X
-  --proportional          each glyph's width is its advance in the font (at
-                          most X), its ink from the left column
-                        the size chosen and the dots cut off are shown on
-                        standard error when one of these four is given
-
-Output:
-  -o, --output OUTPUT   the file to write; its extension picks the format:
-                          .sam        set file
-                          .heh, .heb  HEX file (.DB lines)
-                          .h, .c      C array of the HEX file's bytes (.h with
-                                      an include guard; .c with a .h beside it
-                                      that declares the array)
-                          .bdf        BDF 2.1 font, Unicode encodings; from a
-                                      BDF or PCF font it keeps the font's
-                                      FOUNDRY, FAMILY_NAME and COPYRIGHT
-                        an existing file is replaced only when the new one is
-                        complete; give -o again for more outputs of the same
-                        set, written in the order given (on a failure those
-                        already written stay, the rest are not written)
-  --layout LETTERS      byte layout of .heh, .heb, .h and .c, three upper-case
-                        letters: V or G (a byte per row or per column),
-                        L or H (natural or reversed byte order), S or R (first
-                        dot in the most or the least significant bit);
-                        default: the input HEX file's layout, else VLS
-  --name NAME           name of the C array (default: the output file's name
-                        made a C identifier); the sizes are NAME_WIDTH,
-                        NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH; also
-                        the name of a GFX font and the family of a BDF font
-                        (instead of the family of a font input)
-  --format gfx          write the .h as an Adafruit GFX font (GFXfont NAME,
-                        NAMEBitmaps, NAMEGlyphs) instead of the C array
-  --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED
-                        matrices), for sets of at most 8 rows
-  --format u8g2         write the .c as a u8g2 font (const uint8_t NAME[]
-                        U8G2_FONT_SECTION), each glyph under the Unicode
-                        character it stands for, and NAME.h declaring it
-  --encoding codes      with u8g2: each glyph under its code instead
-  --format u8x8         write the .c as a u8x8 font of 8x8 tiles (codes as they
-                        are), for sets of at most 8x8, and NAME.h declaring it
-  --format lvgl         write the .c as an LVGL font (const lv_font_t NAME, one
-                        bit a dot), each glyph under its Unicode character
-  --lvgl 8|9            with lvgl: the LVGL it is for (default 9)
-  --format hd44780      write the .h as custom characters of an HD44780 LCD
-                        (createChar), for sets of 5x8 (eight) or 5x10 (four)
-  --codes LIST          with hd44780: the glyphs to take, in order, as codes
-                        separated by commas (65,0xC6); default 0, 1, ...
-  --range FIRST-LAST    the codes a C array, GFX, MAX7219, u8g2, u8x8 or LVGL
-                        output holds
-                        (32-126, 0x20-0xFF); default the whole set
-  --codepage NAME       what the codes stand for: with --font the page whose
-                        characters are rendered, with FONT the page its glyphs
-                        are placed through (by their characters), else the
-                        page the set is written with (default the set's own,
-                        windows-1251 for a HEX file or FONT); --codepage list
-                        names the pages
-  --codepage font       with FONT: code n takes the font's glyph n, and the
-                        set the font's own code page
-  --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
-                        its U+ value (default), or with the character in UTF-8
-  --preview TEXT        print TEXT (UTF-8, mapped through the set's code page)
-                        drawn with the set in "#" and "."; -o is then optional
-  --spacing N           empty columns between glyphs of --preview, 0..2
-                        (default 1)
-
-  -h, --help            show this text
-  --version             show the version
-
-Examples:
-  rastrion-convert font.sam -o font.heh
-  rastrion-convert font.sam -o font.heb --layout GHR
-  rastrion-convert font.heh -o font.sam
-  rastrion-convert font.heh --output font.h --name font5x7
-  rastrion-convert font.sam -o font.heh -o font.h --layout GLS
-  rastrion-convert --font "DejaVu Sans" --size 12 --x 8 --y 12 --ks 256 -o dejavu.sam
-  rastrion-convert --font "DejaVu Sans" --fit --y 12 --valign baseline --halign center -o d.h
-  rastrion-convert font.sam --preview "Hello, Мир" --spacing 2
-  rastrion-convert /usr/share/fonts/X11/misc/6x13.pcf.gz -o 6x13.heh
-  rastrion-convert terminus.otb --size 16 -o terminus.h --format gfx
-  rastrion-convert font.sam -o font.bdf
-  rastrion-convert --font "DejaVu Sans Mono" --size 16 --x 8 --y 16 --codepage cp866 -o d.sam
-
-Exit status: 0 done; 1 a file could not be read, was refused or could not be
-written, or the font (or the converter's font module) is not installed; 2 the
-command line is wrong.
-)";
 }

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "io/file_kind.h"
 #include "fill_options.h"
 #include "formats/table.h"
 #include "model/workspace.h"
@@ -38,6 +37,7 @@ struct ConvertRequest {
   std::optional<FontRequest> font;  // set when a font is rendered
   // In the order given; written in that order. Empty when only previewing.
   std::vector<std::string> outputs;
+  std::vector<const FormatRow*> outputRows;  // the row of each output
   std::optional<LayoutMode> layout;
   std::optional<std::string> arrayName;
   bool utf8Comments = false;           // --comments utf8
@@ -52,7 +52,7 @@ struct ConvertRequest {
   std::optional<int> strikePixels;  // the strike of a font input
   // What a .h or .c output is: the C array, or with --format an Adafruit
   // GFX font, a MAX7219 font table, HD44780 characters or a u8g2 font.
-  OutputFormat headerFormat = OutputFormat::CArrayHeader;
+  Format headerFormat = Format::CArrayHeader;
 };
 
 enum class CommandAction { Convert, Help, Version, CodePages };
@@ -68,3 +68,5 @@ struct CommandLine {
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 const char* HelpText();
+// "a C array, GFX, ...": the outputs --range goes with, for messages and the help.
+std::string RangeFormats();

@@ -9,20 +9,15 @@
 #include <malloc.h>
 #endif
 
-#include "formats/bdf.h"
 #include "bitmap_module.h"
-#include "formats/c_array.h"
-#include "formats/c_font.h"
 #include "command_line.h"
+#include "formats/c_array.h"
 #include "error_line.h"
 #include "io/file_io.h"
 #include "font_module.h"
-#include "formats/gfx.h"
-#include "formats/hex_file.h"
 #include "text/language.h"
 #include "formats/table.h"
 #include "preview.h"
-#include "formats/set_file.h"
 #include "model/workspace.h"
 
 namespace {
@@ -43,8 +38,9 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
                                    FontNames& names) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
-  const FileKind kind = *FileKindOf(path);
-  if (IsFontKind(kind)) {
+  // The command line has taken only names that a row reads.
+  const FormatRow& row = *InputFormatOfName(path);
+  if (row.imported) {
     const BitmapModuleResult font = ImportFontThroughModule(file.bytes, path, strikePixels, codes);
     if (!font.import.accepted) return font.import.message;
     ApplyFontImport(set, font.import);
@@ -54,21 +50,15 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
     return std::nullopt;
   }
   // A firmware font in C keeps its codes: it is read in the converter itself.
-  if (kind == FileKind::CHeader || kind == FileKind::CSource) {
-    const FontImport font = ReadCFont(file.bytes);
+  if (row.readFont) {
+    const FontImport font = row.readFont(file.bytes);
     if (!font.accepted) return path + ": " + font.message;
     ApplyFontImport(set, font);
     if (const std::string notes = FontImportNotes(font); !notes.empty())
       std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), notes.c_str());
     return std::nullopt;
   }
-  // No one to ask: a file of another matrix size is what the user named.
-  HexLetters letters;
-  const ReadResult result =
-      kind == FileKind::Sam
-          ? ReadSetFile(set, file.bytes, {})
-          : ReadHexFile(set, file.bytes, kind == FileKind::Heb ? HexKind::heb : HexKind::heh,
-                        letters);
+  const ReadResult result = row.readSet(set, file.bytes);
   if (result.loaded()) return std::nullopt;
   return path + ": " + (result.message.empty() ? std::string("refused") : result.message);
 }
@@ -88,13 +78,6 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
   return options;
 }
 
-std::string OutputBytes(const Font& set, const ConvertRequest& request, const std::string& output,
-                        const FontNames& names) {
-  // The command line has taken only names that a row writes.
-  const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
-  return row.write(set, OutputOptionsOf(request, output, names));
-}
-
 int Run(const ConvertRequest& request) {
   Font set;
   // A font is rendered in the page's characters.
@@ -107,7 +90,7 @@ int Run(const ConvertRequest& request) {
   if (loadError) return Fail(kExitFileError, *loadError);
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.
-  const bool imported = !request.font && IsFontKind(*FileKindOf(request.input));
+  const bool imported = !request.font && InputFormatOfName(request.input)->imported;
   if (request.codePage && !imported) set.Codes = *request.codePage;
 
   if (request.layout) {
@@ -127,20 +110,21 @@ int Run(const ConvertRequest& request) {
     return Fail(kExitUsage, "--range: code " + std::to_string(request.range->last) +
                                 " is beyond the set's " + std::to_string(set.KS) + " glyphs");
   // A format that cannot take the set is told before any file is written.
-  for (const std::string& output : request.outputs)
-    if (const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat); row.unfit)
-      if (const std::string reason = row.unfit(set, OutputOptionsOf(request, output, names));
+  for (size_t i = 0; i < request.outputs.size(); ++i)
+    if (const FormatRow& row = *request.outputRows[i]; row.unfit)
+      if (const std::string reason =
+              row.unfit(set, OutputOptionsOf(request, request.outputs[i], names));
           !reason.empty())
-        return Fail(kExitUsage, output + ": " + reason);
+        return Fail(kExitUsage, request.outputs[i] + ": " + reason);
   // In the order given; a failure stops there, and what was written before
   // it stays, each file complete.
-  for (const std::string& output : request.outputs) {
+  for (size_t i = 0; i < request.outputs.size(); ++i) {
+    const std::string& output = request.outputs[i];
+    const FormatRow& row = *request.outputRows[i];
+    const OutputOptions options = OutputOptionsOf(request, output, names);
     // A C source comes with its header: the two replace the old pair together or not at all.
-    std::vector<FileToSave> files{{output, OutputBytes(set, request, output, names)}};
-    const OutputFormatRow& row = *OutputFormatOfName(output, request.headerFormat);
-    if (row.writeCompanion)
-      files.push_back({CompanionPath(output, row),
-                       row.writeCompanion(set, OutputOptionsOf(request, output, names))});
+    std::vector<FileToSave> files{{output, row.write(set, options)}};
+    if (row.writeCompanion) files.push_back({CompanionPath(output, row), row.writeCompanion(set, options)});
     if (const std::optional<std::string> error = SaveFilesSafely(files))
       return Fail(kExitFileError, *error);
   }

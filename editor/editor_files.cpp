@@ -11,7 +11,6 @@
 #include "formats/c_font.h"
 #include "editor.h"
 #include "io/file_io.h"
-#include "io/file_kind.h"
 #include "font_import.h"
 #include "formats/gfx.h"
 #include "formats/hex_file.h"
@@ -258,19 +257,17 @@ Change Editor::ImportFont() {
   std::string notes;
   const Change result = Run(tr("Импорт шрифта"), [&] {
     Change change;
-    const QString filter =
-        tr("Растровые шрифты") +
-        "|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.h;*.c";
-    const std::optional<std::string> path = m_platform.OpenFile(filter.toStdString());
+    const std::optional<std::string> path =
+        m_platform.OpenFile(tr("Растровые шрифты").toStdString() + "|" + ImportPatterns());
     if (!path) return change;
     ImportCodes codes{m_ws.font.Codes};
     // A firmware font in C (a GFX header, our C array) keeps its own codes.
-    const std::optional<FileKind> kind = FileKindOf(*path);
-    const bool firmware = kind == FileKind::CHeader || kind == FileKind::CSource;
+    const FormatRow* row = InputFormatOfName(*path);
+    const bool firmware = row && row->readFont;
     FontImport font;
     if (firmware) {
       const FileReadResult file = ReadWholeFile(*path);
-      font = file.ok ? ReadCFont(file.bytes) : FontImport{};
+      font = file.ok ? row->readFont(file.bytes) : FontImport{};
       if (!file.ok)
         font.message = file.error;
       else if (!font.accepted)
@@ -317,12 +314,12 @@ Change Editor::ImportFont() {
 Change Editor::ExportFont() {
   return Run([&] {
     // The formats of the one table that the export dialog offers, in its order.
-    std::vector<const OutputFormatRow*> kinds;
-    for (const OutputFormatRow& row : OutputFormats())
+    std::vector<const FormatRow*> kinds;
+    for (const FormatRow& row : Formats())
       if (row.shownName != nullptr) kinds.push_back(&row);
     const int kKinds = static_cast<int>(kinds.size());
     std::vector<std::string> filters;
-    for (const OutputFormatRow* kind : kinds)
+    for (const FormatRow* kind : kinds)
       filters.push_back(QCoreApplication::translate("Editor", kind->shownName).toStdString() +
                         "|*" + kind->extension);
     const int offered = std::clamp(m_exportKind, 0, kKinds - 1);
@@ -341,7 +338,7 @@ Change Editor::ExportFont() {
       for (int k = kKinds - 1; k >= 0; --k)
         if (EndsWith(choice->path, kinds[k]->extension)) chosen = k;
     m_exportKind = chosen;
-    const OutputFormatRow& kind = *kinds[chosen];
+    const FormatRow& kind = *kinds[chosen];
     if (kind.unfit)
       if (const std::string reason = kind.unfit(m_ws.font, {}); !reason.empty()) {
         m_platform.ShowError(AsSentence(reason));
@@ -350,7 +347,7 @@ Change Editor::ExportFont() {
     // Proposed as last chosen, within this set; the whole set writes what
     // an export without a range writes.
     std::optional<CodeRange> range;
-    if (kind.takesRange) {
+    if (kind.takes.range) {
       const CodeRange whole = WholeSet(m_ws.font);
       CodeRange proposed = m_exportRange.value_or(whole);
       proposed.last = std::min(proposed.last, whole.last);

@@ -137,3 +137,7 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
 std::string WriteBdfFile(const Font& font, const std::string& family) {
   return WriteBdfFile(font, family, FontNames{});
 }
+
+std::string WriteBdfFile(const Font& font, const OutputOptions& options) {
+  return WriteBdfFile(font, options.name, options.fontNames);
+}

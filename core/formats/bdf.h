@@ -21,6 +21,7 @@
 // (width + 7) / 8 bytes each, first dot in the high bit.
 #include <string>
 
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // Glyphs 0..KS-1. family names the font when names has none. In the XLFD
@@ -30,3 +31,6 @@
 std::string WriteBdfFile(const Font& font, const std::string& family, const FontNames& names);
 // A set of no font's names.
 std::string WriteBdfFile(const Font& font, const std::string& family);
+
+// The table's entry point: the options a row is given.
+std::string WriteBdfFile(const Font& font, const OutputOptions& options);

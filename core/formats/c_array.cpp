@@ -395,3 +395,15 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   if (header) out += "\n#endif /* " + guard + " */\n";
   return out;
 }
+
+std::string WriteCArrayHeader(const Font& font, const OutputOptions& options) {
+  return WriteCArray(font, options.name, true, options.program, options.utf8Comments, options.range);
+}
+
+std::string WriteCArraySource(const Font& font, const OutputOptions& options) {
+  return WriteCArray(font, options.name, false, options.program, options.utf8Comments, options.range);
+}
+
+std::string WriteCArrayDeclarations(const Font& font, const OutputOptions& options) {
+  return WriteCArrayDeclarations(font, options.name, options.program, options.range);
+}

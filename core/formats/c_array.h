@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // A name C and C++ both accept for the array: letters, digits and "_", not
@@ -67,3 +68,8 @@ std::string WriteCArrayDeclarations(const Font& font, const std::string& name,
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program = "rastrion-convert", bool utf8Comments = false,
                         std::optional<CodeRange> range = std::nullopt);
+
+// The table's entry points: the options a row is given.
+std::string WriteCArrayHeader(const Font& font, const OutputOptions& options);
+std::string WriteCArraySource(const Font& font, const OutputOptions& options);
+std::string WriteCArrayDeclarations(const Font& font, const OutputOptions& options);

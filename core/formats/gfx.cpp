@@ -113,3 +113,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   out += "\n#endif /* " + guard + " */\n";
   return out;
 }
+
+std::string WriteGfxFont(const Font& font, const OutputOptions& options) {
+  return WriteGfxFont(font, options.name, options.program, options.utf8Comments, options.range);
+}

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // Glyphs 0..KS-1, a comment line before each with its code and character.
@@ -27,3 +28,6 @@
 std::string WriteGfxFont(const Font& font, const std::string& name,
                          const std::string& program = "rastrion-convert", bool utf8Comments = false,
                          std::optional<CodeRange> range = std::nullopt);
+
+// The table's entry point: the options a row is given.
+std::string WriteGfxFont(const Font& font, const OutputOptions& options);

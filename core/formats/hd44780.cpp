@@ -63,3 +63,11 @@ std::string WriteHd44780Font(const Font& font, const std::string& name, const st
   out += "};\n\n#endif /* " + guard + " */\n";
   return out;
 }
+
+std::string Hd44780Unfit(const Font& font, const OutputOptions& options) {
+  return Hd44780Unfit(font, options.codes);
+}
+
+std::string WriteHd44780Font(const Font& font, const OutputOptions& options) {
+  return WriteHd44780Font(font, options.name, options.program, options.codes, options.utf8Comments);
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // The characters the controller holds for a set of this size: 8 for 5 x 8,
@@ -22,3 +23,7 @@ std::string Hd44780Unfit(const Font& font, const std::vector<int>& codes);
 // in RAM, where createChar reads it. ASSUMPTION: Hd44780Unfit is empty.
 std::string WriteHd44780Font(const Font& font, const std::string& name, const std::string& program,
                              const std::vector<int>& codes, bool utf8Comments = false);
+
+// The table's entry points: the options a row is given.
+std::string Hd44780Unfit(const Font& font, const OutputOptions& options);
+std::string WriteHd44780Font(const Font& font, const OutputOptions& options);

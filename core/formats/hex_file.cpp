@@ -356,3 +356,15 @@ ReadResult ReadHexFile(Font& font, std::string_view bytes, HexKind kind, HexLett
     UnpackGlyph(&data.bytes[static_cast<size_t>(g) * d], x, y, mode, font.GlyphSet[g]);
   return {ReadStatus::Loaded, {}};
 }
+
+std::string WriteHehFile(const Font& font, const OutputOptions&) {
+  Font copy = font;
+  copy.Layout.hexKind = HexKind::heh;
+  return WriteHexFile(copy);
+}
+
+std::string WriteHebFile(const Font& font, const OutputOptions&) {
+  Font copy = font;
+  copy.Layout.hexKind = HexKind::heb;
+  return WriteHexFile(copy);
+}

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "io/read_result.h"
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // The bytes of the HEX file of font for font.Layout (its hexKind picks the kind).
@@ -39,3 +40,7 @@ ReadResult ReadHexFile(Font& font, std::string_view bytes, HexKind kind, HexLett
 std::string ByteToBinary(int value);
 // "0".."9", "A".."F" and "a".."f" -> 0..15; anything else -1.
 int HexDigitValue(char c);
+
+// The table's entry points: the options a row is given.
+std::string WriteHehFile(const Font& font, const OutputOptions& options);
+std::string WriteHebFile(const Font& font, const OutputOptions& options);

@@ -245,3 +245,15 @@ std::string WriteLvglFont(const Font& font, const std::string& name, const std::
   out += "    .user_data = NULL,\n};\n";
   return out;
 }
+
+std::string LvglUnfit(const Font& font, const OutputOptions& options) {
+  return LvglUnfit(font, options.range);
+}
+
+std::string WriteLvglFont(const Font& font, const OutputOptions& options) {
+  return WriteLvglFont(font, options.name, options.program, options.lvglVersion, options.utf8Comments, options.range);
+}
+
+std::string WriteLvgl8Font(const Font& font, const OutputOptions& options) {
+  return WriteLvglFont(font, options.name, options.program, 8, options.utf8Comments, options.range);
+}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/table.h"
 #include "model/workspace.h"
 
 struct LvglGlyph {
@@ -54,3 +55,8 @@ std::string LvglUnfit(const Font& font, std::optional<CodeRange> range = std::nu
 std::string WriteLvglFont(const Font& font, const std::string& name, const std::string& program,
                           int version = 9, bool utf8Comments = false,
                           std::optional<CodeRange> range = std::nullopt);
+
+// The table's entry points: the options a row is given.
+std::string LvglUnfit(const Font& font, const OutputOptions& options);
+std::string WriteLvglFont(const Font& font, const OutputOptions& options);
+std::string WriteLvgl8Font(const Font& font, const OutputOptions& options);

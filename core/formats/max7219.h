@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // Why the set cannot be such a table (taller than the 8 rows of a column
@@ -19,3 +20,7 @@ std::string Max7219Unfit(const Font& font);
 std::string WriteMax7219Font(const Font& font, const std::string& name, const std::string& program,
                              bool utf8Comments = false,
                              std::optional<CodeRange> range = std::nullopt);
+
+// The table's entry points: the options a row is given.
+std::string Max7219Unfit(const Font& font, const OutputOptions& options);
+std::string WriteMax7219Font(const Font& font, const OutputOptions& options);

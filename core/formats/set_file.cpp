@@ -351,3 +351,7 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   }
   return {ReadStatus::Loaded, {}};
 }
+
+std::string WriteSetFile(const Font& font, const OutputOptions&) {
+  return WriteSetFile(font);
+}

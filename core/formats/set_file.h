@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "io/read_result.h"
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // The bytes of the set file of font (glyphs 0..KS-1, X by Y each).
@@ -64,3 +65,6 @@ using ConfirmFormatMismatch = std::function<bool(int fileX, int fileY)>;
 // sets it, and characters beyond the X-th and lines beyond the last are
 // ignored.
 ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMismatch& confirm);
+
+// The table's entry point: the options a row is given.
+std::string WriteSetFile(const Font& font, const OutputOptions& options);

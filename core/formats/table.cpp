@@ -1,9 +1,11 @@
 #include "formats/table.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "formats/bdf.h"
 #include "formats/c_array.h"
+#include "formats/c_font.h"
 #include "formats/gfx.h"
 #include "formats/hd44780.h"
 #include "formats/hex_file.h"
@@ -19,178 +21,306 @@
 
 namespace {
 
-std::string HexOfKind(const Font& font, HexKind kind) {
-  Font copy = font;
-  copy.Layout.hexKind = kind;
-  return WriteHexFile(copy);
+// No one to ask: a file of another matrix size is what the user named.
+ReadResult ReadSet(Font& set, std::string_view bytes) { return ReadSetFile(set, bytes, {}); }
+
+template <HexKind kind>
+ReadResult ReadHex(Font& set, std::string_view bytes) {
+  HexLetters letters;
+  return ReadHexFile(set, bytes, kind, letters);
 }
 
-constexpr OutputFormatRow kFormats[] = {
-    {.format = OutputFormat::Set,
-     .kind = FileKind::Sam,
+constexpr FormatOptions kWholeFont{.range = true, .comments = true};
+
+constexpr FormatRow kFormats[] = {
+    {.format = Format::Set,
+     .family = FileFamily::Set,
+     .name = "set file",
      .extension = ".sam",
-     .shownName = nullptr,
-     .write = [](const Font& font, const OutputOptions&) { return WriteSetFile(font); }},
-    {.format = OutputFormat::HexHeh,
-     .kind = FileKind::Heh,
+     .help = "                          .sam        set file\n",
+     .readSet = ReadSet,
+     .write = WriteSetFile},
+    {.format = Format::HexHeh,
+     .family = FileFamily::Set,
+     .name = "HEX file",
      .extension = ".heh",
-     .shownName = nullptr,
-     .write = [](const Font& font, const OutputOptions&) { return HexOfKind(font, HexKind::heh); }},
-    {.format = OutputFormat::HexHeb,
-     .kind = FileKind::Heb,
+     .help = "                          .heh, .heb  HEX file (.DB lines)\n",
+     .readSet = ReadHex<HexKind::heh>,
+     .write = WriteHehFile},
+    {.format = Format::HexHeb,
+     .family = FileFamily::Set,
+     .name = "HEX file",
      .extension = ".heb",
-     .shownName = nullptr,
-     .write = [](const Font& font, const OutputOptions&) { return HexOfKind(font, HexKind::heb); }},
-    {.format = OutputFormat::Bdf,
-     .kind = FileKind::Bdf,
+     .readSet = ReadHex<HexKind::heb>,
+     .write = WriteHebFile},
+    {.format = Format::Bdf,
+     .family = FileFamily::Font,
+     .name = "BDF",
      .extension = ".bdf",
+     .packed = true,
      .shownName = "BDF",
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteBdfFile(font, options.name, options.fontNames);
-         }},
-    {.format = OutputFormat::Gfx,
-     .kind = FileKind::CHeader,
+     .help = "                          .bdf        BDF 2.1 font, Unicode encodings; from a\n"
+             "                                      BDF or PCF font it keeps the font's\n"
+             "                                      FOUNDRY, FAMILY_NAME and COPYRIGHT\n",
+     .imported = true,
+     .write = WriteBdfFile},
+    // The first of its extension: what a .h is without --format.
+    {.format = Format::CArrayHeader,
+     .family = FileFamily::CFont,
+     .name = "C array",
      .extension = ".h",
+     .help = "                          .h, .c      C array of the HEX file's bytes (.h with\n"
+             "                                      an include guard; .c with a .h beside it\n"
+             "                                      that declares the array)\n",
+     .readFont = ReadCFont,
+     .write = WriteCArrayHeader,
+     .takes = kWholeFont},
+    {.format = Format::Gfx,
+     .family = FileFamily::CFont,
+     .name = "GFX",
+     .extension = ".h",
+     .formatName = "gfx",
      .shownName = "Adafruit GFX",
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteGfxFont(font, options.name, options.program, options.utf8Comments,
-                               options.range);
-         },
-     .takesRange = true},
-    {.format = OutputFormat::CArrayHeader,
-     .kind = FileKind::CHeader,
-     .extension = ".h",
-     .shownName = nullptr,
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteCArray(font, options.name, true, options.program, options.utf8Comments,
-                              options.range);
-         },
-     .takesRange = true},
-    {.format = OutputFormat::CArraySource,
-     .kind = FileKind::CSource,
+     .help = "  --format gfx          write the .h as an Adafruit GFX font (GFXfont NAME,\n"
+             "                        NAMEBitmaps, NAMEGlyphs) instead of the C array\n",
+     .readFont = ReadCFont,
+     .write = WriteGfxFont,
+     .takes = kWholeFont},
+    {.format = Format::CArraySource,
+     .family = FileFamily::CFont,
+     .name = "C array",
      .extension = ".c",
      .shownName = QT_TRANSLATE_NOOP("Editor", "Массив C"),
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteCArray(font, options.name, false, options.program, options.utf8Comments,
-                              options.range);
-         },
+     .readFont = ReadCFont,
+     .write = WriteCArraySource,
      .companionExtension = ".h",
-     .writeCompanion =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteCArrayDeclarations(font, options.name, options.program, options.range);
-         },
-     .takesRange = true},
-    {.format = OutputFormat::Max7219,
-     .kind = FileKind::CHeader,
+     .writeCompanion = WriteCArrayDeclarations,
+     .takes = kWholeFont},
+    {.format = Format::Max7219,
+     .family = FileFamily::CFont,
+     .name = "MAX7219",
      .extension = ".h",
+     .formatName = "max7219",
      .shownName = "MAX7219 (MD_MAX72XX)",
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteMax7219Font(font, options.name, options.program, options.utf8Comments,
-                                   options.range);
-         },
-     .unfit = [](const Font& font, const OutputOptions&) { return Max7219Unfit(font); },
-     .takesRange = true},
-    {.format = OutputFormat::Hd44780,
-     .kind = FileKind::CHeader,
+     .help = "  --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED\n"
+             "                        matrices), for sets of at most 8 rows\n",
+     .write = WriteMax7219Font,
+     .unfit = Max7219Unfit,
+     .takes = kWholeFont},
+    {.format = Format::Hd44780,
+     .family = FileFamily::CFont,
+     .name = "HD44780",
      .extension = ".h",
+     .formatName = "hd44780",
      .shownName = "HD44780",
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteHd44780Font(font, options.name, options.program, options.codes,
-                                   options.utf8Comments);
-         },
-     .unfit = [](const Font& font,
-                 const OutputOptions& options) { return Hd44780Unfit(font, options.codes); }},
-    {.format = OutputFormat::U8g2,
-     .kind = FileKind::CSource,
+     .help = "  --format hd44780      write the .h as custom characters of an HD44780 LCD\n"
+             "                        (createChar), for sets of 5x8 (eight) or 5x10 (four)\n"
+             "  --codes LIST          with hd44780: the glyphs to take, in order, as codes\n"
+             "                        separated by commas (65,0xC6); default 0, 1, ...\n",
+     .write = WriteHd44780Font,
+     .unfit = Hd44780Unfit,
+     .takes = {.codes = true, .comments = true}},
+    {.format = Format::U8g2,
+     .family = FileFamily::CFont,
+     .name = "u8g2",
      .extension = ".c",
+     .formatName = "u8g2",
      .shownName = "u8g2",
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteU8g2Font(font, options.name, options.program, options.setCodes,
-                                options.utf8Comments, options.range);
-         },
-     .unfit =
-         [](const Font& font, const OutputOptions& options) {
-           return U8g2Unfit(font, options.setCodes, options.range);
-         },
+     .help = "  --format u8g2         write the .c as a u8g2 font (const uint8_t NAME[]\n"
+             "                        U8G2_FONT_SECTION), each glyph under the Unicode\n"
+             "                        character it stands for, and NAME.h declaring it\n"
+             "  --encoding codes      with u8g2: each glyph under its code instead\n",
+     .write = WriteU8g2Font,
+     .unfit = U8g2Unfit,
      .companionExtension = ".h",
-     .writeCompanion =
-         [](const Font&, const OutputOptions& options) {
-           return WriteU8g2Declaration(options.name, options.program);
-         },
-     .takesRange = true},
-    {.format = OutputFormat::U8x8,
-     .kind = FileKind::CSource,
+     .writeCompanion = WriteU8g2Declaration,
+     .takes = {.range = true, .encoding = true, .comments = true}},
+    {.format = Format::U8x8,
+     .family = FileFamily::CFont,
+     .name = "u8x8",
      .extension = ".c",
+     .formatName = "u8x8",
      .shownName = "u8x8",
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteU8x8Font(font, options.name, options.program, options.utf8Comments,
-                                options.range);
-         },
-     .unfit = [](const Font& font, const OutputOptions&) { return U8x8Unfit(font); },
+     .help = "  --format u8x8         write the .c as a u8x8 font of 8x8 tiles (codes as they\n"
+             "                        are), for sets of at most 8x8, and NAME.h declaring it\n",
+     .write = WriteU8x8Font,
+     .unfit = U8x8Unfit,
      .companionExtension = ".h",
-     .writeCompanion =
-         [](const Font&, const OutputOptions& options) {
-           return WriteU8g2Declaration(options.name, options.program, "u8x8");
-         },
-     .takesRange = true},
-    {.format = OutputFormat::Lvgl,
-     .kind = FileKind::CSource,
+     .writeCompanion = WriteU8x8Declaration,
+     .takes = kWholeFont},
+    {.format = Format::Lvgl,
+     .family = FileFamily::CFont,
+     .name = "LVGL",
      .extension = ".c",
+     .formatName = "lvgl",
      .shownName = "LVGL",
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteLvglFont(font, options.name, options.program, options.lvglVersion,
-                                options.utf8Comments, options.range);
-         },
-     .unfit = [](const Font& font,
-                 const OutputOptions& options) { return LvglUnfit(font, options.range); },
-     .takesRange = true},
-    // A kind of its own, so that the export, which sets no version, writes
+     .help = "  --format lvgl         write the .c as an LVGL font (const lv_font_t NAME, one\n"
+             "                        bit a dot), each glyph under its Unicode character\n"
+             "  --lvgl 8|9            with lvgl: the LVGL it is for (default 9)\n",
+     .write = WriteLvglFont,
+     .unfit = LvglUnfit,
+     .takes = {.range = true, .lvglVersion = true, .comments = true}},
+    // A row of its own, so that the export, which sets no version, writes
     // for LVGL 8 too.
-    {.format = OutputFormat::Lvgl8,
-     .kind = FileKind::CSource,
+    {.format = Format::Lvgl8,
+     .family = FileFamily::CFont,
+     .name = "LVGL",
      .extension = ".c",
      .shownName = "LVGL 8",
-     .write =
-         [](const Font& font, const OutputOptions& options) {
-           return WriteLvglFont(font, options.name, options.program, 8, options.utf8Comments,
-                                options.range);
-         },
-     .unfit = [](const Font& font,
-                 const OutputOptions& options) { return LvglUnfit(font, options.range); },
-     .takesRange = true},
+     .write = WriteLvgl8Font,
+     .unfit = LvglUnfit,
+     .takes = kWholeFont},
+    {.format = Format::Pcf,
+     .family = FileFamily::Font,
+     .name = "PCF",
+     .extension = ".pcf",
+     .packed = true,
+     .imported = true},
+    {.format = Format::Otb,
+     .family = FileFamily::Font,
+     .name = "OpenType bitmap",
+     .extension = ".otb",
+     .imported = true},
+    // ".psfu" is the usual name of a console font with a Unicode table.
+    {.format = Format::Psf,
+     .family = FileFamily::Font,
+     .name = "PSF",
+     .extension = ".psf",
+     .otherExtension = ".psfu",
+     .packed = true,
+     .imported = true},
 };
+
+// The name's extension in lower case, and whether a ".gz" followed it.
+struct NameEnd {
+  std::string extension;  // ".sam"; empty for none
+  bool packed = false;
+};
+
+NameEnd NameEndOf(std::string_view path) {
+  const size_t slash = path.find_last_of('/');
+  std::string base(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  std::transform(base.begin(), base.end(), base.begin(),
+                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  NameEnd end;
+  end.packed = base.ends_with(".gz");
+  if (end.packed) base.resize(base.size() - 3);
+  if (const size_t dot = base.find_last_of('.'); dot != std::string::npos)
+    end.extension = base.substr(dot);
+  return end;
+}
+
+bool HasExtension(const FormatRow& row, const std::string& extension) {
+  return extension == row.extension || (row.otherExtension && extension == row.otherExtension);
+}
+
+void AddOnce(std::vector<std::string>& list, const char* item) {
+  if (item && std::find(list.begin(), list.end(), item) == list.end()) list.emplace_back(item);
+}
 
 }  // namespace
 
-std::span<const OutputFormatRow> OutputFormats() { return kFormats; }
+std::span<const FormatRow> Formats() { return kFormats; }
 
-const OutputFormatRow& OutputFormatRowOf(OutputFormat format) {
-  for (const OutputFormatRow& row : kFormats)
+const FormatRow& FormatRowOf(Format format) {
+  for (const FormatRow& row : kFormats)
     if (row.format == format) return row;
   return kFormats[0];
 }
 
-const OutputFormatRow* OutputFormatOfName(std::string_view path, OutputFormat chosen) {
-  const std::optional<FileKind> kind = FileKindOf(path);
-  // A packed name would hold unpacked bytes.
-  if (!kind || path.ends_with(".gz") || path.ends_with(".GZ")) return nullptr;
-  if (const OutputFormatRow& row = OutputFormatRowOf(chosen); row.kind == *kind) return &row;
-  if (*kind == FileKind::CHeader) return &OutputFormatRowOf(OutputFormat::CArrayHeader);
-  for (const OutputFormatRow& row : kFormats)
-    if (row.kind == *kind) return &row;
+std::vector<const FormatRow*> FormatsByFamily() {
+  std::vector<const FormatRow*> rows;
+  for (FileFamily family : {FileFamily::Set, FileFamily::CFont, FileFamily::Font})
+    for (const FormatRow& row : kFormats)
+      if (row.family == family) rows.push_back(&row);
+  return rows;
+}
+
+const FormatRow* InputFormatOfName(std::string_view path) {
+  const NameEnd end = NameEndOf(path);
+  for (const FormatRow& row : kFormats)
+    if (row.readable() && HasExtension(row, end.extension) && (!end.packed || row.packed))
+      return &row;
   return nullptr;
 }
 
-std::string CompanionPath(const std::string& path, const OutputFormatRow& row) {
+const FormatRow* OutputFormatOfName(std::string_view path, Format chosen) {
+  const NameEnd end = NameEndOf(path);
+  // A packed name would hold unpacked bytes.
+  if (end.packed) return nullptr;
+  if (const FormatRow& row = FormatRowOf(chosen); row.write && end.extension == row.extension)
+    return &row;
+  for (const FormatRow& row : kFormats)
+    if (row.write && end.extension == row.extension) return &row;
+  return nullptr;
+}
+
+const FormatRow* FormatOfFormatName(std::string_view name) {
+  for (const FormatRow& row : kFormats)
+    if (row.formatName && name == row.formatName) return &row;
+  return nullptr;
+}
+
+// The rows that read files of the family, or that take an option, named
+// (by extension or name) each once in table order.
+std::vector<std::string> RowsNamed(const char* FormatRow::*by, FileFamily family) {
+  std::vector<std::string> items;
+  for (const FormatRow& row : Formats())
+    if (row.family == family && row.readable() &&
+        std::find(items.begin(), items.end(), row.*by) == items.end())
+      items.emplace_back(row.*by);
+  return items;
+}
+
+std::vector<std::string> RowsNamed(const char* FormatRow::*by, bool FormatOptions::*option) {
+  std::vector<std::string> items;
+  for (const FormatRow& row : Formats())
+    if (row.takes.*option && std::find(items.begin(), items.end(), row.*by) == items.end())
+      items.emplace_back(row.*by);
+  return items;
+}
+
+std::string ListInWords(const std::vector<std::string>& items, std::string_view last) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == items.size() ? std::string(last) : ", ") + items[i];
+  return text;
+}
+
+std::vector<std::string> InputExtensions() {
+  std::vector<std::string> extensions;
+  for (const FormatRow* row : FormatsByFamily())
+    if (row->readable()) {
+      AddOnce(extensions, row->extension);
+      AddOnce(extensions, row->otherExtension);
+    }
+  return extensions;
+}
+
+std::vector<std::string> OutputExtensions() {
+  std::vector<std::string> extensions;
+  for (const FormatRow* row : FormatsByFamily())
+    if (row->write) AddOnce(extensions, row->extension);
+  return extensions;
+}
+
+std::string ImportPatterns() {
+  std::vector<std::string> patterns;
+  for (FileFamily family : {FileFamily::Font, FileFamily::CFont})
+    for (const FormatRow& row : kFormats) {
+      if (row.family != family || (!row.readFont && !row.imported)) continue;
+      for (const char* extension : {row.extension, row.otherExtension}) {
+        if (!extension) continue;
+        AddOnce(patterns, ("*" + std::string(extension)).c_str());
+        if (row.packed) AddOnce(patterns, ("*" + std::string(extension) + ".gz").c_str());
+      }
+    }
+  std::string text;
+  for (const std::string& pattern : patterns) text += (text.empty() ? "" : ";") + pattern;
+  return text;
+}
+
+std::string CompanionPath(const std::string& path, const FormatRow& row) {
   if (!row.companionExtension) return {};
   const size_t slash = path.rfind('/');
   const size_t dot = path.rfind('.');

@@ -1,8 +1,8 @@
 #pragma once
-// Every format a set is written in, one row each. The converter picks the
-// row by the output's extension (and --format gfx for a ".h"), the editor's
-// "Экспорт..." offers the rows that have a shown name, in table order.
-// Adding a format is adding a row.
+// Every format a set is read from or written in, one row each, with all that
+// names it. The converter's parsing, checks and help, the choice of a reader
+// for an input and of a writer for an output, and the editor's import and
+// export windows are made from it. Adding a format is adding a row.
 
 #include <optional>
 #include <span>
@@ -10,23 +10,35 @@
 #include <string_view>
 #include <vector>
 
-#include "io/file_kind.h"
+#include "io/read_result.h"
+#include "model/bitmap_font.h"
 #include "model/workspace.h"
 
-enum class OutputFormat {
+enum class Format {
   Set,
   HexHeh,
   HexHeb,
   Bdf,
-  Gfx,
   CArrayHeader,
+  Gfx,
   CArraySource,
   Max7219,
   Hd44780,
   U8g2,
   U8x8,
   Lvgl,
-  Lvgl8
+  Lvgl8,
+  Pcf,
+  Otb,
+  Psf
+};
+
+// What a file of the format holds, which says how it is read. Lists of
+// formats (messages, the help, the import window) go family by family.
+enum class FileFamily {
+  Set,    // a set file or a HEX file, read as it is
+  CFont,  // a firmware font in C, read keeping its codes
+  Font    // a bitmap font, imported through FreeType
 };
 
 // What a writer is told besides the font.
@@ -51,34 +63,82 @@ struct OutputOptions {
   FontNames fontNames;
 };
 
-struct OutputFormatRow {
-  OutputFormat format;
-  FileKind kind;          // what the extension reads as
-  const char* extension;  // ".sam"
-  // As the export dialog names it (UTF-8, translated by the editor), or
-  // nullptr for a format the editor writes through a menu entry of its own.
-  const char* shownName;
-  std::string (*write)(const Font& font, const OutputOptions& options);
-  // Why a set cannot be written so, in the messages' language; nullptr for
-  // a format that takes every set.
-  std::string (*unfit)(const Font& font, const OutputOptions& options) = nullptr;
+// The converter's options a row takes, besides the name.
+struct FormatOptions {
+  bool range = false;        // --range: a part of the set's codes
+  bool codes = false;        // --codes
+  bool encoding = false;     // --encoding
+  bool lvglVersion = false;  // --lvgl
+  bool comments = false;     // --comments: it has glyph comments
+};
+
+using FormatWriter = std::string (*)(const Font& font, const OutputOptions& options);
+
+struct FormatRow {
+  Format format;
+  FileFamily family;
+  const char* name;       // in the converter's messages: "C array"
+  const char* extension;  // ".sam", what it is written as and read from
+  const char* otherExtension = nullptr;  // read as the same: ".psfu"
+  bool packed = false;                   // read gzip-packed too: ".pcf.gz"
+  // --format NAME makes an output of the extension this row; nullptr for
+  // the row the extension picks by itself (or none).
+  const char* formatName = nullptr;
+  // As the export window's filter names it (UTF-8, translated by the
+  // editor), or nullptr for a format the editor writes through a menu entry
+  // of its own.
+  const char* shownName = nullptr;
+  // Its lines in the converter's help: in the list of -o's extensions, or
+  // (with formatName) its --format and the options that go with it.
+  const char* help = nullptr;
+  // At most one reader. A set or HEX file is read into the set; a C font
+  // as a font to take in; a bitmap font by the font import, which needs
+  // FreeType (the editor links it, the converter loads it as its module).
+  ReadResult (*readSet)(Font& set, std::string_view bytes) = nullptr;
+  FontImport (*readFont)(std::string_view bytes) = nullptr;
+  bool imported = false;
+  FormatWriter write = nullptr;
+  // Why a set cannot be written so, in the messages' language, empty when it
+  // can; nullptr for a format that takes every set.
+  FormatWriter unfit = nullptr;
   // A file written beside the output, under its stem and this extension
   // (the header of a C source); nullptr for none.
   const char* companionExtension = nullptr;
-  std::string (*writeCompanion)(const Font& font, const OutputOptions& options) = nullptr;
-  // Writes OutputOptions::range: a part of the set's codes.
-  bool takesRange = false;
+  FormatWriter writeCompanion = nullptr;
+  FormatOptions takes{};
+
+  bool readable() const { return readSet || readFont || imported; }
 };
 
-std::span<const OutputFormatRow> OutputFormats();
-const OutputFormatRow& OutputFormatRowOf(OutputFormat format);
+std::span<const FormatRow> Formats();
+const FormatRow& FormatRowOf(Format format);
+// The rows in the order a list of them is read: family by family, each in
+// table order.
+std::vector<const FormatRow*> FormatsByFamily();
+
+// The row whose reader reads the file: by the extension after the last dot,
+// in any letter case, a ".gz" after it for a packed format; nullptr for any
+// other name.
+const FormatRow* InputFormatOfName(std::string_view path);
 // The row an output file's name asks for: nullptr for a name no writer
-// takes (a font kind other than BDF, a packed name, an unknown extension).
-// A ".h" is a C array header and a ".c" a C array source, unless chosen
-// names another of that extension (the converter's --format).
-const OutputFormatRow* OutputFormatOfName(std::string_view path,
-                                          OutputFormat chosen = OutputFormat::CArrayHeader);
+// takes (a font only read, a packed name, an unknown extension). The first
+// row of the extension, unless chosen (the converter's --format) has it.
+const FormatRow* OutputFormatOfName(std::string_view path, Format chosen = Format::CArrayHeader);
+// The row --format NAME names; nullptr for none.
+const FormatRow* FormatOfFormatName(std::string_view name);
+
+// The rows that read files of the family, or that take an option, named
+// (by extension or name) each once in table order.
+std::vector<std::string> RowsNamed(const char* FormatRow::*by, FileFamily family);
+std::vector<std::string> RowsNamed(const char* FormatRow::*by, bool FormatOptions::*option);
+// "a, b or c": a list as the messages write it.
+std::string ListInWords(const std::vector<std::string>& items, std::string_view last = " or ");
+// The extensions of the rows that read (or write), family by family, each once.
+std::vector<std::string> InputExtensions();
+std::vector<std::string> OutputExtensions();
+// The import window's patterns: the fonts, then the C fonts ("*.bdf;*.bdf.gz;...").
+std::string ImportPatterns();
 
 // Where the companion of an output at path goes (its stem and the
 // companion's extension); empty for a format without one.
-std::string CompanionPath(const std::string& path, const OutputFormatRow& row);
+std::string CompanionPath(const std::string& path, const FormatRow& row);

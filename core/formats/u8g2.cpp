@@ -520,3 +520,15 @@ std::string U8g2SectionFallback(const std::string& prefix) {
          "(name) __attribute__((section(\".progmem.\" name)))\n#else\n#define " + macro +
          "(name)\n#endif\n#endif\n\n";
 }
+
+std::string U8g2Unfit(const Font& font, const OutputOptions& options) {
+  return U8g2Unfit(font, options.setCodes, options.range);
+}
+
+std::string WriteU8g2Font(const Font& font, const OutputOptions& options) {
+  return WriteU8g2Font(font, options.name, options.program, options.setCodes, options.utf8Comments, options.range);
+}
+
+std::string WriteU8g2Declaration(const Font&, const OutputOptions& options) {
+  return WriteU8g2Declaration(options.name, options.program);
+}

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // Glyph g goes under the character it stands for in the set's code page
@@ -61,3 +62,8 @@ std::string WriteU8g2Declaration(const std::string& name, const std::string& pro
 // The section macro (U8G2_FONT_SECTION or U8X8_FONT_SECTION, by prefix) for
 // a file compiled without u8g2's headers: flash on AVR, nothing elsewhere.
 std::string U8g2SectionFallback(const std::string& prefix);
+
+// The table's entry points: the options a row is given.
+std::string U8g2Unfit(const Font& font, const OutputOptions& options);
+std::string WriteU8g2Font(const Font& font, const OutputOptions& options);
+std::string WriteU8g2Declaration(const Font& font, const OutputOptions& options);

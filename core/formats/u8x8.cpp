@@ -51,3 +51,15 @@ std::string WriteU8x8Font(const Font& font, const std::string& name, const std::
   out += "};\n";
   return out;
 }
+
+std::string U8x8Unfit(const Font& font, const OutputOptions&) {
+  return U8x8Unfit(font);
+}
+
+std::string WriteU8x8Font(const Font& font, const OutputOptions& options) {
+  return WriteU8x8Font(font, options.name, options.program, options.utf8Comments, options.range);
+}
+
+std::string WriteU8x8Declaration(const Font&, const OutputOptions& options) {
+  return WriteU8g2Declaration(options.name, options.program, "u8x8");
+}

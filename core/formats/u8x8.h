@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "formats/table.h"
 #include "model/workspace.h"
 
 // Why the set cannot be such a font (wider or taller than a tile); empty
@@ -19,3 +20,8 @@ std::string U8x8Unfit(const Font& font);
 std::string WriteU8x8Font(const Font& font, const std::string& name, const std::string& program,
                           bool utf8Comments = false, std::optional<CodeRange> range = std::nullopt);
 // Its header is WriteU8g2Declaration(name, program, "u8x8").
+
+// The table's entry points: the options a row is given.
+std::string U8x8Unfit(const Font& font, const OutputOptions& options);
+std::string WriteU8x8Font(const Font& font, const OutputOptions& options);
+std::string WriteU8x8Declaration(const Font& font, const OutputOptions& options);

@@ -1,0 +1,116 @@
+#include "command_line.h"
+
+#include "formats/table.h"
+
+namespace {
+
+// The rows' lines: the extensions -o takes, or the --format names (the
+// writers of a whole font first).
+std::string FormatHelp(bool formatNames) {
+  std::string text;
+  for (bool wholeFont : {true, false})
+    for (const FormatRow* row : FormatsByFamily())
+      if (row->help && (row->formatName != nullptr) == formatNames &&
+          (!formatNames || row->takes.range == wholeFont) && (formatNames || wholeFont))
+        text += row->help;
+  return text;
+}
+
+}  // namespace
+
+const char* HelpText() {
+  static const std::string text = R"(Usage: rastrion-convert INPUT -o OUTPUT [-o OUTPUT...] [options]
+       rastrion-convert --font FAMILY --size PIXELS [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
+       rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
+       rastrion-convert FONT [--size PIXELS] -o OUTPUT [options]
+       rastrion-convert INPUT --preview TEXT [--spacing N]
+
+Converts a Rastrion glyph set between its file formats, writing byte for byte
+what the editor writes, fills a new set from an installed font exactly as
+the editor's new set with a system font does, or imports a bitmap font file.
+
+Input, one of:
+  INPUT                 a set file (.sam), a HEX file (.heh, .heb), or a
+                          firmware font in C (.h, .c): an Adafruit GFX font
+                          (ours or the library's Fonts/*.h) or our C array,
+                          its codes kept
+  FONT                  a bitmap font: BDF (.bdf, .bdf.gz), PCF (.pcf, .pcf.gz),
+                          OpenType bitmap (.otb) or PSF (.psf, .psfu, also
+                          with .gz); its cell becomes X by Y (at most 32x32),
+                          256 glyphs, code c the font's glyph of the character
+                          c stands for in the set's code page (--codepage)
+  --size PIXELS           with FONT: the strike of a font with several sizes
+                          (default: the largest that fits 32x32)
+  --font FAMILY         render the installed font FAMILY into a new set, with
+  --size PIXELS           its size in pixels, 1..64 (P points are P*4/3 pixels)
+  --x X                   matrix width in dots, 3..32 (default 5)
+  --y Y                   matrix height in dots, 3..32 (default 7)
+  --ks KS                 number of glyphs, 4..256 (default 256)
+  --valign top|baseline   each glyph's ink on the top row (default), or the
+                          font's baseline on one row for all glyphs
+  --halign left|center    each glyph's ink from the left column (default), or
+                          centred (a spare column goes to the right)
+  --fit                   instead of --size: the largest size at which the
+                          font's height fits Y and the widest glyph fits X
+  --proportional          each glyph's width is its advance in the font (at
+                          most X), its ink from the left column
+                        the size chosen and the dots cut off are shown on
+                        standard error when one of these four is given
+
+Output:
+  -o, --output OUTPUT   the file to write; its extension picks the format:
+)" + FormatHelp(false) + R"(                        an existing file is replaced only when the new one is
+                        complete; give -o again for more outputs of the same
+                        set, written in the order given (on a failure those
+                        already written stay, the rest are not written)
+  --layout LETTERS      byte layout of .heh, .heb, .h and .c, three upper-case
+                        letters: V or G (a byte per row or per column),
+                        L or H (natural or reversed byte order), S or R (first
+                        dot in the most or the least significant bit);
+                        default: the input HEX file's layout, else VLS
+  --name NAME           name of the C array (default: the output file's name
+                        made a C identifier); the sizes are NAME_WIDTH,
+                        NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH; also
+                        the name of a GFX font and the family of a BDF font
+                        (instead of the family of a font input)
+)" + FormatHelp(true) + "  --range FIRST-LAST    the codes " + RangeFormats() + R"(
+                        output holds
+                        (32-126, 0x20-0xFF); default the whole set
+  --codepage NAME       what the codes stand for: with --font the page whose
+                        characters are rendered, with FONT the page its glyphs
+                        are placed through (by their characters), else the
+                        page the set is written with (default the set's own,
+                        windows-1251 for a HEX file or FONT); --codepage list
+                        names the pages
+  --codepage font       with FONT: code n takes the font's glyph n, and the
+                        set the font's own code page
+  --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
+                        its U+ value (default), or with the character in UTF-8
+  --preview TEXT        print TEXT (UTF-8, mapped through the set's code page)
+                        drawn with the set in "#" and "."; -o is then optional
+  --spacing N           empty columns between glyphs of --preview, 0..2
+                        (default 1)
+
+  -h, --help            show this text
+  --version             show the version
+
+Examples:
+  rastrion-convert font.sam -o font.heh
+  rastrion-convert font.sam -o font.heb --layout GHR
+  rastrion-convert font.heh -o font.sam
+  rastrion-convert font.heh --output font.h --name font5x7
+  rastrion-convert font.sam -o font.heh -o font.h --layout GLS
+  rastrion-convert --font "DejaVu Sans" --size 12 --x 8 --y 12 --ks 256 -o dejavu.sam
+  rastrion-convert --font "DejaVu Sans" --fit --y 12 --valign baseline --halign center -o d.h
+  rastrion-convert font.sam --preview "Hello, Мир" --spacing 2
+  rastrion-convert /usr/share/fonts/X11/misc/6x13.pcf.gz -o 6x13.heh
+  rastrion-convert terminus.otb --size 16 -o terminus.h --format gfx
+  rastrion-convert font.sam -o font.bdf
+  rastrion-convert --font "DejaVu Sans Mono" --size 16 --x 8 --y 16 --codepage cp866 -o d.sam
+
+Exit status: 0 done; 1 a file could not be read, was refused or could not be
+written, or the font (or the converter's font module) is not installed; 2 the
+command line is wrong.
+)";
+  return text.c_str();
+}
