@@ -1,6 +1,7 @@
 // The main window's start state, its editor grid and the store command.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -22,6 +23,18 @@ TEST_F(MainWindowStart, EditingControlsDisabledMenuAndPanelsEnabled) {
                                        ui.shorterButton, ui.lastFileCaption})
     EXPECT_TRUE(w->isEnabled());
   EXPECT_TRUE(main->menuBar()->isEnabled());
+}
+
+// Tests find the controls by name, and a name found twice would hand them
+// whichever control comes first.
+TEST_F(MainWindowStart, EveryControlNameIsGivenOnce) {
+  QMap<QString, int> uses;
+  for (const QObject* object : main->findChildren<QObject*>())
+    if (!object->objectName().isEmpty() && !object->objectName().startsWith(QLatin1String("qt_")))
+      ++uses[object->objectName()];
+  EXPECT_GE(uses.size(), 70);
+  for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+    EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }
 
 TEST_F(MainWindowStart, TextsOfInformationPanelAndStatusLines) {
