@@ -6,9 +6,10 @@
 #include <QTemporaryDir>
 
 #include "bench_app.h"
-#include "io/file_io.h"
 #include "formats/hex_file.h"
 #include "formats/set_file.h"
+#include "io/file_io.h"
+#include "main_controls.h"
 #include "windows.h"
 
 namespace {
@@ -29,6 +30,7 @@ struct CommandsBench {
   OpenPathPlatform platform;
   Editor editor{ws, platform};
   MainWindow main{editor};
+  const MainControls ui = FindControls(main);
   NewSetDialog newSet{editor, main};
   FormatQuestion question{ws};
   LayoutSettings settings{editor, main, {}};
@@ -51,7 +53,7 @@ void BM_ReloadAtSize(benchmark::State& state) {
   CommandsBench bench;
   for (auto _ : state) {
     bench.editor.ReloadAtSize();
-    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
   }
 }
 BENCHMARK(BM_ReloadAtSize)->Unit(benchmark::kMicrosecond);
@@ -61,7 +63,7 @@ void BM_EnterGlyphCount(benchmark::State& state) {
   CommandsBench bench;
   for (auto _ : state) {
     bench.editor.EnterGlyphCount("256");
-    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
   }
 }
 BENCHMARK(BM_EnterGlyphCount)->Unit(benchmark::kMicrosecond);
@@ -85,7 +87,7 @@ void BM_LoadLargestSet(benchmark::State& state) {
       bench.main.onLoadHex();
     else
       bench.main.onLoadSet();
-    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
   }
   if (bench.platform.errors != 0 || bench.ws.font.KS != 256) state.SkipWithError("the load failed");
   state.SetLabel(hex ? "HEX import" : "set load");

@@ -7,6 +7,7 @@
 
 #include "bench_app.h"
 #include "font_render.h"
+#include "main_controls.h"
 #include "windows.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct FontBenchWindow {
     main = std::make_unique<MainWindow>(*editor);
     main->show();
     main->EnableEditingControls();
-    main->m_table->Draw();
+    FindControls(*main).table->Draw();
     QApplication::processEvents();
   }
 };

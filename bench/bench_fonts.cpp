@@ -7,12 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "bench_app.h"
+#include "font_import.h"
+#include "font_render.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
 #include "formats/c_font.h"
-#include "bench_app.h"
-#include "font_render.h"
-#include "font_import.h"
 #include "formats/gfx.h"
 #include "formats/lvgl.h"
 #include "formats/u8g2.h"
@@ -188,9 +188,7 @@ BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kPsf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportFontThroughPage)
     ->DenseRange(0, static_cast<int>(CodePages().size()) - 1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteU8g2Font)
-    ->ArgsProduct({{16, 32}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteU8g2Font)->ArgsProduct({{16, 32}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteLvglFont)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFont)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFontRepeated)

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "bench_app.h"
+#include "main_controls.h"
 #include "windows.h"
 
 namespace {
@@ -14,15 +15,16 @@ void BM_GridDrawAndRepaintCells16(benchmark::State& state) {
   SilentPlatform platform;
   Editor editor(ws, platform);
   MainWindow main(editor);
+  const MainControls ui = FindControls(main);
   ws.font.X = 16;
   ws.font.Y = 16;
   std::mt19937 random(7);
   for (auto& column : ws.edit.EditMatrix)
     for (auto& dot : column) dot = random() % 2;
   for (auto _ : state) {
-    main.m_grid->Draw();
-    main.m_grid->RepaintCells();
-    benchmark::DoNotOptimize(main.m_grid->Picture().Image().constBits());
+    ui.grid->Draw();
+    ui.grid->RepaintCells();
+    benchmark::DoNotOptimize(ui.grid->Picture().Image().constBits());
   }
 }
 BENCHMARK(BM_GridDrawAndRepaintCells16)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_app.h"
+#include "main_controls.h"
 #include "windows.h"
 #include "workspace_compare.h"
 
@@ -17,6 +18,7 @@ struct UndoBench {
   SilentPlatform platform;
   Editor editor{ws, platform};
   MainWindow main{editor};
+  const MainControls ui = FindControls(main);
   NewSetDialog newSet{editor, main};
   FormatQuestion question{ws};
   LayoutSettings settings{editor, main, {}};
@@ -48,7 +50,7 @@ void BM_UndoRedoStepWithViews(benchmark::State& state) {
   for (auto _ : state) {
     bench.stack().undo();
     bench.stack().redo();
-    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
   }
   static const char* const kLabels[] = {"set-wide transform", "dot", "glyph selected"};
   state.SetLabel(kLabels[state.range(0)]);
@@ -76,7 +78,7 @@ void BM_CommandWithViews(benchmark::State& state) {
       bench.editor.StoreGlyph();
     }
     ++n;
-    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
   }
   state.SetLabel(state.range(0) == 0 ? "dot" : "store");
   state.SetItemsProcessed(state.iterations() * (state.range(0) == 0 ? 2 : 1));
@@ -95,7 +97,7 @@ void BM_SetWideTransformWithViews(benchmark::State& state) {
   for (auto _ : state) {
     bench.editor.Transform(transform, true);
     if (undo) bench.stack().undo();
-    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
   }
   state.SetLabel(Editor::TransformName(transform).toStdString() + (undo ? " + undo" : ""));
 }
@@ -131,7 +133,7 @@ void BM_MetricsCommandWithViews(benchmark::State& state) {
         bench.stack().undo();
         break;
     }
-    benchmark::DoNotOptimize(bench.main.m_grid->Picture().Image().constBits());
+    benchmark::DoNotOptimize(bench.ui.grid->Picture().Image().constBits());
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }

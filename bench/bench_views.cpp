@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_app.h"
+#include "main_controls.h"
 #include "windows.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct ViewsBench {
   SilentPlatform platform;
   Editor editor{ws, platform};
   MainWindow main{editor};
+  const MainControls ui = FindControls(main);
 
   ViewsBench(int x, int y) {
     ws.font.X = x;
@@ -22,10 +24,10 @@ struct ViewsBench {
     for (int n = 0; n < kMaxGlyphs; ++n)
       for (int c = 0; c < kMaxDots; ++c)
         for (int r = 0; r < kMaxDots; ++r) ws.font.GlyphSet[n][c][r] = (c + r + n) % 3 == 0 ? 1 : 0;
-    main.m_grid->Draw();
-    main.m_browse->Draw();
-    main.m_table->Draw();
-    main.m_table->RepaintThumbnails();
+    ui.grid->Draw();
+    ui.browse->Draw();
+    ui.table->Draw();
+    ui.table->RepaintThumbnails();
     editor.ClearShapeRaster();
     main.onChooseTool(Tool::Point);
     main.EnableEditingControls();
@@ -37,8 +39,8 @@ void BM_ViewsRepaintTable(benchmark::State& state) {
   BenchApp();
   ViewsBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
-    bench.main.m_table->RepaintThumbnails();
-    benchmark::DoNotOptimize(bench.main.m_table->Picture().Image().constBits());
+    bench.ui.table->RepaintThumbnails();
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
   }
 }
 BENCHMARK(BM_ViewsRepaintTable)

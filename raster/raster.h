@@ -1,7 +1,8 @@
 #pragma once
 // A pixel surface with exactly the drawing operations the views use. Lines
-// and ellipses are our own integer rasterisers, so the same input gives the
-// same dots on every desktop; only text goes through QPainter.
+// and ellipses are our own integer rasterisers (shapes.h: which pixels; here:
+// writing them), so the same input gives the same dots on every desktop; only
+// text goes through QPainter.
 //
 // Conventions: (0,0) is the top left pixel; a rectangle (l,t,r,b) covers
 // columns l..r-1 and rows t..b-1 (right and bottom edges excluded). Every
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "model/workspace.h"
+#include "shapes.h"
 
 struct Rgb {
   uint8_t r = 0, g = 0, b = 0;
@@ -29,44 +31,6 @@ constexpr Rgb Green{50, 255, 50};       // the selected glyph
 constexpr Rgb Red{255, 0, 0};           // copy pending, selected tool
 constexpr Rgb IconGrey{200, 200, 200};  // tool and arrow icons
 }  // namespace colours
-
-struct Point {
-  int x = 0, y = 0;
-  bool operator==(const Point&) const = default;
-};
-
-// The pixels of the line from (x0,y0) to (x1,y1), one per step along the
-// longer axis, end point excluded (empty when both points are equal); the
-// first point is (x0,y0). At step i the other coordinate is the nearest
-// integer to the ideal line; where the ideal line passes exactly midway
-// between two pixels the smaller coordinate (left or upper pixel) wins,
-// whichever way the line runs. So a line and its reverse cover the same
-// pixels once each adds its own end point:
-// LinePoints(a,b) + {b} == LinePoints(b,a) + {a} as sets.
-std::vector<Point> LinePoints(int x0, int y0, int x1, int y1);
-
-// One row of an ellipse: columns left..right inclusive.
-struct Span {
-  int y = 0, left = 0, right = 0;
-};
-struct EllipseShape {
-  std::vector<Point> outline;  // the one-pixel outline, drawn with the pen
-  std::vector<Span> inside;    // the pixels within the outline, not on it
-};
-// The ellipse inscribed in the box (l,t,r,b) after normalising it (smaller
-// coordinate first); empty for a box of zero width or height. It touches all
-// four sides: columns l..r-1, rows t..b-1.
-//
-// The covered pixels are those whose centres lie within the ellipse whose
-// axes are the box's width and height, plus the middle row(s) and column(s)
-// of the box in full, which that test alone would miss on long thin boxes.
-// The set is symmetric about both middle lines of the box and every row and
-// column of it is one run. The outline is each covered pixel with a side
-// neighbour (left, right, up or down) uncovered; the rest is inside.
-// Spans are listed top to bottom, outline points row by row, left to right.
-// Examples: 1x1 one pixel; 2x2 four; 1xn a column; 4x4 the 12 pixels
-// without the corners, of which the inner 2x2 are inside.
-EllipseShape EllipsePixels(int l, int t, int r, int b);
 
 struct RasterCaches;
 

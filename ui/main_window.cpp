@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QUndoStack>
+#include <utility>
 
 #include "grid_geometry.h"
 #include "style.h"
@@ -55,6 +56,11 @@ QRect MainWindow::EditingArea() const {
 
 QRect MainWindow::TableArea() const {
   return QRect(m_table->mapToGlobal(QPoint(0, 0)), m_table->size());
+}
+
+const Raster* MainWindow::GridPicture() const {
+  const Surface& shown = *m_grid;
+  return shown.IsDrawn() ? &shown.Picture() : nullptr;
 }
 
 void MainWindow::BuildLayout() {
@@ -174,6 +180,44 @@ void MainWindow::BuildLayout() {
   m_grid->onClick = [this] { onGridClick(); };
   m_table->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onTablePress(b, x, y); };
   m_browse->onMouseDown = [this](Qt::MouseButton b, int x, int y) { onBrowsePress(b, x, y); };
+
+  // Stable names, by which tests and tools find the controls.
+  const std::pair<QObject*, const char*> names[] = {
+      {m_client, "client"},
+      {m_infoPanel, "infoPanel"},
+      {m_widthValue, "widthValue"},
+      {m_heightValue, "heightValue"},
+      {m_glyphNumberValue, "glyphNumberValue"},
+      {m_glyphCodeValue, "glyphCodeValue"},
+      {m_glyphCountValue, "glyphCountValue"},
+      {m_glyphWidthValue, "glyphWidthValue"},
+      {m_widerButton, "widerButton"},
+      {m_narrowerButton, "narrowerButton"},
+      {m_tallerButton, "tallerButton"},
+      {m_shorterButton, "shorterButton"},
+      {m_glyphCountField, "glyphCountField"},
+      {m_clearButton, "clearButton"},
+      {m_storeButton, "storeButton"},
+      {m_invertButton, "invertButton"},
+      {m_gridCaption, "gridCaption"},
+      {m_gridMark, "gridMark"},
+      {m_grid, "glyphGrid"},
+      {m_copyModeCaption, "copyModeCaption"},
+      {m_copyIndicator, "copyIndicator"},
+      {m_fontCounter, "fontCounter"},
+      {m_browseCaption, "browseCaption"},
+      {m_browse, "browseList"},
+      {m_tableCaption, "tableCaption"},
+      {m_table, "symbolTable"},
+      {m_lastFileCaption, "lastFileCaption"},
+      {m_lastFileName, "lastFileName"},
+      {m_modeCaption, "modeCaption"},
+      {m_modeLine, "modeLine"},
+      {m_codePageLine, "codePageLine"},
+      {m_wholeSetNote, "wholeSetNote"},
+      {m_keySink, "keySink"},
+  };
+  for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

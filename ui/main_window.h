@@ -88,7 +88,48 @@ class MainWindow : public QMainWindow {
   // Fills the copy-mode indicator's interior.
   void ShowCopyIndicator(Rgb colour);
 
+  // The grid's picture as last drawn, or nullptr before it was: the layout
+  // settings window shows a copy.
+  const Raster* GridPicture() const;
+
+ signals:
+  void newSetRequested();
+  void settingsRequested();
+  void previewRequested();
+  void helpRequested();
+
+ private:
+  void BuildLayout();
+  void BuildMenu();
+  void BuildEditMenu();
+  // The transforms follow the set: none before it, the rotations only square.
+  void EnableTransforms();
+  // The width and baseline entries are greyed where they would do nothing:
+  // "Уже" at one column, "Шире" at X, the baseline at its first or last row.
+  void EnableMetrics();
+  // The checked entry of "Кодовая страница" and the line after the mode
+  // line show the set's page.
+  void ShowCodePage();
+  bool IsEditMenuKey(const QKeySequence& keys) const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Unsaved work is asked about before the window, and the program, ends.
+  void closeEvent(QCloseEvent* event) override;
+  void ShowFontProgress(int code);
+
+  void onTransform(GlyphTransform transform);
+  // The red mark and the blue line on the grid, and the width after the caption.
+  void ShowMetrics();
+  // "Растрион" before any set, then the file's name and the modification mark.
+  void ShowTitle();
+  // The grid's caption is marked while the grid holds dots not stored.
+  void ShowGridMark();
+
   // --- Controls (client pixels as laid out) -------------------------------
+  // Each has an object name, by which tests find it: the member's name
+  // without "m_" ("widthValue", "undoAction"), "glyphGrid", "browseList" and
+  // "symbolTable" for the views, and the entries of a list numbered in its
+  // order ("transformAction0", "metricsAction0", "codePageAction0"); the
+  // palette names its own icons.
   QWidget* m_client = nullptr;
   QFrame* m_infoPanel = nullptr;
   QLabel* m_widthValue = nullptr;
@@ -157,38 +198,6 @@ class MainWindow : public QMainWindow {
   std::vector<QAction*> m_codePageActions;
   // Shown while m_wholeSetAction is on: a transform then changes every glyph.
   QLabel* m_wholeSetNote = nullptr;
-
-  void onTransform(GlyphTransform transform);
-  // The red mark and the blue line on the grid, and the width after the caption.
-  void ShowMetrics();
-  // "Растрион" before any set, then the file's name and the modification mark.
-  void ShowTitle();
-  // The grid's caption is marked while the grid holds dots not stored.
-  void ShowGridMark();
-
- signals:
-  void newSetRequested();
-  void settingsRequested();
-  void previewRequested();
-  void helpRequested();
-
- private:
-  void BuildLayout();
-  void BuildMenu();
-  void BuildEditMenu();
-  // The transforms follow the set: none before it, the rotations only square.
-  void EnableTransforms();
-  // The width and baseline entries are greyed where they would do nothing:
-  // "Уже" at one column, "Шире" at X, the baseline at its first or last row.
-  void EnableMetrics();
-  // The checked entry of "Кодовая страница" and the line after the mode
-  // line show the set's page.
-  void ShowCodePage();
-  bool IsEditMenuKey(const QKeySequence& keys) const;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  // Unsaved work is asked about before the window, and the program, ends.
-  void closeEvent(QCloseEvent* event) override;
-  void ShowFontProgress(int code);
 
   Editor& m_editor;
   Workspace& m_ws;

@@ -51,6 +51,35 @@ void MainWindow::BuildMenu() {
   m_saveHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   m_loadHexAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
   m_helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+
+  // Stable names, by which tests find the entries.
+  const std::pair<QObject*, const char*> names[] = {
+      {m_newSetAction, "newSetAction"},
+      {m_loadSetAction, "loadSetAction"},
+      {m_saveSetAction, "saveSetAction"},
+      {m_saveHexAction, "saveHexAction"},
+      {m_loadHexAction, "loadHexAction"},
+      {m_importFontAction, "importFontAction"},
+      {m_exportFontAction, "exportFontAction"},
+      {m_saveInPlaceAction, "saveInPlaceAction"},
+      {m_settingsAction, "settingsAction"},
+      {m_previewAction, "previewAction"},
+      {m_helpAction, "helpAction"},
+      {m_exitAction, "exitAction"},
+      {m_editMenu, "editMenu"},
+      {m_undoAction, "undoAction"},
+      {m_redoAction, "redoAction"},
+      {m_wholeSetAction, "wholeSetAction"},
+      {m_proportionalAction, "proportionalAction"},
+  };
+  for (const auto& [entry, name] : names) entry->setObjectName(QLatin1String(name));
+  const std::pair<const std::vector<QAction*>*, const char*> lists[] = {
+      {&m_transformActions, "transformAction%1"},
+      {&m_metricsActions, "metricsAction%1"},
+      {&m_codePageActions, "codePageAction%1"}};
+  for (const auto& [list, pattern] : lists)
+    for (std::size_t i = 0; i < list->size(); ++i)
+      (*list)[i]->setObjectName(QString::fromLatin1(pattern).arg(i));
 }
 
 void MainWindow::BuildEditMenu() {

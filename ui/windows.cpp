@@ -98,11 +98,9 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
         return w;
       }),
       settings([this] {
-        GlyphGrid* grid = main->m_grid;
-        auto w = std::make_unique<LayoutSettings>(m_editor, *main, [grid]() -> const Raster* {
-          const Surface& shown = *grid;
-          return shown.IsDrawn() ? &shown.Picture() : nullptr;
-        });
+        const MainWindow* shown = main.get();
+        auto w = std::make_unique<LayoutSettings>(m_editor, *main,
+                                                  [shown] { return shown->GridPicture(); });
         w->setAttribute(Qt::WA_QuitOnClose, false);
         KeepOnScreen(*w);
         return w;

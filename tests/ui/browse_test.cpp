@@ -13,9 +13,9 @@ class BrowseTest : public AppFixture {
  protected:
   void MakeSet(const QString& ks) {
     AcceptNewSet("5", "7", ks);
-    ASSERT_TRUE(main->m_browse->isEnabled());
+    ASSERT_TRUE(ui.browse->isEnabled());
   }
-  const Raster& Browse() const { return main->m_browse->Picture(); }
+  const Raster& Browse() const { return ui.browse->Picture(); }
   // Whether the browse window shows text at (x, y) exactly as the raster
   // writes it on the given brush; compares the cell the text covers.
   std::string Written(int x, int y, const QString& text, Rgb brush = colours::White) const {
@@ -34,7 +34,7 @@ class BrowseTest : public AppFixture {
 
 TEST_F(BrowseTest, Row4ListsGlyphs64To79) {
   MakeSet("256");
-  ClickSurface(main->m_table, 20 * 2 + 5, 20 * 5 + 5);  // glyph 0x41
+  ClickSurface(ui.table, 20 * 2 + 5, 20 * 5 + 5);  // glyph 0x41
   ASSERT_EQ(ws.view.BrowseRow, 4);
   for (int k = 0; k < 16; ++k) {
     const int n = 64 + k;
@@ -154,7 +154,7 @@ TEST_P(BrowseClickTest, EntryUnderThePointerIsSelected) {
   MakeSet("256");
   main->onTablePress(Qt::LeftButton, 30, 20 * 3 + 5);  // row 2, glyph 32
   ws.edit.StoreArmed = false;
-  ClickSurface(main->m_browse, 50, c.y);
+  ClickSurface(ui.browse, 50, c.y);
   if (c.entry < 0) {
     EXPECT_EQ(ws.edit.CurrentGlyph, 32);
     EXPECT_FALSE(ws.edit.StoreArmed);
@@ -175,10 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BrowseTest, RightClickNeverStartsACopy) {
   MakeSet("256");
   ws.font.GlyphSet[3] = DotsFrom({"#", ".#"});
-  ClickSurface(main->m_browse, 50, EntryTop(3) + 5, Qt::RightButton);
+  ClickSurface(ui.browse, 50, EntryTop(3) + 5, Qt::RightButton);
   EXPECT_EQ(ws.edit.CurrentGlyph, 3);
   EXPECT_FALSE(ws.edit.CopyMode);
-  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
+  EXPECT_EQ(ui.copyIndicator->Picture().Pixel(8, 8), colours::White);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), Dots(DotsFrom({"#", ".#"}), 5, 7));
 }
 
@@ -193,7 +193,7 @@ TEST_F(BrowseTest, BrowseEntryIsACopyTarget) {
 }
 
 TEST_F(BrowseTest, DisabledWindowIgnoresClicks) {
-  main->m_browse->Draw();
+  ui.browse->Draw();
   main->onBrowsePress(Qt::LeftButton, 50, 100);
   EXPECT_EQ(ws.edit.CurrentGlyph, 0);
   EXPECT_FALSE(ws.edit.StoreArmed);

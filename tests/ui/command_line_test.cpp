@@ -127,8 +127,8 @@ TEST_F(OpenNamedFileTest, ASetLoadsWithoutTheSizeQuestion) {
   EXPECT_EQ(ws.font.X, 3);
   EXPECT_EQ(ws.font.KS, 4);
   EXPECT_EQ(Dots(ws.font.GlyphSet[0], 3, 3), ".#.\n###\n.#.\n");
-  EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
-  EXPECT_TRUE(main->m_grid->isEnabled());
+  EXPECT_EQ(ui.lastFileName->text().toStdString(), path);
+  EXPECT_TRUE(ui.grid->isEnabled());
 }
 
 TEST_F(OpenNamedFileTest, AHexFileLoadsWithItsLayout) {
@@ -147,7 +147,7 @@ TEST_F(OpenNamedFileTest, AHexFileLoadsWithItsLayout) {
   EXPECT_EQ(ws.font.GlyphSet[1][0][0], 1);
   EXPECT_EQ(ws.font.Layout.orientation, Orientation::G);
   EXPECT_TRUE(settings->m_horizontalButton->isChecked());
-  EXPECT_TRUE(main->m_grid->isEnabled());
+  EXPECT_TRUE(ui.grid->isEnabled());
 }
 
 // A HEX file whose first byte is no hexadecimal number.
@@ -186,8 +186,8 @@ TEST_F(OpenNamedFileTest, RefusedAndMissingFilesShowTheMenusMessage) {
     EXPECT_EQ(platform.errors, menuPlatform.errors);
     EXPECT_EQ(ws.font.X, 5);
     EXPECT_EQ(ws.font.KS, 256);
-    EXPECT_FALSE(main->m_grid->isEnabled());
-    EXPECT_FALSE(main->m_table->isEnabled());
+    EXPECT_FALSE(ui.grid->isEnabled());
+    EXPECT_FALSE(ui.table->isEnabled());
   }
 }
 

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <utility>
 
-#include "io/file_io.h"
 #include "formats/hex_file.h"
 #include "formats/set_file.h"
+#include "io/file_io.h"
 #include "test_support.h"
 
 namespace {
@@ -67,7 +67,7 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(const Workspace& ws, const MainWindow& m, const LayoutSettings& settings) {
+Snapshot Take(const Workspace& ws, const MainControls& m, const LayoutSettings& settings) {
   Snapshot s;
   s.x = ws.font.X;
   s.y = ws.font.Y;
@@ -80,18 +80,18 @@ Snapshot Take(const Workspace& ws, const MainWindow& m, const LayoutSettings& se
   s.modeName = ws.view.ModeName;
   s.fromSystemFont = ws.source.FromSystemFont;
   s.tool = ws.tool.ActiveTool;
-  s.grid = std::as_const(*m.m_grid).Picture().Image();
-  s.browse = std::as_const(*m.m_browse).Picture().Image();
-  s.table = std::as_const(*m.m_table).Picture().Image();
-  s.indicator = std::as_const(*m.m_copyIndicator).Picture().Image();
-  for (const Surface* icon : m.m_palette->toolIcons) s.tools.push_back(icon->Picture().Image());
-  s.widthText = m.m_widthValue->text();
-  s.heightText = m.m_heightValue->text();
-  s.countText = m.m_glyphCountValue->text();
-  s.modeLineText = m.m_modeLine->text();
-  s.countFieldText = m.m_glyphCountField->text();
-  s.countFieldEnabled = m.m_glyphCountField->isEnabled();
-  s.gridEnabled = m.m_grid->isEnabled();
+  s.grid = std::as_const(*m.grid).Picture().Image();
+  s.browse = std::as_const(*m.browse).Picture().Image();
+  s.table = std::as_const(*m.table).Picture().Image();
+  s.indicator = std::as_const(*m.copyIndicator).Picture().Image();
+  for (const Surface* icon : m.toolIcons) s.tools.push_back(icon->Picture().Image());
+  s.widthText = m.widthValue->text();
+  s.heightText = m.heightValue->text();
+  s.countText = m.glyphCountValue->text();
+  s.modeLineText = m.modeLine->text();
+  s.countFieldText = m.glyphCountField->text();
+  s.countFieldEnabled = m.glyphCountField->isEnabled();
+  s.gridEnabled = m.grid->isEnabled();
   s.radio = {settings.m_verticalButton->isChecked(),   settings.m_horizontalButton->isChecked(),
              settings.m_highFirstButton->isChecked(),  settings.m_lowFirstButton->isChecked(),
              settings.m_directBitsButton->isChecked(), settings.m_reversedBitsButton->isChecked()};
@@ -99,8 +99,8 @@ Snapshot Take(const Workspace& ws, const MainWindow& m, const LayoutSettings& se
 }
 
 // The cells of the editor grid as the user sees them: '#' black, '.' white.
-std::string GridCells(const MainWindow& m, int x, int y) {
-  const Raster& grid = std::as_const(*m.m_grid).Picture();
+std::string GridCells(const MainControls& m, int x, int y) {
+  const Raster& grid = std::as_const(*m.grid).Picture();
   std::string out;
   for (int r = 0; r < y; ++r) {
     for (int c = 0; c < x; ++c) {
@@ -113,8 +113,8 @@ std::string GridCells(const MainWindow& m, int x, int y) {
 }
 
 // The background of glyph n's table cell, away from its dots.
-Rgb TableCellBackground(const MainWindow& m, int n) {
-  return std::as_const(*m.m_table).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
+Rgb TableCellBackground(const MainControls& m, int n) {
+  return std::as_const(*m.table).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
 }
 
 std::string Joined(const std::vector<std::string>& rows) {
@@ -145,8 +145,8 @@ class FilesTest : public AppFixture {
     ws.font.GlyphSet[17] = DotsFrom({"######", "#....#"});
     ws.font.GlyphSet[200][15][15] = 1;
     editor->RefreshThumbnails();
-    ClickSurface(main->m_table, 20 * 2 + 10, 20 * 2 + 10);  // glyph 17
-    main->onGridPress(Qt::LeftButton, 25, 105);             // unsaved dot (1, 5)
+    ClickSurface(ui.table, 20 * 2 + 10, 20 * 2 + 10);  // glyph 17
+    main->onGridPress(Qt::LeftButton, 25, 105);        // unsaved dot (1, 5)
     ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
     settings->FollowLayout();
     ws.source.HexFileLetters = {"G", "L", "S"};
@@ -192,19 +192,19 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
   EXPECT_EQ(platform.mismatchQuestions, row.asked ? 1 : 0);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.files.LoadFileName, path);
-  EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
+  EXPECT_EQ(ui.lastFileName->text().toStdString(), path);
   EXPECT_FALSE(ws.source.FromSystemFont);
   // Loaded or declined alike: the editing controls work and the mode line
   // names the sizes in force.
-  EXPECT_TRUE(main->m_grid->isEnabled());
-  EXPECT_TRUE(main->m_table->isEnabled());
-  EXPECT_TRUE(main->m_storeButton->isEnabled());
-  EXPECT_TRUE(main->m_palette->toolIcons[0]->isEnabled());
+  EXPECT_TRUE(ui.grid->isEnabled());
+  EXPECT_TRUE(ui.table->isEnabled());
+  EXPECT_TRUE(ui.storeButton->isEnabled());
+  EXPECT_TRUE(ui.toolIcons[0]->isEnabled());
   EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
   EXPECT_EQ(ws.view.ModeName, ComposeModeName(ws.font));
-  EXPECT_EQ(main->m_modeLine->text().toStdString(), ws.view.ModeName);
-  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Width(), ws.font.X * 20 + 1);
-  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Height(), ws.font.Y * 20 + 1);
+  EXPECT_EQ(ui.modeLine->text().toStdString(), ws.view.ModeName);
+  EXPECT_EQ(std::as_const(*ui.grid).Picture().Width(), ws.font.X * 20 + 1);
+  EXPECT_EQ(std::as_const(*ui.grid).Picture().Height(), ws.font.Y * 20 + 1);
 
   if (row.loaded) {
     EXPECT_EQ(ws.font.X, row.fileX);
@@ -214,50 +214,50 @@ TEST_P(SetLoadTest, LoadsOrKeepsTheSetAndShowsTheFile) {
     EXPECT_EQ(ws.font.GlyphSet[100][0][0], 0);
     const QString x = QString::number(row.fileX), y = QString::number(row.fileY),
                   ks = QString::number(row.fileKS);
-    EXPECT_EQ(main->m_widthValue->text(), x);
-    EXPECT_EQ(main->m_heightValue->text(), y);
-    EXPECT_EQ(main->m_glyphCountValue->text(), ks);
-    EXPECT_EQ(main->m_glyphCountField->text(), ks);
-    EXPECT_TRUE(main->m_glyphCountField->isEnabled());
+    EXPECT_EQ(ui.widthValue->text(), x);
+    EXPECT_EQ(ui.heightValue->text(), y);
+    EXPECT_EQ(ui.glyphCountValue->text(), ks);
+    EXPECT_EQ(ui.glyphCountField->text(), ks);
+    EXPECT_TRUE(ui.glyphCountField->isEnabled());
     EXPECT_EQ(newSet->m_widthField->text(), x);
     EXPECT_EQ(newSet->m_heightField->text(), y);
     EXPECT_EQ(newSet->m_glyphCountField->text(), ks);
     EXPECT_EQ(ws.view.ModeName, std::to_string(row.fileX) + "x" + std::to_string(row.fileY) + "_" +
                                     std::to_string(row.fileKS) + "_VLS.heh");
-    EXPECT_EQ(TableCellBackground(*main, row.fileKS - 1), colours::White);
-    EXPECT_EQ(TableCellBackground(*main, row.fileKS), colours::Grey);
+    EXPECT_EQ(TableCellBackground(ui, row.fileKS - 1), colours::White);
+    EXPECT_EQ(TableCellBackground(ui, row.fileKS), colours::Grey);
   } else {
     EXPECT_EQ(ws.font.X, 5);
     EXPECT_EQ(ws.font.Y, 7);
     EXPECT_EQ(ws.font.KS, 256);
     EXPECT_EQ(ws.font.GlyphSet, before);
-    EXPECT_EQ(main->m_widthValue->text(), "5");
-    EXPECT_EQ(main->m_heightValue->text(), "7");
-    EXPECT_EQ(main->m_glyphCountValue->text(), "256");
+    EXPECT_EQ(ui.widthValue->text(), "5");
+    EXPECT_EQ(ui.heightValue->text(), "7");
+    EXPECT_EQ(ui.glyphCountValue->text(), "256");
     EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
-    EXPECT_TRUE(main->m_glyphCountField->isEnabled()) << "the set stays editable";
+    EXPECT_TRUE(ui.glyphCountField->isEnabled()) << "the set stays editable";
   }
   // After the load the grid shows glyph 0 of the set in force.
-  EXPECT_EQ(GridCells(*main, ws.font.X, ws.font.Y),
+  EXPECT_EQ(GridCells(ui, ws.font.X, ws.font.Y),
             Dots(row.loaded ? ws.font.GlyphSet[0] : DotMatrix{}, ws.font.X, ws.font.Y));
 
   // The pictures are those of the full sequence of redraws: the reset of
   // the views, the redraw for a loaded set, the table's thumbnails.
-  const Snapshot shown = Take(ws, *main, *settings);
+  const Snapshot shown = Take(ws, ui, *settings);
   editor->ClearShapeRaster();
-  main->m_grid->Draw();
-  main->m_browse->Draw();
-  main->m_table->Draw();
+  ui.grid->Draw();
+  ui.browse->Draw();
+  ui.table->Draw();
   main->onChooseTool(Tool::Point);
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   if (row.loaded) {
-    main->m_grid->Draw();
-    main->m_grid->RepaintCells();
-    main->m_browse->Draw();
-    main->m_table->Draw();
+    ui.grid->Draw();
+    ui.grid->RepaintCells();
+    ui.browse->Draw();
+    ui.table->Draw();
   }
   editor->RefreshThumbnails();
-  EXPECT_TRUE(Take(ws, *main, *settings) == shown);
+  EXPECT_TRUE(Take(ws, ui, *settings) == shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FilesTest, CancelledOpenDialogStillTurnsFromSystemFontOff) {
   ws.source.FromSystemFont = true;
   ws.files.LoadFileName = "old.sam";
-  main->m_lastFileName->setText("old.sam");
+  ui.lastFileName->setText("old.sam");
   const GlyphStore before = ws.font.GlyphSet;
   platform.openAnswers.push_back(std::nullopt);
 
@@ -283,21 +283,21 @@ TEST_F(FilesTest, CancelledOpenDialogStillTurnsFromSystemFontOff) {
   EXPECT_FALSE(ws.source.FromSystemFont);
   EXPECT_EQ(ws.files.LoadFileName, "");
   EXPECT_EQ(ws.font.GlyphSet, before);
-  EXPECT_FALSE(main->m_grid->isEnabled());
+  EXPECT_FALSE(ui.grid->isEnabled());
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(platform.mismatchQuestions, 0);
 }
 
 TEST_F(FilesTest, DeclinedLoadResetsTheViewsButKeepsTheSet) {
   MakeWorkInProgress();
-  const Snapshot before = Take(ws, *main, *settings);
+  const Snapshot before = Take(ws, ui, *settings);
   platform.openAnswers.push_back(WriteFile("other.sam", SamFile(4, 5, 7, {kLetterA})));
   platform.mismatchAnswers.push_back(false);
 
   DiscardWhenAsked();
   main->onLoadSet();
 
-  const Snapshot after = Take(ws, *main, *settings);
+  const Snapshot after = Take(ws, ui, *settings);
   EXPECT_EQ(after.set, before.set);
   EXPECT_EQ(after.x, 6);
   EXPECT_EQ(after.y, 9);
@@ -309,9 +309,9 @@ TEST_F(FilesTest, DeclinedLoadResetsTheViewsButKeepsTheSet) {
   // The unsaved dot stays in the grid; the table is redrawn, glyph 17 no
   // longer green.
   EXPECT_EQ(ws.edit.EditMatrix, before.edit);
-  EXPECT_EQ(GridCells(*main, 6, 9), Dots(ws.edit.EditMatrix, 6, 9));
-  EXPECT_EQ(TableCellBackground(*main, 17), colours::White);
-  EXPECT_EQ(TableCellBackground(*main, 50), colours::Grey);
+  EXPECT_EQ(GridCells(ui, 6, 9), Dots(ws.edit.EditMatrix, 6, 9));
+  EXPECT_EQ(TableCellBackground(ui, 17), colours::White);
+  EXPECT_EQ(TableCellBackground(ui, 50), colours::Grey);
   EXPECT_EQ(ws.view.ModeName, "6x9_50_GHR.heb");
 }
 
@@ -366,7 +366,7 @@ class RefusedFileTest : public FilesTest, public ::testing::WithParamInterface<R
 TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
   const RefusedCase& row = GetParam();
   MakeWorkInProgress();
-  const Snapshot before = Take(ws, *main, *settings);
+  const Snapshot before = Take(ws, ui, *settings);
   const std::string path =
       row.bytes.empty() ? PathOf(row.fileName) : WriteFile(row.fileName, row.bytes);
   platform.openAnswers.push_back(path);
@@ -389,8 +389,8 @@ TEST_P(RefusedFileTest, ShowsTheReasonAndLeavesEverything) {
   EXPECT_EQ(platform.mismatchQuestions, 0);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(ws.files.LoadFileName, path);
-  EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
-  Snapshot after = Take(ws, *main, *settings);
+  EXPECT_EQ(ui.lastFileName->text().toStdString(), path);
+  Snapshot after = Take(ws, ui, *settings);
   if (row.command == Command::SetLoad) {
     // The command itself drops a font origin, whatever the file.
     EXPECT_FALSE(after.fromSystemFont);
@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest, ::testing::ValuesIn(RefusedCase
 
 TEST_F(FilesTest, HexFileWithoutLabelLineEndsSilently) {
   MakeWorkInProgress();
-  const Snapshot before = Take(ws, *main, *settings);
+  const Snapshot before = Take(ws, ui, *settings);
   const std::string hex = HexOf(5, 7, 4, LayoutMode{});
   for (const std::string& label : {std::string("x5x7_4_VLS:"), std::string("")}) {
     const std::string path = WriteFile("nolabel.heh", ReplaceLine(hex, 7, label));
@@ -419,8 +419,8 @@ TEST_F(FilesTest, HexFileWithoutLabelLineEndsSilently) {
 
     EXPECT_TRUE(platform.errors.empty()) << label;
     EXPECT_TRUE(platform.messages.empty()) << label;
-    EXPECT_EQ(main->m_lastFileName->text().toStdString(), path);
-    EXPECT_TRUE(Take(ws, *main, *settings) == before) << label;
+    EXPECT_EQ(ui.lastFileName->text().toStdString(), path);
+    EXPECT_TRUE(Take(ws, ui, *settings) == before) << label;
   }
 }
 
@@ -431,7 +431,7 @@ TEST_F(FilesTest, CancelledHexOpenDialogEmptiesTheLoadName) {
   main->onLoadHex();
   EXPECT_EQ(platform.openFilters, std::vector<std::string>{".heh;*heb|*.heh;*heb"});
   EXPECT_EQ(ws.files.LoadFileName, "");
-  EXPECT_FALSE(main->m_grid->isEnabled());
+  EXPECT_FALSE(ui.grid->isEnabled());
 }
 
 // --- "Сохранить набор" and "Сохранить HEX" ----------------------------------
@@ -638,21 +638,21 @@ TEST_P(HexRoundTripTest, ImportGivesBackTheSetAndTheLayout) {
   EXPECT_EQ(settings->m_reversedBitsButton->isChecked(), mode.bitOrder == BitOrder::R);
   EXPECT_EQ(settings->HexKindColour(),
             mode.hexKind == HexKind::heb ? LayoutSettings::kHebGreen : LayoutSettings::kButtonFace);
-  EXPECT_EQ(main->m_widthValue->text(), "10");
-  EXPECT_EQ(main->m_heightValue->text(), "12");
-  EXPECT_EQ(main->m_glyphCountValue->text(), "37");
-  EXPECT_EQ(main->m_glyphCountField->text(), "37");
+  EXPECT_EQ(ui.widthValue->text(), "10");
+  EXPECT_EQ(ui.heightValue->text(), "12");
+  EXPECT_EQ(ui.glyphCountValue->text(), "37");
+  EXPECT_EQ(ui.glyphCountField->text(), "37");
   EXPECT_EQ(newSet->m_widthField->text(), "10");
   EXPECT_EQ(newSet->m_heightField->text(), "12");
   EXPECT_EQ(newSet->m_glyphCountField->text(), "37");
-  EXPECT_EQ(main->m_lastFileName->text().toStdString(), firstPath);
+  EXPECT_EQ(ui.lastFileName->text().toStdString(), firstPath);
   EXPECT_EQ(ws.view.ModeName, "10x12_37_" + LayoutLetters(mode) + "." + HexKindText(mode.hexKind));
-  EXPECT_EQ(main->m_modeLine->text().toStdString(), ws.view.ModeName);
+  EXPECT_EQ(ui.modeLine->text().toStdString(), ws.view.ModeName);
   EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
-  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Width(), 201);
-  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Height(), 241);
-  EXPECT_EQ(TableCellBackground(*main, 36), colours::White);
-  EXPECT_EQ(TableCellBackground(*main, 37), colours::Grey);
+  EXPECT_EQ(std::as_const(*ui.grid).Picture().Width(), 201);
+  EXPECT_EQ(std::as_const(*ui.grid).Picture().Height(), 241);
+  EXPECT_EQ(TableCellBackground(ui, 36), colours::White);
+  EXPECT_EQ(TableCellBackground(ui, 37), colours::Grey);
 
   platform.messages.clear();
   main->onShowHexLetters();
@@ -675,8 +675,8 @@ TEST_F(FilesTest, HexImportKeepsFromSystemFontAndEnablesGlyphCount) {
   DiscardWhenAsked();
   main->onLoadHex();
   EXPECT_TRUE(ws.source.FromSystemFont);
-  EXPECT_TRUE(main->m_glyphCountField->isEnabled());
-  EXPECT_TRUE(main->m_grid->isEnabled());
+  EXPECT_TRUE(ui.glyphCountField->isEnabled());
+  EXPECT_TRUE(ui.grid->isEnabled());
   EXPECT_EQ(Dots(ws.font.GlyphSet[0], 5, 7), Joined(kLetterA));
   EXPECT_EQ(ws.source.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
 }
@@ -720,8 +720,8 @@ TEST_F(FilesTest, GridShowsTheLoadedGlyphAfterALoad) {
     ASSERT_TRUE(platform.errors.empty()) << path;
     EXPECT_EQ(ws.edit.CurrentGlyph, 17);
     EXPECT_EQ(Dots(ws.edit.EditMatrix, 6, 9), loaded) << path;
-    EXPECT_EQ(GridCells(*main, 6, 9), loaded) << path;
-    EXPECT_TRUE(main->m_gridMark->isHidden()) << path;
+    EXPECT_EQ(GridCells(ui, 6, 9), loaded) << path;
+    EXPECT_TRUE(ui.gridMark->isHidden()) << path;
     EXPECT_FALSE(main->isWindowModified()) << path;
     EXPECT_TRUE(platform.saveChangesAnswers.empty());
     EXPECT_TRUE(editor->MayDiscardWork()) << "nothing to ask before quitting";

@@ -55,19 +55,19 @@ class FontFilesWindow : public AppFixture {
 
   Shown Show() {
     Shown s;
-    s.grid = std::as_const(*main->m_grid).Picture().Image();
-    s.browse = std::as_const(*main->m_browse).Picture().Image();
-    s.table = std::as_const(*main->m_table).Picture().Image();
-    s.width = main->m_widthValue->text();
-    s.height = main->m_heightValue->text();
-    s.count = main->m_glyphCountValue->text();
-    s.countField = main->m_glyphCountField->text();
-    s.modeLine = main->m_modeLine->text();
+    s.grid = std::as_const(*ui.grid).Picture().Image();
+    s.browse = std::as_const(*ui.browse).Picture().Image();
+    s.table = std::as_const(*ui.table).Picture().Image();
+    s.width = ui.widthValue->text();
+    s.height = ui.heightValue->text();
+    s.count = ui.glyphCountValue->text();
+    s.countField = ui.glyphCountField->text();
+    s.modeLine = ui.modeLine->text();
     s.newSetWidth = newSet->m_widthField->text();
     s.newSetHeight = newSet->m_heightField->text();
     s.newSetCount = newSet->m_glyphCountField->text();
-    s.editing = main->m_grid->isEnabled() && main->m_table->isEnabled();
-    s.countFieldEnabled = main->m_glyphCountField->isEnabled();
+    s.editing = ui.grid->isEnabled() && ui.table->isEnabled();
+    s.countFieldEnabled = ui.glyphCountField->isEnabled();
     return s;
   }
 
@@ -91,8 +91,8 @@ TEST_F(FontFilesWindow, AnImportedFontShowsAsTheSameSetLoaded) {
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
   EXPECT_EQ(ws.font.X, 8);
   EXPECT_EQ(ws.font.Y, 16);
-  EXPECT_EQ(main->m_lastFileName->text().toStdString(), kTerminus);
-  EXPECT_EQ(main->m_modeLine->text(), "8x16_256_VLS.heh");
+  EXPECT_EQ(ui.lastFileName->text().toStdString(), kTerminus);
+  EXPECT_EQ(ui.modeLine->text(), "8x16_256_VLS.heh");
   const Shown imported = Show();
   EXPECT_EQ(imported.newSetWidth, "8");
   EXPECT_EQ(imported.countField, "256");
@@ -118,14 +118,14 @@ TEST_F(FontFilesWindow, ARefusedFontLeavesEveryViewAsItWas) {
          "\"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 0\nENDFONT\n";
   const Workspace before = ws;
   const Shown shown = Show();
-  const QString lastFile = main->m_lastFileName->text();
+  const QString lastFile = ui.lastFileName->text();
   platform.openAnswers.push_back(big);
   DiscardWhenAsked();
   FileMenuEntry("Импорт шрифта...")->trigger();
   ASSERT_EQ(platform.errors, std::vector<std::string>{big + ": шрифт 40x48: больше 32x32"});
   EXPECT_EQ(WorkspaceDifference(ws, before), "");
   EXPECT_TRUE(Show() == shown);
-  EXPECT_EQ(main->m_lastFileName->text(), lastFile);
+  EXPECT_EQ(ui.lastFileName->text(), lastFile);
 }
 
 TEST_F(FontFilesWindow, ExportThroughTheMenuWritesTheChosenKind) {

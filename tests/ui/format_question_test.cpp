@@ -127,7 +127,7 @@ TEST_F(FormatQuestionTest, MainWindowIgnoresClicksWhileTheQuestionWaits) {
   Observed seen;
   const bool answer = AskAnswered(
       [&] {
-        ClickSurface(main->m_table, 50, 50);  // would select glyph 17
+        ClickSurface(ui.table, 50, 50);  // would select glyph 17
         question->m_cancelButton->click();
       },
       seen);
@@ -182,7 +182,7 @@ TEST_F(FormatQuestionTest, SetLoadPutsTheRealQuestion) {
     EXPECT_EQ(localWs.font.X, proceed ? 3 : 5);
     EXPECT_EQ(localWs.font.Y, proceed ? 3 : 7);
     EXPECT_EQ(localWs.font.KS, proceed ? 4 : 256);
-    EXPECT_EQ(window.m_widthValue->text(), proceed ? "3" : "5");
+    EXPECT_EQ(FindControls(window).widthValue->text(), proceed ? "3" : "5");
     EXPECT_EQ(Dots(localWs.font.GlyphSet[0], 3, 3),
               proceed ? ".#.\n###\n.#.\n" : "...\n...\n...\n");
     EXPECT_TRUE(real.errors.empty());

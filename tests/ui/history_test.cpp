@@ -41,13 +41,12 @@ std::string TableCell(const SymbolTable& table, int n) {
   return Picture(table.Picture(), cell.left - 1, cell.top - 1, kCellSize + 1, kCellSize + 1);
 }
 
-QStringList Texts(const MainWindow& m) {
+QStringList Texts(const MainControls& m) {
   // The code as a number: the start shows glyph 0 as "0", a selection as "00".
-  return {
-      m.m_widthValue->text(),       m.m_heightValue->text(),
-      m.m_glyphNumberValue->text(), QString::number(m.m_glyphCodeValue->text().toInt(nullptr, 16)),
-      m.m_glyphCountValue->text(),  m.m_glyphCountField->text(),
-      m.m_modeLine->text()};
+  return {m.widthValue->text(),       m.heightValue->text(),
+          m.glyphNumberValue->text(), QString::number(m.glyphCodeValue->text().toInt(nullptr, 16)),
+          m.glyphCountValue->text(),  m.glyphCountField->text(),
+          m.modeLine->text()};
 }
 
 QStringList Switches(const LayoutSettings& s) {
@@ -65,16 +64,15 @@ QStringList NewSetFields(const NewSetDialog& d) {
 // Every view of the live windows against the fresh ones; where says when.
 void ExpectViewsShowTheDocument(Windows& live, const Workspace& ws, const std::string& where) {
   const FreshWindows fresh(ws);
-  const MainWindow& a = *live.main;
-  const MainWindow& b = *fresh.windows->main;
-  EXPECT_TRUE(a.m_grid->Picture().Image() == b.m_grid->Picture().Image()) << where << ": grid";
-  EXPECT_EQ(TableCell(*a.m_table, ws.edit.CurrentGlyph),
-            TableCell(*b.m_table, ws.edit.CurrentGlyph))
+  const MainControls a = FindControls(*live.main);
+  const MainControls b = FindControls(*fresh.windows->main);
+  EXPECT_TRUE(a.grid->Picture().Image() == b.grid->Picture().Image()) << where << ": grid";
+  EXPECT_EQ(TableCell(*a.table, ws.edit.CurrentGlyph), TableCell(*b.table, ws.edit.CurrentGlyph))
       << where << ": table cell of glyph " << ws.edit.CurrentGlyph;
-  EXPECT_TRUE(a.m_table->Picture().Image() == b.m_table->Picture().Image()) << where << ": table";
-  EXPECT_TRUE(a.m_browse->Picture().Image() == b.m_browse->Picture().Image())
+  EXPECT_TRUE(a.table->Picture().Image() == b.table->Picture().Image()) << where << ": table";
+  EXPECT_TRUE(a.browse->Picture().Image() == b.browse->Picture().Image())
       << where << ": browse list";
-  EXPECT_TRUE(a.m_copyIndicator->Picture().Image() == b.m_copyIndicator->Picture().Image())
+  EXPECT_TRUE(a.copyIndicator->Picture().Image() == b.copyIndicator->Picture().Image())
       << where << ": copy indicator";
   EXPECT_EQ(Texts(a), Texts(b)) << where;
   EXPECT_EQ(Switches(*live.settings), Switches(*fresh.windows->settings)) << where;
@@ -125,12 +123,12 @@ TEST_P(HistoryViewsTest, EveryUndoAndRedoShowsTheDocumentInEveryView) {
   emit editor->changed(Change::WholeDocument());
   ExpectViewsShowTheDocument(*windows, ws, "before the first undo");
   for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
-    main->m_undoAction->trigger();
+    ui.undoAction->trigger();
     ASSERT_TRUE(SameDocument(ws, states[i])) << WorkspaceDifference(ws, states[i]);
     ExpectViewsShowTheDocument(*windows, ws, "undo to state " + std::to_string(i));
   }
   for (std::size_t i = 1; i < states.size(); ++i) {
-    main->m_redoAction->trigger();
+    ui.redoAction->trigger();
     ASSERT_TRUE(SameDocument(ws, states[i])) << WorkspaceDifference(ws, states[i]);
     ExpectViewsShowTheDocument(*windows, ws, "redo to state " + std::to_string(i));
   }
@@ -148,11 +146,11 @@ class EditMenuTest : public AppFixture {
  protected:
   QStringList MenuTexts() const {
     QStringList texts;
-    for (QAction* a : main->m_editMenu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+    for (QAction* a : ui.editMenu->actions()) texts << (a->isSeparator() ? "-" : a->text());
     return texts;
   }
   QAction* TransformAction(GlyphTransform t) const {
-    return main->m_transformActions[static_cast<std::size_t>(t)];
+    return ui.transformActions[static_cast<std::size_t>(t)];
   }
 };
 
@@ -181,27 +179,27 @@ TEST_F(EditMenuTest, EntriesInOrderAndUndoTextsNameTheStep) {
                                "Пропорционально",
                                "Кодовая страница"};
   EXPECT_EQ(MenuTexts(), entries);
-  EXPECT_EQ(main->menuBar()->actions().at(1)->menu(), main->m_editMenu);
+  EXPECT_EQ(main->menuBar()->actions().at(1)->menu(), ui.editMenu);
 
   AcceptNewSet("5", "7", "16");
   main->onInvertGlyph();
-  EXPECT_EQ(main->m_undoAction->text(), "Отменить: Инверсия");
-  EXPECT_EQ(main->m_redoAction->text(), "Повторить");
-  EXPECT_TRUE(main->m_undoAction->isEnabled());
-  EXPECT_FALSE(main->m_redoAction->isEnabled());
-  main->m_undoAction->trigger();
-  EXPECT_EQ(main->m_undoAction->text(), "Отменить");
-  EXPECT_EQ(main->m_redoAction->text(), "Повторить: Инверсия");
-  EXPECT_FALSE(main->m_undoAction->isEnabled());
+  EXPECT_EQ(ui.undoAction->text(), "Отменить: Инверсия");
+  EXPECT_EQ(ui.redoAction->text(), "Повторить");
+  EXPECT_TRUE(ui.undoAction->isEnabled());
+  EXPECT_FALSE(ui.redoAction->isEnabled());
+  ui.undoAction->trigger();
+  EXPECT_EQ(ui.undoAction->text(), "Отменить");
+  EXPECT_EQ(ui.redoAction->text(), "Повторить: Инверсия");
+  EXPECT_FALSE(ui.undoAction->isEnabled());
   main->onWider();
-  EXPECT_EQ(main->m_undoAction->text(), "Отменить: X+");
-  EXPECT_EQ(main->m_redoAction->text(), "Повторить") << "a new step drops what was undone";
+  EXPECT_EQ(ui.undoAction->text(), "Отменить: X+");
+  EXPECT_EQ(ui.redoAction->text(), "Повторить") << "a new step drops what was undone";
 }
 
 TEST_F(EditMenuTest, ShortcutsOfTheMenu) {
   using Keys = QList<QKeySequence>;
-  EXPECT_EQ(main->m_undoAction->shortcuts(), Keys{QKeySequence("Ctrl+Z")});
-  EXPECT_EQ(main->m_redoAction->shortcuts(),
+  EXPECT_EQ(ui.undoAction->shortcuts(), Keys{QKeySequence("Ctrl+Z")});
+  EXPECT_EQ(ui.redoAction->shortcuts(),
             (Keys{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
   EXPECT_EQ(TransformAction(GlyphTransform::ShiftLeft)->shortcut(), QKeySequence("Ctrl+Left"));
   EXPECT_EQ(TransformAction(GlyphTransform::ShiftRight)->shortcut(), QKeySequence("Ctrl+Right"));
@@ -214,43 +212,42 @@ TEST_F(EditMenuTest, ShortcutsOfTheMenu) {
 TEST_F(EditMenuTest, KeysUndoRedoAndShiftWithTheFocusInALineEdit) {
   AcceptNewSet("5", "5", "16");
   QApplication::setActiveWindow(main);
-  main->m_keySink->setFocus();
-  ASSERT_TRUE(main->m_keySink->hasFocus());
+  ui.keySink->setFocus();
+  ASSERT_TRUE(ui.keySink->hasFocus());
   main->onGridPress(Qt::LeftButton, 5, 5);  // dot (0, 0)
   ASSERT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "#....\n");
-  QTest::keyClick(main->m_keySink, Qt::Key_Right, Qt::ControlModifier);
+  QTest::keyClick(ui.keySink, Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), ".#...\n");
-  QTest::keyClick(main->m_keySink, Qt::Key_Left, Qt::ControlModifier);
-  QTest::keyClick(main->m_keySink, Qt::Key_Left, Qt::ControlModifier);
+  QTest::keyClick(ui.keySink, Qt::Key_Left, Qt::ControlModifier);
+  QTest::keyClick(ui.keySink, Qt::Key_Left, Qt::ControlModifier);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "....#\n") << "the dot wraps round";
-  QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(ui.keySink, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "#....\n");
-  QTest::keyClick(main->m_keySink, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(ui.keySink, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "....#\n");
-  QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(main->m_keySink, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(ui.keySink, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(ui.keySink, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "....#\n");
 
   // A new set leaves the focus in the glyph-count field, a line edit too.
-  main->m_glyphCountField->setFocus();
-  ASSERT_TRUE(main->m_glyphCountField->hasFocus());
-  QTest::keyClick(main->m_glyphCountField, Qt::Key_Z, Qt::ControlModifier);
+  ui.glyphCountField->setFocus();
+  ASSERT_TRUE(ui.glyphCountField->hasFocus());
+  QTest::keyClick(ui.glyphCountField, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), "#....\n");
-  QTest::keyClick(main->m_glyphCountField, Qt::Key_Right, Qt::ControlModifier);
+  QTest::keyClick(ui.glyphCountField, Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 1), ".#...\n");
-  EXPECT_EQ(main->m_glyphCountField->text(), "16");
+  EXPECT_EQ(ui.glyphCountField->text(), "16");
 }
 
 TEST_F(EditMenuTest, TransformsWaitForASetAndRotationsForASquare) {
-  for (QAction* a : main->m_transformActions)
-    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-  EXPECT_FALSE(main->m_wholeSetAction->isEnabled());
-  EXPECT_FALSE(main->m_undoAction->isEnabled());
+  for (QAction* a : ui.transformActions) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_FALSE(ui.wholeSetAction->isEnabled());
+  EXPECT_FALSE(ui.undoAction->isEnabled());
   AcceptNewSet("5", "7", "16");
   for (GlyphTransform t :
        {GlyphTransform::MirrorLeftRight, GlyphTransform::ShiftUp, GlyphTransform::Bolder})
     EXPECT_TRUE(TransformAction(t)->isEnabled());
-  EXPECT_TRUE(main->m_wholeSetAction->isEnabled());
+  EXPECT_TRUE(ui.wholeSetAction->isEnabled());
   EXPECT_FALSE(TransformAction(GlyphTransform::RotateClockwise)->isEnabled());
   EXPECT_FALSE(TransformAction(GlyphTransform::RotateCounterClockwise)->isEnabled());
   main->onTaller();
@@ -261,7 +258,7 @@ TEST_F(EditMenuTest, TransformsWaitForASetAndRotationsForASquare) {
   for (int i = 0; i < 4; ++i) main->onShorter();  // 3 x 3
   EXPECT_TRUE(TransformAction(GlyphTransform::RotateClockwise)->isEnabled());
   EXPECT_TRUE(TransformAction(GlyphTransform::RotateCounterClockwise)->isEnabled());
-  main->m_undoAction->trigger();  // 3 x 4 again
+  ui.undoAction->trigger();  // 3 x 4 again
   EXPECT_FALSE(TransformAction(GlyphTransform::RotateClockwise)->isEnabled());
 }
 
@@ -274,8 +271,9 @@ TEST_F(EditMenuTest, ATransformShowsOnTheGridAtOnce) {
   TransformAction(GlyphTransform::RotateClockwise)->trigger();
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 3, 3), "..#\n..#\n...\n");
   const FreshWindows fresh(ws);
-  EXPECT_TRUE(main->m_grid->Picture().Image() == fresh.windows->main->m_grid->Picture().Image());
-  EXPECT_EQ(main->m_undoAction->text(), "Отменить: Повернуть на 90° по часовой");
+  EXPECT_TRUE(ui.grid->Picture().Image() ==
+              FindControls(*fresh.windows->main).grid->Picture().Image());
+  EXPECT_EQ(ui.undoAction->text(), "Отменить: Повернуть на 90° по часовой");
 }
 
 TEST_F(EditMenuTest, ASetWideTransformReachesTheTableAndBrowseListAsOneStep) {
@@ -285,7 +283,7 @@ TEST_F(EditMenuTest, ASetWideTransformReachesTheTableAndBrowseListAsOneStep) {
   main->onTablePress(Qt::LeftButton, 3 * kCellSize + 5, 1 * kCellSize + 5);  // glyph 2
   const Workspace before = ws;
   const int steps = editor->history().stack().count();
-  main->m_wholeSetAction->setChecked(true);
+  ui.wholeSetAction->setChecked(true);
   TransformAction(GlyphTransform::MirrorLeftRight)->trigger();
   EXPECT_EQ(editor->history().stack().count(), steps + 1);
   for (int n = 0; n < kMaxGlyphs; ++n)
@@ -299,18 +297,19 @@ TEST_F(EditMenuTest, ASetWideTransformReachesTheTableAndBrowseListAsOneStep) {
   // selection's marks are no part of a transform.
   const FreshWindows fresh(ws);
   for (int n : {0, 2, 19, 20})
-    EXPECT_EQ(TableCell(*main->m_table, n) == TableCell(*fresh.windows->main->m_table, n), n != 2)
+    EXPECT_EQ(TableCell(*ui.table, n) == TableCell(*FindControls(*fresh.windows->main).table, n),
+              n != 2)
         << "glyph " << n << " (2 is marked green)";
   for (int k : {0, 5, 15}) {
     const PixelRect m = BrowseThumbnail(k);
-    EXPECT_EQ(Picture(main->m_browse->Picture(), m.left, m.top, m.right - m.left, m.bottom - m.top),
-              Picture(fresh.windows->main->m_browse->Picture(), m.left, m.top, m.right - m.left,
-                      m.bottom - m.top))
+    EXPECT_EQ(Picture(ui.browse->Picture(), m.left, m.top, m.right - m.left, m.bottom - m.top),
+              Picture(FindControls(*fresh.windows->main).browse->Picture(), m.left, m.top,
+                      m.right - m.left, m.bottom - m.top))
         << "entry " << k;
   }
-  main->m_undoAction->trigger();
+  ui.undoAction->trigger();
   EXPECT_TRUE(SameDocument(ws, before));
-  main->m_wholeSetAction->setChecked(false);
+  ui.wholeSetAction->setChecked(false);
   TransformAction(GlyphTransform::MirrorLeftRight)->trigger();
   EXPECT_EQ(ws.font.GlyphSet, before.font.GlyphSet) << "the edited glyph alone";
 }
@@ -325,17 +324,17 @@ TEST_F(EditMenuTest, TitleNamesTheFileAndMarksUnsavedWork) {
   EXPECT_FALSE(main->isWindowModified());
   main->onTablePress(Qt::LeftButton, 40, 20);
   EXPECT_FALSE(main->isWindowModified()) << "choosing a glyph changes no file";
-  EXPECT_FALSE(main->m_gridMark->isVisible());
+  EXPECT_FALSE(ui.gridMark->isVisible());
   main->onInvertGlyph();
   EXPECT_FALSE(main->isWindowModified()) << "the grid alone is not the set";
-  EXPECT_TRUE(main->m_gridMark->isVisible()) << "the caption marked: dots not stored";
+  EXPECT_TRUE(ui.gridMark->isVisible()) << "the caption marked: dots not stored";
   main->onStoreGlyph();
   EXPECT_TRUE(main->isWindowModified());
-  EXPECT_FALSE(main->m_gridMark->isVisible());
-  main->m_undoAction->trigger();
+  EXPECT_FALSE(ui.gridMark->isVisible());
+  ui.undoAction->trigger();
   EXPECT_FALSE(main->isWindowModified()) << "back at the start of the set";
-  EXPECT_TRUE(main->m_gridMark->isVisible());
-  main->m_redoAction->trigger();
+  EXPECT_TRUE(ui.gridMark->isVisible());
+  ui.redoAction->trigger();
   EXPECT_TRUE(main->isWindowModified());
 
   const QString path = QDir(dir.path()).filePath("шрифт.sam");
@@ -343,10 +342,10 @@ TEST_F(EditMenuTest, TitleNamesTheFileAndMarksUnsavedWork) {
   main->onSaveSet();
   EXPECT_EQ(main->windowTitle(), "Растрион — шрифт.sam[*]");
   EXPECT_FALSE(main->isWindowModified());
-  EXPECT_TRUE(main->m_undoAction->isEnabled()) << "saving keeps the history";
-  main->m_undoAction->trigger();
+  EXPECT_TRUE(ui.undoAction->isEnabled()) << "saving keeps the history";
+  ui.undoAction->trigger();
   EXPECT_TRUE(main->isWindowModified());
-  main->m_redoAction->trigger();
+  ui.redoAction->trigger();
   EXPECT_FALSE(main->isWindowModified());
 
   main->onWider();

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/byte_layout.h"
 #include "grid_geometry.h"
 #include "layout_preview.h"
+#include "model/byte_layout.h"
 #include "test_support.h"
 #include "thumbnail.h"
 
@@ -26,14 +26,14 @@ TEST_F(LargeSetTest, TheGridFitsTheAreaOfSixteenBySixteenAndTakesClicksEverywher
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.x) + "x" + std::to_string(row.y));
     AcceptNewSet(QString::number(row.x), QString::number(row.y), "256");
-    const Raster& grid = std::as_const(*main->m_grid).Picture();
-    EXPECT_EQ(main->m_grid->CellSize(), row.cell);
+    const Raster& grid = std::as_const(*ui.grid).Picture();
+    EXPECT_EQ(ui.grid->CellSize(), row.cell);
     EXPECT_EQ(grid.Width(), row.x * row.cell + 1);
     EXPECT_EQ(grid.Height(), row.y * row.cell + 1);
     EXPECT_LE(std::max(grid.Width(), grid.Height()), 16 * kCellSize + 1);
     for (const Cell cell : {Cell{0, 0}, Cell{row.x - 1, row.y - 1}, Cell{row.x / 2, 1}}) {
       const int px = cell.column * row.cell + row.cell / 2, py = cell.row * row.cell + row.cell / 2;
-      ClickSurface(main->m_grid, px, py);
+      ClickSurface(ui.grid, px, py);
       EXPECT_EQ(ws.edit.EditMatrix[cell.column][cell.row], 1) << cell.column << "," << cell.row;
       EXPECT_EQ(grid.Pixel(px, py), colours::Black);
     }
@@ -58,8 +58,8 @@ Raster GridOf(const Workspace& ws, int cell) {
                                                                                 : colours::White;
       // A mark is its line and the pixel of each cell beside it.
       const auto onMark = [&](int along, int across, int line) {
-        return line > 0 && (along == cell * line ||
-                            (std::abs(along - cell * line) == 1 && across % cell != 0));
+        return line > 0 &&
+               (along == cell * line || (std::abs(along - cell * line) == 1 && across % cell != 0));
       };
       if (x == 0 || y == 0)
         p = colours::Black;
@@ -97,8 +97,8 @@ TEST_F(LargeSetTest, TheGridAfterChoicesAndShapesIsTheGridDrawnAtOnce) {
         for (int r = 0; r < size.y; ++r)
           ws.font.GlyphSet[n][c][r] = (c * r + n) % 3 == 0 || (c == n && r < n) ? 1 : 0;
     editor->StepBaseline(-1);
-    const int cell = main->m_grid->CellSize();
-    const Raster& grid = std::as_const(*main->m_grid).Picture();
+    const int cell = ui.grid->CellSize();
+    const Raster& grid = std::as_const(*ui.grid).Picture();
     for (const int entry : {1, 2, 1, 0, 2, 15, 3, 7}) {
       main->SelectGlyphEntry(entry);
       if (entry == 2) editor->StepGlyphWidth(-1, false);
@@ -148,7 +148,7 @@ TEST_F(LargeSetTest, ThumbnailsOfLargerGlyphsAreAtHalfScale) {
 TEST_F(LargeSetTest, TheByteViewPagesThroughEveryByte) {
   AcceptNewSet("32", "32", "256");
   ws.edit.EditMatrix[31][31] = 1;  // bit 0 of the last byte in V L S
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   main->onSettings();
   QScrollBar* pages = settings->m_previewPages;
   ASSERT_TRUE(pages->isVisible());
@@ -179,12 +179,12 @@ class CodePageMenu : public AppFixture {
  protected:
   // The character cell of browse entry k, as drawn.
   std::string CharacterCell(int k) const {
-    return Picture(std::as_const(*main->m_browse).Picture(), 71, 20 * (k + 1) + 1, 19, 19);
+    return Picture(std::as_const(*ui.browse).Picture(), 71, 20 * (k + 1) + 1, 19, 19);
   }
   QAction* PageAction(CodePage page) const {
     const std::span<const CodePage> pages = CodePages();
-    return main->m_codePageActions[static_cast<std::size_t>(
-        std::find(pages.begin(), pages.end(), page) - pages.begin())];
+    return ui.codePageActions[static_cast<std::size_t>(std::find(pages.begin(), pages.end(), page) -
+                                                       pages.begin())];
   }
 };
 
@@ -203,12 +203,12 @@ TEST_F(CodePageMenu, AChosenPageIsOneStepAndTheBrowseColumnShowsIt) {
   PageAction(CodePage::Cp866)->trigger();
   EXPECT_EQ(ws.font.Codes, CodePage::Cp866);
   EXPECT_EQ(ws.font.GlyphSet, before.font.GlyphSet);
-  EXPECT_EQ(main->m_undoAction->text(), "Отменить: Кодовая страница");
+  EXPECT_EQ(ui.undoAction->text(), "Отменить: Кодовая страница");
   EXPECT_EQ(CharacterCell(0), a1251);
   EXPECT_NE(CharacterCell(0), row8);
   EXPECT_EQ(ws.view.HighlightGlyph, 0x80) << "the selection stays";
 
-  main->m_undoAction->trigger();
+  ui.undoAction->trigger();
   EXPECT_EQ(ws.font.Codes, CodePage::Windows1251);
   EXPECT_EQ(CharacterCell(0), row8);
   EXPECT_TRUE(PageAction(CodePage::Windows1251)->isChecked());
@@ -217,10 +217,10 @@ TEST_F(CodePageMenu, AChosenPageIsOneStepAndTheBrowseColumnShowsIt) {
 
 // Before any set the browse window stays blank, as every other command leaves it.
 TEST_F(CodePageMenu, APageChosenBeforeAnySetDrawsNoBrowseWindow) {
-  const QImage blank = std::as_const(*main->m_browse).Picture().Image();
+  const QImage blank = std::as_const(*ui.browse).Picture().Image();
   PageAction(CodePage::Koi8R)->trigger();
   EXPECT_EQ(ws.font.Codes, CodePage::Koi8R);
-  EXPECT_TRUE(std::as_const(*main->m_browse).Picture().Image() == blank);
+  EXPECT_TRUE(std::as_const(*ui.browse).Picture().Image() == blank);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <utility>
 
-#include "model/byte_layout.h"
-#include "io/file_io.h"
 #include "formats/hex_file.h"
+#include "io/file_io.h"
 #include "layout_preview.h"
+#include "model/byte_layout.h"
 #include "style.h"
 #include "test_support.h"
 
@@ -89,7 +89,7 @@ class SettingsTest : public AppFixture {
   void EditGlyph(const QString& x, const QString& y, const DotMatrix& dots) {
     AcceptNewSet(x, y, "256");
     ws.edit.EditMatrix = dots;
-    main->m_grid->RepaintCells();
+    ui.grid->RepaintCells();
   }
   const Raster& Preview() const { return std::as_const(*settings->m_preview).Picture(); }
   const Raster& Window() const { return std::as_const(*settings->m_surface).Picture(); }
@@ -291,12 +291,12 @@ TEST_F(SettingsTest, UnstoredDotIsInThePreviewAndAShapeOnlyInTheGridCopy) {
   EditGlyph("5", "7", DotMatrix{});
   ws.edit.EditMatrix[0][0] = 1;     // drawn, not stored
   ws.tool.OverlayMatrix[4][1] = 1;  // a shape still being drawn
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   main->onSettings();
 
   EXPECT_EQ(CellBits(Preview(), 0), "10000000");
   EXPECT_EQ(CellBits(Preview(), 1), "00000000");
-  const Raster& grid = std::as_const(*main->m_grid).Picture();
+  const Raster& grid = std::as_const(*ui.grid).Picture();
   ASSERT_EQ(settings->m_gridCopy.Width(), grid.Width());
   ASSERT_EQ(settings->m_gridCopy.Height(), grid.Height());
   EXPECT_EQ(settings->m_gridCopy.Image(), grid.Image());
@@ -394,7 +394,7 @@ TEST_F(SettingsTest, BeforeAnySetTheGridCopyIsEmptyAndThePreviewShowsTheStartGly
   EXPECT_EQ(Window().Pixel(30, 100), colours::Red);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(CellBits(Preview(), k), "00000000") << k;
   EXPECT_EQ(CellBits(Preview(), 7), "--------");
-  EXPECT_FALSE(main->m_grid->IsDrawn());  // looking does not mark it drawn
+  EXPECT_FALSE(ui.grid->IsDrawn());  // looking does not mark it drawn
 }
 
 // --- The frame and the labels of the grid copy ------------------------------
@@ -487,7 +487,7 @@ TEST_F(SettingsTest, KindButtonTogglesTheKindAndCloseShowsItInTheModeLine) {
     settings->m_closeButton->click();
     EXPECT_FALSE(settings->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->m_modeLine->text().toStdString(), step.modeLine);
+    EXPECT_EQ(ui.modeLine->text().toStdString(), step.modeLine);
     EXPECT_EQ(ws.view.ModeName, step.modeLine);
   }
 }
@@ -500,12 +500,12 @@ TEST_F(SettingsTest, CloseShowsTheComposedModeName) {
   settings->m_reversedBitsButton->click();
   settings->onToggleHexKind();
   settings->onClose();
-  EXPECT_EQ(main->m_modeLine->text(), QStringLiteral("10x16_96_GHR.heb"));
+  EXPECT_EQ(ui.modeLine->text(), QStringLiteral("10x16_96_GHR.heb"));
 }
 
 TEST_F(SettingsTest, CloseBoxEnablesTheMainWindowAndKeepsTheModeLine) {
   EditGlyph("5", "7", DotMatrix{});
-  const QString before = main->m_modeLine->text();
+  const QString before = ui.modeLine->text();
   main->onSettings();
   ASSERT_FALSE(main->isEnabled());
   settings->m_horizontalButton->click();
@@ -513,7 +513,7 @@ TEST_F(SettingsTest, CloseBoxEnablesTheMainWindowAndKeepsTheModeLine) {
   settings->close();
   EXPECT_FALSE(settings->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(main->m_modeLine->text(), before);
+  EXPECT_EQ(ui.modeLine->text(), before);
   EXPECT_EQ(ws.font.Layout, (LayoutMode{Orientation::G, ByteOrder::L, BitOrder::S, HexKind::heb}));
 }
 
@@ -588,7 +588,7 @@ TEST_F(SettingsTest, ImportedLayoutIsFollowed) {
   EXPECT_EQ(settings->HexKindColour(), LayoutSettings::kHebGreen);
 
   ws.LoadGlyph(0);
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   main->onSettings();
   EXPECT_EQ(CellBits(Preview(), 0), "01111111");  // 7F
   EXPECT_EQ(Window().Pixel(30, 100), colours::Black);

@@ -35,8 +35,8 @@ class MainWindowPicture : public AppFixture, public ::testing::WithParamInterfac
   }
   QAction* PageAction(CodePage page) const {
     const std::span<const CodePage> pages = CodePages();
-    return main->m_codePageActions[static_cast<std::size_t>(
-        std::find(pages.begin(), pages.end(), page) - pages.begin())];
+    return ui.codePageActions[static_cast<std::size_t>(std::find(pages.begin(), pages.end(), page) -
+                                                       pages.begin())];
   }
   QImage Shot() const { return main->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   static QString PathOf(const PlainScene& scene) {
@@ -70,13 +70,12 @@ TEST_P(MainWindowPicture, AnotherPageShowsAndGoesAgain) {
   platform.pageChangeAnswers = {Platform::PageChange::Move, Platform::PageChange::Move};
   PageAction(CodePage::Koi8R)->trigger();
   EXPECT_EQ(ws.font.Codes, CodePage::Koi8R);
-  EXPECT_FALSE(main->m_codePageLine->isHidden());
-  EXPECT_EQ(main->m_codePageLine->text(), QStringLiteral("Кодовая страница: KOI8-R"));
-  EXPECT_EQ(main->m_codePageLine->geometry().topLeft(), QPoint(600, 464));
-  EXPECT_GE(main->m_codePageLine->x(),
-            main->m_modeLine->x() + main->m_modeLine->sizeHint().width());
+  EXPECT_FALSE(ui.codePageLine->isHidden());
+  EXPECT_EQ(ui.codePageLine->text(), QStringLiteral("Кодовая страница: KOI8-R"));
+  EXPECT_EQ(ui.codePageLine->geometry().topLeft(), QPoint(600, 464));
+  EXPECT_GE(ui.codePageLine->x(), ui.modeLine->x() + ui.modeLine->sizeHint().width());
   PageAction(CodePage::Windows1251)->trigger();
-  EXPECT_TRUE(main->m_codePageLine->isHidden());
+  EXPECT_TRUE(ui.codePageLine->isHidden());
   ExpectAsBefore(GetParam(), "after KOI8-R and back");
 }
 
@@ -90,7 +89,7 @@ TEST_P(MainWindowPicture, ACancelledPageLeavesTheMenuOnTheSetsPage) {
   EXPECT_EQ(ws.font.Codes, CodePage::Windows1251);
   EXPECT_TRUE(PageAction(CodePage::Windows1251)->isChecked());
   EXPECT_FALSE(PageAction(CodePage::UsAscii)->isChecked());
-  EXPECT_TRUE(main->m_codePageLine->isHidden());
+  EXPECT_TRUE(ui.codePageLine->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MainWindowPicture,

@@ -1,6 +1,7 @@
 // The main window's start state, its editor grid and the store command.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -11,33 +12,44 @@ namespace {
 using MainWindowStart = AppFixture;
 
 TEST_F(MainWindowStart, EditingControlsDisabledMenuAndPanelsEnabled) {
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           main->m_grid, main->m_browse, main->m_table, main->m_clearButton, main->m_storeButton,
-           main->m_invertButton, main->m_palette->shiftDownButton, main->m_palette->shiftUpButton,
-           main->m_palette->shiftLeftButton, main->m_palette->shiftRightButton,
-           main->m_glyphCountField})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui.grid, ui.browse, ui.table, ui.clearButton, ui.storeButton,
+                                       ui.invertButton, ui.shiftDownButton, ui.shiftUpButton,
+                                       ui.shiftLeftButton, ui.shiftRightButton, ui.glyphCountField})
     EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
-  for (Surface* icon : main->m_palette->toolIcons) EXPECT_FALSE(icon->isEnabled());
-  for (QWidget* w : std::initializer_list<QWidget*>{main->m_widerButton, main->m_narrowerButton,
-                                                    main->m_tallerButton, main->m_shorterButton,
-                                                    main->m_lastFileCaption})
+  for (Surface* icon : ui.toolIcons) EXPECT_FALSE(icon->isEnabled());
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui.widerButton, ui.narrowerButton, ui.tallerButton,
+                                       ui.shorterButton, ui.lastFileCaption})
     EXPECT_TRUE(w->isEnabled());
   EXPECT_TRUE(main->menuBar()->isEnabled());
 }
 
+// Tests find the controls by name, and a name found twice would hand them
+// whichever control comes first.
+TEST_F(MainWindowStart, EveryControlNameIsGivenOnce) {
+  QMap<QString, int> uses;
+  for (const QObject* object : main->findChildren<QObject*>())
+    if (!object->objectName().isEmpty() && !object->objectName().startsWith(QLatin1String("qt_")))
+      ++uses[object->objectName()];
+  EXPECT_GE(uses.size(), 70);
+  for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+    EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+}
+
 TEST_F(MainWindowStart, TextsOfInformationPanelAndStatusLines) {
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Растрион"));
-  EXPECT_EQ(main->m_widthValue->text(), "5");
-  EXPECT_EQ(main->m_heightValue->text(), "7");
-  EXPECT_EQ(main->m_glyphNumberValue->text(), "0");
-  EXPECT_EQ(main->m_glyphCodeValue->text(), "0");
-  EXPECT_EQ(main->m_glyphCountValue->text(), "256");
-  EXPECT_EQ(main->m_glyphCountField->text(), "256");
-  EXPECT_EQ(main->m_modeLine->text(), "5x7_256_VLS.heh");
-  EXPECT_EQ(main->m_lastFileCaption->text(), QStringLiteral("Последний загруженный файл "));
-  EXPECT_EQ(main->m_lastFileName->text(), "");
-  EXPECT_EQ(main->m_lastFileName->width(), 497);
-  EXPECT_EQ(main->m_client->size(), QSize(894, 487));
+  EXPECT_EQ(ui.widthValue->text(), "5");
+  EXPECT_EQ(ui.heightValue->text(), "7");
+  EXPECT_EQ(ui.glyphNumberValue->text(), "0");
+  EXPECT_EQ(ui.glyphCodeValue->text(), "0");
+  EXPECT_EQ(ui.glyphCountValue->text(), "256");
+  EXPECT_EQ(ui.glyphCountField->text(), "256");
+  EXPECT_EQ(ui.modeLine->text(), "5x7_256_VLS.heh");
+  EXPECT_EQ(ui.lastFileCaption->text(), QStringLiteral("Последний загруженный файл "));
+  EXPECT_EQ(ui.lastFileName->text(), "");
+  EXPECT_EQ(ui.lastFileName->width(), 497);
+  EXPECT_EQ(ui.client->size(), QSize(894, 487));
   QStringList menu;
   for (QAction* a : main->menuBar()->actions()) menu << a->text();
   EXPECT_EQ(menu, (QStringList{QStringLiteral("Файл"), QStringLiteral("Правка"),
@@ -50,21 +62,21 @@ TEST_F(MainWindowStart, TextsOfInformationPanelAndStatusLines) {
 }
 
 TEST_F(MainWindowStart, CopyIndicatorHasBlackFrameAndWhiteInside) {
-  EXPECT_EQ(main->m_copyIndicator->geometry(), QRect(608, 8, 17, 17));
+  EXPECT_EQ(ui.copyIndicator->geometry(), QRect(608, 8, 17, 17));
   std::string row0(17, '#'), inner = "#" + std::string(15, '.') + "#";
   std::string expected = row0 + "\n";
   for (int i = 0; i < 15; ++i) expected += inner + "\n";
   expected += row0 + "\n";
-  EXPECT_EQ(Picture(main->m_copyIndicator->Picture(), 0, 0, 17, 17), expected);
+  EXPECT_EQ(Picture(ui.copyIndicator->Picture(), 0, 0, 17, 17), expected);
 }
 
 TEST_F(MainWindowStart, DisabledGridIgnoresClicksAndStoreDoesNothing) {
   ws.tool.ActiveTool = Tool::Point;
-  main->m_grid->Draw();
-  ClickSurface(main->m_grid, 25, 45);
+  ui.grid->Draw();
+  ClickSurface(ui.grid, 25, 45);
   EXPECT_EQ(ws.edit.EditMatrix[1][2], 0);
-  EXPECT_FALSE(main->m_grid->IsDrawn() && main->m_grid->Picture().Pixel(25, 45) == colours::Black);
-  EXPECT_FALSE(main->m_storeButton->isEnabled());
+  EXPECT_FALSE(ui.grid->IsDrawn() && ui.grid->Picture().Pixel(25, 45) == colours::Black);
+  EXPECT_FALSE(ui.storeButton->isEnabled());
 }
 
 // Cancelling the first new set leaves the grid at its first size, 65 x 81,
@@ -78,7 +90,7 @@ TEST_F(MainWindowStart, CellCutByTheEdgeFollowsItsDot) {
     main->onGridPress(Qt::LeftButton, 62, 10);
     const int dot = click % 2;
     EXPECT_EQ(ws.edit.EditMatrix[3][0], dot) << "click " << click;
-    EXPECT_EQ(main->m_grid->Picture().Pixel(62, 10), dot ? colours::Black : colours::White)
+    EXPECT_EQ(ui.grid->Picture().Pixel(62, 10), dot ? colours::Black : colours::White)
         << "click " << click;
   }
 }
@@ -89,37 +101,37 @@ class EditorGrid : public AppFixture {
     AppFixture::SetUp();
     AcceptNewSet("5", "7", "256");
   }
-  Rgb At(int x, int y) { return main->m_grid->Picture().Pixel(x, y); }
+  Rgb At(int x, int y) { return ui.grid->Picture().Pixel(x, y); }
 };
 
 TEST_F(EditorGrid, SizeFollowsMatrix) {
-  EXPECT_EQ(main->m_grid->Picture().Width(), 101);
-  EXPECT_EQ(main->m_grid->Picture().Height(), 141);
-  EXPECT_EQ(main->m_grid->size(), QSize(101, 141));
+  EXPECT_EQ(ui.grid->Picture().Width(), 101);
+  EXPECT_EQ(ui.grid->Picture().Height(), 141);
+  EXPECT_EQ(ui.grid->size(), QSize(101, 141));
   ws.font.X = 16;
   ws.font.Y = 16;
-  main->m_grid->Draw();
-  EXPECT_EQ(main->m_grid->size(), QSize(321, 321));
+  ui.grid->Draw();
+  EXPECT_EQ(ui.grid->size(), QSize(321, 321));
   // Lines at every 20 pixels, white cells between them.
-  EXPECT_EQ(Picture(main->m_grid->Picture(), 0, 0, 22, 2),
+  EXPECT_EQ(Picture(ui.grid->Picture(), 0, 0, 22, 2),
             "######################\n#...................#.\n");
   EXPECT_EQ(At(320, 320), colours::Black);
   EXPECT_EQ(At(319, 319), colours::White);
 }
 
 TEST_F(EditorGrid, ClicksToggleDotsByTheColourUnderThePointer) {
-  ClickSurface(main->m_grid, 25, 45);
+  ClickSurface(ui.grid, 25, 45);
   EXPECT_EQ(ws.edit.EditMatrix[1][2], 1);
   EXPECT_EQ(At(21, 41), colours::Black);
   EXPECT_EQ(At(39, 59), colours::Black);
   EXPECT_EQ(At(40, 60), colours::Black);  // grid line
-  ClickSurface(main->m_grid, 25, 45);
+  ClickSurface(ui.grid, 25, 45);
   EXPECT_EQ(ws.edit.EditMatrix[1][2], 0);
   EXPECT_EQ(At(25, 45), colours::White);
 
   // On a grid line: the cell whose left edge it is, cleared.
   ws.edit.EditMatrix[2][1] = 1;
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   main->onGridPress(Qt::LeftButton, 40, 30);
   EXPECT_EQ(ws.edit.EditMatrix[2][1], 0);
   main->onGridPress(Qt::LeftButton, 40, 30);
@@ -142,7 +154,7 @@ TEST_F(EditorGrid, RightClickStartsCopyOnlyWithPointTool) {
   const DotMatrix before = ws.edit.EditMatrix;
   main->onGridPress(Qt::RightButton, 25, 25);
   EXPECT_TRUE(ws.edit.CopyMode);
-  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
+  EXPECT_EQ(ui.copyIndicator->Picture().Pixel(8, 8), colours::Red);
   EXPECT_EQ(ws.edit.EditMatrix, before);
 
   main->onStoreGlyph();  // not armed yet: nothing, the copy stays pending
@@ -153,13 +165,13 @@ TEST_F(EditorGrid, RightClickStartsCopyOnlyWithPointTool) {
   ws.tool.ActiveTool = Tool::Line;
   main->onGridPress(Qt::RightButton, 25, 25);
   EXPECT_FALSE(ws.edit.CopyMode);
-  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
+  EXPECT_EQ(ui.copyIndicator->Picture().Pixel(8, 8), colours::White);
 }
 
 TEST_F(EditorGrid, InvertTwiceRestoresAndClearKeepsOverlayBlack) {
   ws.edit.EditMatrix = DotsFrom({"#....", ".#...", "..#.."});
   const DotMatrix glyph = ws.edit.EditMatrix;
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   main->onInvertGlyph();
   EXPECT_EQ(ws.edit.EditMatrix[0][0], 0);
   EXPECT_EQ(ws.edit.EditMatrix[4][6], 1);
@@ -189,15 +201,15 @@ TEST_F(EditorGrid, StoreWritesGlyphEndsCopyAndDrawsThumbnails) {
   main->ShowCopyIndicator(colours::Red);
   main->onStoreGlyph();
   EXPECT_FALSE(ws.edit.CopyMode);
-  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
+  EXPECT_EQ(ui.copyIndicator->Picture().Pixel(8, 8), colours::White);
   EXPECT_EQ(Dots(ws.font.GlyphSet[1], 5, 7), Dots(ws.edit.EditMatrix, 5, 7));
   EXPECT_TRUE(ws.edit.StoreArmed);
   // 5 x 7 thumbnails: 2-pixel dots from (5, 3); the table cell of glyph 1
   // starts at (41, 21), scaled from 19 to 18 pixels.
-  const Raster& table = main->m_table->Picture();
+  const Raster& table = ui.table->Picture();
   EXPECT_EQ(table.Pixel(41 + 5, 21 + 3), colours::Black);
   EXPECT_EQ(table.Pixel(41 + 1, 21 + 1), colours::White);
-  const Raster& browse = main->m_browse->Picture();
+  const Raster& browse = ui.browse->Picture();
   EXPECT_EQ(browse.Pixel(93 + 5, 41 + 3), colours::Black);
 }
 
@@ -206,7 +218,7 @@ TEST_F(EditorGrid, StoreChangesOnlyTheMatrixRegion) {
   ws.font.GlyphSet[0][10][10] = 1;
   ws.font.X = 3;
   ws.font.Y = 3;
-  main->m_grid->Draw();
+  ui.grid->Draw();
   main->onTablePress(Qt::LeftButton, 30, 30);
   ws.edit.EditMatrix[1][1] = 1;
   ws.edit.EditMatrix[4][4] = 0;
@@ -229,8 +241,9 @@ TEST_P(Thumbnail, DotSizeAndOffsetFollowMatrixSize) {
   ws.font.Y = p.y;
   for (int c = 0; c < 16; ++c)
     for (int r = 0; r < 16; ++r) ws.font.GlyphSet[7][c][r] = (c == 0 && r == 0) ? 1 : 0;
-  main->m_thumbnail.Draw(7, colours::White);
-  const Raster& t = main->m_thumbnail.raster;
+  ::Thumbnail thumbnail(ws);
+  thumbnail.Draw(7, colours::White);
+  const Raster& t = thumbnail.raster;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 20; ++x) {
       const bool dot = x >= p.left && x < p.left + p.dotSize && y >= p.top && y < p.top + p.dotSize;
@@ -251,7 +264,7 @@ TEST_F(EditorGrid, StoredThumbnailIsGreyOutsideTheSet) {
     main->SelectGlyphEntry(5);  // glyph 37
     ws.edit.StoreArmed = true;
     main->onStoreGlyph();
-    const Rgb background = main->m_table->Picture().Pixel(20 * 6 + 2, 20 * 3 + 2);
+    const Rgb background = ui.table->Picture().Pixel(20 * 6 + 2, 20 * 3 + 2);
     EXPECT_EQ(background, ks == 37 ? colours::Grey : colours::White) << "KS " << ks;
   }
 }

@@ -15,12 +15,12 @@ namespace {
 class MetricsWindowTest : public AppFixture {
  protected:
   QAction* Entry(const char* text) const {
-    for (QAction* a : main->m_editMenu->actions())
+    for (QAction* a : ui.editMenu->actions())
       if (a->text() == QString::fromUtf8(text)) return a;
     ADD_FAILURE() << text;
     return nullptr;
   }
-  const Raster& Grid() const { return std::as_const(*main->m_grid).Picture(); }
+  const Raster& Grid() const { return std::as_const(*ui.grid).Picture(); }
   // The colours along grid line x = 20 * k (a column line) or y = 20 * k,
   // where no other line crosses it.
   std::vector<Rgb> ColumnLine(int k) const {
@@ -48,29 +48,29 @@ TEST_F(MetricsWindowTest, MarksFollowTheCurrentGlyphAndUndo) {
   // At full width and the baseline under the last row, only these can act.
   for (const char* text : {"Уже", "Ширина по рисунку", "Базовая линия выше"})
     EXPECT_TRUE(Entry(text)->isEnabled()) << text;
-  EXPECT_TRUE(main->m_glyphWidthValue->isHidden());
+  EXPECT_TRUE(ui.glyphWidthValue->isHidden());
 
   Entry("Уже")->trigger();
   Entry("Базовая линия выше")->trigger();
   EXPECT_TRUE(All(ColumnLine(4), GlyphGrid::kAdvanceColour)) << "after column 3";
   EXPECT_TRUE(All(RowLine(6), GlyphGrid::kBaselineColour)) << "under row 5";
   EXPECT_TRUE(All(ColumnLine(3), colours::Black));
-  EXPECT_FALSE(main->m_glyphWidthValue->isHidden());
-  EXPECT_EQ(main->m_glyphWidthValue->text(), QStringLiteral("Ширина - 4  База - 6"));
+  EXPECT_FALSE(ui.glyphWidthValue->isHidden());
+  EXPECT_EQ(ui.glyphWidthValue->text(), QStringLiteral("Ширина - 4  База - 6"));
   // A click on a mark acts as on a grid line: it clears the cell after it.
-  EXPECT_TRUE(main->m_grid->ShowsBlackAt(kCellSize * 4, 5));
+  EXPECT_TRUE(ui.grid->ShowsBlackAt(kCellSize * 4, 5));
 
   // Another glyph has its own width: the mark goes, the baseline stays.
   main->onTablePress(Qt::LeftButton, 2 * kCellSize + 5, kCellSize + 5);
   EXPECT_EQ(ws.edit.CurrentGlyph, 1);
   EXPECT_TRUE(All(ColumnLine(4), colours::Black));
   EXPECT_TRUE(All(RowLine(6), GlyphGrid::kBaselineColour));
-  EXPECT_EQ(main->m_glyphWidthValue->text(), QStringLiteral("Ширина - 5  База - 6"));
+  EXPECT_EQ(ui.glyphWidthValue->text(), QStringLiteral("Ширина - 5  База - 6"));
 
   // Undone to the start, the grid is the grid of a set without metrics.
-  while (ws.font.HasMetrics()) main->m_undoAction->trigger();
+  while (ws.font.HasMetrics()) ui.undoAction->trigger();
   EXPECT_TRUE(Grid().Image() == plain);
-  EXPECT_TRUE(main->m_glyphWidthValue->isHidden());
+  EXPECT_TRUE(ui.glyphWidthValue->isHidden());
 }
 
 // Over lit cells a one-pixel line is lost: each mark takes the pixels of
@@ -91,8 +91,8 @@ TEST_F(MetricsWindowTest, MarksShowOverLitCells) {
     for (int x : {79, 80, 81}) EXPECT_EQ(Grid().Pixel(x, y), GlyphGrid::kAdvanceColour) << y;
     EXPECT_EQ(Grid().Pixel(82, y), colours::Black) << y;
   }
-  EXPECT_TRUE(main->m_grid->ShowsBlackAt(25, 121));
-  EXPECT_FALSE(main->m_grid->ShowsBlackAt(45, 121)) << "cell (2, 6) is white";
+  EXPECT_TRUE(ui.grid->ShowsBlackAt(25, 121));
+  EXPECT_FALSE(ui.grid->ShowsBlackAt(45, 121)) << "cell (2, 6) is white";
   main->onGridPress(Qt::LeftButton, 45, 121);
   EXPECT_EQ(ws.edit.EditMatrix[2][6], 1);
   // Back to the default, the cells are whole again.
@@ -108,10 +108,10 @@ TEST_F(MetricsWindowTest, WidthAndBaselineFitThePanel) {
   AcceptNewSet("32", "32", "16");
   Entry("Уже")->trigger();
   Entry("Базовая линия выше")->trigger();
-  EXPECT_EQ(main->m_glyphWidthValue->text(), QStringLiteral("Ширина - 31  База - 31"));
-  EXPECT_LE(main->m_glyphWidthValue->sizeHint().width(), main->m_glyphWidthValue->width());
-  EXPECT_LE(main->m_glyphWidthValue->geometry().right(), main->m_infoPanel->width() - 2);
-  EXPECT_LE(main->m_glyphWidthValue->geometry().bottom(), main->m_infoPanel->height() - 2);
+  EXPECT_EQ(ui.glyphWidthValue->text(), QStringLiteral("Ширина - 31  База - 31"));
+  EXPECT_LE(ui.glyphWidthValue->sizeHint().width(), ui.glyphWidthValue->width());
+  EXPECT_LE(ui.glyphWidthValue->geometry().right(), ui.infoPanel->width() - 2);
+  EXPECT_LE(ui.glyphWidthValue->geometry().bottom(), ui.infoPanel->height() - 2);
 }
 
 // An entry that would do nothing is greyed, as the glyph, the switch, the
@@ -140,9 +140,9 @@ TEST_F(MetricsWindowTest, EntriesAtTheirLimitsAreGreyed) {
   main->onTablePress(Qt::LeftButton, 2 * kCellSize + 5, kCellSize + 5);
   ASSERT_EQ(ws.edit.CurrentGlyph, 1);
   EXPECT_EQ(enabled(), "+-+-+");
-  main->m_wholeSetAction->setChecked(true);
+  ui.wholeSetAction->setChecked(true);
   EXPECT_EQ(enabled(), "+++-+") << "glyph 0 can grow";
-  main->m_wholeSetAction->setChecked(false);
+  ui.wholeSetAction->setChecked(false);
   Entry("Базовая линия ниже")->trigger();
   EXPECT_EQ(enabled(), "+-+++");
   main->onWider();  // X+: every glyph at the default grows with it
@@ -152,7 +152,7 @@ TEST_F(MetricsWindowTest, EntriesAtTheirLimitsAreGreyed) {
 
 TEST_F(MetricsWindowTest, TheWidthCommandsFollowTheWholeSetSwitch) {
   AcceptNewSet("6", "8", "20");
-  main->m_wholeSetAction->setChecked(true);
+  ui.wholeSetAction->setChecked(true);
   Entry("Уже")->trigger();
   for (int g = 0; g < 20; ++g) EXPECT_EQ(ws.font.Width(g), 5) << g;
   EXPECT_EQ(ws.font.Width(20), 6);
@@ -179,7 +179,7 @@ TEST_F(MetricsWindowTest, TheProportionalFillFromTheEditMenu) {
   EXPECT_EQ(editor->fillOptions().vertical, VerticalPlacement::Baseline);
   EXPECT_LT(ws.font.Width('i'), ws.font.Width('m'));
   EXPECT_LT(ws.font.Ascent(), 14);
-  EXPECT_FALSE(main->m_glyphWidthValue->isHidden());
+  EXPECT_FALSE(ui.glyphWidthValue->isHidden());
 
   proportional->setChecked(false);
   platform.fontAnswers.push_back(font);
@@ -187,7 +187,7 @@ TEST_F(MetricsWindowTest, TheProportionalFillFromTheEditMenu) {
   newSet->m_topButton->setChecked(true);
   newSet->onAcceptWithFont();
   EXPECT_FALSE(ws.font.HasMetrics());
-  EXPECT_TRUE(main->m_glyphWidthValue->isHidden());
+  EXPECT_TRUE(ui.glyphWidthValue->isHidden());
 }
 
 }  // namespace

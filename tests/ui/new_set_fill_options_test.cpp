@@ -222,7 +222,7 @@ TEST_F(NewSetFillOptions, TheFillAfterAChangeOfTheCountUsesThem) {
   const ChosenFont font = Font("DejaVu Sans", 12);
   const FillOptions baseline{VerticalPlacement::Baseline, HorizontalPlacement::Centre, false};
   AcceptWithFont(font, 8, 12, 256, baseline);
-  main->m_glyphCountField->setText("128");
+  ui.glyphCountField->setText("128");
   main->onGlyphCountEntered();
   ASSERT_EQ(ws.font.KS, 128);
   EXPECT_TRUE(ws.font.GlyphSet == FillDirectly(font, 8, 12, 128, baseline).ws.font.GlyphSet);

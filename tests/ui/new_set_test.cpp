@@ -300,7 +300,7 @@ TEST_F(NewSetWindow, RefusedFieldsShowTheirMessageInOrderAndEmptyOutOfRange) {
       EXPECT_EQ(ws.font.Y, 7);
       EXPECT_EQ(ws.font.KS, 256);
       EXPECT_EQ(ws.font.GlyphSet[9][1][1], 1);
-      EXPECT_FALSE(main->m_glyphCountField->isEnabled());
+      EXPECT_FALSE(ui.glyphCountField->isEnabled());
     }
   }
   EXPECT_TRUE(platform.fontRequests.empty());  // refused input opens no font dialog
@@ -329,12 +329,12 @@ TEST_F(NewSetWindow, LimitsAreAccepted) {
 TEST_F(NewSetWindow, CountTypedWithZerosIsShownAsTyped) {
   AcceptNewSet("5", "7", "004");
   EXPECT_EQ(ws.font.KS, 4);
-  EXPECT_EQ(main->m_glyphCountValue->text(), "004");
-  EXPECT_EQ(main->m_widthValue->text(), "5");
-  EXPECT_EQ(main->m_heightValue->text(), "7");
-  EXPECT_EQ(main->m_glyphCountField->text(), "004");
-  EXPECT_TRUE(main->m_glyphCountField->isEnabled());
-  EXPECT_EQ(main->m_modeLine->text(), "5x7_4_VLS.heh");
+  EXPECT_EQ(ui.glyphCountValue->text(), "004");
+  EXPECT_EQ(ui.widthValue->text(), "5");
+  EXPECT_EQ(ui.heightValue->text(), "7");
+  EXPECT_EQ(ui.glyphCountField->text(), "004");
+  EXPECT_TRUE(ui.glyphCountField->isEnabled());
+  EXPECT_EQ(ui.modeLine->text(), "5x7_4_VLS.heh");
 }
 
 TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
@@ -353,12 +353,12 @@ TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
   EXPECT_EQ(ws.tool.OverlayMatrix, DotMatrix{});
   EXPECT_FALSE(ws.source.FromSystemFont);
   EXPECT_EQ(ws.view.ModeName, "10x7_100_VLS.heh");
-  EXPECT_EQ(main->m_modeLine->text(), "10x7_100_VLS.heh");
-  EXPECT_EQ(main->m_grid->Picture().Width(), 201);
-  EXPECT_EQ(main->m_grid->Picture().Height(), 141);
-  EXPECT_EQ(main->m_grid->size(), QSize(201, 141));
-  EXPECT_EQ(Picture(main->m_grid->Picture(), 181, 121, 19, 19), kWhiteCell);
-  const Raster& table = main->m_table->Picture();
+  EXPECT_EQ(ui.modeLine->text(), "10x7_100_VLS.heh");
+  EXPECT_EQ(ui.grid->Picture().Width(), 201);
+  EXPECT_EQ(ui.grid->Picture().Height(), 141);
+  EXPECT_EQ(ui.grid->size(), QSize(201, 141));
+  EXPECT_EQ(Picture(ui.grid->Picture(), 181, 121, 19, 19), kWhiteCell);
+  const Raster& table = ui.table->Picture();
   ASSERT_EQ(table.Width(), 341);
   for (int n = 0; n < 256; ++n) EXPECT_EQ(TableCell(table, n), kWhiteCell) << "glyph " << n;
   // Selection, copy and layout stay as they were.
@@ -371,22 +371,21 @@ TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
   EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           main->m_grid, main->m_browse, main->m_table, main->m_clearButton, main->m_storeButton,
-           main->m_invertButton, main->m_palette->shiftDownButton, main->m_palette->shiftUpButton,
-           main->m_palette->shiftLeftButton, main->m_palette->shiftRightButton,
-           main->m_glyphCountField})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui.grid, ui.browse, ui.table, ui.clearButton, ui.storeButton,
+                                       ui.invertButton, ui.shiftDownButton, ui.shiftUpButton,
+                                       ui.shiftLeftButton, ui.shiftRightButton, ui.glyphCountField})
     EXPECT_TRUE(w->isEnabled());
-  for (Surface* icon : main->m_palette->toolIcons) EXPECT_TRUE(icon->isEnabled());
+  for (Surface* icon : ui.toolIcons) EXPECT_TRUE(icon->isEnabled());
 }
 
 TEST_F(NewSetWindow, StatusLineShowsTheLayoutOfTheSettings) {
   ws.font.Layout.hexKind = HexKind::heb;
   AcceptNewSet("5", "7", "256");
-  EXPECT_EQ(main->m_modeLine->text(), "5x7_256_VLS.heb");
+  EXPECT_EQ(ui.modeLine->text(), "5x7_256_VLS.heb");
   ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heh};
   AcceptNewSet("12", "16", "96");
-  EXPECT_EQ(main->m_modeLine->text(), "12x16_96_GHR.heh");
+  EXPECT_EQ(ui.modeLine->text(), "12x16_96_GHR.heh");
 }
 
 // --- "Отмена" -----------------------------------------------------------------
@@ -398,18 +397,17 @@ TEST_F(NewSetWindow, CancelAtStartEnablesTheEditorWithTheStartSet) {
   EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
   for (QWidget* w : std::initializer_list<QWidget*>{
-           main->m_grid, main->m_browse, main->m_table, main->m_clearButton, main->m_storeButton,
-           main->m_invertButton, main->m_palette->shiftDownButton, main->m_palette->shiftUpButton,
-           main->m_palette->shiftLeftButton, main->m_palette->shiftRightButton})
+           ui.grid, ui.browse, ui.table, ui.clearButton, ui.storeButton, ui.invertButton,
+           ui.shiftDownButton, ui.shiftUpButton, ui.shiftLeftButton, ui.shiftRightButton})
     EXPECT_TRUE(w->isEnabled());
-  for (Surface* icon : main->m_palette->toolIcons) EXPECT_TRUE(icon->isEnabled());
-  EXPECT_FALSE(main->m_glyphCountField->isEnabled());
+  for (Surface* icon : ui.toolIcons) EXPECT_TRUE(icon->isEnabled());
+  EXPECT_FALSE(ui.glyphCountField->isEnabled());
   EXPECT_EQ(ws.font.X, 5);
   EXPECT_EQ(ws.font.Y, 7);
   EXPECT_EQ(ws.font.KS, 256);
   EXPECT_TRUE(AllDots(ws.font.GlyphSet, 0));
   EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
-  EXPECT_EQ(main->m_widthValue->text(), "5");
+  EXPECT_EQ(ui.widthValue->text(), "5");
   EXPECT_EQ(ws.tool.ActiveTool, Tool::None);
   EXPECT_EQ(newSet->m_widthField->text(), "9");  // the fields keep what was typed
   EXPECT_TRUE(platform.messages.empty());
@@ -438,8 +436,8 @@ TEST_F(NewSetWindow, ClosedByTheDesktopActsAsCancel) {
   newSet->close();
   EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_TRUE(main->m_table->isEnabled());
-  EXPECT_FALSE(main->m_glyphCountField->isEnabled());
+  EXPECT_TRUE(ui.table->isEnabled());
+  EXPECT_FALSE(ui.glyphCountField->isEnabled());
 }
 
 TEST_F(NewSetWindow, SetFieldsWritesDecimal) {
@@ -484,8 +482,8 @@ TEST_F(NewSetWindow, FontFillsAllGlyphsAndTheTable) {
 
   EXPECT_TRUE(ws.source.FromSystemFont);
   EXPECT_EQ(ws.source.Chosen, font);
-  EXPECT_EQ(main->m_modeLine->text(), "5x5_100_VLS.heh");
-  EXPECT_EQ(main->m_fontCounter->text(), "255");
+  EXPECT_EQ(ui.modeLine->text(), "5x5_100_VLS.heh");
+  EXPECT_EQ(ui.fontCounter->text(), "255");
   EXPECT_FALSE(newSet->isVisible());
   EXPECT_TRUE(main->isEnabled());
   EXPECT_FALSE(ws.edit.CopyMode);  // the table was drawn again
@@ -499,7 +497,7 @@ TEST_F(NewSetWindow, FontFillsAllGlyphsAndTheTable) {
   EXPECT_EQ(ws.font.GlyphSet, expected.font.GlyphSet);  // dots beyond 5 by 5 keep their 1s
   EXPECT_EQ(ws.edit.EditMatrix, DotMatrix{});
 
-  const Raster& table = main->m_table->Picture();
+  const Raster& table = ui.table->Picture();
   EXPECT_NE(TableCell(table, 'A'), kWhiteCell);
   EXPECT_EQ(table.Pixel(20 * (200 % 16 + 1) + 2, 20 * (200 / 16 + 1) + 2), colours::Grey);
   EXPECT_EQ(table.Pixel(20 * (32 % 16 + 1) + 2, 20 * (32 / 16 + 1) + 2), colours::White);
@@ -536,15 +534,15 @@ TEST_F(NewSetWindow, CounterIsPaintedAtOnceFromFirstToLastCode) {
   ASSERT_TRUE(main->windowHandle()->isExposed());
   QApplication::processEvents();
   PaintRecorder recorder;
-  main->m_fontCounter->installEventFilter(&recorder);
+  ui.fontCounter->installEventFilter(&recorder);
   editor->FillFromFont();
-  main->m_fontCounter->removeEventFilter(&recorder);
+  ui.fontCounter->removeEventFilter(&recorder);
   ASSERT_FALSE(recorder.painted.empty());
   EXPECT_EQ(recorder.painted.front(), "0");
   EXPECT_EQ(recorder.painted.back(), "255");
   for (size_t i = 1; i < recorder.painted.size(); ++i)
     EXPECT_LT(recorder.painted[i - 1].toInt(), recorder.painted[i].toInt());
-  EXPECT_EQ(main->m_fontCounter->text(), "255");
+  EXPECT_EQ(ui.fontCounter->text(), "255");
 }
 
 }  // namespace

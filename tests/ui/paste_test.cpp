@@ -63,7 +63,7 @@ TEST_F(PasteTest, LineFieldsKeepTheirTextOnAnEmptyPaste) {
   AcceptNewSet("5", "7", "256");
   newSet->ShowDialog();
   const std::pair<const char*, QLineEdit*> fields[] = {
-      {"glyph count", main->m_glyphCountField}, {"key sink", main->m_keySink},
+      {"glyph count", ui.glyphCountField},      {"key sink", ui.keySink},
       {"new X", newSet->m_widthField},          {"new Y", newSet->m_heightField},
       {"new count", newSet->m_glyphCountField},
   };

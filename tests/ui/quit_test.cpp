@@ -114,10 +114,10 @@ TEST_F(QuitTest, AnUndoOfALoadBringsBackTheFileName) {
   main->onLoadSet();
   EXPECT_EQ(main->windowTitle(), "Растрион — b.sam[*]");
   EXPECT_FALSE(main->isWindowModified());
-  main->m_undoAction->trigger();
+  ui.undoAction->trigger();
   EXPECT_EQ(main->windowTitle(), "Растрион — a.sam[*]");
   EXPECT_TRUE(main->isWindowModified()) << "the work that was discarded is back, unsaved";
-  main->m_redoAction->trigger();
+  ui.redoAction->trigger();
   EXPECT_EQ(main->windowTitle(), "Растрион — b.sam[*]");
   EXPECT_FALSE(main->isWindowModified());
 }

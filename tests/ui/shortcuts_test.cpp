@@ -50,13 +50,13 @@ class ShortcutsTest : public AppFixture {
 
 TEST_F(ShortcutsTest, TheMenuShowsThem) {
   const std::pair<QAction*, const char*> rows[] = {
-      {main->m_newSetAction, "Ctrl+N"},
-      {main->m_loadSetAction, "Ctrl+O"},
-      {main->m_saveInPlaceAction, "Ctrl+S"},
-      {main->m_saveSetAction, "Ctrl+Shift+S"},
-      {main->m_saveHexAction, "Ctrl+E"},
-      {main->m_loadHexAction, "Ctrl+Shift+O"},
-      {main->m_helpAction, "F1"},
+      {ui.newSetAction, "Ctrl+N"},
+      {ui.loadSetAction, "Ctrl+O"},
+      {ui.saveInPlaceAction, "Ctrl+S"},
+      {ui.saveSetAction, "Ctrl+Shift+S"},
+      {ui.saveHexAction, "Ctrl+E"},
+      {ui.loadHexAction, "Ctrl+Shift+O"},
+      {ui.helpAction, "F1"},
   };
   for (const auto& [action, text] : rows) {
     EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), text) << text;
@@ -77,9 +77,9 @@ TEST_F(ShortcutsTest, EachRunsItsCommandWhereverTheFocusIs) {
       {"KeySink",
        [&] {
          TraceLine();
-         ASSERT_TRUE(main->m_keySink->hasFocus());
+         ASSERT_TRUE(ui.keySink->hasFocus());
        }},
-      {"CountField", [&] { Click(main->m_glyphCountField, QPoint(5, 5)); }},
+      {"CountField", [&] { Click(ui.glyphCountField, QPoint(5, 5)); }},
   };
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
@@ -114,7 +114,7 @@ TEST_F(ShortcutsTest, EachRunsItsCommandWhereverTheFocusIs) {
 TEST_F(ShortcutsTest, TheShapeKeysStillReachTheKeySink) {
   NewSetByHand();
   TraceLine();
-  ASSERT_TRUE(main->m_keySink->hasFocus());
+  ASSERT_TRUE(ui.keySink->hasFocus());
   Press(Qt::Key_Right);  // no key press for the shapes
   EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
   Press(Qt::Key_Return);
@@ -162,7 +162,7 @@ TEST_F(ShortcutsTest, TheNewSetFieldsKeepTheirKeys) {
 // the keyboard. The closed dialog must not keep the keyboard.
 TEST_F(ShortcutsTest, TheMenuBarKeyboardPathWorksAfterANewSetAndATableClick) {
   NewSetByHand();
-  Click(main->m_table, QPoint(50, 50));
+  Click(ui.table, QPoint(50, 50));
   ASSERT_EQ(ws.edit.CurrentGlyph, 17);
   Press(Qt::Key_Alt, Qt::AltModifier);
   Press(Qt::Key_Down);
@@ -181,18 +181,18 @@ TEST_F(ShortcutsTest, TheMenuBarKeyboardPathOpensTheSettingsInEveryState) {
   } states[] = {
       {"AtStart", [] {}},
       {"AfterANewSet", [&] { NewSetByHand(); }},
-      {"AfterATableClick", [&] { Click(main->m_table, QPoint(50, 50)); }},
+      {"AfterATableClick", [&] { Click(ui.table, QPoint(50, 50)); }},
       {"AfterARightClickInTheTable",
        [&] {
          QTest::mouseClick(Window(), Qt::RightButton, Qt::NoModifier,
-                           main->m_table->mapTo(main, QPoint(70, 50)));
+                           ui.table->mapTo(main, QPoint(70, 50)));
        }},
       {"KeySinkFocusedThenTableClick",
        [&] {
          TraceLine();
-         Click(main->m_table, QPoint(90, 50));
+         Click(ui.table, QPoint(90, 50));
        }},
-      {"CountFieldFocused", [&] { Click(main->m_glyphCountField, QPoint(5, 5)); }},
+      {"CountFieldFocused", [&] { Click(ui.glyphCountField, QPoint(5, 5)); }},
   };
   for (const auto& state : states) {
     SCOPED_TRACE(state.name);
@@ -201,9 +201,9 @@ TEST_F(ShortcutsTest, TheMenuBarKeyboardPathOpensTheSettingsInEveryState) {
     Press(Qt::Key_Down);
     EXPECT_NE(QApplication::activePopupWidget(), nullptr);
     Press(Qt::Key_Right);
-    EXPECT_EQ(main->menuBar()->activeAction(), main->m_editMenu->menuAction());
+    EXPECT_EQ(main->menuBar()->activeAction(), ui.editMenu->menuAction());
     Press(Qt::Key_Right);
-    EXPECT_EQ(main->menuBar()->activeAction(), main->m_settingsAction);
+    EXPECT_EQ(main->menuBar()->activeAction(), ui.settingsAction);
     Press(Qt::Key_Return);
     EXPECT_TRUE(settings->isVisible());
     ClickWidget(settings->m_closeButton);

@@ -30,8 +30,8 @@ void TypeText(QWidget* widget, const QString& text) {
 }
 
 // The cells of the editor grid as the user sees them: '#' black, '.' white.
-std::string GridCells(const MainWindow& m) {
-  const Raster& grid = std::as_const(*m.m_grid).Picture();
+std::string GridCells(const MainControls& m) {
+  const Raster& grid = std::as_const(*m.grid).Picture();
   std::string out;
   for (int r = 0; r < (grid.Height() - 1) / 20; ++r) {
     for (int c = 0; c < (grid.Width() - 1) / 20; ++c) {
@@ -50,24 +50,24 @@ std::string Rows(const std::vector<std::string>& rows) {
 }
 
 // The background of glyph n's table cell, away from its dots.
-Rgb TableCellBackground(const MainWindow& m, int n) {
-  return std::as_const(*m.m_table).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
+Rgb TableCellBackground(const MainControls& m, int n) {
+  return std::as_const(*m.table).Picture().Pixel(20 * (n % 16 + 1) + 2, 20 * (n / 16 + 1) + 2);
 }
 
 class SizeTest : public AppFixture {
  protected:
   // A left click on glyph n's table cell.
   void SelectInTable(int n, Qt::MouseButton button = Qt::LeftButton) {
-    ClickSurface(main->m_table, 20 * (n % 16 + 1) + 10, 20 * (n / 16 + 1) + 10, button);
+    ClickSurface(ui.table, 20 * (n % 16 + 1) + 10, 20 * (n / 16 + 1) + 10, button);
   }
   // Left clicks on the grid cells marked '#'.
   void DrawCells(const std::vector<std::string>& rows) {
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c)
         if (rows[r][c] == '#')
-          ClickSurface(main->m_grid, 20 * static_cast<int>(c) + 10, 20 * static_cast<int>(r) + 10);
+          ClickSurface(ui.grid, 20 * static_cast<int>(c) + 10, 20 * static_cast<int>(r) + 10);
   }
-  void PressEnter() { TypeKey(main->m_glyphCountField, Qt::Key_Return, "\r"); }
+  void PressEnter() { TypeKey(ui.glyphCountField, Qt::Key_Return, "\r"); }
   // "Сохранить набор" into the temporary directory; the file's bytes.
   std::string SavedSet() {
     const std::string path = m_dir.filePath("count.sam").toStdString();
@@ -88,7 +88,7 @@ class SizeTest : public AppFixture {
 struct LimitCase {
   const char* name;
   int x, y;
-  PanelButton* MainWindow::*panel;
+  PanelButton* MainControls::*panel;
 
   friend void PrintTo(const LimitCase& row, std::ostream* os) { *os << row.name; }
 };
@@ -100,63 +100,63 @@ TEST_P(SizeLimitTest, PanelAtItsLimitDoesNothing) {
   AcceptNewSet(QString::number(row.x), QString::number(row.y), "256");
   SelectInTable(5);
   DrawCells({"#", ".#"});  // unsaved: any redraw would drop them
-  const QImage grid = std::as_const(*main->m_grid).Picture().Image();
-  const QImage table = std::as_const(*main->m_table).Picture().Image();
+  const QImage grid = std::as_const(*ui.grid).Picture().Image();
+  const QImage table = std::as_const(*ui.table).Picture().Image();
   const DotMatrix edit = ws.edit.EditMatrix;
 
-  ClickWidget(main->*row.panel);
+  ClickWidget(ui.*row.panel);
 
   EXPECT_EQ(ws.font.X, row.x);
   EXPECT_EQ(ws.font.Y, row.y);
-  EXPECT_EQ(main->m_widthValue->text(), QString::number(row.x));
-  EXPECT_EQ(main->m_heightValue->text(), QString::number(row.y));
+  EXPECT_EQ(ui.widthValue->text(), QString::number(row.x));
+  EXPECT_EQ(ui.heightValue->text(), QString::number(row.y));
   EXPECT_EQ(ws.edit.EditMatrix, edit);
-  EXPECT_EQ(std::as_const(*main->m_grid).Picture().Image(), grid);
-  EXPECT_EQ(std::as_const(*main->m_table).Picture().Image(), table);
+  EXPECT_EQ(std::as_const(*ui.grid).Picture().Image(), grid);
+  EXPECT_EQ(std::as_const(*ui.table).Picture().Image(), table);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(platform.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Size, SizeLimitTest,
-    ::testing::Values(LimitCase{"WidthUpAt32", 32, 5, &MainWindow::m_widerButton},
-                      LimitCase{"WidthDownAt3", 3, 5, &MainWindow::m_narrowerButton},
-                      LimitCase{"HeightUpAt32", 5, 32, &MainWindow::m_tallerButton},
-                      LimitCase{"HeightDownAt3", 5, 3, &MainWindow::m_shorterButton}),
+    ::testing::Values(LimitCase{"WidthUpAt32", 32, 5, &MainControls::widerButton},
+                      LimitCase{"WidthDownAt3", 3, 5, &MainControls::narrowerButton},
+                      LimitCase{"HeightUpAt32", 5, 32, &MainControls::tallerButton},
+                      LimitCase{"HeightDownAt3", 5, 3, &MainControls::shorterButton}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SizeTest, PanelsWorkBeforeAnySetAndDrawTheEmptyGrid) {
   struct Step {
-    PanelButton* MainWindow::*panel;
+    PanelButton* MainControls::*panel;
     int x, y;
   };
   for (const Step& step :
-       {Step{&MainWindow::m_widerButton, 6, 7}, Step{&MainWindow::m_shorterButton, 6, 6},
-        Step{&MainWindow::m_narrowerButton, 5, 6}, Step{&MainWindow::m_tallerButton, 5, 7}}) {
-    ClickWidget(main->*step.panel);
+       {Step{&MainControls::widerButton, 6, 7}, Step{&MainControls::shorterButton, 6, 6},
+        Step{&MainControls::narrowerButton, 5, 6}, Step{&MainControls::tallerButton, 5, 7}}) {
+    ClickWidget(ui.*step.panel);
     EXPECT_EQ(ws.font.X, step.x);
     EXPECT_EQ(ws.font.Y, step.y);
-    EXPECT_EQ(main->m_widthValue->text(), QString::number(step.x));
-    EXPECT_EQ(main->m_heightValue->text(), QString::number(step.y));
-    for (QLabel* label : {main->m_widthValue, main->m_heightValue})
+    EXPECT_EQ(ui.widthValue->text(), QString::number(step.x));
+    EXPECT_EQ(ui.heightValue->text(), QString::number(step.y));
+    for (QLabel* label : {ui.widthValue, ui.heightValue})
       EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-    const Raster& grid = std::as_const(*main->m_grid).Picture();
+    const Raster& grid = std::as_const(*ui.grid).Picture();
     EXPECT_EQ(grid.Width(), step.x * 20 + 1);
     EXPECT_EQ(grid.Height(), step.y * 20 + 1);
-    EXPECT_EQ(GridCells(*main), Dots(DotMatrix{}, step.x, step.y));
-    EXPECT_FALSE(main->m_table->IsDrawn()) << "the table stays empty until a set exists";
+    EXPECT_EQ(GridCells(ui), Dots(DotMatrix{}, step.x, step.y));
+    EXPECT_FALSE(ui.table->IsDrawn()) << "the table stays empty until a set exists";
   }
   // Up to the limit and one click beyond it; two-digit values show whole.
   for (int x = 6; x <= kMaxDots + 1; ++x) {
-    ClickWidget(main->m_widerButton);
+    ClickWidget(ui.widerButton);
     EXPECT_EQ(ws.font.X, std::min(x, kMaxDots));
-    EXPECT_EQ(main->m_widthValue->text(), QString::number(ws.font.X));
-    EXPECT_GE(main->m_widthValue->width(),
-              main->m_widthValue->fontMetrics().horizontalAdvance(main->m_widthValue->text()));
+    EXPECT_EQ(ui.widthValue->text(), QString::number(ws.font.X));
+    EXPECT_GE(ui.widthValue->width(),
+              ui.widthValue->fontMetrics().horizontalAdvance(ui.widthValue->text()));
   }
   // The grid still ignores the mouse until a set exists.
-  EXPECT_FALSE(main->m_grid->isEnabled());
-  EXPECT_FALSE(main->m_glyphCountField->isEnabled());
+  EXPECT_FALSE(ui.grid->isEnabled());
+  EXPECT_FALSE(ui.glyphCountField->isEnabled());
   EXPECT_EQ(ws.view.ModeName, "5x7_256_VLS.heh");
 }
 
@@ -164,34 +164,33 @@ TEST_F(SizeTest, StoredDotsBeyondANarrowerMatrixComeBack) {
   AcceptNewSet("5", "7", "256");
   SelectInTable(33);
   DrawCells({"#...#", "....#", "....#"});
-  main->m_storeButton->click();
+  ui.storeButton->click();
 
-  ClickWidget(main->m_narrowerButton);  // X-
-  EXPECT_EQ(main->m_widthValue->text(), "4");
-  EXPECT_EQ(GridCells(*main), Rows({"#...", "....", "....", "....", "....", "....", "...."}));
+  ClickWidget(ui.narrowerButton);  // X-
+  EXPECT_EQ(ui.widthValue->text(), "4");
+  EXPECT_EQ(GridCells(ui), Rows({"#...", "....", "....", "....", "....", "....", "...."}));
   EXPECT_EQ(Dots(ws.font.GlyphSet[33], 5, 3), Rows({"#...#", "....#", "....#"}));
-  main->m_clearButton->click();  // cleared in the grid only, not stored
+  ui.clearButton->click();  // cleared in the grid only, not stored
 
-  ClickWidget(main->m_widerButton);  // X+
-  EXPECT_EQ(main->m_widthValue->text(), "5");
-  EXPECT_EQ(GridCells(*main),
-            Rows({"#...#", "....#", "....#", ".....", ".....", ".....", "....."}));
-  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), GridCells(*main));
+  ClickWidget(ui.widerButton);  // X+
+  EXPECT_EQ(ui.widthValue->text(), "5");
+  EXPECT_EQ(GridCells(ui), Rows({"#...#", "....#", "....#", ".....", ".....", ".....", "....."}));
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), GridCells(ui));
 }
 
 TEST_F(SizeTest, UnsavedDotsAreLostOnANewHeight) {
   AcceptNewSet("5", "7", "256");
   SelectInTable(2);
   DrawCells({"##"});
-  main->m_storeButton->click();
+  ui.storeButton->click();
   DrawCells({"", "", "..#", "", "", "", "....#"});  // not stored
 
-  ClickWidget(main->m_tallerButton);  // Y+
+  ClickWidget(ui.tallerButton);  // Y+
 
-  EXPECT_EQ(main->m_heightValue->text(), "8");
-  EXPECT_EQ(GridCells(*main),
+  EXPECT_EQ(ui.heightValue->text(), "8");
+  EXPECT_EQ(GridCells(ui),
             Rows({"##...", ".....", ".....", ".....", ".....", ".....", ".....", "....."}));
-  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 8), GridCells(*main));
+  EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 8), GridCells(ui));
   EXPECT_EQ(ws.edit.CurrentGlyph, 2);
 }
 
@@ -204,16 +203,16 @@ TEST_F(SizeTest, NewWidthEndsAPendingCopyAndShowsTheTarget) {
   ASSERT_TRUE(ws.edit.CopyMode);
   ASSERT_EQ(Dots(ws.edit.EditMatrix, 5, 1), Rows({"#####"}));
 
-  ClickWidget(main->m_widerButton);  // X+
+  ClickWidget(ui.widerButton);  // X+
 
   EXPECT_FALSE(ws.edit.CopyMode);
   EXPECT_EQ(ws.edit.CurrentGlyph, 11);
-  EXPECT_EQ(std::as_const(*main->m_copyIndicator).Picture().Pixel(8, 8), colours::Red);
-  EXPECT_EQ(GridCells(*main),
+  EXPECT_EQ(std::as_const(*ui.copyIndicator).Picture().Pixel(8, 8), colours::Red);
+  EXPECT_EQ(GridCells(ui),
             Rows({"......", "......", "......", "......", "......", "......", "#....."}));
   // With the copy ended, storing writes the target's own dots back.
-  main->m_storeButton->click();
-  EXPECT_EQ(Dots(ws.font.GlyphSet[11], 6, 7), GridCells(*main));
+  ui.storeButton->click();
+  EXPECT_EQ(Dots(ws.font.GlyphSet[11], 6, 7), GridCells(ui));
   EXPECT_EQ(Dots(ws.font.GlyphSet[10], 5, 1), Rows({"#####"}));
 }
 
@@ -231,15 +230,15 @@ TEST_F(SizeTest, KeyFilterOfTheGlyphCountField) {
        {Case{"four digits", false, "1234", "123"}, Case{"digit over selection", true, "7", "7"},
         Case{"letter over selection", true, "a", ""},
         Case{"letters and signs", false, "a-+ 5", "5"}}) {
-    main->m_glyphCountField->setText(row.selectAll ? "256" : "");
-    if (row.selectAll) main->m_glyphCountField->selectAll();
-    TypeText(main->m_glyphCountField, row.typed);
-    EXPECT_EQ(main->m_glyphCountField->text(), row.expected) << row.name;
+    ui.glyphCountField->setText(row.selectAll ? "256" : "");
+    if (row.selectAll) ui.glyphCountField->selectAll();
+    TypeText(ui.glyphCountField, row.typed);
+    EXPECT_EQ(ui.glyphCountField->text(), row.expected) << row.name;
   }
-  main->m_glyphCountField->setText("123");
-  main->m_glyphCountField->end(false);
-  TypeKey(main->m_glyphCountField, Qt::Key_Backspace, "\b");
-  EXPECT_EQ(main->m_glyphCountField->text(), "12");
+  ui.glyphCountField->setText("123");
+  ui.glyphCountField->end(false);
+  TypeKey(ui.glyphCountField, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(ui.glyphCountField->text(), "12");
   EXPECT_EQ(ws.font.KS, 20);
 }
 
@@ -259,25 +258,24 @@ class GlyphCountEnterTest : public SizeTest, public ::testing::WithParamInterfac
 TEST_P(GlyphCountEnterTest, AcceptsFourTo256) {
   const EnterCase& row = GetParam();
   AcceptNewSet("5", "7", "20");
-  main->m_glyphCountField->setText(row.text);
+  ui.glyphCountField->setText(row.text);
 
   PressEnter();
 
   EXPECT_EQ(ws.font.KS, row.ks);
-  EXPECT_EQ(main->m_glyphCountField->text(), row.fieldAfter);
-  EXPECT_EQ(main->m_glyphCountValue->text(), row.countTextAfter);
-  EXPECT_GE(
-      main->m_glyphCountValue->width(),
-      main->m_glyphCountValue->fontMetrics().horizontalAdvance(main->m_glyphCountValue->text()));
+  EXPECT_EQ(ui.glyphCountField->text(), row.fieldAfter);
+  EXPECT_EQ(ui.glyphCountValue->text(), row.countTextAfter);
+  EXPECT_GE(ui.glyphCountValue->width(),
+            ui.glyphCountValue->fontMetrics().horizontalAdvance(ui.glyphCountValue->text()));
   EXPECT_EQ(platform.messages,
             row.accepted ? std::vector<std::string>{} : std::vector<std::string>{kCountMessage});
   EXPECT_TRUE(platform.errors.empty());
   // The mode line keeps the count of its last update.
   EXPECT_EQ(ws.view.ModeName, "5x7_20_VLS.heh");
   if (row.accepted) {
-    EXPECT_EQ(TableCellBackground(*main, row.ks - 1), colours::White);
+    EXPECT_EQ(TableCellBackground(ui, row.ks - 1), colours::White);
     if (row.ks < 256) {
-      EXPECT_EQ(TableCellBackground(*main, row.ks), colours::Grey);
+      EXPECT_EQ(TableCellBackground(ui, row.ks), colours::Grey);
     }
   }
 }
@@ -298,13 +296,13 @@ TEST_F(SizeTest, PastedTextThatIsNoNumberIsAnErrorAndChangesNothing) {
   AcceptNewSet("5", "7", "20");
   for (const QString text : {"1a", "+", " 12", "٣٣"}) {
     platform.errors.clear();
-    main->m_glyphCountField->setText(text);
+    ui.glyphCountField->setText(text);
     PressEnter();
     ASSERT_EQ(platform.errors.size(), 1u) << text.toStdString();
     EXPECT_NE(platform.errors[0].find(text.toStdString()), std::string::npos);
-    EXPECT_EQ(main->m_glyphCountField->text(), text);
+    EXPECT_EQ(ui.glyphCountField->text(), text);
     EXPECT_EQ(ws.font.KS, 20);
-    EXPECT_EQ(main->m_glyphCountValue->text(), "20");
+    EXPECT_EQ(ui.glyphCountValue->text(), "20");
   }
   EXPECT_TRUE(platform.messages.empty());
 }
@@ -312,17 +310,17 @@ TEST_F(SizeTest, PastedTextThatIsNoNumberIsAnErrorAndChangesNothing) {
 TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
   AcceptNewSet("5", "7", "256");
   ws.font.GlyphSet[150] = DotsFrom({"#...#", ".#.#.", "..#.."});
-  main->m_glyphCountField->setText("100");
+  ui.glyphCountField->setText("100");
   PressEnter();
-  for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::Grey) << n;
-  for (int n : {0, 99}) EXPECT_EQ(TableCellBackground(*main, n), colours::White) << n;
+  for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(ui, n), colours::Grey) << n;
+  for (int n : {0, 99}) EXPECT_EQ(TableCellBackground(ui, n), colours::White) << n;
   const std::string small = SavedSet();
   EXPECT_EQ(small.substr(0, 4), "100\r");
   EXPECT_EQ(small.size(), std::string("100\r\n5\r\n7\r\n").size() + 100u * 7 * 7);
 
-  main->m_glyphCountField->setText("256");
+  ui.glyphCountField->setText("256");
   PressEnter();
-  for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(*main, n), colours::White) << n;
+  for (int n : {100, 150, 255}) EXPECT_EQ(TableCellBackground(ui, n), colours::White) << n;
   EXPECT_EQ(Dots(ws.font.GlyphSet[150], 5, 3), Rows({"#...#", ".#.#.", "..#.."}));
   const std::string full = SavedSet();
   EXPECT_EQ(full, WriteSetFile(ws.font));
@@ -332,13 +330,13 @@ TEST_F(SizeTest, GlyphsAboveTheCountTurnGreyAndComeBackWhite) {
 TEST_F(SizeTest, NewCountKeepsTheGridButEndsShapesAndCopy) {
   AcceptNewSet("5", "7", "256");
   SelectInTable(7, Qt::RightButton);
-  DrawCells({"#", ".#"});                               // unsaved
-  ClickSurface(main->m_palette->toolIcons[2], 10, 10);  // rectangle tool
+  DrawCells({"#", ".#"});                 // unsaved
+  ClickSurface(ui.toolIcons[2], 10, 10);  // rectangle tool
   ws.tool.OverlayMatrix[4][6] = 1;
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   ASSERT_TRUE(ws.edit.CopyMode);
 
-  main->m_glyphCountField->setText("60");
+  ui.glyphCountField->setText("60");
   PressEnter();
 
   EXPECT_EQ(ws.font.KS, 60);
@@ -346,10 +344,9 @@ TEST_F(SizeTest, NewCountKeepsTheGridButEndsShapesAndCopy) {
   EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
   EXPECT_EQ(ws.tool.OverlayMatrix, DotMatrix{});
   EXPECT_EQ(ws.edit.CurrentGlyph, 7);
-  EXPECT_EQ(GridCells(*main),
-            Rows({"#....", ".#...", ".....", ".....", ".....", ".....", "....."}));
-  EXPECT_EQ(std::as_const(*main->m_palette->toolIcons[0]).Picture().Pixel(0, 0), colours::Red);
-  EXPECT_EQ(std::as_const(*main->m_palette->toolIcons[2]).Picture().Pixel(0, 0), colours::Black);
+  EXPECT_EQ(GridCells(ui), Rows({"#....", ".#...", ".....", ".....", ".....", ".....", "....."}));
+  EXPECT_EQ(std::as_const(*ui.toolIcons[0]).Picture().Pixel(0, 0), colours::Red);
+  EXPECT_EQ(std::as_const(*ui.toolIcons[2]).Picture().Pixel(0, 0), colours::Black);
 }
 
 TEST_F(SizeTest, NewCountRendersTheFontAgainOnlyForAFontSet) {
@@ -359,7 +356,7 @@ TEST_F(SizeTest, NewCountRendersTheFontAgainOnlyForAFontSet) {
     ws.source.Chosen.pixelSize = 12;
     ws.source.FromSystemFont = fromFont;
     ws.font.GlyphSet['H'] = DotMatrix{};
-    main->m_glyphCountField->setText("128");
+    ui.glyphCountField->setText("128");
     PressEnter();
     EXPECT_EQ(ws.font.KS, 128);
     EXPECT_EQ(ws.font.GlyphSet['H'] != DotMatrix{}, fromFont) << fromFont;

@@ -17,13 +17,13 @@ class TableTest : public AppFixture {
  protected:
   void MakeSet(const QString& x, const QString& y, const QString& ks) {
     AcceptNewSet(x, y, ks);
-    ASSERT_TRUE(main->m_table->isEnabled());
+    ASSERT_TRUE(ui.table->isEnabled());
   }
   // A click on the middle of glyph n's cell, as real mouse events.
   void ClickCell(int n, Qt::MouseButton button = Qt::LeftButton) {
-    ClickSurface(main->m_table, CellLeft(n) + 10, CellTop(n) + 10, button);
+    ClickSurface(ui.table, CellLeft(n) + 10, CellTop(n) + 10, button);
   }
-  const Raster& Table() const { return main->m_table->Picture(); }
+  const Raster& Table() const { return ui.table->Picture(); }
   // The 19 x 19 interior of glyph n's cell.
   std::string CellPicture(int n) const {
     return Picture(Table(), CellLeft(n) + 1, CellTop(n) + 1, 19, 19);
@@ -44,8 +44,8 @@ TEST_F(TableTest, SelectingGlyph41ShowsItEverywhere) {
   ClickCell(0x41);
 
   EXPECT_EQ(ws.edit.CurrentGlyph, 65);
-  EXPECT_EQ(main->m_glyphNumberValue->text(), "65");
-  EXPECT_EQ(main->m_glyphCodeValue->text(), "41");
+  EXPECT_EQ(ui.glyphNumberValue->text(), "65");
+  EXPECT_EQ(ui.glyphCodeValue->text(), "41");
   EXPECT_EQ(ws.view.BrowseRow, 4);
   EXPECT_TRUE(ws.edit.StoreArmed);
   EXPECT_FALSE(ws.edit.CopyMode);
@@ -73,7 +73,7 @@ TEST_F(TableTest, SelectingGlyph41ShowsItEverywhere) {
             "GGGGGGGGGGGGGGGGGG.\n"
             "...................\n");
   // Entry 1 of the browse window is the marked one.
-  const Raster& browse = main->m_browse->Picture();
+  const Raster& browse = ui.browse->Picture();
   for (int k = 0; k < 16; ++k)
     EXPECT_EQ(browse.Pixel(27, 20 * (k + 1) + 17), k == 1 ? colours::Green : colours::White)
         << "entry " << k;
@@ -148,7 +148,7 @@ TEST_F(TableTest, ThumbnailRefreshShowsNoHighlightAndEndsACopy) {
   EXPECT_FALSE(ws.edit.CopyMode);
   EXPECT_EQ(ws.edit.CurrentGlyph, 77);
   // The indicator is left as it was.
-  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
+  EXPECT_EQ(ui.copyIndicator->Picture().Pixel(8, 8), colours::Red);
 }
 
 TEST_F(TableTest, ThumbnailRefreshLeavesFirstAndLastLinesOfACell) {
@@ -180,9 +180,9 @@ TEST_F(TableTest, ThumbnailRefreshLeavesFirstAndLastLinesOfACell) {
 }
 
 TEST_F(TableTest, DrawTableDrawsFrameLinesAndHeaders) {
-  main->m_table->Draw();
-  EXPECT_EQ(main->m_table->width(), 341);
-  EXPECT_EQ(main->m_table->height(), 341);
+  ui.table->Draw();
+  EXPECT_EQ(ui.table->width(), 341);
+  EXPECT_EQ(ui.table->height(), 341);
   ASSERT_EQ(Table().Width(), 341);
   ASSERT_EQ(Table().Height(), 341);
   // Lines outside the header row and column, where no text lies on them.
@@ -225,14 +225,15 @@ TEST_P(ThumbnailTest, AllDotsLitFillTheCentredArea) {
   ws.font.X = c.x;
   ws.font.Y = c.y;
   for (auto& column : ws.font.GlyphSet[9]) column.fill(1);
-  main->m_thumbnail.Draw(9, colours::Grey);
+  Thumbnail thumbnail(ws);
+  thumbnail.Draw(9, colours::Grey);
   std::string expected;
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x)
       expected += (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom) ? '#' : 'g';
     expected += '\n';
   }
-  EXPECT_EQ(Picture(main->m_thumbnail.raster, 0, 0, 20, 20), expected);
+  EXPECT_EQ(Picture(thumbnail.raster, 0, 0, 20, 20), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailTest,
@@ -247,8 +248,9 @@ TEST_F(TableTest, ThumbnailKeepsTheBackgroundWhereDotsAreDark) {
   ws.font.X = 3;
   ws.font.Y = 3;
   ws.font.GlyphSet[5] = DotsFrom({"#..", ".#.", "..#"});
-  main->m_thumbnail.Draw(5, colours::Green);
-  EXPECT_EQ(Picture(main->m_thumbnail.raster, 6, 6, 8, 8),
+  Thumbnail thumbnail(ws);
+  thumbnail.Draw(5, colours::Green);
+  EXPECT_EQ(Picture(thumbnail.raster, 6, 6, 8, 8),
             "GGGGGGGG\n"
             "G##GGGGG\n"
             "G##GGGGG\n"
@@ -267,8 +269,8 @@ TEST_F(TableTest, CopyGoesToTheLastOfThreeTargets) {
 
   ClickCell(0x41, Qt::RightButton);
   ASSERT_TRUE(ws.edit.CopyMode);
-  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
-  const std::string grid = Picture(main->m_grid->Picture(), 0, 0, 101, 141);
+  EXPECT_EQ(ui.copyIndicator->Picture().Pixel(8, 8), colours::Red);
+  const std::string grid = Picture(ui.grid->Picture(), 0, 0, 101, 141);
   ASSERT_EQ(Dots(ws.edit.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
 
   ClickCell(0x50);                                      // left click, another row
@@ -276,22 +278,22 @@ TEST_F(TableTest, CopyGoesToTheLastOfThreeTargets) {
   main->onBrowsePress(Qt::LeftButton, 50, 20 * 4 + 5);  // browse entry 3: 0x53
   EXPECT_EQ(ws.edit.CurrentGlyph, 0x53);
   EXPECT_TRUE(ws.edit.CopyMode);
-  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::Red);
+  EXPECT_EQ(ui.copyIndicator->Picture().Pixel(8, 8), colours::Red);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
-  EXPECT_EQ(Picture(main->m_grid->Picture(), 0, 0, 101, 141), grid);
+  EXPECT_EQ(Picture(ui.grid->Picture(), 0, 0, 101, 141), grid);
   EXPECT_EQ(Table().Pixel(CellLeft(0x53) + 1, CellTop(0x53) + 1), colours::Green);
 
   main->onStoreGlyph();
   EXPECT_FALSE(ws.edit.CopyMode);
-  EXPECT_EQ(main->m_copyIndicator->Picture().Pixel(8, 8), colours::White);
+  EXPECT_EQ(ui.copyIndicator->Picture().Pixel(8, 8), colours::White);
   EXPECT_EQ(Dots(ws.font.GlyphSet[0x53], 5, 7), Dots(DotsFrom(kLetterA), 5, 7));
   EXPECT_EQ(Dots(ws.font.GlyphSet[0x52], 5, 7), Dots(DotsFrom({}), 5, 7));
   EXPECT_EQ(Dots(ws.font.GlyphSet[0x50], 5, 7), Dots(DotsFrom({"#####", "#####"}), 5, 7));
 }
 
 TEST_F(TableTest, DisabledTableIgnoresClicks) {
-  main->m_table->Draw();
-  ASSERT_FALSE(main->m_table->isEnabled());
+  ui.table->Draw();
+  ASSERT_FALSE(ui.table->isEnabled());
   main->onTablePress(Qt::RightButton, 100, 100);
   EXPECT_EQ(ws.edit.CurrentGlyph, 0);
   EXPECT_FALSE(ws.edit.StoreArmed);

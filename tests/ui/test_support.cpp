@@ -7,6 +7,7 @@ void AppFixture::SetUp() {
   editor = std::make_unique<Editor>(ws, platform);
   windows = std::make_unique<Windows>(*editor);
   main = windows->main.get();
+  ui = FindControls(*main);
   newSet = windows->newSet.get();
   question = windows->question.get();
   settings = windows->settings.get();

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "editor.h"
+#include "main_controls.h"
+#include "model/workspace.h"
 #include "raster.h"
 #include "scripted_platform.h"
 #include "windows.h"
-#include "model/workspace.h"
 
 // The program as start-up leaves it: main window shown, the others hidden.
 class AppFixture : public ::testing::Test {
@@ -34,6 +35,8 @@ class AppFixture : public ::testing::Test {
   std::unique_ptr<Editor> editor;
   std::unique_ptr<Windows> windows;
   MainWindow* main = nullptr;
+  // The main window's controls, by their names.
+  MainControls ui;
   NewSetDialog* newSet = nullptr;
   FormatQuestion* question = nullptr;
   LayoutSettings* settings = nullptr;

@@ -37,7 +37,7 @@ class PreviewWindow : public AppFixture {
     editor->StoreGlyph();
   }
 
-  void OpenFromMenu() { main->m_previewAction->trigger(); }
+  void OpenFromMenu() { ui.previewAction->trigger(); }
 
   // The grid stands for its glyph once a glyph was chosen.
   QImage Expected(const QString& text) const {
@@ -51,13 +51,13 @@ class PreviewWindow : public AppFixture {
 
 TEST_F(PreviewWindow, OpensFromItsMenuEntryRightAfterTheSettingsAndLeavesTheMainWindowUsable) {
   const QList<QAction*> entries = main->menuBar()->actions();
-  const qsizetype settingsAt = entries.indexOf(main->m_settingsAction);
+  const qsizetype settingsAt = entries.indexOf(ui.settingsAction);
   ASSERT_GE(settingsAt, 0);
   ASSERT_LT(settingsAt + 1, entries.size());
-  EXPECT_EQ(entries[settingsAt + 1], main->m_previewAction);
-  EXPECT_EQ(main->m_previewAction->text(), "Просмотр");
+  EXPECT_EQ(entries[settingsAt + 1], ui.previewAction);
+  EXPECT_EQ(ui.previewAction->text(), "Просмотр");
   // It runs at once, like "Настройки": no menu drops down.
-  EXPECT_EQ(main->m_previewAction->menu(), nullptr);
+  EXPECT_EQ(ui.previewAction->menu(), nullptr);
 
   EXPECT_FALSE(preview->isVisible());
   OpenFromMenu();
@@ -203,7 +203,7 @@ TEST_F(PreviewWindow, CharactersWithoutAGlyphAreDottedBoxes) {
   preview->m_text->setPlainText("A\u2603");
   EXPECT_EQ(litPixels(), oneDot + box);
   EXPECT_EQ(preview->Picture(), Expected("A\u2603"));
-  main->m_glyphCountField->setText("64");
+  ui.glyphCountField->setText("64");
   main->onGlyphCountEntered();
   ASSERT_EQ(ws.font.KS, 64);
   preview->m_text->setPlainText("Б");

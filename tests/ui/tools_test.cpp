@@ -29,14 +29,14 @@ class ToolsTest : public AppFixture {
   }
   void Key(Qt::Key key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(main->m_keySink, &press);
+    QApplication::sendEvent(ui.keySink, &press);
   }
   // What the grid shows: '#' for a black cell, '.' for a white one.
   std::string Grid() const {
     std::string out;
     for (int r = 0; r < ws.font.Y; ++r) {
       for (int c = 0; c < ws.font.X; ++c) {
-        const Rgb p = main->m_grid->Picture().Pixel(20 * c + 10, 20 * r + 10);
+        const Rgb p = ui.grid->Picture().Pixel(20 * c + 10, 20 * r + 10);
         out += p == colours::Black ? '#' : p == colours::White ? '.' : '?';
       }
       out += '\n';
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ToolsTest, ShapeFollowsThePointerAndStaysWhenItLeavesTheGrid) {
   ws.edit.EditMatrix = DotsFrom({"", "", "", "", "", "", "", ".......#"});
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   Trace(Tool::FilledRectangle, {0, 0}, {1, 1});
   const std::vector<std::string> square = {"##......", "##......", "........", "........",
                                            "........", "........", "........", "........"};
@@ -173,7 +173,7 @@ TEST_F(ToolsTest, ShapeFollowsThePointerAndStaysWhenItLeavesTheGrid) {
   EXPECT_EQ(Overlay(), Lines(post));
   EXPECT_EQ(Grid(), withGlyph(post));
   // A grid drawn empty behind the tool's back is repainted whole.
-  main->m_grid->Draw();
+  ui.grid->Draw();
   Hover(0, 1);
   EXPECT_EQ(Grid(), withGlyph({"#.......", "#.......", "........", "........", "........",
                                "........", "........", "........"}));
@@ -209,34 +209,34 @@ TEST_F(ToolsTest, ArrowIconsPointTheirWay) {
   EXPECT_GE(widest, 15);
   EXPECT_GT(width(widest), 2 * width(8));
   EXPECT_GT(width(8), 0);
-  EXPECT_EQ(main->m_palette->shiftDownButton->Picture().Image(), down.Image());
-  EXPECT_EQ(main->m_palette->shiftUpButton->Picture().Image(), up.Image());
-  EXPECT_EQ(main->m_palette->shiftLeftButton->Picture().Image(), left.Image());
-  EXPECT_EQ(main->m_palette->shiftRightButton->Picture().Image(), right.Image());
+  EXPECT_EQ(ui.shiftDownButton->Picture().Image(), down.Image());
+  EXPECT_EQ(ui.shiftUpButton->Picture().Image(), up.Image());
+  EXPECT_EQ(ui.shiftLeftButton->Picture().Image(), left.Image());
+  EXPECT_EQ(ui.shiftRightButton->Picture().Image(), right.Image());
 }
 
 TEST_F(ToolsTest, RealMouseEventsDrawARectangle) {
   main->onChooseTool(Tool::Rectangle);
   auto move = [&](int x, int y) {
     QPointF local(x + 0.5, y + 0.5);
-    QMouseEvent event(QEvent::MouseMove, local, main->m_grid->mapToGlobal(local), Qt::NoButton,
+    QMouseEvent event(QEvent::MouseMove, local, ui.grid->mapToGlobal(local), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(main->m_grid, &event);
+    QApplication::sendEvent(ui.grid, &event);
   };
-  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(ui.grid->cursor().shape(), Qt::ArrowCursor);
   move(25, 25);
-  ClickSurface(main->m_grid, 25, 25);
+  ClickSurface(ui.grid, 25, 25);
   EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
-  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(ui.grid->cursor().shape(), Qt::PointingHandCursor);
   move(70, 50);
-  ClickSurface(main->m_grid, 70, 50);
+  ClickSurface(ui.grid, 70, 50);
   EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   EXPECT_EQ(Grid(), Lines({"........", ".###....", ".###....", "........", "........", "........",
                            "........", "........"}));
   // The grid's own dot clicks are off: nothing was toggled.
   EXPECT_EQ(Glyph(), Dots(DotMatrix{}, 8, 8));
   main->onChooseTool(Tool::Point);
-  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(ui.grid->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(ToolsTest, PointToolIgnoresClicksAndMoves) {
@@ -246,12 +246,12 @@ TEST_F(ToolsTest, PointToolIgnoresClicksAndMoves) {
   EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   EXPECT_EQ(ws.tool.HoverCell, (Cell{5, 5}));
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
-  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(ui.grid->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ToolsTest, EnterMergesAndEscErases) {
   ws.edit.EditMatrix = DotsFrom({"#......#"});
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   Trace(Tool::Line, {0, 0}, {7, 0});
   main->onGridClick();
   ASSERT_EQ(Overlay(), Lines({"########", "........", "........", "........", "........",
@@ -284,7 +284,7 @@ TEST_F(ToolsTest, AnyKeyFreezesTheShape) {
   Hover(6, 6);
   EXPECT_EQ(Overlay(), Lines({"........", ".###....", "........", "........", "........",
                               "........", "........", "........"}));
-  EXPECT_EQ(main->m_keySink->text().size(), 0);
+  EXPECT_EQ(ui.keySink->text().size(), 0);
 }
 
 TEST_F(ToolsTest, TabMovesOnWithoutFreezingTheShape) {
@@ -297,11 +297,11 @@ TEST_F(ToolsTest, TabMovesOnWithoutFreezingTheShape) {
 
 TEST_F(ToolsTest, KeySinkGetsTheFocusWhenAShapeIsTraced) {
   QApplication::setActiveWindow(main);
-  main->m_clearButton->setFocus();
+  ui.clearButton->setFocus();
   Trace(Tool::Line, {1, 1}, {3, 3});
-  EXPECT_TRUE(main->m_keySink->hasFocus());
+  EXPECT_TRUE(ui.keySink->hasFocus());
   // Placed below the client area: never seen.
-  EXPECT_GE(main->m_keySink->y(), 487);
+  EXPECT_GE(ui.keySink->y(), 487);
 }
 
 TEST_F(ToolsTest, FrozenShapeSurvivesAnotherGlyph) {
@@ -322,7 +322,7 @@ TEST_F(ToolsTest, FrozenShapeSurvivesAnotherGlyph) {
 TEST_F(ToolsTest, ChoosingAToolDiscardsTheShape) {
   Trace(Tool::Rectangle, {1, 1}, {3, 3});
   main->onGridClick();
-  ClickSurface(main->m_palette->toolIcons[1], 10, 10);  // the line icon
+  ClickSurface(ui.toolIcons[1], 10, 10);  // the line icon
   EXPECT_EQ(ws.tool.ActiveTool, Tool::Line);
   EXPECT_EQ(ws.tool.Stage, ShapeStage::Fixed);
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
@@ -331,7 +331,7 @@ TEST_F(ToolsTest, ChoosingAToolDiscardsTheShape) {
 
 TEST_F(ToolsTest, SelectedToolHasTheRedFrame) {
   auto ring = [&](int icon) {
-    const Raster& p = main->m_palette->toolIcons[icon]->Picture();
+    const Raster& p = ui.toolIcons[icon]->Picture();
     std::string out;
     for (int i = 0; i < 32; ++i)
       out += Picture(p, i, 0, 1, 2) + Picture(p, i, 30, 1, 2) + Picture(p, 0, i, 2, 1) +
@@ -341,10 +341,12 @@ TEST_F(ToolsTest, SelectedToolHasTheRedFrame) {
   };
   const Tool tools[] = {Tool::Point,           Tool::Line,    Tool::Rectangle,
                         Tool::FilledRectangle, Tool::Ellipse, Tool::FilledEllipse};
+  QWidget parent;
+  const ToolPalette palette(&parent);
   for (int chosen = 0; chosen < 6; ++chosen) {
-    ClickSurface(main->m_palette->toolIcons[chosen], 16, 16);
+    ClickSurface(ui.toolIcons[chosen], 16, 16);
     ASSERT_EQ(ws.tool.ActiveTool, tools[chosen]);
-    EXPECT_EQ(main->m_palette->Icon(tools[chosen]), main->m_palette->toolIcons[chosen]);
+    EXPECT_EQ(palette.Icon(tools[chosen]), palette.toolIcons[chosen]);
     for (int icon = 0; icon < 6; ++icon)
       EXPECT_EQ(ring(icon), icon == chosen ? 'R' : '#') << chosen << " " << icon;
   }
@@ -352,24 +354,24 @@ TEST_F(ToolsTest, SelectedToolHasTheRedFrame) {
 
 TEST_F(ToolsTest, PaletteAndArrowsArePlacedAndDisabledAtStart) {
   Editor freshEditor(ws, platform);
-  MainWindow fresh(freshEditor);
+  MainWindow freshWindow(freshEditor);
+  const MainControls fresh = FindControls(freshWindow);
   const int tops[] = {208, 248, 288, 328, 368, 408};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(fresh.m_palette->toolIcons[i]->geometry(), QRect(8, tops[i], 32, i == 0 ? 33 : 32))
-        << i;
-    EXPECT_FALSE(fresh.m_palette->toolIcons[i]->isEnabled());
+    EXPECT_EQ(fresh.toolIcons[i]->geometry(), QRect(8, tops[i], 32, i == 0 ? 33 : 32)) << i;
+    EXPECT_FALSE(fresh.toolIcons[i]->isEnabled());
   }
-  Surface* arrows[] = {fresh.m_palette->shiftDownButton, fresh.m_palette->shiftUpButton,
-                       fresh.m_palette->shiftLeftButton, fresh.m_palette->shiftRightButton};
+  Surface* arrows[] = {fresh.shiftDownButton, fresh.shiftUpButton, fresh.shiftLeftButton,
+                       fresh.shiftRightButton};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(arrows[i]->geometry(), QRect(160 + 48 * i, 120, 32, 32)) << i;
     EXPECT_FALSE(arrows[i]->isEnabled());
   }
   ws.tool.ActiveTool = Tool::Point;
-  ClickSurface(fresh.m_palette->toolIcons[2], 10, 10);
+  ClickSurface(fresh.toolIcons[2], 10, 10);
   EXPECT_EQ(ws.tool.ActiveTool, Tool::Point);
   ws.edit.EditMatrix = DotsFrom({"#"});
-  ClickSurface(fresh.m_palette->shiftRightButton, 10, 10);
+  ClickSurface(fresh.shiftRightButton, 10, 10);
   EXPECT_EQ(ws.edit.EditMatrix, DotsFrom({"#"}));
 }
 
@@ -420,8 +422,8 @@ struct ShiftCase {
 class ShiftTest : public ToolsTest, public ::testing::WithParamInterface<ShiftCase> {
  protected:
   Surface* Arrow(int i) const {
-    Surface* arrows[] = {main->m_palette->shiftDownButton, main->m_palette->shiftUpButton,
-                         main->m_palette->shiftLeftButton, main->m_palette->shiftRightButton};
+    Surface* arrows[] = {ui.shiftDownButton, ui.shiftUpButton, ui.shiftLeftButton,
+                         ui.shiftRightButton};
     return arrows[i];
   }
 };
@@ -442,10 +444,10 @@ TEST_P(ShiftTest, ThePointToolShiftsTheGlyph) {
   const ShiftCase& c = GetParam();
   ws.font.X = 4;
   ws.font.Y = 3;
-  main->m_grid->Draw();
+  ui.grid->Draw();
   ws.edit.EditMatrix = DotsFrom(c.before);
   ws.edit.EditMatrix[10][10] = 1;  // outside the X by Y area: never moved
-  main->m_grid->RepaintCells();
+  ui.grid->RepaintCells();
   ClickSurface(Arrow(c.arrow), 16, 16);
   EXPECT_EQ(Glyph(), Lines(c.after));
   EXPECT_EQ(Grid(), Lines(c.after));
@@ -456,7 +458,7 @@ TEST_P(ShiftTest, AShapeToolShiftsTheOverlayOnly) {
   const ShiftCase& c = GetParam();
   ws.font.X = 4;
   ws.font.Y = 3;
-  main->m_grid->Draw();
+  ui.grid->Draw();
   main->onChooseTool(Tool::Line);
   // The glyph's own edge dots do not block the overlay.
   ws.edit.EditMatrix = DotsFrom({"####", "#..#", "####"});
@@ -472,8 +474,8 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ShiftTest, ::testing::ValuesIn(kShifts),
 TEST_F(ToolsTest, ShiftedShapeIsMergedAtItsNewPlace) {
   Trace(Tool::Line, {0, 0}, {2, 0});
   main->onGridClick();
-  ClickSurface(main->m_palette->shiftDownButton, 16, 16);
-  ClickSurface(main->m_palette->shiftRightButton, 16, 16);
+  ClickSurface(ui.shiftDownButton, 16, 16);
+  ClickSurface(ui.shiftRightButton, 16, 16);
   main->onShapeKey(13);
   EXPECT_EQ(Glyph(), Lines({"........", ".###....", "........", "........", "........", "........",
                             "........", "........"}));
@@ -487,7 +489,7 @@ TEST_F(ToolsTest, IdleStageAnchorsWithoutDrawing) {
   main->onGridClick();
   EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);
   EXPECT_EQ(ws.tool.AnchorCell, (Cell{2, 2}));
-  EXPECT_EQ(main->m_grid->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(ui.grid->cursor().shape(), Qt::ArrowCursor);
   Hover(3, 2);  // without a tool only the start dot can show
   EXPECT_EQ(Overlay(), Dots(DotMatrix{}, 8, 8));
   Hover(2, 2);

@@ -138,41 +138,80 @@ TEST_P(PlaceClearOfTest, LandsWhereExpected) {
   EXPECT_EQ(PlaceClearOf(row.window, row.least, row.keepClear, row.screen), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, PlaceClearOfTest,
-    testing::Values(
-        ClearRow{"UsualPlaceWhenItIsClear", kPreviewWindow, kLeastPreview, {kMainFrame},
-                 QRect(0, 0, 1920, 1080), kPreviewWindow},
-        ClearRow{"BesideWhenThereIsNoRoomBelow", kPreviewWindow, kLeastPreview, {kMainFrame},
-                 QRect(0, 0, 1920, 800), QRect(1191, 500, 640, 300)},
-        ClearRow{"LowerBelowWhenThatIsAllTheRoom", kPreviewWindow, kLeastPreview, {kMainFrame},
-                 QRect(0, 0, 1600, 900), QRect(297, 630, 640, 270)},
-        ClearRow{"NothingWhereNoRoomTakesTheLeast", kPreviewWindow, kLeastPreview, {kMainFrame},
-                 QRect(0, 0, 1280, 800), std::nullopt},
-        ClearRow{"BelowTheTableRightOfTheGrid", kPreviewWindow, kLeastPreview,
-                 {kEditing1280, kTable1280}, QRect(0, 0, 1280, 800), QRect(674, 522, 606, 278)},
-        ClearRow{"RightOfTheGridOn1024x600", QRect(130, 632, 640, 300), kLeastPreview,
-                 {kEditing1024}, QRect(0, 0, 1024, 600), QRect(507, 300, 517, 300)},
-        ClearRow{"AKeptRectangleOffTheScreenLeavesTheUsualPlace", kPreviewWindow, kLeastPreview,
-                 {QRect(3000, 0, 100, 100), QRect()}, QRect(0, 0, 1920, 1080), kPreviewWindow},
-        ClearRow{"TheNearerOfTwoEqualRooms", QRect(380, 50, 300, 100), QSize(100, 100),
-                 {QRect(400, 0, 200, 400)}, QRect(0, 0, 1000, 400), QRect(600, 50, 300, 100)},
-        ClearRow{"TheLargerSizeBeforeTheNearerRoom", QRect(650, 0, 300, 100), QSize(100, 100),
-                 {QRect(700, 0, 100, 400)}, QRect(0, 0, 1000, 400), QRect(400, 0, 300, 100)}),
-    [](const testing::TestParamInfo<ClearRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, PlaceClearOfTest,
+                         testing::Values(ClearRow{"UsualPlaceWhenItIsClear",
+                                                  kPreviewWindow,
+                                                  kLeastPreview,
+                                                  {kMainFrame},
+                                                  QRect(0, 0, 1920, 1080),
+                                                  kPreviewWindow},
+                                         ClearRow{"BesideWhenThereIsNoRoomBelow",
+                                                  kPreviewWindow,
+                                                  kLeastPreview,
+                                                  {kMainFrame},
+                                                  QRect(0, 0, 1920, 800),
+                                                  QRect(1191, 500, 640, 300)},
+                                         ClearRow{"LowerBelowWhenThatIsAllTheRoom",
+                                                  kPreviewWindow,
+                                                  kLeastPreview,
+                                                  {kMainFrame},
+                                                  QRect(0, 0, 1600, 900),
+                                                  QRect(297, 630, 640, 270)},
+                                         ClearRow{"NothingWhereNoRoomTakesTheLeast",
+                                                  kPreviewWindow,
+                                                  kLeastPreview,
+                                                  {kMainFrame},
+                                                  QRect(0, 0, 1280, 800),
+                                                  std::nullopt},
+                                         ClearRow{"BelowTheTableRightOfTheGrid",
+                                                  kPreviewWindow,
+                                                  kLeastPreview,
+                                                  {kEditing1280, kTable1280},
+                                                  QRect(0, 0, 1280, 800),
+                                                  QRect(674, 522, 606, 278)},
+                                         ClearRow{"RightOfTheGridOn1024x600",
+                                                  QRect(130, 632, 640, 300),
+                                                  kLeastPreview,
+                                                  {kEditing1024},
+                                                  QRect(0, 0, 1024, 600),
+                                                  QRect(507, 300, 517, 300)},
+                                         ClearRow{"AKeptRectangleOffTheScreenLeavesTheUsualPlace",
+                                                  kPreviewWindow,
+                                                  kLeastPreview,
+                                                  {QRect(3000, 0, 100, 100), QRect()},
+                                                  QRect(0, 0, 1920, 1080),
+                                                  kPreviewWindow},
+                                         ClearRow{"TheNearerOfTwoEqualRooms",
+                                                  QRect(380, 50, 300, 100),
+                                                  QSize(100, 100),
+                                                  {QRect(400, 0, 200, 400)},
+                                                  QRect(0, 0, 1000, 400),
+                                                  QRect(600, 50, 300, 100)},
+                                         ClearRow{"TheLargerSizeBeforeTheNearerRoom",
+                                                  QRect(650, 0, 300, 100),
+                                                  QSize(100, 100),
+                                                  {QRect(700, 0, 100, 400)},
+                                                  QRect(0, 0, 1000, 400),
+                                                  QRect(400, 0, 300, 100)}),
+                         [](const testing::TestParamInfo<ClearRow>& info) {
+                           return info.param.name;
+                         });
 
 TEST(WindowPlacement, AWindowClearOfRectanglesStaysInsideAndClearAtASizeBetweenItsLeastAndOwn) {
   const std::vector<std::vector<QRect>> keeps = {
-      {kMainFrame}, {kEditing1280, kTable1280}, {kEditing1024}, {QRect(0, 0, 300, 300)},
+      {kMainFrame},
+      {kEditing1280, kTable1280},
+      {kEditing1024},
+      {QRect(0, 0, 300, 300)},
       {QRect(200, 100, 50, 50), QRect(600, 400, 100, 300), QRect(900, 0, 20, 2000)}};
   const std::vector<QRect> screens = {kLaptop1280, kLaptop1366, kNetbook,
                                       kSmall,      kLarge,      kRightMonitor};
   for (const QRect& screen : screens)
     for (const std::vector<QRect>& keep : keeps)
       for (const QRect& window : {kPreviewWindow, kNewSetWindow, QRect(-50, -20, 300, 200)}) {
-        SCOPED_TRACE(testing::Message() << "window " << window.x() << "," << window.y()
-                                        << " on " << screen.width() << "x" << screen.height()
-                                        << " keeping " << keep.size());
+        SCOPED_TRACE(testing::Message()
+                     << "window " << window.x() << "," << window.y() << " on " << screen.width()
+                     << "x" << screen.height() << " keeping " << keep.size());
         const QSize least(window.width() / 2, window.height() / 2);
         const std::optional<QRect> placed = PlaceClearOf(window, least, keep, screen);
         if (!placed) continue;

@@ -130,7 +130,7 @@ TEST(WindowsOnScreen, SmallScreensScrollEveryControlIntoReach) {
     const struct {
       QWidget* window;
       QWidget* farthest;  // the control nearest the bottom right
-    } shown[] = {{windows.main.get(), windows.main->m_modeLine},
+    } shown[] = {{windows.main.get(), FindControls(*windows.main).modeLine},
                  {windows.settings.get(), windows.settings->m_closeButton},
                  {windows.help.get(), windows.help->m_text}};
     for (const auto& [window, farthest] : shown) {
@@ -181,9 +181,10 @@ void ExpectPreviewPlaced(std::optional<QRect> area, PreviewSight sight) {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
   };
   EXPECT_TRUE(available.contains(frame));
-  EXPECT_FALSE(frame.intersects(onScreen(windows.main->m_grid))) << "the preview covers the grid";
+  EXPECT_FALSE(frame.intersects(onScreen(FindControls(*windows.main).grid)))
+      << "the preview covers the grid";
   if (sight.table) {
-    EXPECT_FALSE(frame.intersects(onScreen(windows.main->m_table)))
+    EXPECT_FALSE(frame.intersects(onScreen(FindControls(*windows.main).table)))
         << "the preview covers the table";
   }
   if (sight.mainWindow) {
@@ -218,15 +219,14 @@ TEST_P(PreviewPlacedTest, ThePreviewLeavesTheGridInSight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PreviewPlacedTest,
-    testing::Values(PreviewRow{"Large1920x1080", QRect(0, 0, 1920, 1080), {true, true, true}},
-                    PreviewRow{"Wide1920x800", QRect(0, 0, 1920, 800), {true, true, false}},
-                    PreviewRow{"Laptop1600x900", QRect(0, 0, 1600, 900), {true, true, false}},
-                    PreviewRow{"Laptop1280x800WithPanel", QRect(0, 27, 1280, 773),
-                               {true, false, false}},
-                    PreviewRow{"Laptop1366x768", QRect(0, 0, 1366, 728), {false, false, false}},
-                    PreviewRow{"Netbook1024x600", QRect(0, 0, 1024, 600), {false, false, false}},
-                    PreviewRow{"RightOfAFirstMonitor", QRect(1920, 0, 1024, 600),
-                               {false, false, false}}),
+    testing::Values(
+        PreviewRow{"Large1920x1080", QRect(0, 0, 1920, 1080), {true, true, true}},
+        PreviewRow{"Wide1920x800", QRect(0, 0, 1920, 800), {true, true, false}},
+        PreviewRow{"Laptop1600x900", QRect(0, 0, 1600, 900), {true, true, false}},
+        PreviewRow{"Laptop1280x800WithPanel", QRect(0, 27, 1280, 773), {true, false, false}},
+        PreviewRow{"Laptop1366x768", QRect(0, 0, 1366, 728), {false, false, false}},
+        PreviewRow{"Netbook1024x600", QRect(0, 0, 1024, 600), {false, false, false}},
+        PreviewRow{"RightOfAFirstMonitor", QRect(1920, 0, 1024, 600), {false, false, false}}),
     [](const testing::TestParamInfo<PreviewRow>& info) { return std::string(info.param.name); });
 
 // The new-set window, the question, the settings and the help keep their

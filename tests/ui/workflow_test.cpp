@@ -52,7 +52,7 @@ class WorkflowTest : public AppFixture {
   }
 
   void NewSetThroughTheWindow(const QString& x, const QString& y, const QString& ks) {
-    main->m_newSetAction->trigger();
+    ui.newSetAction->trigger();
     ASSERT_TRUE(newSet->isVisible());
     ASSERT_FALSE(main->isEnabled());
     newSet->m_widthField->setText(x);
@@ -65,7 +65,7 @@ class WorkflowTest : public AppFixture {
 
   void LayoutThroughTheWindow(QRadioButton* orientation, QRadioButton* byteOrder,
                               QRadioButton* bitOrder, bool toggleKind) {
-    main->m_settingsAction->trigger();
+    ui.settingsAction->trigger();
     ASSERT_TRUE(settings->isVisible());
     ASSERT_FALSE(main->isEnabled());
     orientation->click();
@@ -87,22 +87,22 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
   NewSetThroughTheWindow("10", "12", "100");
 
   // Glyph 0x41, row 4 and column 1 of the table.
-  ClickSurface(main->m_table, 50, 110);
+  ClickSurface(ui.table, 50, 110);
   ASSERT_EQ(ws.edit.CurrentGlyph, 0x41);
-  EXPECT_EQ(main->m_glyphCodeValue->text(), "41");
+  EXPECT_EQ(ui.glyphCodeValue->text(), "41");
 
   // A rectangle from cell (1, 1) to (5, 7), merged with Enter, and one dot
   // set with the pointer tool.
-  ClickSurface(main->m_palette->toolIcons[2], 10, 10);
+  ClickSurface(ui.toolIcons[2], 10, 10);
   ASSERT_EQ(ws.tool.ActiveTool, Tool::Rectangle);
-  MoveOver(main->m_grid, At(1), At(1));
-  ClickSurface(main->m_grid, At(1), At(1));
-  MoveOver(main->m_grid, At(5), At(7));
-  ClickSurface(main->m_grid, At(5), At(7));
-  PressKey(main->m_keySink, Qt::Key_Return, "\r");
-  ClickSurface(main->m_palette->toolIcons[0], 10, 10);
-  ClickSurface(main->m_grid, At(9), At(11));
-  main->m_storeButton->click();
+  MoveOver(ui.grid, At(1), At(1));
+  ClickSurface(ui.grid, At(1), At(1));
+  MoveOver(ui.grid, At(5), At(7));
+  ClickSurface(ui.grid, At(5), At(7));
+  PressKey(ui.keySink, Qt::Key_Return, "\r");
+  ClickSurface(ui.toolIcons[0], 10, 10);
+  ClickSurface(ui.grid, At(9), At(11));
+  ui.storeButton->click();
 
   const std::string drawn =
       "..........\n"
@@ -122,12 +122,12 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
   LayoutThroughTheWindow(settings->m_horizontalButton, settings->m_highFirstButton,
                          settings->m_reversedBitsButton, true);
   EXPECT_EQ(ws.font.Layout, (LayoutMode{Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb}));
-  EXPECT_EQ(main->m_modeLine->text(), "10x12_100_GHR.heb");
+  EXPECT_EQ(ui.modeLine->text(), "10x12_100_GHR.heb");
 
   platform.saveAnswers.push_back(PathOf("work"));
-  main->m_saveHexAction->trigger();
+  ui.saveHexAction->trigger();
   platform.saveAnswers.push_back(PathOf("work"));
-  main->m_saveSetAction->trigger();
+  ui.saveSetAction->trigger();
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
   const std::string hex = ReadBytes(PathOf("work.heb"));
   const std::string set = ReadBytes(PathOf("work.sam"));
@@ -142,40 +142,40 @@ TEST_F(WorkflowTest, DrawExportSaveAndReadBack) {
                          settings->m_directBitsButton, true);
   ASSERT_EQ(ws.font.Layout, LayoutMode{});
   platform.openAnswers.push_back(PathOf("work.heb"));
-  main->m_loadHexAction->trigger();
+  ui.loadHexAction->trigger();
 
   EXPECT_EQ(Dots(ws.font.GlyphSet[0x41], 10, 12), drawn);
   EXPECT_EQ(ws.font.KS, 100);
-  EXPECT_EQ(main->m_modeLine->text(), "10x12_100_GHR.heb");
+  EXPECT_EQ(ui.modeLine->text(), "10x12_100_GHR.heb");
   EXPECT_TRUE(settings->m_horizontalButton->isChecked());
   EXPECT_TRUE(settings->m_highFirstButton->isChecked());
   EXPECT_TRUE(settings->m_reversedBitsButton->isChecked());
   platform.saveAnswers.push_back(PathOf("again.heb"));
-  main->m_saveHexAction->trigger();
+  ui.saveHexAction->trigger();
   EXPECT_EQ(ReadBytes(PathOf("again.heb")), hex);
 
   // And the set file, into a set of another size: the question answered yes.
   NewSetThroughTheWindow("5", "7", "256");
   platform.openAnswers.push_back(PathOf("work.sam"));
   platform.mismatchAnswers.push_back(true);
-  main->m_loadSetAction->trigger();
+  ui.loadSetAction->trigger();
 
   EXPECT_EQ(platform.mismatchQuestions, 1);
   EXPECT_EQ(Dots(ws.font.GlyphSet[0x41], 10, 12), drawn);
-  EXPECT_EQ(main->m_widthValue->text(), "10");
-  EXPECT_EQ(main->m_heightValue->text(), "12");
-  EXPECT_EQ(main->m_glyphCountValue->text(), "100");
-  EXPECT_EQ(main->m_lastFileName->text().toStdString(), PathOf("work.sam"));
+  EXPECT_EQ(ui.widthValue->text(), "10");
+  EXPECT_EQ(ui.heightValue->text(), "12");
+  EXPECT_EQ(ui.glyphCountValue->text(), "100");
+  EXPECT_EQ(ui.lastFileName->text().toStdString(), PathOf("work.sam"));
   platform.saveAnswers.push_back(PathOf("again.sam"));
-  main->m_saveSetAction->trigger();
+  ui.saveSetAction->trigger();
   EXPECT_EQ(ReadBytes(PathOf("again.sam")), set);
   // The set file carries no layout: the export still writes the same HEX.
   platform.saveAnswers.push_back(PathOf("third"));
-  main->m_saveHexAction->trigger();
+  ui.saveHexAction->trigger();
   EXPECT_EQ(ReadBytes(PathOf("third.heb")), hex);
 
   // The glyph is selected and edited again after the load.
-  ClickSurface(main->m_table, 50, 110);
+  ClickSurface(ui.table, 50, 110);
   EXPECT_EQ(Dots(ws.edit.EditMatrix, 10, 12), drawn);
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.messages.empty());

@@ -7,6 +7,10 @@ namespace {
 constexpr std::array<Tool, 6> kPaletteTools{Tool::Point,     Tool::Line,
                                             Tool::Rectangle, Tool::FilledRectangle,
                                             Tool::Ellipse,   Tool::FilledEllipse};
+// The icons' object names, in the order of kPaletteTools.
+constexpr std::array<const char*, 6> kToolNames{"pointTool",     "lineTool",
+                                                "rectangleTool", "filledRectangleTool",
+                                                "ellipseTool",   "filledEllipseTool"};
 
 void DrawIconFrame(Surface* icon, Rgb colour) {
   Raster& picture = icon->Picture();
@@ -19,16 +23,19 @@ void DrawIconFrame(Surface* icon, Rgb colour) {
 ToolPalette::ToolPalette(QWidget* parent) {
   struct Arrow {
     Surface** control;
+    const char* name;
     int left;
     ArrowPointing pointing;
     ShiftDirection direction;
   };
-  const Arrow arrows[] = {{&shiftDownButton, 160, ArrowPointing::Down, ShiftDirection::Down},
-                          {&shiftUpButton, 208, ArrowPointing::Up, ShiftDirection::Up},
-                          {&shiftLeftButton, 256, ArrowPointing::Left, ShiftDirection::Left},
-                          {&shiftRightButton, 304, ArrowPointing::Right, ShiftDirection::Right}};
+  const Arrow arrows[] = {
+      {&shiftDownButton, "shiftDownButton", 160, ArrowPointing::Down, ShiftDirection::Down},
+      {&shiftUpButton, "shiftUpButton", 208, ArrowPointing::Up, ShiftDirection::Up},
+      {&shiftLeftButton, "shiftLeftButton", 256, ArrowPointing::Left, ShiftDirection::Left},
+      {&shiftRightButton, "shiftRightButton", 304, ArrowPointing::Right, ShiftDirection::Right}};
   for (const Arrow& arrow : arrows) {
     Surface* icon = new Surface(parent, arrow.left, 120, kIconSide, kIconSide);
+    icon->setObjectName(QLatin1String(arrow.name));
     DrawArrowIcon(arrow.pointing, icon->Picture());
     const ShiftDirection direction = arrow.direction;
     icon->onClick = [this, icon, direction] {
@@ -44,6 +51,7 @@ ToolPalette::ToolPalette(QWidget* parent) {
     // shows the window background.
     const int height = i == 0 ? kIconSide + 1 : kIconSide;
     Surface* icon = new Surface(parent, 8, 208 + 40 * static_cast<int>(i), kIconSide, height);
+    icon->setObjectName(QLatin1String(kToolNames[i]));
     icon->Picture().Resize(kIconSide, kIconSide);
     DrawToolIcon(tool, icon->Picture());
     icon->onClick = [this, icon, tool] {
