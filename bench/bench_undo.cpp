@@ -34,25 +34,26 @@ struct UndoBench {
 };
 
 // state.range(0): 0 a set-wide transform (all 256 glyphs change), 1 a dot,
-// 2 a glyph selected (the scalars change: every view is drawn anew, as for
-// a load or a new set). One undo and one redo of the same step a round; the
+// 2 X- (the sizes change: every view is drawn anew, as for a load or a new
+// set; choosing a glyph, which once did this, is no step). One undo and one redo of the same step a round; the
 // counter gives one.
 void BM_UndoRedoStepWithViews(benchmark::State& state) {
   BenchApp();
   UndoBench bench(static_cast<int>(state.range(1)));
+  const int steps = bench.stack().count();
   if (state.range(0) == 0)
     bench.editor.Transform(GlyphTransform::ShiftDown, true);
   else if (state.range(0) == 1)
     bench.editor.PressDot(3, 4, bench.ws.edit.EditMatrix[3][4] != 0);
   else
-    bench.editor.SelectTableCell(7, 9, false);
-  if (bench.stack().count() != 2) state.SkipWithError("no step recorded");
+    bench.editor.StepWidth(-1);
+  if (bench.stack().count() != steps + 1) state.SkipWithError("no step recorded");
   for (auto _ : state) {
     bench.stack().undo();
     bench.stack().redo();
     benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
   }
-  static const char* const kLabels[] = {"set-wide transform", "dot", "glyph selected"};
+  static const char* const kLabels[] = {"set-wide transform", "dot", "X-"};
   state.SetLabel(kLabels[state.range(0)]);
   state.counters["one_step"] =
       benchmark::Counter(2.0 * static_cast<double>(state.iterations()),
