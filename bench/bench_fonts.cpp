@@ -9,7 +9,6 @@
 
 #include "formats/bdf.h"
 #include "formats/c_array.h"
-#include "formats/c_font.h"
 #include "bench_app.h"
 #include "font_render.h"
 #include "font_import.h"

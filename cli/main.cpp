@@ -12,7 +12,6 @@
 #include "formats/bdf.h"
 #include "bitmap_module.h"
 #include "formats/c_array.h"
-#include "formats/c_font.h"
 #include "command_line.h"
 #include "error_line.h"
 #include "io/file_io.h"

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "busy_workspace.h"
-#include "formats/c_font.h"
 #include "formats/gfx.h"
 #include "model/workspace.h"
 #include "workspace_compare.h"

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "formats/c_array.h"
-#include "formats/c_font.h"
 #include "formats/gfx.h"
 #include "glyph_picture.h"
 #include "workspace_compare.h"

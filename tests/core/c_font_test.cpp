@@ -1,7 +1,6 @@
 // Firmware fonts read back from C: a GFX header in the library's own style,
 // ours and our C arrays through a round trip, and what is refused.
 
-#include "formats/c_font.h"
 
 #include <gtest/gtest.h>
 
