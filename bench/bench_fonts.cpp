@@ -15,7 +15,7 @@
 #include "formats/gfx.h"
 #include "formats/lvgl.h"
 #include "formats/u8g2.h"
-#include "model/workspace.h"
+#include "workspace.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "io/file_kind.h"
 #include "fill_options.h"
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Exit statuses: scripts tell a wrong command line from a bad file.
 constexpr int kExitDone = 0;

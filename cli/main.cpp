@@ -22,7 +22,7 @@
 #include "formats/table.h"
 #include "preview.h"
 #include "formats/set_file.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 namespace {
 

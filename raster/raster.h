@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 struct Rgb {
   uint8_t r = 0, g = 0, b = 0;

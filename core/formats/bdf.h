@@ -21,7 +21,7 @@
 // (width + 7) / 8 bytes each, first dot in the high bit.
 #include <string>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Glyphs 0..KS-1. family names the font when names has none. In the XLFD
 // name, characters it reserves ("-", "?", "*", ",", quotes) become "_"; the

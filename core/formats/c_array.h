@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/bitmap_font.h"
-#include "model/workspace.h"
+#include "model/font.h"
 #include "text/c_source.h"
 
 // A name C and C++ both accept for the array: letters, digits and "_", not

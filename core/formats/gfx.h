@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "model/bitmap_font.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Glyphs 0..KS-1, a comment line before each with its code and character.
 // ASSUMPTION: name is a C identifier. LF line ends. `program` is named as

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "io/read_result.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // The bytes of the HEX file of font for font.Layout (its hexKind picks the kind).
 std::string WriteHexFile(const Font& font);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 struct LvglGlyph {
   uint32_t unicode = 0;

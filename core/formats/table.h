@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "io/file_kind.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 enum class OutputFormat {
   Set,

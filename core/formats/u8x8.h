@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Why the set cannot be such a font (wider or taller than a tile); empty
 // when it can. In the messages' language.

@@ -1,9 +1,8 @@
 // The one table of output formats: what a name asks for, and that each row
 // writes the bytes of its own writer.
-#include "formats/table.h"
-
 #include <gtest/gtest.h>
 
+#include "font_compare.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
 #include "formats/gfx.h"
@@ -12,9 +11,9 @@
 #include "formats/lvgl.h"
 #include "formats/max7219.h"
 #include "formats/set_file.h"
+#include "formats/table.h"
 #include "formats/u8g2.h"
 #include "formats/u8x8.h"
-#include "workspace_compare.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "raster.h"
 #include "scripted_platform.h"
 #include "windows.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 // The program as start-up leaves it: main window shown, the others hidden.
 class AppFixture : public ::testing::Test {

@@ -1,9 +1,9 @@
-#include "model/workspace.h"
+#include "workspace.h"
 
 #include <gtest/gtest.h>
 
-#include "glyph_picture.h"
 #include "formats/set_file.h"
+#include "glyph_picture.h"
 #include "workspace_compare.h"
 
 namespace {
@@ -160,6 +160,94 @@ TEST(LayoutLettersTest, EveryLayoutReadsBackFromItsLetters) {
       }
   for (const char* bad : {"", "VL", "VLSS", "vls", "LVS", "VSL", "XLS", "V S"})
     EXPECT_EQ(LayoutOfLetters(bad), std::nullopt) << '"' << bad << '"';
+}
+
+// A set-wide transform takes the grid along.
+const char* const kLetterF5x7 =
+    "#####\n"
+    "#....\n"
+    "#....\n"
+    "####.\n"
+    "#....\n"
+    "#....\n"
+    "#....";
+
+Workspace SetOfFourAt5x7() {
+  Workspace ws;
+  ws.font.X = 5;
+  ws.font.Y = 7;
+  ws.font.KS = 4;
+  FillRandomly(ws.font.GlyphSet, 41);
+  ws.font.GlyphSet[0] = DotsAroundPicture(kLetterF5x7, 42);
+  ws.edit.EditMatrix = DotsAroundPicture(
+      "#....\n"
+      "##...\n"
+      "#.#..\n"
+      "#..#.\n"
+      "#...#\n"
+      ".....\n"
+      "#####",
+      43);
+  return ws;
+}
+
+TEST(WorkspaceTest, WholeSetChangesGlyphsBelowKsAndTheEditMatrix) {
+  const Workspace before = SetOfFourAt5x7();
+  Workspace ws = before;
+  TransformWholeSet(ws, GlyphTransform::MirrorLeftRight);
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7),
+            "#####\n"
+            "....#\n"
+            "....#\n"
+            ".####\n"
+            "....#\n"
+            "....#\n"
+            "....#");
+  EXPECT_EQ(PictureOfDots(ws.edit.EditMatrix, 5, 7),
+            "....#\n"
+            "...##\n"
+            "..#.#\n"
+            ".#..#\n"
+            "#...#\n"
+            ".....\n"
+            "#####");
+  for (int g = 0; g < kMaxGlyphs; ++g) {
+    const DotMatrix expected = g < before.font.KS ? Transformed(before.font.GlyphSet[g], 5, 7,
+                                                                GlyphTransform::MirrorLeftRight)
+                                                  : before.font.GlyphSet[g];
+    EXPECT_EQ(ws.font.GlyphSet[g], expected) << "glyph " << g;
+    EXPECT_TRUE(SameOutside(ws.font.GlyphSet[g], before.font.GlyphSet[g], 5, 7)) << "glyph " << g;
+  }
+  EXPECT_TRUE(SameOutside(ws.edit.EditMatrix, before.edit.EditMatrix, 5, 7));
+  // Nothing but the dots moved.
+  Workspace dotsBack = ws;
+  dotsBack.font.GlyphSet = before.font.GlyphSet;
+  dotsBack.edit.EditMatrix = before.edit.EditMatrix;
+  EXPECT_EQ(WorkspaceDifference(dotsBack, before), "");
+}
+
+TEST(WorkspaceTest, WholeSetRotationOfANonSquareSetChangesNothing) {
+  const Workspace before = SetOfFourAt5x7();
+  Workspace ws = before;
+  TransformWholeSet(ws, GlyphTransform::RotateClockwise);
+  EXPECT_EQ(WorkspaceDifference(ws, before), "");
+}
+
+TEST(WorkspaceTest, WholeSetRotationOfASquareSetTurnsEveryGlyphBelowKs) {
+  Workspace before = SetOfFourAt5x7();
+  before.font.Y = 5;
+  before.font.KS = 200;
+  Workspace ws = before;
+  TransformWholeSet(ws, GlyphTransform::RotateCounterClockwise);
+  for (int g = 0; g < kMaxGlyphs; ++g) {
+    const DotMatrix expected =
+        g < 200 ? Transformed(before.font.GlyphSet[g], 5, 5, GlyphTransform::RotateCounterClockwise)
+                : before.font.GlyphSet[g];
+    EXPECT_EQ(ws.font.GlyphSet[g], expected) << "glyph " << g;
+  }
+  EXPECT_EQ(ws.edit.EditMatrix,
+            Transformed(before.edit.EditMatrix, 5, 5, GlyphTransform::RotateCounterClockwise));
+  EXPECT_NE(ws.font.GlyphSet[199], before.font.GlyphSet[199]);
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 //
 // The editor takes a DocumentSnapshot before a command and, after it, keeps
 // DocumentDelta::Between(snapshot, ws) unless it IsEmpty. Undo applies it
-// backwards, Redo forwards. A changed glyph is held as the XOR of its 32 x 32
-// dots bit-packed (128 bytes), the EditMatrix likewise, and every other part
-// the step changed as its value before and after. The 32 x 32 dots, not only
-// X by Y: dots outside the size are kept on purpose (a later X+ shows them)
-// and a step must give them back too.
+// backwards, Redo forwards. The font's part is a FontDelta (model/
+// font_delta.h); the EditMatrix is held as its XOR the same way, and every
+// other part the step changed as its value before and after.
 //
 // What a step covers, by type: the font (Font), the editing session
 // (EditSession), the view marks (ViewMarks, the mode line among them: it is
@@ -17,22 +15,13 @@
 // said then) and where the set came from (SetSource). Not the tool and its
 // traced shape (ToolState: a shape not yet merged is no step) nor the file
 // names (FileNames: saving is no step).
-//
-// Size: a step that changes all 256 glyphs (a set-wide transform, a load)
-// holds 256 x 129 bytes plus about 200 of its own, so 1000 such steps stay
-// under 34 MB. A dot that is neither 0 nor 1 cannot be bit-packed; a glyph
-// holding one is kept as 1024 raw bytes instead, still exact. No reader and no
-// command puts such a dot into a set (LoadedSetFault refuses it).
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "model/workspace.h"
+#include "model/font_delta.h"
+#include "workspace.h"
 
 // The document as it was before a command: every part the history covers,
 // by its type, so that a member added to a part is covered with it. A plain
@@ -52,40 +41,6 @@ struct DocumentSnapshot {
 
 // True when a and b agree in every part a step covers.
 bool SameDocument(const Workspace& a, const Workspace& b);
-
-// A part of the document before and after a step, held only when the step
-// changed it (most steps change dots alone).
-template <typename T>
-class PartChange {
- public:
-  static PartChange Between(const T& before, const T& after) {
-    PartChange change;
-    if (!(before == after)) change.m_change = std::make_shared<const Pair>(Pair{before, after});
-    return change;
-  }
-  // This change followed by `later`, which starts where this one ends.
-  PartChange Then(const PartChange& later) const {
-    if (!later) return *this;
-    if (!*this) return later;
-    return Between(before(), later.after());
-  }
-  PartChange Inverse() const { return *this ? Between(after(), before()) : PartChange{}; }
-  explicit operator bool() const { return m_change != nullptr; }
-  const T& before() const { return m_change->before; }
-  const T& after() const { return m_change->after; }
-
- private:
-  struct Pair {
-    T before;
-    T after;
-  };
-  std::shared_ptr<const Pair> m_change;
-};
-
-// Dots [column][row] as kMaxDots bits a column: dot (c, r) is bit r % 8 of
-// byte kPartsOfAColumn * c + r / 8.
-constexpr int kPartsOfAColumn = kMaxDots / 8;
-using PackedDots = std::array<uint8_t, kMaxDots * kPartsOfAColumn>;
 
 class DocumentDelta {
  public:
@@ -121,18 +76,16 @@ class DocumentDelta {
   std::size_t HeldBytes() const;
 
   // What the step changes, so that a refresh can repaint only that.
-  int ChangedGlyphCount() const;
-  std::vector<int> ChangedGlyphs() const;  // ascending
-  bool ChangesEditMatrix() const;
+  int ChangedGlyphCount() const { return m_font.ChangedGlyphCount(); }
+  std::vector<int> ChangedGlyphs() const { return m_font.ChangedGlyphs(); }  // ascending
+  bool ChangesEditMatrix() const { return m_editChanged || !m_editRaw.empty(); }
   // The grid cells (column, row) whose dots the step changed, when it holds
   // them bit-packed: nullopt for a raw one (any of them, then).
   std::optional<std::vector<Cell>> ChangedEditCells() const;
-  bool ChangesShape() const { return m_shapeBefore != m_shapeAfter; }
-  bool ChangesCodePage() const { return m_shapeBefore.Codes != m_shapeAfter.Codes; }
-  bool ChangesMetrics() const { return static_cast<bool>(m_metrics); }
-  bool ChangesSizes() const {
-    return m_shapeBefore.X != m_shapeAfter.X || m_shapeBefore.Y != m_shapeAfter.Y;
-  }
+  bool ChangesShape() const { return m_font.ChangesShape(); }
+  bool ChangesCodePage() const { return m_font.ChangesCodePage(); }
+  bool ChangesMetrics() const { return m_font.ChangesMetrics(); }
+  bool ChangesSizes() const { return m_font.ChangesSizes(); }
   // Copy mode was off before the step and is on after it.
   bool StartsCopyMode() const {
     return m_edit && !m_edit.before().CopyMode && m_edit.after().CopyMode;
@@ -143,35 +96,18 @@ class DocumentDelta {
   // Anything but dots: the sizes, the layout, the session's place, the view
   // marks or the set's source.
   bool ChangesMoreThanDots() const {
-    return m_shapeBefore != m_shapeAfter || m_metrics || m_edit || m_view || m_source;
+    return m_font.ChangesMoreThanDots() || m_edit || m_view || m_source;
   }
 
  private:
-  struct GlyphXor {
-    uint8_t glyph;
-    PackedDots bits;
-  };
-  // A glyph (0..255) or the EditMatrix (kEditMatrix) with a dot other than
-  // 0 or 1 before or after.
-  struct RawXor {
-    uint16_t matrix;
-    DotMatrix bytes;
-  };
-  static constexpr uint16_t kEditMatrix = kMaxGlyphs;
-
-  void ApplyDots(Workspace& ws) const;
-  bool ChangesNoGlyph() const { return m_glyphs.empty() && m_raw.empty(); }
   void XorEditMatrix(const DocumentDelta& other);
   void Apply(Workspace& ws, bool forwards) const;
 
-  std::vector<GlyphXor> m_glyphs;  // in glyph order
-  std::vector<RawXor> m_raw;
+  FontDelta m_font;
   bool m_editChanged = false;
   PackedDots m_editXor{};
-  // The font but its dots, inline: it is small.
-  FontShape m_shapeBefore;
-  FontShape m_shapeAfter;
-  PartChange<FontMetrics> m_metrics;
+  // The EditMatrix with a dot other than 0 or 1 before or after, side by side.
+  std::vector<DotMatrix> m_editRaw;
   PartChange<EditSession> m_edit;  // its EditMatrix cleared: the dots go above
   PartChange<ViewMarks> m_view;
   PartChange<SetSource> m_source;

@@ -1,21 +1,9 @@
-#include "model/workspace.h"
+#include "model/font.h"
 
 #include <algorithm>
 #include <bit>
 
 const char* HexKindText(HexKind kind) { return kind == HexKind::heb ? "heb" : "heh"; }
-
-void Workspace::LoadGlyph(int g) {
-  for (int c = 0; c < font.X; ++c)
-    for (int r = 0; r < font.Y; ++r) edit.EditMatrix[c][r] = font.GlyphSet[g][c][r];
-}
-
-void Workspace::StoreGlyph() {
-  for (int c = 0; c < font.X; ++c)
-    for (int r = 0; r < font.Y; ++r) font.GlyphSet[edit.CurrentGlyph][c][r] = edit.EditMatrix[c][r];
-}
-
-void Workspace::SetDot(int c, int r, int value) { edit.EditMatrix[c][r] = value != 0 ? 1 : 0; }
 
 std::string LayoutLetters(const LayoutMode& mode) {
   return {static_cast<char>(mode.orientation), static_cast<char>(mode.byteOrder),

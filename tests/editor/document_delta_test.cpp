@@ -1,4 +1,4 @@
-#include "model/document_delta.h"
+#include "document_delta.h"
 
 #include <gtest/gtest.h>
 
