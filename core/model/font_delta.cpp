@@ -37,9 +37,7 @@ constexpr std::array<uint64_t, 256> kSpread = [] {
   return table;
 }();
 
-}  // namespace
-
-bool PackedXor(const DotMatrix& a, const DotMatrix& b, PackedDots& out) {
+bool XorPacked(const DotMatrix& a, const DotMatrix& b, PackedDots& out) {
   uint64_t stray = 0;
   for (int c = 0; c < kMaxDots; ++c)
     for (int part = 0; part < kPartsOfAColumn; ++part) {
@@ -53,7 +51,7 @@ bool PackedXor(const DotMatrix& a, const DotMatrix& b, PackedDots& out) {
   return stray == 0;
 }
 
-void ApplyPacked(DotMatrix& dots, const PackedDots& bits) {
+void XorInPacked(DotMatrix& dots, const PackedDots& bits) {
   for (int c = 0; c < kMaxDots; ++c)
     for (int part = 0; part < kPartsOfAColumn; ++part) {
       uint64_t word;
@@ -63,21 +61,34 @@ void ApplyPacked(DotMatrix& dots, const PackedDots& bits) {
     }
 }
 
-void ApplyRaw(DotMatrix& dots, const DotMatrix& bytes) {
+void XorInRaw(DotMatrix& dots, const DotMatrix& bytes) {
   for (int c = 0; c < kMaxDots; ++c)
     for (int r = 0; r < kMaxDots; ++r) dots[c][r] ^= bytes[c][r];
 }
 
-DotMatrix RawXorOf(const DotMatrix& a, const DotMatrix& b) {
+DotMatrix XorRaw(const DotMatrix& a, const DotMatrix& b) {
   DotMatrix out;
   for (int c = 0; c < kMaxDots; ++c)
     for (int r = 0; r < kMaxDots; ++r) out[c][r] = a[c][r] ^ b[c][r];
   return out;
 }
 
-bool SameDots(const DotMatrix& a, const DotMatrix& b) {
+bool Same(const DotMatrix& a, const DotMatrix& b) {
   return std::memcmp(a.data(), b.data(), sizeof(DotMatrix)) == 0;
 }
+
+}  // namespace
+
+// Exported for the editor's grid; the core is built position independent,
+// where a call of an exported function is not inlined, so the step's own
+// loops call the local ones.
+bool PackedXor(const DotMatrix& a, const DotMatrix& b, PackedDots& out) {
+  return XorPacked(a, b, out);
+}
+void ApplyPacked(DotMatrix& dots, const PackedDots& bits) { XorInPacked(dots, bits); }
+void ApplyRaw(DotMatrix& dots, const DotMatrix& bytes) { XorInRaw(dots, bytes); }
+DotMatrix RawXorOf(const DotMatrix& a, const DotMatrix& b) { return XorRaw(a, b); }
+bool SameDots(const DotMatrix& a, const DotMatrix& b) { return Same(a, b); }
 
 std::size_t HeapBytes(const std::string& s) {
   const char* data = s.data();
@@ -92,18 +103,17 @@ FontDelta FontDelta::Between(const Font& before, const Font& after, bool glyphs)
   std::array<uint8_t, kMaxGlyphs> changed;
   std::size_t count = 0;
   for (int g = 0; glyphs && g < kMaxGlyphs; ++g)
-    if (!SameDots(before.GlyphSet[g], after.GlyphSet[g]))
-      changed[count++] = static_cast<uint8_t>(g);
+    if (!Same(before.GlyphSet[g], after.GlyphSet[g])) changed[count++] = static_cast<uint8_t>(g);
   delta.m_glyphs.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const int g = changed[i];
     const DotMatrix& a = before.GlyphSet[g];
     const DotMatrix& b = after.GlyphSet[g];
     PackedDots bits;
-    if (PackedXor(a, b, bits))
+    if (XorPacked(a, b, bits))
       delta.m_glyphs.push_back({static_cast<uint8_t>(g), bits});
     else
-      delta.m_raw.push_back({static_cast<uint8_t>(g), RawXorOf(a, b)});
+      delta.m_raw.push_back({static_cast<uint8_t>(g), XorRaw(a, b)});
   }
   // Fewer glyphs went raw than were counted; give the difference back.
   delta.m_glyphs.shrink_to_fit();
@@ -117,8 +127,8 @@ FontDelta FontDelta::Between(const Font& before, const Font& after, bool glyphs)
 // A step writes only the members it changed, member by member (members.h),
 // so that a new member is covered without a list.
 void FontDelta::Apply(Font& font, bool forwards) const {
-  for (const GlyphXor& change : m_glyphs) ApplyPacked(font.GlyphSet[change.glyph], change.bits);
-  for (const RawXor& change : m_raw) ApplyRaw(font.GlyphSet[change.glyph], change.bytes);
+  for (const GlyphXor& change : m_glyphs) XorInPacked(font.GlyphSet[change.glyph], change.bits);
+  for (const RawXor& change : m_raw) XorInRaw(font.GlyphSet[change.glyph], change.bytes);
   const auto take = [forwards](auto& part, const auto& before, const auto& after) {
     if (forwards)
       TakeChangedMembers(part, before, after);

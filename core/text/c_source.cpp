@@ -32,26 +32,7 @@ std::string ShownNumber(std::string_view text) {
   return shown + (text.size() > kShown ? "…" : "");
 }
 
-}  // namespace
-
-bool IsCNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsCNamePart(char c) { return IsCNameStart(c) || (c >= '0' && c <= '9'); }
-
-int LineOf(std::string_view text, std::string_view part) {
-  const size_t before = static_cast<size_t>(part.data() - text.data());
-  return 1 +
-         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(before), '\n'));
-}
-
-std::string NotANumber(std::string_view text) {
-  if (TooLarge(text))
-    return InLanguage("число ", "the number ") + ShownNumber(text) +
-           InLanguage(" слишком велико", " is too large");
-  return MessagesInEnglish() ? "\"" + ShownNumber(text) + "\" is not a number"
-                             : "«" + ShownNumber(text) + "» — не число";
-}
-
-std::optional<long long> CNumberOf(std::string_view text) {
+std::optional<long long> NumberOf(std::string_view text) {
   // The bytes of a table are nearly all 0xNN: read those at once.
   if (text.size() == 4 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     auto digit = [](char c) {
@@ -77,6 +58,24 @@ std::optional<long long> CNumberOf(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::optional<long long> CNumberOf(std::string_view text) { return NumberOf(text); }
+
+int LineOf(std::string_view text, std::string_view part) {
+  const size_t before = static_cast<size_t>(part.data() - text.data());
+  return 1 +
+         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(before), '\n'));
+}
+
+std::string NotANumber(std::string_view text) {
+  if (TooLarge(text))
+    return InLanguage("число ", "the number ") + ShownNumber(text) +
+           InLanguage(" слишком велико", " is too large");
+  return MessagesInEnglish() ? "\"" + ShownNumber(text) + "\" is not a number"
+                             : "«" + ShownNumber(text) + "» — не число";
 }
 
 namespace {
@@ -127,7 +126,7 @@ std::optional<long long> ConstantOf(std::string_view text) {
     negative = text[0] == '-';
     text = Trimmed(text.substr(1));
   }
-  const std::optional<long long> value = CNumberOf(text);
+  const std::optional<long long> value = NumberOf(text);
   if (!value) return std::nullopt;
   return negative ? -*value : *value;
 }
@@ -291,7 +290,7 @@ CSource ReadCSource(std::string_view text, std::string_view markWord, std::strin
       // 0xNN, nearly every number of a table, without the general path.
       if (c == '0' && i + 4 <= text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
           (i + 4 == text.size() || !IsCNamePart(text[i + 4]))) {
-        if (const std::optional<long long> value = CNumberOf(text.substr(i, 4))) {
+        if (const std::optional<long long> value = NumberOf(text.substr(i, 4))) {
           push({CToken::Kind::Number, text.substr(i, 4), *value});
           i += 4;
           continue;
@@ -300,7 +299,7 @@ CSource ReadCSource(std::string_view text, std::string_view markWord, std::strin
       size_t end = i;
       while (end < text.size() && IsCNamePart(text[end])) ++end;
       const std::string_view digits = text.substr(i, end - i);
-      const std::optional<long long> value = CNumberOf(digits);
+      const std::optional<long long> value = NumberOf(digits);
       push(value ? CToken{CToken::Kind::Number, digits, *value}
                  : CToken{CToken::Kind::BadNumber, digits, 0});
       i = end;
@@ -310,12 +309,6 @@ CSource ReadCSource(std::string_view text, std::string_view markWord, std::strin
     ++i;
   }
   return source;
-}
-
-bool TokenIs(const std::vector<CToken>& tokens, size_t i, std::string_view text) {
-  if (i >= tokens.size()) return false;
-  const std::string_view token = tokens[i].text;
-  return token.size() == text.size() && token[0] == text[0] && token == text;
 }
 
 std::optional<std::vector<long long>> BraceList(const std::vector<CToken>& tokens, size_t at,

@@ -36,8 +36,12 @@ struct CSource {
 // kept, so that a reader can tell why it found nothing.
 CSource ReadCSource(std::string_view text, std::string_view markWord, std::string_view markDefine);
 
-bool IsCNameStart(char c);
-bool IsCNamePart(char c);
+// Inline, as the rest of the small ones: the core is built position
+// independent, where a call of an exported function is not inlined.
+inline bool IsCNameStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+inline bool IsCNamePart(char c) { return IsCNameStart(c) || (c >= '0' && c <= '9'); }
 // A C integer literal (0x41, 65, 0101, with u and l suffixes), no sign.
 std::optional<long long> CNumberOf(std::string_view text);
 // Why digits are no number C takes, naming them (long ones cut).
@@ -45,7 +49,11 @@ std::string NotANumber(std::string_view text);
 // The line (from 1) of text that part, a view into it, starts on.
 int LineOf(std::string_view text, std::string_view part);
 
-bool TokenIs(const std::vector<CToken>& tokens, size_t i, std::string_view text);
+inline bool TokenIs(const std::vector<CToken>& tokens, size_t i, std::string_view text) {
+  if (i >= tokens.size()) return false;
+  const std::string_view token = tokens[i].text;
+  return token.size() == text.size() && token[0] == text[0] && token == text;
+}
 // The numbers of `{ a, -b, ... }` from tokens[at] == "{", one after
 // another; with width, of `{ {a, b, ...}, ... }`, each brace of width
 // numbers. nullopt when it is not so, and *failedAt the token where it
