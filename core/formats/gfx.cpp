@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "formats/c_array.h"
-#include "model/byte_layout.h"
 #include "text/c_source.h"
 #include "text/cp1251.h"
 #include "text/language.h"
