@@ -10,7 +10,7 @@
 #include "interface_language.h"
 #include "qt_platform.h"
 #include "windows.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 int main(int argc, char** argv) {
   if (AsksForInformation(argc, argv)) {

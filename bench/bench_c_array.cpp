@@ -4,7 +4,7 @@
 
 #include "formats/c_array.h"
 #include "formats/hex_file.h"
-#include "model/workspace.h"
+#include "workspace.h"
 #include "workspace_compare.h"
 
 namespace {

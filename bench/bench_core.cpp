@@ -7,7 +7,7 @@
 
 #include "formats/hex_file.h"
 #include "formats/set_file.h"
-#include "model/workspace.h"
+#include "workspace.h"
 #include "workspace_compare.h"
 
 namespace {

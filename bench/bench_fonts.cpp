@@ -12,11 +12,10 @@
 #include "font_render.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
-#include "formats/c_font.h"
 #include "formats/gfx.h"
 #include "formats/lvgl.h"
 #include "formats/u8g2.h"
-#include "model/workspace.h"
+#include "workspace.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "model/document_delta.h"
+#include "document_delta.h"
 #include "model/glyph_transform.h"
-#include "model/workspace.h"
+#include "workspace.h"
 #include "workspace_compare.h"
 
 namespace {

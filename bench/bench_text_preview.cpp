@@ -16,7 +16,7 @@ void BM_TextPreview40x16x16Zoom4(benchmark::State& state) {
   style.shape = state.range(0) == 0 ? LedShape::Round : LedShape::Square;
   style.zoom = 4;
   style.spacing = 1;
-  for (auto _ : state) benchmark::DoNotOptimize(DrawTextPreview(ws, text, style));
+  for (auto _ : state) benchmark::DoNotOptimize(DrawTextPreview(ws.font, text, style));
   state.SetLabel(std::to_string(text.size()) + " characters, " +
                  (style.shape == LedShape::Round ? "round" : "square"));
 }
@@ -34,7 +34,7 @@ void BM_TextPreviewMegabyteZoom8(benchmark::State& state) {
   TextPreviewStyle style;
   style.zoom = 8;
   style.spacing = 2;
-  for (auto _ : state) benchmark::DoNotOptimize(DrawTextPreview(ws, text, style));
+  for (auto _ : state) benchmark::DoNotOptimize(DrawTextPreview(ws.font, text, style));
   state.SetLabel(std::to_string(text.size()) + " characters");
 }
 BENCHMARK(BM_TextPreviewMegabyteZoom8)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 
 #include "fill_options.h"
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Exit statuses: scripts tell a wrong command line from a bad file.
 constexpr int kExitDone = 0;

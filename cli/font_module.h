@@ -6,7 +6,7 @@
 #include <string>
 
 #include "command_line.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // The module's file name, looked for beside the converter, then in the
 // installed library folder.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "command_line.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Sets X, Y and KS and renders the font into all 256 glyphs. Returns the
 // error (the family is not installed), or nothing when the set is made.

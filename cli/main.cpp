@@ -10,15 +10,16 @@
 #endif
 
 #include "bitmap_module.h"
-#include "command_line.h"
 #include "formats/c_array.h"
+#include "command_line.h"
 #include "error_line.h"
 #include "io/file_io.h"
 #include "font_module.h"
 #include "text/language.h"
 #include "formats/table.h"
 #include "preview.h"
-#include "model/workspace.h"
+#include "formats/set_file.h"
+#include "model/font.h"
 
 namespace {
 

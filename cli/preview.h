@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 struct PreviewCodes {
   std::string codes;  // one code a character

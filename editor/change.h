@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "model/document_delta.h"
-#include "model/workspace.h"
+#include "document_delta.h"
+#include "workspace.h"
 
 // What differs in the model after a command or an undo step, found by
 // comparing it with the model before (the document by its DocumentDelta,

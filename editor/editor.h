@@ -23,7 +23,7 @@
 #include "platform.h"
 #include "raster.h"
 #include "formats/set_file.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 class Editor : public QObject {
   Q_OBJECT

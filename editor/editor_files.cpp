@@ -8,7 +8,6 @@
 
 #include "formats/bdf.h"
 #include "formats/c_array.h"
-#include "formats/c_font.h"
 #include "editor.h"
 #include "io/file_io.h"
 #include "font_import.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "raster.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 enum class ShiftDirection { Down, Up, Left, Right };
 

@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "change.h"
-#include "model/document_delta.h"
-#include "model/workspace.h"
+#include "document_delta.h"
+#include "workspace.h"
 
 // What a step restores beside the document, from outside it (the file a
 // replaced set stood for). It holds the side of the step that is not in

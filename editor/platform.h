@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/bitmap_font.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 class Platform {
  public:

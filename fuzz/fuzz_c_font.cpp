@@ -1,5 +1,5 @@
 // Fuzzes the reader of firmware fonts in C (GFX headers, C arrays). A
-// refused source must leave the Workspace as it was; an accepted one
+// refused source must leave the font as it was; an accepted one
 // changes only X, Y, KS, the metrics, the page, the layout and the dots,
 // and the set it gives writes as a GFX header that reads back the same.
 #include <cstdint>
@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "busy_workspace.h"
-#include "formats/c_font.h"
+#include "busy_font.h"
+#include "font_compare.h"
 #include "formats/gfx.h"
-#include "model/workspace.h"
-#include "workspace_compare.h"
+#include "model/font.h"
 
 namespace {
 
@@ -20,17 +19,17 @@ namespace {
   std::abort();
 }
 
-const Workspace& KnownWorkspace() {
-  static const Workspace ws = BusyWorkspace(7, 12, 99, 4242);
-  return ws;
+const Font& KnownFont() {
+  static const Font set = BusyFont(7, 12, 99, 4242);
+  return set;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  static Workspace ws;
-  ws = KnownWorkspace();
+  static Font set;
+  set = KnownFont();
   const FontImport font = ReadCFont(text);
   if (!font.accepted) {
     if (font.message.empty()) Fail("refused without a reason");
@@ -42,23 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int r = 0; r < kMaxDots; ++r)
         if (font.glyphs[g][c][r] > 1 || (font.glyphs[g][c][r] && (c >= font.X || r >= font.Y)))
           Fail("a dot outside the cell");
-  ApplyFontImport(ws.font, font);
-  if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
-  Workspace expected = KnownWorkspace();
-  expected.font.X = ws.font.X;
-  expected.font.Y = ws.font.Y;
-  expected.font.KS = ws.font.KS;
-  expected.font.Metrics = ws.font.Metrics;
-  expected.font.Codes = ws.font.Codes;
-  expected.font.Layout = ws.font.Layout;
-  expected.font.GlyphSet = ws.font.GlyphSet;
-  if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
+  ApplyFontImport(set, font);
+  if (const std::string fault = LoadedSetFault(set); !fault.empty()) Fail("loaded:", fault);
+  Font expected = KnownFont();
+  expected.X = set.X;
+  expected.Y = set.Y;
+  expected.KS = set.KS;
+  expected.Metrics = set.Metrics;
+  expected.Codes = set.Codes;
+  expected.Layout = set.Layout;
+  expected.GlyphSet = set.GlyphSet;
+  if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
 
-  const FontImport again = ReadCFont(WriteGfxFont(ws.font, "fuzz", "fuzz"));
+  const FontImport again = ReadCFont(WriteGfxFont(set, "fuzz", "fuzz"));
   if (!again.accepted) Fail("our GFX header refused:", again.message);
-  if (again.X != ws.font.X || again.Y != ws.font.Y || again.KS != ws.font.KS ||
-      again.glyphs != ws.font.GlyphSet || !(again.metrics == ws.font.Metrics) ||
-      again.codePage != ws.font.Codes)
+  if (again.X != set.X || again.Y != set.Y || again.KS != set.KS || again.glyphs != set.GlyphSet ||
+      !(again.metrics == set.Metrics) || again.codePage != set.Codes)
     Fail("our GFX header reads back different");
   return 0;
 }

@@ -1,16 +1,16 @@
 // Fuzzes the HEX reader. The first input byte picks the kind (even: ".heh",
 // odd: ".heb"), the rest is the file. A file that is not loaded must leave
-// the Workspace exactly as it was; a loaded one must hold a valid set that
+// the font exactly as it was; a loaded one must hold a valid set that
 // writes and reads back the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "busy_workspace.h"
+#include "busy_font.h"
+#include "font_compare.h"
 #include "formats/hex_file.h"
-#include "model/workspace.h"
-#include "workspace_compare.h"
+#include "model/font.h"
 
 namespace {
 
@@ -19,22 +19,19 @@ namespace {
   std::abort();
 }
 
-const Workspace& KnownWorkspace() {
-  static const Workspace ws = BusyWorkspace(9, 11, 77, 54321);
-  return ws;
+const Font& KnownFont() {
+  static const Font set = BusyFont(9, 11, 77, 54321);
+  return set;
 }
 
-void CheckLoadedSet(const Workspace& ws, HexKind kind) {
-  if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
-  if (ws.font.Layout.hexKind != kind) Fail("kind not taken from the caller");
-  if (ws.source.HexFileLetters[0] + ws.source.HexFileLetters[1] + ws.source.HexFileLetters[2] !=
-      LayoutLetters(ws.font.Layout))
+// The letters of the last HEX file, as the editor keeps them.
+const HexLetters kKnownLetters = {"G", "H", "R"};
+
+void CheckLoadedSet(const Font& set, const HexLetters& letters, HexKind kind) {
+  if (const std::string fault = LoadedSetFault(set); !fault.empty()) Fail("loaded:", fault);
+  if (set.Layout.hexKind != kind) Fail("kind not taken from the caller");
+  if (letters[0] + letters[1] + letters[2] != LayoutLetters(set.Layout))
     Fail("letters and layout disagree");
-  // The font is all a HEX file holds, and its letters.
-  Workspace expected = KnownWorkspace();
-  expected.font = ws.font;
-  expected.source.HexFileLetters = ws.source.HexFileLetters;
-  if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
 }
 
 }  // namespace
@@ -43,28 +40,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const HexKind kind = data[0] % 2 == 0 ? HexKind::heh : HexKind::heb;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  static Workspace ws;
-  ws = KnownWorkspace();
-  const ReadResult result = ReadHexFile(ws.font, bytes, kind, ws.source.HexFileLetters);
+  static Font set;
+  set = KnownFont();
+  HexLetters letters = kKnownLetters;
+  const ReadResult result = ReadHexFile(set, bytes, kind, letters);
 
   if (!result.loaded()) {
     if (result.status == ReadStatus::Declined) Fail("a HEX read cannot be declined");
     if (result.message.empty()) Fail("no message");
-    if (!(ws == KnownWorkspace()))
-      Fail("refused file changed", WorkspaceDifference(ws, KnownWorkspace()));
+    if (!(set == KnownFont())) Fail("refused file changed", FontDifference(set, KnownFont()));
+    if (letters != kKnownLetters) Fail("refused file changed the letters");
     return 0;
   }
-  CheckLoadedSet(ws, kind);
+  CheckLoadedSet(set, letters, kind);
 
-  static Workspace again;
-  again = KnownWorkspace();
-  const std::string written = WriteHexFile(ws.font);
-  const ReadResult reread = ReadHexFile(again.font, written, kind, again.source.HexFileLetters);
+  static Font again;
+  again = KnownFont();
+  HexLetters againLetters = kKnownLetters;
+  const std::string written = WriteHexFile(set);
+  const ReadResult reread = ReadHexFile(again, written, kind, againLetters);
   if (!reread.loaded()) Fail("written file refused:", reread.message);
-  if (again.font.X != ws.font.X || again.font.Y != ws.font.Y || again.font.KS != ws.font.KS ||
-      again.font.GlyphSet != ws.font.GlyphSet || again.font.Layout != ws.font.Layout ||
-      again.source.HexFileLetters != ws.source.HexFileLetters)
+  if (again.X != set.X || again.Y != set.Y || again.KS != set.KS ||
+      again.GlyphSet != set.GlyphSet || again.Layout != set.Layout || againLetters != letters)
     Fail("written file reads back different");
-  if (WriteHexFile(again.font) != written) Fail("second write differs");
+  if (WriteHexFile(again) != written) Fail("second write differs");
   return 0;
 }

@@ -1,17 +1,17 @@
 // Fuzzes the PSF reader and the placement of its font into a set. A refused
-// font must leave the Workspace exactly as it was; an accepted one may change
+// font must leave the font exactly as it was; an accepted one may change
 // only X, Y, KS and the dots, and must make a valid set.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "model/bitmap_font.h"
-#include "busy_workspace.h"
-#include "import_codes.h"
+#include "busy_font.h"
+#include "font_compare.h"
 #include "formats/psf.h"
-#include "model/workspace.h"
-#include "workspace_compare.h"
+#include "import_codes.h"
+#include "model/bitmap_font.h"
+#include "model/font.h"
 
 namespace {
 
@@ -20,17 +20,17 @@ namespace {
   std::abort();
 }
 
-const Workspace& KnownWorkspace() {
-  static const Workspace ws = BusyWorkspace(9, 7, 77, 4321);
-  return ws;
+const Font& KnownFont() {
+  static const Font set = BusyFont(9, 7, 77, 4321);
+  return set;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  static Workspace ws;
-  ws = KnownWorkspace();
+  static Font set;
+  set = KnownFont();
 
   const PsfReadResult psf = ReadPsfFont(bytes);
   if (!psf.ok) {
@@ -44,24 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FontImport import = PlaceFont(psf.font, codes);
   if (!import.accepted) {
     if (import.message.empty()) Fail("placement refused without a reason");
-    if (!(ws == KnownWorkspace()))
-      Fail("refused font changed", WorkspaceDifference(ws, KnownWorkspace()));
+    if (!(set == KnownFont())) Fail("refused font changed", FontDifference(set, KnownFont()));
     return 0;
   }
   if (const std::string fault = ImportedPageFault(import, codes); !fault.empty())
     Fail(fault.c_str());
-  ApplyFontImport(ws.font, import);
-  if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
-  Workspace expected = KnownWorkspace();
-  expected.font.X = ws.font.X;
-  expected.font.Y = ws.font.Y;
-  expected.font.KS = ws.font.KS;
-  expected.font.Metrics = ws.font.Metrics;
-  expected.font.Codes = ws.font.Codes;
-  expected.font.GlyphSet = ws.font.GlyphSet;
-  if (!(ws == expected)) Fail("an import changed", WorkspaceDifference(ws, expected));
+  ApplyFontImport(set, import);
+  if (const std::string fault = LoadedSetFault(set); !fault.empty()) Fail("loaded:", fault);
+  Font expected = KnownFont();
+  expected.X = set.X;
+  expected.Y = set.Y;
+  expected.KS = set.KS;
+  expected.Metrics = set.Metrics;
+  expected.Codes = set.Codes;
+  expected.GlyphSet = set.GlyphSet;
+  if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
   // A PSF has no baseline and no advances.
-  if (!(ws.font.Metrics == FontMetrics{})) Fail("a PSF gave metrics");
-  if (ws.font.KS != kMaxGlyphs) Fail("glyph count is not 256");
+  if (!(set.Metrics == FontMetrics{})) Fail("a PSF gave metrics");
+  if (set.KS != kMaxGlyphs) Fail("glyph count is not 256");
   return 0;
 }

@@ -1,15 +1,15 @@
 // Fuzzes the set file reader. A file that is not loaded must leave the
-// Workspace exactly as it was; a loaded one must hold a valid set that
+// font exactly as it was; a loaded one must hold a valid set that
 // writes and reads back the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "busy_workspace.h"
+#include "busy_font.h"
+#include "font_compare.h"
 #include "formats/set_file.h"
-#include "model/workspace.h"
-#include "workspace_compare.h"
+#include "model/font.h"
 
 namespace {
 
@@ -19,35 +19,35 @@ namespace {
 }
 
 // Known content everywhere, so that any stray change shows.
-const Workspace& KnownWorkspace() {
-  static const Workspace ws = BusyWorkspace(5, 7, 100, 12345);
-  return ws;
+const Font& KnownFont() {
+  static const Font set = BusyFont(5, 7, 100, 12345);
+  return set;
 }
 
-void CheckLoadedSet(const Workspace& ws, const Workspace& before) {
-  if (const std::string fault = LoadedSetFault(ws); !fault.empty()) Fail("loaded:", fault);
+void CheckLoadedSet(const Font& set, const Font& before) {
+  if (const std::string fault = LoadedSetFault(set); !fault.empty()) Fail("loaded:", fault);
   // Nothing but X, Y, KS, the metrics and the dots may change.
-  Workspace expected = before;
-  expected.font.X = ws.font.X;
-  expected.font.Y = ws.font.Y;
-  expected.font.KS = ws.font.KS;
-  expected.font.Metrics = ws.font.Metrics;
-  expected.font.Codes = ws.font.Codes;  // the file's, or Windows-1251
-  expected.font.GlyphSet = ws.font.GlyphSet;
-  if (!(ws == expected)) Fail("a load changed", WorkspaceDifference(ws, expected));
+  Font expected = before;
+  expected.X = set.X;
+  expected.Y = set.Y;
+  expected.KS = set.KS;
+  expected.Metrics = set.Metrics;
+  expected.Codes = set.Codes;  // the file's, or Windows-1251
+  expected.GlyphSet = set.GlyphSet;
+  if (!(set == expected)) Fail("a load changed", FontDifference(set, expected));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  static Workspace ws;
-  ws = KnownWorkspace();
+  static Font set;
+  set = KnownFont();
   // The answer comes from the input, so both answers are explored; the
   // question may be put once at most.
   int asked = 0;
   const bool answer = size % 2 == 0;
-  const ReadResult result = ReadSetFile(ws.font, bytes, [&](int, int) {
+  const ReadResult result = ReadSetFile(set, bytes, [&](int, int) {
     ++asked;
     return answer;
   });
@@ -56,22 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!result.loaded()) {
     if (result.status == ReadStatus::Declined && (asked != 1 || answer)) Fail("declined unasked");
     if (result.status == ReadStatus::Failed && result.message.empty()) Fail("no message");
-    if (!(ws == KnownWorkspace()))
-      Fail("refused file changed", WorkspaceDifference(ws, KnownWorkspace()));
+    if (!(set == KnownFont())) Fail("refused file changed", FontDifference(set, KnownFont()));
     return 0;
   }
-  CheckLoadedSet(ws, KnownWorkspace());
+  CheckLoadedSet(set, KnownFont());
 
-  static Workspace again;
-  again = KnownWorkspace();
-  const std::string written = WriteSetFile(ws.font);
-  const ReadResult reread = ReadSetFile(again.font, written, nullptr);
+  static Font again;
+  again = KnownFont();
+  const std::string written = WriteSetFile(set);
+  const ReadResult reread = ReadSetFile(again, written, nullptr);
   if (!reread.loaded()) Fail("written file refused:", reread.message);
-  if (again.font.X != ws.font.X || again.font.Y != ws.font.Y || again.font.KS != ws.font.KS ||
-      again.font.GlyphSet != ws.font.GlyphSet || again.font.Ascent() != ws.font.Ascent())
+  if (again.X != set.X || again.Y != set.Y || again.KS != set.KS ||
+      again.GlyphSet != set.GlyphSet || again.Ascent() != set.Ascent())
     Fail("written file reads back different");
-  for (int g = 0; g < ws.font.KS; ++g)
-    if (again.font.Width(g) != ws.font.Width(g)) Fail("a width reads back different");
-  if (WriteSetFile(again.font) != written) Fail("second write differs");
+  for (int g = 0; g < set.KS; ++g)
+    if (again.Width(g) != set.Width(g)) Fail("a width reads back different");
+  if (WriteSetFile(again) != written) Fail("second write differs");
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fill_options.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // The side of the square raster that holds one rendered character.
 constexpr int kFontRasterSide = 64;

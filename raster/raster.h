@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/workspace.h"
+#include "model/font.h"
 #include "shapes.h"
 
 struct Rgb {

@@ -75,10 +75,10 @@ std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks, CodePage pa
   return lines;
 }
 
-QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& lines,
-                       const TextPreviewStyle& style, std::optional<int> liveGlyph, bool* cut) {
-  const int x = std::clamp(ws.font.X, 1, kMaxDots);
-  const int y = std::clamp(ws.font.Y, 1, kMaxDots);
+QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
+                       const TextPreviewStyle& style, std::optional<LiveGlyph> live, bool* cut) {
+  const int x = std::clamp(font.X, 1, kMaxDots);
+  const int y = std::clamp(font.Y, 1, kMaxDots);
   const int spacing = std::clamp(style.spacing, 0, kMaxTextPreviewSpacing);
   const int zoom = std::clamp(style.zoom, kMinPreviewZoom, kMaxPreviewZoom);
   const int gap = GapOf(zoom);
@@ -87,8 +87,8 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
   // Each cell as wide as its glyph's advance; a character without a glyph
   // is a box of the whole cell.
   auto cellWidth = [&](const std::optional<uint8_t>& code) {
-    if (!code || ws.font.IsOutsideSet(*code)) return x;
-    return std::clamp(ws.font.Width(*code), 1, x);
+    if (!code || font.IsOutsideSet(*code)) return x;
+    return std::clamp(font.Width(*code), 1, x);
   };
   // Whole cells and lines only, as many as the largest picture holds.
   const int linePitch = (y + spacing) * zoom;
@@ -135,7 +135,7 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
     int left = 0;
     for (int cell = 0; cell < cellCount; ++cell, left += cellWidth(line[cell - 1]) + spacing) {
       const int top = l * (y + spacing);
-      if (!line[cell] || ws.font.IsOutsideSet(*line[cell])) {
+      if (!line[cell] || font.IsOutsideSet(*line[cell])) {
         for (int r = 0; r < y; ++r) {
           uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
           for (int c = 0; c < x; ++c)
@@ -143,9 +143,8 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
         }
         continue;
       }
-      const DotMatrix& glyph = liveGlyph && *line[cell] == *liveGlyph
-                                   ? ws.edit.EditMatrix
-                                   : ws.font.GlyphSet[*line[cell]];
+      const DotMatrix& glyph =
+          live && *line[cell] == live->code ? *live->dots : font.GlyphSet[*line[cell]];
       const int w = cellWidth(line[cell]);
       for (int r = 0; r < y; ++r) {
         uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
@@ -171,10 +170,9 @@ QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& line
   return picture;
 }
 
-QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style,
-                       std::optional<int> liveGlyph, bool* cut) {
-  return DrawTextPreview(ws, PreviewLinesOf(text, ws.font.KS, ws.font.Codes), style, liveGlyph,
-                         cut);
+QImage DrawTextPreview(const Font& font, const QString& text, const TextPreviewStyle& style,
+                       std::optional<LiveGlyph> live, bool* cut) {
+  return DrawTextPreview(font, PreviewLinesOf(text, font.KS, font.Codes), style, live, cut);
 }
 
 std::string PngBytesOf(const QImage& picture) {

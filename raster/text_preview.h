@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 enum class LedShape { Round, Square };
 enum class DisplayLook { GreenLcd, RedLeds, WhiteOled };
@@ -56,10 +56,16 @@ using PreviewLine = std::vector<std::optional<uint8_t>>;
 std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks,
                                         CodePage page = CodePage::Windows1251);
 
+// A glyph being drawn, shown before it is stored.
+struct LiveGlyph {
+  int code = 0;
+  const DotMatrix* dots = nullptr;
+};
+
 // Every line a row of cells of X by Y dots from the font's glyphs, `spacing` dark
 // dots between two cells and between two lines. A character the set has no
 // code for is a dotted box: every other dot of the cell's edge lit. With
-// liveGlyph, that glyph is drawn from the grid (ws.edit.EditMatrix) instead.
+// live, its glyph is drawn from its dots (the editor's grid) instead.
 // Each dot is a zoom x zoom square: the LED in its top left corner, zoom - gap
 // wide, and the gap (0 at zoom 1, 2 at zoom 8, else 1) in the background
 // colour; a round LED leaves out the pixels whose centres lie outside the
@@ -68,11 +74,11 @@ std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks,
 // Spacing and zoom out of range are taken to the nearest allowed value.
 // *cut tells whether lines or cells were left out for the size bounds. A
 // null image when the picture cannot be had at all.
-QImage DrawTextPreview(const Workspace& ws, const std::vector<PreviewLine>& lines,
-                       const TextPreviewStyle& style, std::optional<int> liveGlyph = std::nullopt,
+QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
+                       const TextPreviewStyle& style, std::optional<LiveGlyph> live = std::nullopt,
                        bool* cut = nullptr);
-QImage DrawTextPreview(const Workspace& ws, const QString& text, const TextPreviewStyle& style,
-                       std::optional<int> liveGlyph = std::nullopt, bool* cut = nullptr);
+QImage DrawTextPreview(const Font& font, const QString& text, const TextPreviewStyle& style,
+                       std::optional<LiveGlyph> live = std::nullopt, bool* cut = nullptr);
 
 // The picture as PNG, for the safe save; empty when it cannot be encoded.
 std::string PngBytesOf(const QImage& picture);

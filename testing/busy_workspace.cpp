@@ -1,19 +1,9 @@
 #include "busy_workspace.h"
 
-#include "workspace_compare.h"
-
 Workspace BusyWorkspace(int x, int y, int ks, unsigned seed) {
   Workspace ws;
   // The set.
-  ws.font.X = x;
-  ws.font.Y = y;
-  ws.font.KS = ks;
-  FillRandomly(ws.font.GlyphSet, seed);
-  ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
-  ws.font.Codes = CodePage::Cp866;
-  ws.font.SetAscent(y - 1);
-  ws.font.SetWidth(1, x - 1);
-  ws.font.SetWidth(ks - 1, 1);
+  ws.font = BusyFont(x, y, ks, seed);
   ws.view.ModeName = ComposeModeName(ws.font);
   // The glyph on the grid.
   ws.edit.EditMatrix[1][2] = 1;

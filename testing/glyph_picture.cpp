@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "font_compare.h"
+
 DotMatrix DotsFromPicture(std::initializer_list<std::string_view> rows) {
   DotMatrix dots{};
   int r = 0;
@@ -30,4 +32,28 @@ DotMatrix DotsWithinCell(const DotMatrix& dots, int x, int y) {
   for (int c = 0; c < x && c < kMaxDots; ++c)
     for (int r = 0; r < y && r < kMaxDots; ++r) cell[c][r] = dots[c][r];
   return cell;
+}
+
+DotMatrix DotsAroundPicture(std::string_view picture, unsigned seed) {
+  GlyphStore noise;
+  FillRandomly(noise, seed);
+  DotMatrix dots = noise[0];
+  int r = 0;
+  int c = 0;
+  for (char ch : picture) {
+    if (ch == '\n') {
+      ++r;
+      c = 0;
+      continue;
+    }
+    dots[c++][r] = ch == '#' ? 1 : 0;
+  }
+  return dots;
+}
+
+bool SameOutside(const DotMatrix& a, const DotMatrix& b, int x, int y) {
+  for (int c = 0; c < kMaxDots; ++c)
+    for (int r = 0; r < kMaxDots; ++r)
+      if ((c >= x || r >= y) && a[c][r] != b[c][r]) return false;
+  return true;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Row r of the picture becomes row r of the matrix; any character but "."
 // and " " lights its dot. Rows and columns past 16 are ignored.
@@ -16,3 +16,10 @@ std::string PictureOfDots(const DotMatrix& dots, int x, int y);
 
 // The dots of the X by Y cell only: what a font written from the set holds.
 DotMatrix DotsWithinCell(const DotMatrix& dots, int x, int y);
+
+// Random dots everywhere, then the picture ("\n" between rows) over the
+// top-left x by y: the dots around it must come through a transform as they were.
+DotMatrix DotsAroundPicture(std::string_view picture, unsigned seed);
+
+// Whether every dot outside x by y is the same in a and b.
+bool SameOutside(const DotMatrix& a, const DotMatrix& b, int x, int y);

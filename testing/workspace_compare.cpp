@@ -1,6 +1,5 @@
 #include "workspace_compare.h"
 
-#include <random>
 #include <tuple>
 #include <vector>
 
@@ -67,33 +66,4 @@ std::string WorkspaceDifference(const Workspace& a, const Workspace& b) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
   return text;
-}
-
-void FillRandomly(GlyphStore& set, unsigned seed) {
-  std::mt19937 random(seed);
-  for (DotMatrix& glyph : set)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
-}
-
-std::string LoadedSetFault(const Workspace& ws) {
-  if (ws.font.X < kMinSide || ws.font.X > kMaxDots || ws.font.Y < kMinSide ||
-      ws.font.Y > kMaxDots || ws.font.KS < 1 || ws.font.KS > kMaxGlyphs)
-    return "sizes out of range";
-  for (int g = 0; g < kMaxGlyphs; ++g)
-    for (int c = 0; c < kMaxDots; ++c)
-      for (int r = 0; r < kMaxDots; ++r) {
-        const uint8_t dot = ws.font.GlyphSet[g][c][r];
-        if (dot > 1) return "dot neither 0 nor 1";
-        if (dot && (g >= ws.font.KS || c >= ws.font.X || r >= ws.font.Y))
-          return "dot outside the set kept";
-      }
-  // A stored metric is the default (0) or inside the size, never the size.
-  const FontMetrics& m = ws.font.Metrics;
-  if (m.Ascent < 0 || m.Ascent >= ws.font.Y) return "baseline out of range";
-  for (int g = 0; g < kMaxGlyphs; ++g) {
-    const int w = m.Widths[static_cast<size_t>(g)];
-    if (w >= ws.font.X || (w != 0 && g >= ws.font.KS)) return "width out of range";
-  }
-  return {};
 }

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "model/workspace.h"
+#include "workspace.h"
 
 class QEventLoop;
 class QFrame;

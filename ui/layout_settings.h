@@ -18,7 +18,7 @@
 #include "raster.h"
 #include "style.h"
 #include "surface.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 class QButtonGroup;
 class QFrame;

@@ -188,10 +188,12 @@ TextPreviewStyle TextPreviewWindow::Style() const {
 void TextPreviewWindow::Redraw() {
   // The grid stands for its glyph once a glyph was chosen: what a store
   // would write shows before it is stored.
-  const std::optional<int> gridGlyph =
-      m_ws.edit.StoreArmed ? std::optional<int>(m_ws.edit.CurrentGlyph) : std::nullopt;
+  const std::optional<LiveGlyph> grid =
+      m_ws.edit.StoreArmed
+          ? std::optional<LiveGlyph>(LiveGlyph{m_ws.edit.CurrentGlyph, &m_ws.edit.EditMatrix})
+          : std::nullopt;
   bool cut = false;
-  m_picture = DrawTextPreview(m_ws, m_text->toPlainText(), Style(), gridGlyph, &cut);
+  m_picture = DrawTextPreview(m_ws.font, m_text->toPlainText(), Style(), grid, &cut);
   // Empty while nothing is left out, so that it takes no room.
   m_cutNote->setText(cut || m_picture.isNull()
                          ? tr("Текст длиннее, чем помещается в картинку: показано начало")

@@ -11,7 +11,7 @@
 
 #include "editor.h"
 #include "text_preview.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 class QComboBox;
 class QLabel;

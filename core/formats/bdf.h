@@ -22,7 +22,7 @@
 #include <string>
 
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Glyphs 0..KS-1. family names the font when names has none. In the XLFD
 // name, characters it reserves ("-", "?", "*", ",", quotes) become "_"; the

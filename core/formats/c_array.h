@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/bitmap_font.h"
+#include "model/font.h"
+#include "text/c_source.h"
 
 // A name C and C++ both accept for the array: letters, digits and "_", not
 // starting with a digit, and no keyword of either language.
@@ -73,3 +75,18 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
 std::string WriteCArrayHeader(const Font& font, const OutputOptions& options);
 std::string WriteCArraySource(const Font& font, const OutputOptions& options);
 std::string WriteCArrayDeclarations(const Font& font, const OutputOptions& options);
+// The reading side, shared with the GFX reader (ReadCFont, gfx.h).
+FontImport RefusedFont(std::string message);
+// "not a font: " + what.
+std::string NotAFont(std::string_view what);
+// What our own writers put in their first comment: "5x7 dots", ", 6 rows
+// above the baseline", "(CP866)". Zeros and no page where it does not say.
+struct OwnComment {
+  int x = 0, y = 0, ascent = 0;
+  std::optional<CodePage> page;
+};
+OwnComment OwnCommentOf(std::string_view text);
+// Our C array NAME in source: NAME_WIDTH, NAME_HEIGHT, NAME_COUNT,
+// NAME_BYTES_PER_GLYPH (and NAME_FIRST, NAME_BASELINE, NAME_widths[]) and
+// the bytes of NAME[] in the layout its comment names.
+FontImport ReadCArrayFont(const CSource& source, std::string_view text, std::string_view name);

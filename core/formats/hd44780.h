@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // The characters the controller holds for a set of this size: 8 for 5 x 8,
 // 4 for 5 x 10, else 0.

@@ -11,7 +11,7 @@
 
 #include "io/read_result.h"
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // The bytes of the HEX file of font for font.Layout (its hexKind picks the kind).
 std::string WriteHexFile(const Font& font);

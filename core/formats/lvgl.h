@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 struct LvglGlyph {
   uint32_t unicode = 0;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Why the set cannot be such a table (taller than the 8 rows of a column
 // byte); empty when it can. In the messages' language.

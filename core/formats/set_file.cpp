@@ -166,12 +166,6 @@ bool StoredSet::Matches(const Font& font) const {
   return true;
 }
 
-bool GridDiffersFromGlyph(const Workspace& ws) {
-  if (ws.edit.CurrentGlyph < 0 || ws.edit.CurrentGlyph >= kMaxGlyphs) return false;
-  return !SameDots(ws.edit.EditMatrix, ws.font.GlyphSet[ws.edit.CurrentGlyph],
-                   std::clamp(ws.font.X, 0, kMaxDots), std::clamp(ws.font.Y, 0, kMaxDots));
-}
-
 namespace {
 
 // Words of a block line, split at single spaces; empty words are kept, so

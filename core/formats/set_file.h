@@ -23,7 +23,7 @@
 
 #include "io/read_result.h"
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // The bytes of the set file of font (glyphs 0..KS-1, X by Y each).
 std::string WriteSetFile(const Font& font);
@@ -44,10 +44,6 @@ class StoredSet {
   std::array<int, kMaxGlyphs> m_widths{};
   GlyphStore m_glyphs{};
 };
-
-// The grid holds dots within X by Y that glyph CurrentGlyph does not: a
-// store would change the set.
-bool GridDiffersFromGlyph(const Workspace& ws);
 
 // Asked at most once, and only for a file that is otherwise accepted, when the
 // current X and Y are both non-zero and the file's X or Y differ from them.

@@ -5,7 +5,6 @@
 
 #include "formats/bdf.h"
 #include "formats/c_array.h"
-#include "formats/c_font.h"
 #include "formats/gfx.h"
 #include "formats/hd44780.h"
 #include "formats/hex_file.h"

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "io/file_kind.h"
 #include "io/read_result.h"
 #include "model/bitmap_font.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 enum class Format {
   Set,

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Glyph g goes under the character it stands for in the set's code page
 // (its code for a set of page none), or under g itself with setCodes.

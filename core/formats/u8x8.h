@@ -9,7 +9,7 @@
 #include <string>
 
 #include "formats/table.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 // Why the set cannot be such a font (wider or taller than a tile); empty
 // when it can. In the messages' language.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// What a reader did with a file. A reader changes the Workspace only when it
+// What a reader did with a file. A reader changes the font only when it
 // returns Loaded; every other outcome leaves it exactly as it was.
 enum class ReadStatus {
   Loaded,

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/font.h"
 #include "text/code_page.h"
-#include "model/workspace.h"
 
 struct FontGlyph {
   // The characters this glyph stands for; a PSF glyph may stand for several.

@@ -116,7 +116,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 // ASSUMPTION for every function here: 1 <= x, y <= kMaxDots. Larger values
 // are clamped to kMaxDots so that a bad caller cannot write outside the

@@ -61,14 +61,9 @@ DotMatrix Transformed(const DotMatrix& dots, int x, int y, GlyphTransform transf
   return out;
 }
 
-void TransformEditMatrix(Workspace& ws, GlyphTransform transform) {
-  ws.edit.EditMatrix = Transformed(ws.edit.EditMatrix, ws.font.X, ws.font.Y, transform);
-}
-
-void TransformWholeSet(Workspace& ws, GlyphTransform transform) {
-  if (!TransformApplies(transform, ws.font.X, ws.font.Y)) return;
-  const int count = std::clamp(ws.font.KS, 0, kMaxGlyphs);
+void TransformSet(Font& font, GlyphTransform transform) {
+  if (!TransformApplies(transform, font.X, font.Y)) return;
+  const int count = std::clamp(font.KS, 0, kMaxGlyphs);
   for (int g = 0; g < count; ++g)
-    ws.font.GlyphSet[g] = Transformed(ws.font.GlyphSet[g], ws.font.X, ws.font.Y, transform);
-  TransformEditMatrix(ws, transform);
+    font.GlyphSet[g] = Transformed(font.GlyphSet[g], font.X, font.Y, transform);
 }

@@ -8,7 +8,7 @@
 // clamped to that range so that a bad caller cannot touch outside the matrix;
 // with x or y 0 nothing changes.
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 enum class GlyphTransform {
   MirrorLeftRight,
@@ -32,9 +32,6 @@ bool TransformApplies(GlyphTransform transform, int x, int y);
 // their value.
 DotMatrix Transformed(const DotMatrix& dots, int x, int y, GlyphTransform transform);
 
-// The EditMatrix only, within X by Y.
-void TransformEditMatrix(Workspace& ws, GlyphTransform transform);
-
-// Glyphs 0 .. KS - 1 and the EditMatrix, all within X by Y; glyphs from KS on
-// stay as they are. Nothing changes where TransformApplies is false.
-void TransformWholeSet(Workspace& ws, GlyphTransform transform);
+// Glyphs 0 .. KS - 1, all within X by Y; glyphs from KS on stay as they
+// are. Nothing changes where TransformApplies is false.
+void TransformSet(Font& font, GlyphTransform transform);

@@ -1,7 +1,7 @@
 #pragma once
 // A set taken into another code page with its glyphs moved: each glyph to
 // the code of its character in the new page, its width with it.
-#include "model/workspace.h"
+#include "model/font.h"
 
 struct PageMove {
   GlyphStore glyphs{};

@@ -2,11 +2,10 @@
 // leave half-written.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
-#include "formats/c_array.h"
 #include "cli_support.h"
+#include "formats/c_array.h"
 #include "formats/set_file.h"
 
 namespace {
@@ -24,7 +23,7 @@ TEST(ConvertPair, ASourceWhoseHeaderCannotBeWrittenIsNotReplaced) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string dir = FreshTestDirectory();
-    WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(5, 7, 4, 3).font));
+    WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(5, 7, 4, 3)));
     WriteBytes(dir + "/x.c", "old source");
     ASSERT_TRUE(row.make(dir + "/x.h"));
     const ProcessResult result = RunConverter({dir + "/in.sam", "-o", dir + "/x.c"});
@@ -39,15 +38,14 @@ TEST(ConvertPair, ASourceWhoseHeaderCannotBeWrittenIsNotReplaced) {
 // none of it, and inputs that used to read into a wrong set with exit 0.
 TEST(ConvertRefusals, BadInputsAndOptionsAreRefusedWithTheirReason) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(5, 7, 4, 11);
-  ws.font.SetWidth(1, 3);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
-  std::string array = WriteCArray(ws.font, "f", true);
+  Font font = RandomSet(5, 7, 4, 11);
+  font.SetWidth(1, 3);
+  WriteBytes(dir + "/in.sam", WriteSetFile(font));
+  std::string array = WriteCArray(font, "f", true);
   const std::string count = "#define f_COUNT 4\n";
-  WriteBytes(dir + "/first.h",
-             array.replace(array.find(count), count.size(),
-                           count + "#define f_FIRST 9223372036854775807\n"));
-  std::string set = WriteSetFile(ws.font);
+  WriteBytes(dir + "/first.h", array.replace(array.find(count), count.size(),
+                                             count + "#define f_FIRST 9223372036854775807\n"));
+  std::string set = WriteSetFile(font);
   // The metrics block moved before the dot lines.
   const size_t block = set.find("#rastrion 1");
   WriteBytes(dir + "/block.sam", set.substr(0, 9) + set.substr(block) + set.substr(9, block - 9));

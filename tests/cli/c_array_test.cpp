@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/byte_layout.h"
 #include "cli_support.h"
 #include "formats/set_file.h"
+#include "model/byte_layout.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ class ConvertCArray : public testing::TestWithParam<CArrayCase> {};
 TEST_P(ConvertCArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
   const CArrayCase& row = GetParam();
   const std::string dir = FreshTestDirectory();
-  const Workspace ws = RandomSet(row.x, row.y, row.ks, static_cast<unsigned>(row.x * row.ks));
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  const Font ws = RandomSet(row.x, row.y, row.ks, static_cast<unsigned>(row.x * row.ks));
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   std::vector<std::string> args = {dir + "/in.sam", "-o", dir + "/" + row.fileName, "--layout",
                                    row.layout};
   if (row.givenName) args.insert(args.end(), {"--name", row.givenName});
@@ -77,7 +77,7 @@ TEST_P(ConvertCArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
   ASSERT_EQ(printed.status, 0) << printed.err;
 
   const LayoutMode mode = LayoutOf(row.layout);
-  const int n = GlyphByteCount(ws.font.X, ws.font.Y, mode.orientation);
+  const int n = GlyphByteCount(ws.X, ws.Y, mode.orientation);
   std::istringstream in(printed.out);
   int width = 0, height = 0, count = 0, perGlyph = 0;
   in >> width >> height >> count >> perGlyph;
@@ -88,9 +88,8 @@ TEST_P(ConvertCArray, CompilesAndHoldsTheHexBytesOfEveryGlyph) {
   std::vector<int> bytes;
   for (int value; in >> value;) bytes.push_back(value);
   std::vector<int> expected;
-  for (int g = 0; g < ws.font.KS; ++g)
-    for (uint8_t byte : GlyphBytes(ws.font.GlyphSet[g], ws.font.X, ws.font.Y, mode))
-      expected.push_back(byte);
+  for (int g = 0; g < ws.KS; ++g)
+    for (uint8_t byte : GlyphBytes(ws.GlyphSet[g], ws.X, ws.Y, mode)) expected.push_back(byte);
   EXPECT_EQ(bytes, expected);
 }
 
@@ -113,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
   const std::string dir = FreshTestDirectory();
-  const Workspace ws = RandomSet(5, 7, 256, 11);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  const Font ws = RandomSet(5, 7, 256, 11);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/font.h", "--name", "font"}).status, 0);
   const std::string text = ReadBytes(dir + "/font.h");
   for (const char* expected :
@@ -153,11 +152,11 @@ TEST(ConvertCArrayText, GivesEveryGlyphsCodeAndGuardsTheHeader) {
 // glyph bytes, compiled and printed back.
 TEST(ConvertCArrayText, MetricsComeAsABaselineAndATableOfWidths) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(6, 9, 20, 12);
-  WriteBytes(dir + "/plain.sam", WriteSetFile(ws.font));
-  ws.font.SetAscent(7);
-  for (int g = 0; g < 20; ++g) ws.font.SetWidth(g, 1 + g % 6);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  Font ws = RandomSet(6, 9, 20, 12);
+  WriteBytes(dir + "/plain.sam", WriteSetFile(ws));
+  ws.SetAscent(7);
+  for (int g = 0; g < 20; ++g) ws.SetWidth(g, 1 + g % 6);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/m.h"}).status, 0);
   ASSERT_EQ(RunConverter({dir + "/plain.sam", "-o", dir + "/p.h", "--name", "m"}).status, 0);
   const std::string text = ReadBytes(dir + "/m.h");
@@ -178,14 +177,14 @@ TEST(ConvertCArrayText, MetricsComeAsABaselineAndATableOfWidths) {
   ASSERT_EQ(build.status, 0) << build.err << text;
   const ProcessResult printed = RunShell(ShellQuoted(dir + "/print_metrics"));
   std::string expected = "7\n";
-  for (int g = 0; g < 20; ++g) expected += std::to_string(ws.font.Width(g)) + "\n";
+  for (int g = 0; g < 20; ++g) expected += std::to_string(ws.Width(g)) + "\n";
   EXPECT_EQ(printed.out, expected);
 }
 
 // Firmware is often built as C++: the header must compile there too.
 TEST(ConvertCArrayText, HeaderCompilesAsCxx) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 8, 128, 13).font));
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 8, 128, 13)));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/glyphs.h"}).status, 0);
   WriteBytes(dir + "/use.cpp",
              "#include \"glyphs.h\"\n#include \"glyphs.h\"\n"
@@ -213,7 +212,7 @@ bool WriteBothHeaders(const std::string& dir) {
 // program once: the GFX font and the C array, in C and in C++.
 TEST(FirmwareHeaders, TwoSourceFilesShareOneCopyOfTheTables) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(8, 8, 64, 14).font));
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(8, 8, 64, 14)));
   ASSERT_TRUE(WriteBothHeaders(dir));
   const std::string use = "#include \"arr.h\"\n#include \"gfx.h\"\n#include \"arr.h\"\n";
   WriteBytes(dir + "/a.c",
@@ -245,7 +244,7 @@ TEST(FirmwareHeaders, TwoSourceFilesShareOneCopyOfTheTables) {
 TEST(FirmwareHeaders, APlainBuildOfTwoFilesHoldsTheTablesOnce) {
   const bool avr = RunShell("command -v avr-gcc").status == 0;
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 16, 256, 17).font));
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 16, 256, 17)));
   ASSERT_TRUE(WriteBothHeaders(dir));
   ASSERT_NE(ReadBytes(dir + "/arr.h").find("#define arr_DECLARE_ONLY before its #include"),
             std::string::npos);
@@ -300,7 +299,7 @@ TEST(FirmwareHeaders, APlainBuildOfTwoFilesHoldsTheTablesOnce) {
 // A file may define any of the header's macros itself before including it.
 TEST(FirmwareHeaders, EachMacroMayBeGivenByTheFile) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(8, 8, 128, 18).font));
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(8, 8, 128, 18)));
   ASSERT_TRUE(WriteBothHeaders(dir));
   for (const char* macro : {"#define RASTRION_SHARED\n",
                             "#ifdef __cplusplus\n#define RASTRION_EXTERN extern\n#else\n#define "
@@ -332,7 +331,7 @@ TEST(FirmwareHeaders, EachMacroMayBeGivenByTheFile) {
 TEST(FirmwareHeaders, OnAvrTheTablesAreInFlash) {
   if (RunShell("command -v avr-gcc").status != 0) GTEST_SKIP() << "avr-gcc is not installed";
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 16, 256, 15).font));
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(16, 16, 256, 15)));
   ASSERT_TRUE(WriteBothHeaders(dir));
   // The fonts first, <avr/pgmspace.h> after them.
   const std::string use = "#include \"arr.h\"\n#include \"gfx.h\"\n#include <avr/pgmspace.h>\n";
@@ -378,9 +377,9 @@ TEST(FirmwareHeaders, OnAvrTheTablesAreInFlash) {
 // glyph's width.
 TEST(Max7219Font, TheLibrarysWalkOfTheTableGivesTheSetsColumns) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(6, 8, 40, 16);
-  for (int g = 0; g < 40; ++g) ws.font.SetWidth(g, 1 + g % 6);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  Font ws = RandomSet(6, 8, 40, 16);
+  for (int g = 0; g < 40; ++g) ws.SetWidth(g, 1 + g % 6);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   ASSERT_EQ(
       RunConverter({dir + "/in.sam", "-o", dir + "/m.h", "--format", "max7219", "--name", "m"})
           .status,
@@ -407,10 +406,10 @@ TEST(Max7219Font, TheLibrarysWalkOfTheTableGivesTheSetsColumns) {
     ASSERT_EQ(build.status, 0) << build.err;
     std::string expected = "0 39 8\n";
     for (int g = 0; g < 40; ++g) {
-      for (int c = 0; c < ws.font.Width(g); ++c) {
+      for (int c = 0; c < ws.Width(g); ++c) {
         unsigned column = 0;
         for (int r = 0; r < 8; ++r)
-          if (ws.font.GlyphSet[g][c][r]) column |= 1u << r;
+          if (ws.GlyphSet[g][c][r]) column |= 1u << r;
         expected += std::to_string(column) + " ";
       }
       expected += "\n";
@@ -418,7 +417,7 @@ TEST(Max7219Font, TheLibrarysWalkOfTheTableGivesTheSetsColumns) {
     EXPECT_EQ(build.out, expected);
   }
   // Taller than a column byte: refused, nothing written.
-  WriteBytes(dir + "/tall.sam", WriteSetFile(RandomSet(6, 9, 8, 17).font));
+  WriteBytes(dir + "/tall.sam", WriteSetFile(RandomSet(6, 9, 8, 17)));
   const ProcessResult tall =
       RunConverter({dir + "/tall.sam", "-o", dir + "/t.h", "--format", "max7219"});
   EXPECT_NE(tall.status, 0);
@@ -431,8 +430,8 @@ TEST(Max7219Font, TheLibrarysWalkOfTheTableGivesTheSetsColumns) {
 // slot's rows, the left dot in bit 4, and they are the glyphs asked for.
 TEST(Hd44780Font, TheRowsOfEachSlotAreTheGlyphsDots) {
   const std::string dir = FreshTestDirectory();
-  const Workspace ws = RandomSet(5, 8, 256, 18);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  const Font ws = RandomSet(5, 8, 256, 18);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   struct Row {
     const char* codes;  // nullptr: the default
     std::vector<int> slots;
@@ -460,7 +459,7 @@ TEST(Hd44780Font, TheRowsOfEachSlotAreTheGlyphsDots) {
       for (int r = 0; r < 8; ++r) {
         unsigned bits = 0;
         for (int c = 0; c < 5; ++c)
-          if (ws.font.GlyphSet[code][c][r]) bits |= 0x10u >> c;
+          if (ws.GlyphSet[code][c][r]) bits |= 0x10u >> c;
         expected += std::to_string(bits) + " ";
       }
       expected += "\n";
@@ -468,7 +467,7 @@ TEST(Hd44780Font, TheRowsOfEachSlotAreTheGlyphsDots) {
     EXPECT_EQ(build.out, expected);
   }
   // What the controller cannot hold is refused, and nothing is written.
-  WriteBytes(dir + "/wide.sam", WriteSetFile(RandomSet(6, 8, 8, 19).font));
+  WriteBytes(dir + "/wide.sam", WriteSetFile(RandomSet(6, 8, 8, 19)));
   const struct {
     std::vector<std::string> args;
     std::string error;
@@ -496,8 +495,8 @@ TEST(Hd44780Font, TheRowsOfEachSlotAreTheGlyphsDots) {
 // at NAME_TEXT_MAX bytes.
 TEST(FirmwareHeaders, Utf8TextBecomesTheFontsCodes) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(5, 7, 256, 20).font));
-  WriteBytes(dir + "/ascii.sam", WriteSetFile(RandomSet(5, 7, 128, 21).font));
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(5, 7, 256, 20)));
+  WriteBytes(dir + "/ascii.sam", WriteSetFile(RandomSet(5, 7, 128, 21)));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/f.h", "--name", "f"}).status, 0);
   ASSERT_EQ(RunConverter({dir + "/ascii.sam", "-o", dir + "/a.h", "--name", "a"}).status, 0);
   EXPECT_EQ(ReadBytes(dir + "/a.h").find("_text"), std::string::npos) << "no codes above 127";
@@ -527,8 +526,8 @@ TEST(FirmwareHeaders, Utf8TextBecomesTheFontsCodes) {
 // is refused and nothing is written.
 TEST(CodeRanges, OutputsHoldOnlyTheRangesGlyphs) {
   const std::string dir = FreshTestDirectory();
-  const Workspace ws = RandomSet(5, 7, 200, 22);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  const Font ws = RandomSet(5, 7, 200, 22);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/t.h", "--range", "32-0x7E"}).status, 0);
   WriteBytes(dir + "/main.c",
              "#include <stdio.h>\n#include \"t.h\"\nint main(void) {\n"
@@ -540,7 +539,7 @@ TEST(CodeRanges, OutputsHoldOnlyTheRangesGlyphs) {
   ASSERT_EQ(run.status, 0) << run.err;
   std::string expected = "32 95\n";
   for (int g = 32; g <= 126; ++g)
-    for (uint8_t byte : GlyphBytes(ws.font.GlyphSet[g], 5, 7, ws.font.Layout))
+    for (uint8_t byte : GlyphBytes(ws.GlyphSet[g], 5, 7, ws.Layout))
       expected += std::to_string(byte) + "\n";
   EXPECT_EQ(run.out, expected);
 
@@ -590,9 +589,9 @@ TEST(CodeRanges, OutputsHoldOnlyTheRangesGlyphs) {
 // output of its own.
 TEST(CArraySource, ComesWithItsHeader) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(6, 8, 40, 23);
-  ws.font.SetWidth(3, 4);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  Font ws = RandomSet(6, 8, 40, 23);
+  ws.SetWidth(3, 4);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/glyphs.c"}).status, 0);
   WriteBytes(dir + "/use.c",
              "#include <stdio.h>\n#include \"glyphs.h\"\nint main(void) {\n"
@@ -601,7 +600,7 @@ TEST(CArraySource, ComesWithItsHeader) {
   const ProcessResult run = RunShell("cd " + ShellQuoted(dir) + " && " +
                                      Compiler("cc", "use.c glyphs.c -o use") + " && ./use");
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<uint8_t> glyph1 = GlyphBytes(ws.font.GlyphSet[1], 6, 8, ws.font.Layout);
+  const std::vector<uint8_t> glyph1 = GlyphBytes(ws.GlyphSet[1], 6, 8, ws.Layout);
   EXPECT_EQ(run.out, "40 " + std::to_string(glyph1[0]) + " 4\n");
   const ProcessResult twice =
       RunConverter({dir + "/in.sam", "-o", dir + "/x.c", "-o", dir + "/x.h"});

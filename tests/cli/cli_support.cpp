@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "workspace_compare.h"
+#include "font_compare.h"
 
 namespace fs = std::filesystem;
 
@@ -107,13 +107,13 @@ std::vector<std::string> DirectoryNames(const std::string& path) {
   return names;
 }
 
-Workspace RandomSet(int x, int y, int ks, unsigned seed) {
-  Workspace ws;
-  ws.font.X = x;
-  ws.font.Y = y;
-  ws.font.KS = ks;
-  FillRandomly(ws.font.GlyphSet, seed);
-  return ws;
+Font RandomSet(int x, int y, int ks, unsigned seed) {
+  Font font;
+  font.X = x;
+  font.Y = y;
+  font.KS = ks;
+  FillRandomly(font.GlyphSet, seed);
+  return font;
 }
 
 LayoutMode LayoutOf(const std::string& letters) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/workspace.h"
+#include "model/font.h"
 
 struct ProcessResult {
   int status = -1;  // the exit status; -1 when the process did not exit normally
@@ -34,7 +34,7 @@ std::vector<std::string> DirectoryNames(const std::string& path);
 
 // A set of the given size whose 256 glyphs hold random dots over all 16 by 16,
 // outside X, Y and KS too, so that stale dots would show if they leaked.
-Workspace RandomSet(int x, int y, int ks, unsigned seed);
+Font RandomSet(int x, int y, int ks, unsigned seed);
 
 // The layout of three letters such as "GHR"; the kind stays heh.
 LayoutMode LayoutOf(const std::string& letters);

@@ -15,7 +15,7 @@ TEST(ConvertCodePage, ListNamesEveryPageAndAnUnknownOneIsAUsageError) {
   EXPECT_EQ(list.out, expected);
 
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(5, 7, 16, 1).font));
+  WriteBytes(dir + "/in.sam", WriteSetFile(RandomSet(5, 7, 16, 1)));
   const struct {
     std::vector<std::string> args;
     std::string error;
@@ -42,17 +42,17 @@ TEST(ConvertCodePage, ListNamesEveryPageAndAnUnknownOneIsAUsageError) {
 // file of it means Windows-1251 again.
 TEST(ConvertCodePage, ASetIsWrittenWithThePageAndItsDotsUnchanged) {
   const std::string dir = FreshTestDirectory();
-  const Workspace ws = RandomSet(6, 9, 40, 2);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  const Font ws = RandomSet(6, 9, 40, 2);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "--codepage", "KOI8-R", "-o", dir + "/k.sam", "-o",
                           dir + "/k.heh"})
                 .status,
             0);
-  Font expected = ws.font;
+  Font expected = ws;
   expected.Codes = CodePage::Koi8R;
   EXPECT_EQ(ReadBytes(dir + "/k.sam"), WriteSetFile(expected));
   ASSERT_EQ(RunConverter({dir + "/k.heh", "-o", dir + "/back.sam"}).status, 0);
-  EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(ws.font));
+  EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(ws));
 }
 
 // A fill renders the page's character of each code: cp866's А (0x80) is
@@ -128,20 +128,20 @@ TEST(ConvertCodePage, AnImportGoesThroughThePageOrKeepsTheFontsOwn) {
 // The preview maps its text through the set's page.
 TEST(ConvertCodePage, ThePreviewMapsThroughThePage) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(5, 7, 256, 3);
-  ws.font.Codes = CodePage::UsAscii;
-  WriteBytes(dir + "/ascii.sam", WriteSetFile(ws.font));
+  Font ws = RandomSet(5, 7, 256, 3);
+  ws.Codes = CodePage::UsAscii;
+  WriteBytes(dir + "/ascii.sam", WriteSetFile(ws));
   const ProcessResult refused = RunConverter({dir + "/ascii.sam", "--preview", "AЖ"});
   EXPECT_NE(refused.status, 0);
   EXPECT_NE(refused.err.find("has no code in us-ascii"), std::string::npos) << refused.err;
-  ws.font.Codes = CodePage::Cp866;
-  WriteBytes(dir + "/cp866.sam", WriteSetFile(ws.font));
+  ws.Codes = CodePage::Cp866;
+  WriteBytes(dir + "/cp866.sam", WriteSetFile(ws));
   const ProcessResult zhe = RunConverter({dir + "/cp866.sam", "--preview", "Ж"});
   ASSERT_EQ(zhe.status, 0) << zhe.err;
   // The glyph of 0x86, cp866's Ж, drawn as the set holds it.
   std::string expected;
   for (int r = 0; r < 7; ++r) {
-    for (int c = 0; c < 5; ++c) expected += ws.font.GlyphSet[0x86][c][r] ? '#' : '.';
+    for (int c = 0; c < 5; ++c) expected += ws.GlyphSet[0x86][c][r] ? '#' : '.';
     expected += '\n';
   }
   EXPECT_EQ(zhe.out, expected);

@@ -24,9 +24,9 @@ struct RoundTripCase {
 };
 
 // 3 and 32 are the limits, 8 and 9 the last size of one byte a line and the
-// first of two, 16 and 17 of two and three: every pair in both directions, in all eight layouts. The
-// glyph count takes turns between the fewest and the most, so that every
-// pair and every layout meets both.
+// first of two, 16 and 17 of two and three: every pair in both directions, in all eight layouts.
+// The glyph count takes turns between the fewest and the most, so that every pair and every layout
+// meets both.
 std::vector<RoundTripCase> RoundTripCases() {
   std::vector<RoundTripCase> cases;
   const std::vector<std::string> layouts = AllLayoutLetters();
@@ -49,9 +49,9 @@ class ConvertRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 TEST_P(ConvertRoundTrip, HexBytesAreTheEditorsAndTheSetComesBack) {
   const auto& [size, letters] = GetParam();
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(size.x, size.y, size.ks, 1000u * size.x + 10u * size.y + size.ks);
+  Font font = RandomSet(size.x, size.y, size.ks, 1000u * size.x + 10u * size.y + size.ks);
   const std::string samPath = dir + "/set.sam";
-  WriteBytes(samPath, WriteSetFile(ws.font));
+  WriteBytes(samPath, WriteSetFile(font));
 
   for (HexKind kind : {HexKind::heh, HexKind::heb}) {
     SCOPED_TRACE(HexKindText(kind));
@@ -60,10 +60,10 @@ TEST_P(ConvertRoundTrip, HexBytesAreTheEditorsAndTheSetComesBack) {
     ASSERT_EQ(forth.status, 0) << forth.err;
     EXPECT_EQ(forth.err, "");
     EXPECT_EQ(forth.out, "");
-    Workspace expected = ws;
-    expected.font.Layout = LayoutOf(letters);
-    expected.font.Layout.hexKind = kind;
-    EXPECT_EQ(ReadBytes(hexPath), WriteHexFile(expected.font));
+    Font expected = font;
+    expected.Layout = LayoutOf(letters);
+    expected.Layout.hexKind = kind;
+    EXPECT_EQ(ReadBytes(hexPath), WriteHexFile(expected));
 
     // The HEX file carries its layout, so going back needs no --layout.
     const std::string backPath = dir + "/back_" + HexKindText(kind) + ".sam";
@@ -98,22 +98,22 @@ class ConvertDefaultLayout : public testing::TestWithParam<DefaultLayoutCase> {}
 TEST_P(ConvertDefaultLayout, IsTheInputHexFilesElseVls) {
   const DefaultLayoutCase& row = GetParam();
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(9, 7, 40, 7);
+  Font font = RandomSet(9, 7, 40, 7);
   std::string input = dir + "/in.sam";
   if (row.inputLayout) {
-    ws.font.Layout = LayoutOf(row.inputLayout);
+    font.Layout = LayoutOf(row.inputLayout);
     input = dir + "/in.heh";
-    WriteBytes(input, WriteHexFile(ws.font));
+    WriteBytes(input, WriteHexFile(font));
   } else {
-    WriteBytes(input, WriteSetFile(ws.font));
+    WriteBytes(input, WriteSetFile(font));
   }
   const std::string output = dir + "/" + row.output;
   const ProcessResult run = RunConverter({input, "-o", output});
   ASSERT_EQ(run.status, 0) << run.err;
-  Workspace expected = ws;
-  expected.font.Layout = LayoutOf(row.expected);
-  expected.font.Layout.hexKind = HexKindOfFileName(row.output).value();
-  EXPECT_EQ(ReadBytes(output), WriteHexFile(expected.font));
+  Font expected = font;
+  expected.Layout = LayoutOf(row.expected);
+  expected.Layout.hexKind = HexKindOfFileName(row.output).value();
+  EXPECT_EQ(ReadBytes(output), WriteHexFile(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,28 +126,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConvertLayout, GivenLayoutWinsOverTheInputHexFiles) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(5, 7, 16, 3);
-  ws.font.Layout = LayoutOf("GHR");
+  Font font = RandomSet(5, 7, 16, 3);
+  font.Layout = LayoutOf("GHR");
   WriteBytes(dir + "/in.heb", [&] {
-    Workspace heb = ws;
-    heb.font.Layout.hexKind = HexKind::heb;
-    return WriteHexFile(heb.font);
+    Font heb = font;
+    heb.Layout.hexKind = HexKind::heb;
+    return WriteHexFile(heb);
   }());
   const ProcessResult run = RunConverter({dir + "/in.heb", "-o", dir + "/out.heh", "--layout=VLR"});
   ASSERT_EQ(run.status, 0) << run.err;
-  Workspace expected = ws;
-  expected.font.Layout = LayoutOf("VLR");
-  EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(expected.font));
+  Font expected = font;
+  expected.Layout = LayoutOf("VLR");
+  EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(expected));
 }
 
 TEST(ConvertSetFile, SamToSamKeepsTheSetAndReplacesTheOldFile) {
   const std::string dir = FreshTestDirectory();
-  const Workspace ws = RandomSet(16, 16, 256, 5);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  const Font font = RandomSet(16, 16, 256, 5);
+  WriteBytes(dir + "/in.sam", WriteSetFile(font));
   WriteBytes(dir + "/out.sam", "old content\r\n");
   const ProcessResult run = RunConverter({dir + "/in.sam", "--output", dir + "/out.sam"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadBytes(dir + "/out.sam"), WriteSetFile(ws.font));
+  EXPECT_EQ(ReadBytes(dir + "/out.sam"), WriteSetFile(font));
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"in.sam", "out.sam"}));
 }
 
@@ -167,13 +167,13 @@ TEST(ConvertSetFile, TheEditorsSampleFilesConvertToTheirHexFiles) {
 // not exist, starting it would end the process.
 TEST(ConvertSetFile, PlainConversionNeedsNoDisplayPlatform) {
   const std::string dir = FreshTestDirectory();
-  const Workspace ws = RandomSet(8, 8, 64, 9);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  const Font font = RandomSet(8, 8, 64, 9);
+  WriteBytes(dir + "/in.sam", WriteSetFile(font));
   const ProcessResult run = RunConverter({dir + "/in.sam", "-o", dir + "/out.heh"},
                                          "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(ws.font));
+  EXPECT_EQ(ReadBytes(dir + "/out.heh"), WriteHexFile(font));
 }
 
 }  // namespace

@@ -19,18 +19,18 @@ const char kPrintBytes[] =
 
 TEST(ConvertU8g2, TheFontCompilesWithItsHeaderAndHoldsItsBytes) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(9, 14, 256, 31);
-  ws.font.Codes = CodePage::Cp866;
-  ws.font.SetAscent(11);
-  for (int g = 0; g < 256; ++g) ws.font.SetWidth(g, 3 + g % 7);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  Font ws = RandomSet(9, 14, 256, 31);
+  ws.Codes = CodePage::Cp866;
+  ws.SetAscent(11);
+  for (int g = 0; g < 256; ++g) ws.SetWidth(g, 3 + g % 7);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   for (const bool setCodes : {false, true}) {
     std::vector<std::string> args = {dir + "/in.sam", "-o",      dir + "/glyphs.c", "--format",
                                      "u8g2",          "--range", "32-255"};
     if (setCodes) args.insert(args.end(), {"--encoding", "codes"});
     const ProcessResult convert = RunConverter(args);
     ASSERT_EQ(convert.status, 0) << convert.err;
-    const std::vector<uint8_t> bytes = U8g2FontBytes(ws.font, setCodes, CodeRange{32, 255});
+    const std::vector<uint8_t> bytes = U8g2FontBytes(ws, setCodes, CodeRange{32, 255});
     char main[512];
     std::snprintf(main, sizeof main, kPrintBytes, std::to_string(bytes.size()).c_str());
     WriteBytes(dir + "/main.c", main);
@@ -57,10 +57,10 @@ TEST(ConvertU8g2, TheFontCompilesWithItsHeaderAndHoldsItsBytes) {
 
 TEST(ConvertU8g2, AGlyphPastItsRecordIsRefusedBeforeAnythingIsWritten) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(32, 32, 100, 5);
+  Font ws = RandomSet(32, 32, 100, 5);
   for (int i = 0; i < 32 * 32; ++i)
-    ws.font.GlyphSet[65][i % 32][i / 32] = i % 5 == 1 || i % 5 == 4 ? 1 : 0;
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+    ws.GlyphSet[65][i % 32][i / 32] = i % 5 == 1 || i % 5 == 4 ? 1 : 0;
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   const ProcessResult convert =
       RunConverter({dir + "/in.sam", "-o", dir + "/f.c", "--format", "u8g2"});
   EXPECT_EQ(convert.status, 2);
@@ -78,16 +78,16 @@ namespace {
 // An LVGL font is the writer's text, for LVGL 9 or 8, and comes alone.
 TEST(ConvertLvgl, TheFontIsTheWritersTextForEitherVersion) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(7, 11, 256, 12);
-  ws.font.Codes = CodePage::Koi8R;
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  Font ws = RandomSet(7, 11, 256, 12);
+  ws.Codes = CodePage::Koi8R;
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   for (const int version : {9, 8}) {
     const ProcessResult convert =
         RunConverter({dir + "/in.sam", "-o", dir + "/lv.c", "--format", "lvgl", "--lvgl",
                       std::to_string(version), "--range", "32-255"});
     ASSERT_EQ(convert.status, 0) << convert.err;
     EXPECT_EQ(ReadBytes(dir + "/lv.c"),
-              WriteLvglFont(ws.font, "lv", "rastrion-convert", version, false, CodeRange{32, 255}));
+              WriteLvglFont(ws, "lv", "rastrion-convert", version, false, CodeRange{32, 255}));
     EXPECT_FALSE(FileExists(dir + "/lv.h"));
   }
 }
@@ -100,18 +100,18 @@ namespace {
 // written from; one that is no font is refused with the reason.
 TEST(ConvertFirmwareFont, GfxHeadersAndCArraysAreInputs) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = RandomSet(11, 13, 180, 8);
-  ws.font.Codes = CodePage::Iso8859_5;
-  ws.font.SetAscent(10);
-  for (int g = 0; g < 180; ++g) ws.font.SetWidth(g, 2 + g % 9);
-  WriteBytes(dir + "/in.sam", WriteSetFile(ws.font));
+  Font ws = RandomSet(11, 13, 180, 8);
+  ws.Codes = CodePage::Iso8859_5;
+  ws.SetAscent(10);
+  for (int g = 0; g < 180; ++g) ws.SetWidth(g, 2 + g % 9);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/g.h", "--format", "gfx"}).status, 0);
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/a.c", "--layout", "GHS"}).status, 0);
   for (const char* input : {"/g.h", "/a.c"}) {
     const ProcessResult back =
         RunConverter({dir + input, "-o", dir + "/back.sam", "--layout", "VLS"});
     ASSERT_EQ(back.status, 0) << back.err;
-    EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(ws.font)) << input;
+    EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(ws)) << input;
   }
   WriteBytes(dir + "/main.c", "int main(void) { return 0; }\n");
   const ProcessResult refused = RunConverter({dir + "/main.c", "-o", dir + "/x.sam"});

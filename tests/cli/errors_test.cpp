@@ -39,12 +39,12 @@ std::string InDir(std::string text, const std::string& dir) {
 
 // The inputs every row may use.
 void WriteInputs(const std::string& dir) {
-  const Workspace ws = RandomSet(5, 7, 4, 21);
-  WriteBytes(dir + "/good.sam", WriteSetFile(ws.font));
-  WriteBytes(dir + "/good.txt", WriteSetFile(ws.font));
+  const Font font = RandomSet(5, 7, 4, 21);
+  WriteBytes(dir + "/good.sam", WriteSetFile(font));
+  WriteBytes(dir + "/good.txt", WriteSetFile(font));
   WriteBytes(dir + "/bad.sam", "abc\r\n5\r\n7\r\n");
-  WriteBytes(dir + "/nothex.heh", WriteSetFile(ws.font));
-  std::string hex = WriteHexFile(ws.font);
+  WriteBytes(dir + "/nothex.heh", WriteSetFile(font));
+  std::string hex = WriteHexFile(font);
   hex[hex.find(".DB") + 9] = 'G';  // the first digit of the first byte
   WriteBytes(dir + "/badhex.heh", hex);
   std::filesystem::create_directory(dir + "/adir.sam");

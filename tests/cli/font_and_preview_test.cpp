@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli_support.h"
-#include "glyph_picture.h"
 #include "formats/set_file.h"
+#include "glyph_picture.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ std::vector<std::string> FontArgs(const std::string& output, int size, int x, in
           "--y",    std::to_string(y), "--ks",   std::to_string(ks),   "-o",  output};
 }
 
-Workspace ReadSet(const std::string& path) {
-  Workspace ws;
-  const ReadResult result = ReadSetFile(ws.font, ReadBytes(path), {});
+Font ReadSet(const std::string& path) {
+  Font ws;
+  const ReadResult result = ReadSetFile(ws, ReadBytes(path), {});
   EXPECT_TRUE(result.loaded()) << result.message;
   return ws;
 }
 
-bool IsEmpty(const Workspace& ws, int code) {
-  return PictureOfDots(ws.font.GlyphSet[code], ws.font.X, ws.font.Y).find('#') == std::string::npos;
+bool IsEmpty(const Font& ws, int code) {
+  return PictureOfDots(ws.GlyphSet[code], ws.X, ws.Y).find('#') == std::string::npos;
 }
 
 TEST(ConvertFont, RendersTheSetWithoutADisplayAndTheSameEveryTime) {
@@ -42,10 +42,10 @@ TEST(ConvertFont, RendersTheSetWithoutADisplayAndTheSameEveryTime) {
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(ReadBytes(dir + "/first.sam"), ReadBytes(dir + "/second.sam"));
 
-  const Workspace ws = ReadSet(dir + "/first.sam");
-  EXPECT_EQ(ws.font.X, 8);
-  EXPECT_EQ(ws.font.Y, 10);
-  EXPECT_EQ(ws.font.KS, 256);
+  const Font ws = ReadSet(dir + "/first.sam");
+  EXPECT_EQ(ws.X, 8);
+  EXPECT_EQ(ws.Y, 10);
+  EXPECT_EQ(ws.KS, 256);
   for (int code : {0, 10, 31, 32, 0x98}) EXPECT_TRUE(IsEmpty(ws, code)) << code;
   for (int code : {int{'A'}, int{'g'}, int{'0'}, int{'.'}, 0xC6 /* Ж */, 0xFF /* я */})
     EXPECT_FALSE(IsEmpty(ws, code)) << code;
@@ -57,16 +57,16 @@ TEST(ConvertFont, PlacesTheInkAtTheTopLeftCorner) {
   const std::string dir = FreshTestDirectory();
   const ProcessResult run = RunConverter(FontArgs(dir + "/set.sam", 12, 4, 8, 128), kNoDisplay);
   ASSERT_EQ(run.status, 0) << run.err;
-  const Workspace ws = ReadSet(dir + "/set.sam");
-  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['I'], 4, 8),
+  const Font ws = ReadSet(dir + "/set.sam");
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet['I'], 4, 8),
             "#...\n#...\n#...\n#...\n#...\n#...\n#...\n#...");
-  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['|'], 4, 8),
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet['|'], 4, 8),
             "#...\n#...\n#...\n#...\n#...\n#...\n#...\n#...");
   // A dash is one row of ink, a full stop a small block: both start at (0, 0).
-  const std::string dash = PictureOfDots(ws.font.GlyphSet['-'], 4, 8);
+  const std::string dash = PictureOfDots(ws.GlyphSet['-'], 4, 8);
   EXPECT_EQ(dash.substr(0, 2), "##") << dash;
   EXPECT_EQ(dash.substr(5), "....\n....\n....\n....\n....\n....\n....") << dash;
-  const std::string stop = PictureOfDots(ws.font.GlyphSet['.'], 4, 8);
+  const std::string stop = PictureOfDots(ws.GlyphSet['.'], 4, 8);
   EXPECT_EQ(stop[0], '#') << stop;
   EXPECT_EQ(stop.substr(15), "....\n....\n....\n....\n....") << stop;
   // Only the first KS glyphs are the set.
@@ -96,18 +96,18 @@ TEST(ConvertFont, TheDefaultFillKeepsItsBytes) {
   }
 }
 
-int LowestRow(const Workspace& ws, int code) {
-  const std::string picture = PictureOfDots(ws.font.GlyphSet[code], ws.font.X, ws.font.Y);
+int LowestRow(const Font& ws, int code) {
+  const std::string picture = PictureOfDots(ws.GlyphSet[code], ws.X, ws.Y);
   const size_t last = picture.rfind('#');
-  return last == std::string::npos ? -1 : static_cast<int>(last / (ws.font.X + 1));
+  return last == std::string::npos ? -1 : static_cast<int>(last / (ws.X + 1));
 }
 
 // The column of a glyph whose dots are all in one column; -1 otherwise.
-int OnlyColumn(const Workspace& ws, int code) {
+int OnlyColumn(const Font& ws, int code) {
   int column = -1;
-  for (int c = 0; c < ws.font.X; ++c)
-    for (int r = 0; r < ws.font.Y; ++r)
-      if (ws.font.GlyphSet[code][c][r]) {
+  for (int c = 0; c < ws.X; ++c)
+    for (int r = 0; r < ws.Y; ++r)
+      if (ws.GlyphSet[code][c][r]) {
         if (column >= 0 && column != c) return -1;
         column = c;
       }
@@ -120,7 +120,7 @@ TEST(ConvertFont, PlacesOnTheBaselineAndInTheCentreAndCountsTheCutDots) {
   args.insert(args.end(), {"--valign", "baseline", "--halign", "center"});
   const ProcessResult run = RunConverter(args, kNoDisplay);
   ASSERT_EQ(run.status, 0) << run.err;
-  const Workspace ws = ReadSet(dir + "/set.sam");
+  const Font ws = ReadSet(dir + "/set.sam");
   for (char ch : {'c', 'e', 'x', 'z'}) EXPECT_EQ(LowestRow(ws, ch), LowestRow(ws, 'a')) << ch;
   for (char ch : {'g', 'p', 'y'}) EXPECT_GT(LowestRow(ws, ch), LowestRow(ws, 'a')) << ch;
   EXPECT_EQ(OnlyColumn(ws, 'l'), 3);
@@ -176,28 +176,28 @@ TEST(ConvertFont, PreviewShowsTheRenderedGlyphs) {
   args.insert(args.end(), {"--preview", "A"});
   const ProcessResult run = RunConverter(args, kNoDisplay);
   ASSERT_EQ(run.status, 0) << run.err;
-  const Workspace ws = ReadSet(dir + "/set.sam");
-  EXPECT_EQ(run.out, PictureOfDots(ws.font.GlyphSet['A'], 8, 10) + "\n");
+  const Font ws = ReadSet(dir + "/set.sam");
+  EXPECT_EQ(run.out, PictureOfDots(ws.GlyphSet['A'], 8, 10) + "\n");
 }
 
 // A set with known glyphs: "A", "B" and the Cyrillic "Ж" (code 0xC6).
-Workspace LetterSet() {
-  Workspace ws;
-  ws.font.X = 5;
-  ws.font.Y = 7;
-  ws.font.KS = 256;
-  ws.font.GlyphSet['A'] =
+Font LetterSet() {
+  Font ws;
+  ws.X = 5;
+  ws.Y = 7;
+  ws.KS = 256;
+  ws.GlyphSet['A'] =
       DotsFromPicture({".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"});
-  ws.font.GlyphSet['B'] =
+  ws.GlyphSet['B'] =
       DotsFromPicture({"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."});
-  ws.font.GlyphSet[0xC6] =
+  ws.GlyphSet[0xC6] =
       DotsFromPicture({"#.#.#", "#.#.#", ".###.", "..#..", ".###.", "#.#.#", "#.#.#"});
   return ws;
 }
 
 TEST(ConvertPreview, DrawsGlyphsSideBySideWithOneColumnBetween) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
   const ProcessResult run = RunConverter({dir + "/letters.sam", "--preview",
                                           "A\xD0\x96"
                                           "B "});  // "AЖB "
@@ -216,7 +216,7 @@ TEST(ConvertPreview, DrawsGlyphsSideBySideWithOneColumnBetween) {
 
 TEST(ConvertPreview, SpacingSetsTheEmptyColumnsBetweenGlyphs) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
   struct Row {
     const char* spacing;
     std::string out;
@@ -242,10 +242,10 @@ TEST(ConvertPreview, SpacingSetsTheEmptyColumnsBetweenGlyphs) {
 // A set file with widths: each glyph as wide as its advance.
 TEST(ConvertPreview, GlyphsAreAsWideAsTheirAdvance) {
   const std::string dir = FreshTestDirectory();
-  Workspace ws = LetterSet();
-  ws.font.SetWidth('A', 4);  // the last column of the ink is not shown
-  ws.font.SetWidth('B', 3);
-  WriteBytes(dir + "/letters.sam", WriteSetFile(ws.font));
+  Font ws = LetterSet();
+  ws.SetWidth('A', 4);  // the last column of the ink is not shown
+  ws.SetWidth('B', 3);
+  WriteBytes(dir + "/letters.sam", WriteSetFile(ws));
   const ProcessResult run =
       RunConverter({dir + "/letters.sam", "--preview", "AB", "--spacing", "0"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -254,11 +254,11 @@ TEST(ConvertPreview, GlyphsAreAsWideAsTheirAdvance) {
 
 TEST(ConvertPreview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
   const ProcessResult both =
       RunConverter({dir + "/letters.sam", "-o", dir + "/out.heh", "--preview", "B"});
   ASSERT_EQ(both.status, 0) << both.err;
-  EXPECT_EQ(both.out, PictureOfDots(LetterSet().font.GlyphSet['B'], 5, 7) + "\n");
+  EXPECT_EQ(both.out, PictureOfDots(LetterSet().GlyphSet['B'], 5, 7) + "\n");
   EXPECT_TRUE(FileExists(dir + "/out.heh"));
 
   const ProcessResult empty = RunConverter({dir + "/letters.sam", "--preview", ""});
@@ -268,13 +268,13 @@ TEST(ConvertPreview, GoesWithAnOutputAndAnEmptyTextDrawsNothing) {
 
 TEST(ConvertPreview, ReadsTheSetFromAHexFileToo) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet().font));
+  WriteBytes(dir + "/letters.sam", WriteSetFile(LetterSet()));
   ASSERT_EQ(
       RunConverter({dir + "/letters.sam", "-o", dir + "/letters.heb", "--layout", "GHR"}).status,
       0);
   const ProcessResult run = RunConverter({dir + "/letters.heb", "--preview", "\xD0\x96"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, PictureOfDots(LetterSet().font.GlyphSet[0xC6], 5, 7) + "\n");
+  EXPECT_EQ(run.out, PictureOfDots(LetterSet().GlyphSet[0xC6], 5, 7) + "\n");
 }
 
 TEST(ConvertHelp, NamesEveryOptionAndShowsEachInAnExample) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/bdf.h"
 #include "cli_support.h"
+#include "formats/bdf.h"
 #include "formats/gfx.h"
 #include "formats/set_file.h"
 
@@ -22,11 +22,11 @@ std::string CodeRange(int first, int last) {
 
 // What a set looks like after a trip through a font: 256 codes, nothing at
 // 0x98 (no character) or beyond the old count.
-Workspace AfterFontTrip(const Workspace& ws) {
-  Workspace back = ws;
-  back.font.KS = 256;
+Font AfterFontTrip(const Font& ws) {
+  Font back = ws;
+  back.KS = 256;
   for (int g = 0; g < 256; ++g)
-    if (g >= ws.font.KS || g == 0x98) back.font.GlyphSet[g] = {};
+    if (g >= ws.KS || g == 0x98) back.GlyphSet[g] = {};
   return back;
 }
 
@@ -36,16 +36,16 @@ TEST(ConvertFonts, SetsComeBackThroughBdf) {
   for (auto [x, y, ks] : {std::tuple{5, 7, 256}, {16, 16, 256}, {3, 12, 100}, {9, 4, 4}}) {
     const std::string label = std::to_string(x) + "x" + std::to_string(y);
     SCOPED_TRACE(label);
-    const Workspace ws = RandomSet(x, y, ks, seed++);
-    WriteBytes(dir + "/set.sam", WriteSetFile(ws.font));
+    const Font ws = RandomSet(x, y, ks, seed++);
+    WriteBytes(dir + "/set.sam", WriteSetFile(ws));
     const ProcessResult out =
         RunConverter({dir + "/set.sam", "-o", dir + "/set.bdf", "--name", "Probe"});
     ASSERT_EQ(out.status, 0) << out.err;
-    EXPECT_EQ(ReadBytes(dir + "/set.bdf"), WriteBdfFile(ws.font, "Probe"));
+    EXPECT_EQ(ReadBytes(dir + "/set.bdf"), WriteBdfFile(ws, "Probe"));
 
     const ProcessResult in = RunConverter({dir + "/set.bdf", "-o", dir + "/back.sam"});
     ASSERT_EQ(in.status, 0) << in.err;
-    EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(AfterFontTrip(ws).font));
+    EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(AfterFontTrip(ws)));
     // The codes the set did not reach, but 0x98, are reported as missing.
     const int missing = 256 - ks - (ks <= 0x98 ? 1 : 0);
     const std::string codes = ks > 0x98    ? CodeRange(ks, 0xFF)
@@ -59,12 +59,12 @@ TEST(ConvertFonts, SetsComeBackThroughBdf) {
 
 TEST(ConvertFonts, GfxHeaderIsTheCoreWritersAndPlainHeadersStayCArrays) {
   const std::string dir = FreshTestDirectory();
-  const Workspace ws = RandomSet(6, 9, 256, 77);
-  WriteBytes(dir + "/set.sam", WriteSetFile(ws.font));
+  const Font ws = RandomSet(6, 9, 256, 77);
+  WriteBytes(dir + "/set.sam", WriteSetFile(ws));
   const ProcessResult gfx =
       RunConverter({dir + "/set.sam", "-o", dir + "/my font.h", "--format", "gfx"});
   ASSERT_EQ(gfx.status, 0) << gfx.err;
-  EXPECT_EQ(ReadBytes(dir + "/my font.h"), WriteGfxFont(ws.font, "my_font"));
+  EXPECT_EQ(ReadBytes(dir + "/my font.h"), WriteGfxFont(ws, "my_font"));
   const ProcessResult plain = RunConverter({dir + "/set.sam", "-o", dir + "/plain.h"});
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_NE(ReadBytes(dir + "/plain.h").find("const unsigned char plain[]"), std::string::npos);
@@ -87,7 +87,7 @@ TEST(ConvertFonts, RealFontsConvertAndSizeIsChecked) {
 
 TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/set.sam", WriteSetFile(RandomSet(5, 7, 4, 3).font));
+  WriteBytes(dir + "/set.sam", WriteSetFile(RandomSet(5, 7, 4, 3)));
   WriteBytes(dir + "/text.bdf", "not a font\n");
   const std::string big = dir + "/big.psf";
   std::string psf = "\x72\xB5\x4A\x86";

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "formats/bdf.h"
 #include "cli_support.h"
+#include "font_compare.h"
+#include "formats/bdf.h"
 #include "formats/set_file.h"
-#include "workspace_compare.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST(ConverterLocale, CoreMessagesFollowTheLocaleUsageTextsStayEnglish) {
   const std::string dir = FreshTestDirectory();
   WriteBytes(dir + "/bad.sam", "abc\n5\n7\n");
   WriteBytes(dir + "/bad.psf", std::string("\x36\x04", 2));
-  const Workspace small = RandomSet(5, 7, 200, 3);
-  WriteBytes(dir + "/small.bdf", WriteBdfFile(small.font, "Probe"));
+  const Font small = RandomSet(5, 7, 200, 3);
+  WriteBytes(dir + "/small.bdf", WriteBdfFile(small, "Probe"));
   const LocaleRow rows[] = {
       {"SetFile",
        {"@/bad.sam", "-o", "@/out.heh"},

@@ -31,7 +31,7 @@ void ExpectOneErrorLine(const ProcessResult& run) {
 
 std::string WriteBigSet(const std::string& dir) {
   const std::string path = dir + "/big.sam";
-  WriteBytes(path, WriteSetFile(RandomSet(16, 16, 256, 17).font));
+  WriteBytes(path, WriteSetFile(RandomSet(16, 16, 256, 17)));
   return path;
 }
 
@@ -71,10 +71,9 @@ TEST(ConvertOutputs, AFailureKeepsWhatWasWrittenAndStopsThere) {
   EXPECT_EQ(run.err.find("first.heh"), std::string::npos) << run.err;
   // Nothing is shown for a run that failed.
   EXPECT_EQ(run.out, "");
-  Workspace ws;
-  EXPECT_TRUE(
-      ReadHexFile(ws.font, ReadBytes(dir + "/first.heh"), HexKind::heh, ws.source.HexFileLetters)
-          .loaded());
+  Font ws;
+  HexLetters letters;
+  EXPECT_TRUE(ReadHexFile(ws, ReadBytes(dir + "/first.heh"), HexKind::heh, letters).loaded());
   EXPECT_EQ(ReadBytes(dir + "/third.h"), "old third");
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"big.sam", "first.heh", "third.h"}));
 }
@@ -137,7 +136,7 @@ TEST(ConvertFiles, NamesThatAreNotUtf8AreUsedAsTheyAre) {
   const std::string bad =
       "\xff\xfe\xc0"
       "bad";
-  WriteBytes(dir + "/" + bad + ".sam", WriteSetFile(RandomSet(5, 7, 4, 3).font));
+  WriteBytes(dir + "/" + bad + ".sam", WriteSetFile(RandomSet(5, 7, 4, 3)));
   const ProcessResult run =
       RunConverter({dir + "/" + bad + ".sam", "-o", dir + "/" + bad + ".heh"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -214,9 +213,9 @@ TEST(ConvertProgram, WithoutItsFontModuleOnlyTheFontFails) {
                                        ShellQuoted(dir + "/a.heh"));
   EXPECT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(ReadBytes(dir + "/a.heh"), [&] {
-    Workspace ws;
-    EXPECT_TRUE(ReadSetFile(ws.font, ReadBytes(input), {}).loaded());
-    return WriteHexFile(ws.font);
+    Font ws;
+    EXPECT_TRUE(ReadSetFile(ws, ReadBytes(input), {}).loaded());
+    return WriteHexFile(ws);
   }());
 
   const ProcessResult font = RunShell(ShellQuoted(program) + " --font 'DejaVu Sans' --size 12 -o " +

@@ -42,10 +42,10 @@ TEST(BdfForTheXServer, EveryExportOpens) {
       "/usr/share/fonts/X11/misc/6x13.pcf.gz", "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz",
       // Their names in the XLFD name: spaces, "&".
       "/usr/share/fonts/X11/75dpi/ncenR12.pcf.gz", "/usr/share/fonts/X11/75dpi/lubR12.pcf.gz"};
-  Workspace ws = RandomSet(7, 9, 256, 21);
-  for (int g = 0; g < 256; ++g) ws.font.SetWidth(g, 1 + g % 7);
-  ws.font.GlyphSet[255] = {};
-  WriteBytes(dir + "/ends_blank.sam", WriteSetFile(ws.font));
+  Font ws = RandomSet(7, 9, 256, 21);
+  for (int g = 0; g < 256; ++g) ws.SetWidth(g, 1 + g % 7);
+  ws.GlyphSet[255] = {};
+  WriteBytes(dir + "/ends_blank.sam", WriteSetFile(ws));
   inputs.push_back(dir + "/ends_blank.sam");
   size_t count = 0;
   for (const std::string& input : inputs) {

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 
+#include "font_compare.h"
 #include "formats/c_array.h"
-#include "formats/c_font.h"
 #include "formats/gfx.h"
 #include "glyph_picture.h"
-#include "workspace_compare.h"
 
 namespace {
 
@@ -95,14 +94,15 @@ TEST(CFontBadInput, NumbersOutsideTheSetAreRefusedWithTheirLine) {
       {"a number of 23 digits",
        Replaced(array, "0x00, 0x00, 0x00,\n  /* 1", "0x00, 12345678901234567890123, 0x00,\n  /* 1"),
        "12345678901234567890123", "число 12345678901234567890123 слишком велико"},
-      {"09 in the widths", Replaced(array, "5, 3, 5, 5", "5, 3, 09, 5"), "09",
-       "«09» — не число"},
+      {"09 in the widths", Replaced(array, "5, 3, 5, 5", "5, 3, 09, 5"), "09", "«09» — не число"},
       {"09 as a define", Replaced(array, "#define f_WIDTH 5", "#define f_WIDTH 09"),
        "#define f_WIDTH", "f_WIDTH: «09» — не число"},
       {"an expression as a define", Replaced(array, "#define f_HEIGHT 7", "#define f_HEIGHT 3+4"),
        "#define f_HEIGHT", "f_HEIGHT: «3+4» — не число"},
-      {"09 in a GFX glyph", Replaced(gfx, "{0, 0, 0, 3,", "{0, 0, 09, 3,"), "09", "«09» — не число"},
-      {"a 23-digit GFX code", Replaced(gfx, "gGlyphs, 0, 3,", "gGlyphs, 0, 99999999999999999999999,"),
+      {"09 in a GFX glyph", Replaced(gfx, "{0, 0, 0, 3,", "{0, 0, 09, 3,"), "09",
+       "«09» — не число"},
+      {"a 23-digit GFX code",
+       Replaced(gfx, "gGlyphs, 0, 3,", "gGlyphs, 0, 99999999999999999999999,"),
        "99999999999999999999999", "число 99999999999999999999999 слишком велико"},
   };
   for (const Row& row : rows) {
@@ -154,7 +154,8 @@ TEST(CFontBadInput, ReadsWhatACompilerReads) {
       {"a define in parentheses", Replaced(array, "#define f_WIDTH 5", "#define f_WIDTH (5)")},
       {"a define in two pairs", Replaced(array, "#define f_COUNT 4", "#define f_COUNT ((4u))")},
       {"a continued define", Replaced(array, "#define f_WIDTH 5", "#define f_WIDTH \\\n  5")},
-      {"a continued define, CR LF", Replaced(array, "#define f_HEIGHT 7", "#define f_HEIGHT \\\r\n7")},
+      {"a continued define, CR LF",
+       Replaced(array, "#define f_HEIGHT 7", "#define f_HEIGHT \\\r\n7")},
       {"a define with a comment",
        Replaced(array, "#define f_HEIGHT 7", "#define f_HEIGHT /* rows */ 7 // rows")},
       {"a GFXfont in #if 0 before the real one",
@@ -202,8 +203,8 @@ TEST(CFontBadInput, AFontOnlyInALeftOutBranchIsRefusedWithItsLine) {
     SCOPED_TRACE(row.name);
     const FontImport font = ReadCFont(row.text);
     EXPECT_FALSE(font.accepted);
-    EXPECT_EQ(font.message, AtLineOf(row.text, row.part) +
-                                "шрифт в ветви #if, которую компилятор пропускает");
+    EXPECT_EQ(font.message,
+              AtLineOf(row.text, row.part) + "шрифт в ветви #if, которую компилятор пропускает");
   }
 }
 

@@ -1,14 +1,12 @@
 // Firmware fonts read back from C: a GFX header in the library's own style,
 // ours and our C arrays through a round trip, and what is refused.
 
-#include "formats/c_font.h"
-
 #include <gtest/gtest.h>
 
+#include "font_compare.h"
 #include "formats/c_array.h"
 #include "formats/gfx.h"
 #include "glyph_picture.h"
-#include "workspace_compare.h"
 
 namespace {
 

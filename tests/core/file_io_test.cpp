@@ -384,10 +384,12 @@ TEST_F(FileIoTest, APairOfFilesIsSavedWholeOrNotAtAll) {
   const std::string source = PathOf("font.c"), header = PathOf("font.h");
   constexpr size_t kLimit = 4096;
   const PairFault rows[] = {
-      {"the header a folder", true, [](const std::string& h) { return ::mkdir(h.c_str(), 0700) == 0; },
-       10, false, "это не обычный файл, а папка"},
-      {"the header a FIFO", true, [](const std::string& h) { return ::mkfifo(h.c_str(), 0600) == 0; },
-       10, false, "это не обычный файл, а канал (FIFO)"},
+      {"the header a folder", true,
+       [](const std::string& h) { return ::mkdir(h.c_str(), 0700) == 0; }, 10, false,
+       "это не обычный файл, а папка"},
+      {"the header a FIFO", true,
+       [](const std::string& h) { return ::mkfifo(h.c_str(), 0600) == 0; }, 10, false,
+       "это не обычный файл, а канал (FIFO)"},
       {"the disk full at the header", true, nullptr, 2 * kLimit, false, std::strerror(EFBIG)},
       {"a folder swapped in at the last rename", true, nullptr, 10, true,
        "это не обычный файл, а папка"},

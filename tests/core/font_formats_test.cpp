@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "formats/bdf.h"
-#include "model/bitmap_font.h"
 #include "formats/c_array.h"
+#include "formats/gfx.h"
+#include "formats/psf.h"
+#include "glyph_picture.h"
+#include "model/bitmap_font.h"
 #include "text/cp1251.h"
 #include "text/font_charset.h"
-#include "formats/gfx.h"
-#include "glyph_picture.h"
-#include "formats/psf.h"
 
 namespace {
 
@@ -228,20 +228,20 @@ TEST(PlaceFont, ApplyingTakesSizesCountPageAndDotsOnly) {
   font.cellHeight = 4;
   font.glyphs.push_back(GlyphOf({U'x'}, 0, 0, {"#.#", ".#.", "#.#", "..."}));
   const FontImport result = PlaceFont(font, {CodePage::Cp866});
-  Workspace ws;
-  ws.font.Codes = CodePage::Koi8R;
-  ws.font.KS = 10;
-  ws.edit.CurrentGlyph = 3;
-  ws.font.GlyphSet[200][15][15] = 1;
-  Workspace expected = ws;
-  ApplyFontImport(ws.font, result);
-  expected.font.X = 3;
-  expected.font.Y = 4;
-  expected.font.KS = 256;
-  expected.font.Codes = CodePage::Cp866;
-  expected.font.GlyphSet = result.glyphs;
+  Font ws;
+  ws.Codes = CodePage::Koi8R;
+  ws.KS = 10;
+  ws.Layout.orientation = Orientation::G;
+  ws.GlyphSet[200][15][15] = 1;
+  Font expected = ws;
+  ApplyFontImport(ws, result);
+  expected.X = 3;
+  expected.Y = 4;
+  expected.KS = 256;
+  expected.Codes = CodePage::Cp866;
+  expected.GlyphSet = result.glyphs;
   EXPECT_TRUE(ws == expected);
-  EXPECT_EQ(ws.font.GlyphSet[200][15][15], 0);
+  EXPECT_EQ(ws.GlyphSet[200][15][15], 0);
 }
 
 // ---- PSF --------------------------------------------------------------------
@@ -380,18 +380,18 @@ TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
 
 // ---- writers ----------------------------------------------------------------
 
-Workspace SmallSet() {
-  Workspace ws;
-  ws.font.X = 10;
-  ws.font.Y = 3;
-  ws.font.KS = 0x99;
-  ws.font.GlyphSet['A'] = DotsFromPicture({"#........#", ".#......#.", "##########"});
-  ws.font.GlyphSet[0x98] = DotsFromPicture({"##########", "##########", "##########"});
+Font SmallSet() {
+  Font ws;
+  ws.X = 10;
+  ws.Y = 3;
+  ws.KS = 0x99;
+  ws.GlyphSet['A'] = DotsFromPicture({"#........#", ".#......#.", "##########"});
+  ws.GlyphSet[0x98] = DotsFromPicture({"##########", "##########", "##########"});
   return ws;
 }
 
 TEST(BdfFile, HeaderPropertiesAndGlyphsAsInkBoxesAtUnicodeCodes) {
-  const std::string bdf = WriteBdfFile(SmallSet().font, "My-Font");
+  const std::string bdf = WriteBdfFile(SmallSet(), "My-Font");
   EXPECT_EQ(bdf.substr(0, bdf.find("STARTCHAR")),
             "STARTFONT 2.1\n"
             "FONT -Rastrion-My_Font-Medium-R-Normal--3-30-72-72-C-100-ISO10646-1\n"
@@ -460,7 +460,7 @@ TEST(BdfFile, TheNamesOfTheFontTheSetCameFromReplaceOursAndGiveTheCopyright) {
         "FOUNDRY \"Rastrion\"\nFAMILY_NAME \"Fixed\"\n",
         "CHARSET_ENCODING \"1\"\nENDPROPERTIES\n"}},
   };
-  const Font font = SmallSet().font;
+  const Font font = SmallSet();
   const std::string plain = WriteBdfFile(font, "My-Font");
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -480,11 +480,11 @@ TEST(BdfFile, TheNamesOfTheFontTheSetCameFromReplaceOursAndGiveTheCopyright) {
 }
 
 TEST(BdfFile, TheBaselineAndTheWidthsOfASetWithMetrics) {
-  Workspace ws = SmallSet();
-  ws.font.SetAscent(2);
-  ws.font.SetWidth('A', 7);
-  ws.font.GlyphSet['B'] = DotsFromPicture({"..........", "..##......", "..#......."});
-  const std::string bdf = WriteBdfFile(ws.font, "P");
+  Font ws = SmallSet();
+  ws.SetAscent(2);
+  ws.SetWidth('A', 7);
+  ws.GlyphSet['B'] = DotsFromPicture({"..........", "..##......", "..#......."});
+  const std::string bdf = WriteBdfFile(ws, "P");
   for (const char* line :
        {"FONT -Rastrion-P-Medium-R-Normal--3-30-72-72-P-100-ISO10646-1\n",
         "FONTBOUNDINGBOX 10 3 0 -1\n", "SPACING \"P\"\n", "FONT_ASCENT 2\n", "FONT_DESCENT 1\n",
@@ -498,14 +498,13 @@ TEST(BdfFile, TheBaselineAndTheWidthsOfASetWithMetrics) {
 }
 
 TEST(GfxFont, EachGlyphIsItsInkBoxPackedAcrossRowsAndPaddedPerGlyph) {
-  Workspace ws;
-  ws.font.X = 5;
-  ws.font.Y = 7;
-  ws.font.KS = 4;
-  ws.font.GlyphSet[1] =
-      DotsFromPicture({"#....", ".#...", "..#..", "...#.", "....#", "#####", "#...#"});
-  ws.font.GlyphSet[3][2][3] = 1;  // one dot in the middle
-  const std::string header = WriteGfxFont(ws.font, "tiny");
+  Font ws;
+  ws.X = 5;
+  ws.Y = 7;
+  ws.KS = 4;
+  ws.GlyphSet[1] = DotsFromPicture({"#....", ".#...", "..#..", "...#.", "....#", "#####", "#...#"});
+  ws.GlyphSet[3][2][3] = 1;  // one dot in the middle
+  const std::string header = WriteGfxFont(ws, "tiny");
   // The full box: 35 bits, 5 bytes; the lone dot one byte; no ink, no bytes.
   EXPECT_NE(header.find("  // 1 0x01 U+0001\n  0x82, 0x08, 0x20, 0xFE, 0x20,\n  // 2 0x02 U+0002\n"
                         "  // 3 0x03 U+0003\n  0x80\n};\n"),

@@ -6,37 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "font_compare.h"
 #include "glyph_picture.h"
-#include "workspace_compare.h"
 
 namespace {
-
-// Random dots everywhere, then the picture ("\n" between rows) over the
-// top-left x by y: the dots around it must come through a transform as they were.
-DotMatrix DotsAroundPicture(std::string_view picture, unsigned seed) {
-  GlyphStore noise;
-  FillRandomly(noise, seed);
-  DotMatrix dots = noise[0];
-  int r = 0;
-  int c = 0;
-  for (char ch : picture) {
-    if (ch == '\n') {
-      ++r;
-      c = 0;
-      continue;
-    }
-    dots[c++][r] = ch == '#' ? 1 : 0;
-  }
-  return dots;
-}
-
-// Whether every dot outside x by y is the same in a and b.
-bool SameOutside(const DotMatrix& a, const DotMatrix& b, int x, int y) {
-  for (int c = 0; c < kMaxDots; ++c)
-    for (int r = 0; r < kMaxDots; ++r)
-      if ((c >= x || r >= y) && a[c][r] != b[c][r]) return false;
-  return true;
-}
 
 struct TransformRow {
   const char* name;
@@ -379,30 +352,21 @@ TEST(GlyphTransformTest, SidesOutsideTheRangeAreClamped) {
             Transformed(glyphs[0], kMaxDots, 16, GlyphTransform::MirrorLeftRight));
 }
 
-Workspace SetOfFourAt5x7() {
-  Workspace ws;
-  ws.font.X = 5;
-  ws.font.Y = 7;
-  ws.font.KS = 4;
-  FillRandomly(ws.font.GlyphSet, 41);
-  ws.font.GlyphSet[0] = DotsAroundPicture(kLetterF5x7, 42);
-  ws.edit.EditMatrix = DotsAroundPicture(
-      "#....\n"
-      "##...\n"
-      "#.#..\n"
-      "#..#.\n"
-      "#...#\n"
-      ".....\n"
-      "#####",
-      43);
-  return ws;
+Font SetOfFourAt5x7() {
+  Font font;
+  font.X = 5;
+  font.Y = 7;
+  font.KS = 4;
+  FillRandomly(font.GlyphSet, 41);
+  font.GlyphSet[0] = DotsAroundPicture(kLetterF5x7, 42);
+  return font;
 }
 
-TEST(GlyphTransformTest, WholeSetChangesGlyphsBelowKsAndTheEditMatrix) {
-  const Workspace before = SetOfFourAt5x7();
-  Workspace ws = before;
-  TransformWholeSet(ws, GlyphTransform::MirrorLeftRight);
-  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7),
+TEST(GlyphTransformTest, TheSetChangesGlyphsBelowKsOnly) {
+  const Font before = SetOfFourAt5x7();
+  Font font = before;
+  TransformSet(font, GlyphTransform::MirrorLeftRight);
+  EXPECT_EQ(PictureOfDots(font.GlyphSet[0], 5, 7),
             "#####\n"
             "....#\n"
             "....#\n"
@@ -410,51 +374,39 @@ TEST(GlyphTransformTest, WholeSetChangesGlyphsBelowKsAndTheEditMatrix) {
             "....#\n"
             "....#\n"
             "....#");
-  EXPECT_EQ(PictureOfDots(ws.edit.EditMatrix, 5, 7),
-            "....#\n"
-            "...##\n"
-            "..#.#\n"
-            ".#..#\n"
-            "#...#\n"
-            ".....\n"
-            "#####");
-  for (int g = 0; g < kMaxGlyphs; ++g) {
-    const DotMatrix expected = g < before.font.KS ? Transformed(before.font.GlyphSet[g], 5, 7,
-                                                                GlyphTransform::MirrorLeftRight)
-                                                  : before.font.GlyphSet[g];
-    EXPECT_EQ(ws.font.GlyphSet[g], expected) << "glyph " << g;
-    EXPECT_TRUE(SameOutside(ws.font.GlyphSet[g], before.font.GlyphSet[g], 5, 7)) << "glyph " << g;
-  }
-  EXPECT_TRUE(SameOutside(ws.edit.EditMatrix, before.edit.EditMatrix, 5, 7));
-  // Nothing but the dots moved.
-  Workspace dotsBack = ws;
-  dotsBack.font.GlyphSet = before.font.GlyphSet;
-  dotsBack.edit.EditMatrix = before.edit.EditMatrix;
-  EXPECT_EQ(WorkspaceDifference(dotsBack, before), "");
-}
-
-TEST(GlyphTransformTest, WholeSetRotationOfANonSquareSetChangesNothing) {
-  const Workspace before = SetOfFourAt5x7();
-  Workspace ws = before;
-  TransformWholeSet(ws, GlyphTransform::RotateClockwise);
-  EXPECT_EQ(WorkspaceDifference(ws, before), "");
-}
-
-TEST(GlyphTransformTest, WholeSetRotationOfASquareSetTurnsEveryGlyphBelowKs) {
-  Workspace before = SetOfFourAt5x7();
-  before.font.Y = 5;
-  before.font.KS = 200;
-  Workspace ws = before;
-  TransformWholeSet(ws, GlyphTransform::RotateCounterClockwise);
   for (int g = 0; g < kMaxGlyphs; ++g) {
     const DotMatrix expected =
-        g < 200 ? Transformed(before.font.GlyphSet[g], 5, 5, GlyphTransform::RotateCounterClockwise)
-                : before.font.GlyphSet[g];
-    EXPECT_EQ(ws.font.GlyphSet[g], expected) << "glyph " << g;
+        g < before.KS ? Transformed(before.GlyphSet[g], 5, 7, GlyphTransform::MirrorLeftRight)
+                      : before.GlyphSet[g];
+    EXPECT_EQ(font.GlyphSet[g], expected) << "glyph " << g;
+    EXPECT_TRUE(SameOutside(font.GlyphSet[g], before.GlyphSet[g], 5, 7)) << "glyph " << g;
   }
-  EXPECT_EQ(ws.edit.EditMatrix,
-            Transformed(before.edit.EditMatrix, 5, 5, GlyphTransform::RotateCounterClockwise));
-  EXPECT_NE(ws.font.GlyphSet[199], before.font.GlyphSet[199]);
+  // Nothing but the dots moved.
+  Font dotsBack = font;
+  dotsBack.GlyphSet = before.GlyphSet;
+  EXPECT_EQ(FontDifference(dotsBack, before), "");
+}
+
+TEST(GlyphTransformTest, RotationOfANonSquareSetChangesNothing) {
+  const Font before = SetOfFourAt5x7();
+  Font font = before;
+  TransformSet(font, GlyphTransform::RotateClockwise);
+  EXPECT_EQ(FontDifference(font, before), "");
+}
+
+TEST(GlyphTransformTest, RotationOfASquareSetTurnsEveryGlyphBelowKs) {
+  Font before = SetOfFourAt5x7();
+  before.Y = 5;
+  before.KS = 200;
+  Font font = before;
+  TransformSet(font, GlyphTransform::RotateCounterClockwise);
+  for (int g = 0; g < kMaxGlyphs; ++g) {
+    const DotMatrix expected =
+        g < 200 ? Transformed(before.GlyphSet[g], 5, 5, GlyphTransform::RotateCounterClockwise)
+                : before.GlyphSet[g];
+    EXPECT_EQ(font.GlyphSet[g], expected) << "glyph " << g;
+  }
+  EXPECT_NE(font.GlyphSet[199], before.GlyphSet[199]);
 }
 
 }  // namespace

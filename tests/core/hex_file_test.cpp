@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "busy_workspace.h"
+#include "busy_font.h"
+#include "font_compare.h"
+#include "glyph_picture.h"
 #include "model/byte_layout.h"
 #include "text/cp1251.h"
-#include "glyph_picture.h"
 #include "text/line_reader.h"
-#include "workspace_compare.h"
 
 namespace {
 
@@ -38,8 +38,25 @@ const DotMatrix kLetterA = DotsFromPicture({
     "#...#",
 });
 
-Workspace LetterASet(const char* letters = "VLS", HexKind kind = HexKind::heh) {
-  Workspace ws;
+// What a HEX read may change: the font and the letters of the file.
+struct HexSet {
+  Font font;
+  HexLetters letters;
+  bool operator==(const HexSet&) const = default;
+};
+
+HexSet BusyHexSet(int x, int y, int ks, unsigned seed) {
+  return {BusyFont(x, y, ks, seed), {"G", "H", "R"}};
+}
+
+std::string HexSetDifference(const HexSet& a, const HexSet& b) {
+  std::string names = FontDifference(a.font, b.font);
+  if (a.letters != b.letters) names += (names.empty() ? "" : ", ") + std::string("letters");
+  return names;
+}
+
+HexSet LetterASet(const char* letters = "VLS", HexKind kind = HexKind::heh) {
+  HexSet ws;
   ws.font.X = 5;
   ws.font.Y = 7;
   ws.font.KS = 4;
@@ -119,7 +136,7 @@ TEST(HexFileWriteTest, HehLinesHoldEightBytesAndTheLastTheRest) {
       {16, 16, 256, Orientation::G, 1024, 8}, {3, 3, 1, Orientation::G, 1, 3},
   };
   for (const Row& row : rows) {
-    Workspace ws;
+    HexSet ws;
     ws.font.X = row.x;
     ws.font.Y = row.y;
     ws.font.KS = row.ks;
@@ -137,8 +154,8 @@ TEST(HexFileWriteTest, HehLinesHoldEightBytesAndTheLastTheRest) {
 }
 
 TEST(HexFileWriteTest, DotsOutsideTheSetNeverReachAByte) {
-  Workspace ws = LetterASet();
-  Workspace stale = ws;
+  HexSet ws = LetterASet();
+  HexSet stale = ws;
   for (int g = 0; g < kMaxGlyphs; ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
@@ -147,15 +164,13 @@ TEST(HexFileWriteTest, DotsOutsideTheSetNeverReachAByte) {
 }
 
 TEST(HexFileWriteTest, LongestLabelLine) {
-  Workspace ws;
+  HexSet ws;
   ws.font.X = 16;
   ws.font.Y = 16;
   ws.font.KS = 256;
   EXPECT_EQ(LabelLine(ws.font), "s16x16_256_VLS:");
-  Workspace read = BusyWorkspace(11, 13, 100, 78);
-  ASSERT_TRUE(
-      ReadHexFile(read.font, WriteHexFile(ws.font), HexKind::heh, read.source.HexFileLetters)
-          .loaded());
+  HexSet read = BusyHexSet(11, 13, 100, 78);
+  ASSERT_TRUE(ReadHexFile(read.font, WriteHexFile(ws.font), HexKind::heh, read.letters).loaded());
   EXPECT_EQ(read.font.X, 16);
   EXPECT_EQ(read.font.Y, 16);
   EXPECT_EQ(read.font.KS, 256);
@@ -199,7 +214,7 @@ TEST_P(HexRoundTripTest, WriteThenRead) {
     for (int y : {3, 8, 9, 16, 17, 24, 25, 32}) {
       for (int ks : {4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
-        Workspace source;
+        HexSet source;
         for (DotMatrix& glyph : source.font.GlyphSet)
           for (auto& column : glyph)
             for (uint8_t& dot : column) dot = random() & 1;
@@ -209,25 +224,24 @@ TEST_P(HexRoundTripTest, WriteThenRead) {
         source.font.Layout = ModeOf(letters, kind);
         const std::string file = WriteHexFile(source.font);
 
-        Workspace target = BusyWorkspace(11, 13, 100, 78);
-        Workspace expected = target;
-        const ReadResult result =
-            ReadHexFile(target.font, file, kind, target.source.HexFileLetters);
+        HexSet target = BusyHexSet(11, 13, 100, 78);
+        HexSet expected = target;
+        const ReadResult result = ReadHexFile(target.font, file, kind, target.letters);
         ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
         expected.font.X = x;
         expected.font.Y = y;
         expected.font.KS = ks;
-        expected.font.Metrics = {};  // a HEX file holds none
+        expected.font.Metrics = {};                   // a HEX file holds none
         expected.font.Codes = CodePage::Windows1251;  // nor a code page
         expected.font.Layout = source.font.Layout;
-        expected.source.HexFileLetters = {std::string(1, letters[0]), std::string(1, letters[1]),
-                                          std::string(1, letters[2])};
+        expected.letters = {std::string(1, letters[0]), std::string(1, letters[1]),
+                            std::string(1, letters[2])};
         expected.font.ClearGlyphSet();
         for (int g = 0; g < ks; ++g)
           for (int c = 0; c < x; ++c)
             for (int r = 0; r < y; ++r)
               expected.font.GlyphSet[g][c][r] = source.font.GlyphSet[g][c][r];
-        ASSERT_EQ(WorkspaceDifference(target, expected), "");
+        ASSERT_EQ(HexSetDifference(target, expected), "");
         EXPECT_EQ(WriteHexFile(target.font), file);
       }
     }
@@ -246,12 +260,11 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, HexRoundTripTest,
 TEST(HexFileReadTest, GoldenFilesReadIntoTheLetterA) {
   for (const auto& [name, kind] : {std::pair{"letter_a_5x7_4_VLS.heh", HexKind::heh},
                                    {"letter_a_5x7_4_VLS.heb", HexKind::heb}}) {
-    Workspace ws = BusyWorkspace(11, 13, 100, 78);
-    ASSERT_TRUE(ReadHexFile(ws.font, ReadTestData(name), kind, ws.source.HexFileLetters).loaded())
-        << name;
+    HexSet ws = BusyHexSet(11, 13, 100, 78);
+    ASSERT_TRUE(ReadHexFile(ws.font, ReadTestData(name), kind, ws.letters).loaded()) << name;
     EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
     EXPECT_EQ(ws.font.Layout, ModeOf("VLS", kind));
-    EXPECT_EQ(ws.source.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
+    EXPECT_EQ(ws.letters, (std::array<std::string, 3>{"V", "L", "S"}));
   }
 }
 
@@ -311,13 +324,13 @@ TEST(HexFileReadTest, TextVariantsReadTheSame) {
   };
   for (const AcceptedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace(11, 13, 100, 78);
-    const ReadResult result = ReadHexFile(ws.font, row.bytes, row.kind, ws.source.HexFileLetters);
+    HexSet ws = BusyHexSet(11, 13, 100, 78);
+    const ReadResult result = ReadHexFile(ws.font, row.bytes, row.kind, ws.letters);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
     EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), PictureOfDots(kLetterA, 5, 7));
     EXPECT_EQ(ws.font.KS, 4);
     EXPECT_EQ(ws.font.Layout, ModeOf("VLS", row.kind));
-    EXPECT_EQ(ws.source.HexFileLetters, (std::array<std::string, 3>{"V", "L", "S"}));
+    EXPECT_EQ(ws.letters, (std::array<std::string, 3>{"V", "L", "S"}));
     for (int g = 1; g < kMaxGlyphs; ++g) ASSERT_EQ(ws.font.GlyphSet[g], DotMatrix{}) << g;
   }
 }
@@ -411,22 +424,20 @@ TEST(HexFileReadTest, RefusedFilesChangeNothing) {
   };
   for (const RefusedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace(11, 13, 100, 78);
-    const Workspace before = ws;
-    const ReadResult result = ReadHexFile(ws.font, row.bytes, row.kind, ws.source.HexFileLetters);
+    HexSet ws = BusyHexSet(11, 13, 100, 78);
+    const HexSet before = ws;
+    const ReadResult result = ReadHexFile(ws.font, row.bytes, row.kind, ws.letters);
     EXPECT_EQ(result.status, row.status);
     EXPECT_EQ(result.message, row.message);
-    EXPECT_EQ(WorkspaceDifference(ws, before), "");
+    EXPECT_EQ(HexSetDifference(ws, before), "");
   }
 }
 
 TEST(HexFileReadTest, ADifferentSizeIsTakenWithoutQuestionAndLayoutAdopted) {
-  Workspace source = LetterASet("GHR", HexKind::heb);
-  Workspace ws = BusyWorkspace(11, 13, 100, 78);
-  Workspace expected = ws;
-  ASSERT_TRUE(
-      ReadHexFile(ws.font, WriteHexFile(source.font), HexKind::heb, ws.source.HexFileLetters)
-          .loaded());
+  HexSet source = LetterASet("GHR", HexKind::heb);
+  HexSet ws = BusyHexSet(11, 13, 100, 78);
+  HexSet expected = ws;
+  ASSERT_TRUE(ReadHexFile(ws.font, WriteHexFile(source.font), HexKind::heb, ws.letters).loaded());
   expected.font.X = 5;
   expected.font.Y = 7;
   expected.font.KS = 4;
@@ -435,8 +446,8 @@ TEST(HexFileReadTest, ADifferentSizeIsTakenWithoutQuestionAndLayoutAdopted) {
   expected.font.ClearGlyphSet();
   expected.font.GlyphSet[0] = kLetterA;
   expected.font.Layout = source.font.Layout;
-  expected.source.HexFileLetters = {"G", "H", "R"};
-  EXPECT_EQ(WorkspaceDifference(ws, expected), "");
+  expected.letters = {"G", "H", "R"};
+  EXPECT_EQ(HexSetDifference(ws, expected), "");
 }
 
 }  // namespace

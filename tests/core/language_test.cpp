@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "model/bitmap_font.h"
-#include "io/file_io.h"
 #include "formats/hex_file.h"
 #include "formats/psf.h"
 #include "formats/set_file.h"
-#include "model/workspace.h"
+#include "io/file_io.h"
+#include "model/bitmap_font.h"
+#include "model/font.h"
 
 namespace {
 
@@ -82,13 +82,14 @@ struct MessageRow {
 };
 
 std::string SetFileMessage(std::string_view bytes) {
-  Workspace ws;
-  return ReadSetFile(ws.font, bytes, {}).message;
+  Font font;
+  return ReadSetFile(font, bytes, {}).message;
 }
 
 std::string HexMessage(std::string_view bytes) {
-  Workspace ws;
-  return ReadHexFile(ws.font, bytes, HexKind::heh, ws.source.HexFileLetters).message;
+  Font font;
+  HexLetters letters;
+  return ReadHexFile(font, bytes, HexKind::heh, letters).message;
 }
 
 const MessageRow kMessages[] = {

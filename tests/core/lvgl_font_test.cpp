@@ -2,12 +2,11 @@
 // bytes, and every glyph of sets of every size looked up and decoded as the
 // format's description says.
 
-#include "formats/lvgl.h"
-
 #include <gtest/gtest.h>
 
+#include "font_compare.h"
+#include "formats/lvgl.h"
 #include "glyph_picture.h"
-#include "workspace_compare.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "font_compare.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
 #include "formats/gfx.h"
@@ -15,9 +16,9 @@
 #include "formats/lvgl.h"
 #include "formats/max7219.h"
 #include "formats/set_file.h"
+#include "formats/table.h"
 #include "formats/u8g2.h"
 #include "formats/u8x8.h"
-#include "workspace_compare.h"
 
 namespace {
 

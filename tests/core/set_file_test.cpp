@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "busy_workspace.h"
+#include "busy_font.h"
+#include "font_compare.h"
 #include "glyph_picture.h"
-#include "workspace_compare.h"
 
 namespace {
 
@@ -28,12 +28,12 @@ const DotMatrix kLetterA = DotsFromPicture({
     "#...#",
 });
 
-Workspace LetterASet() {
-  Workspace ws;
-  ws.font.X = 5;
-  ws.font.Y = 7;
-  ws.font.KS = 4;
-  ws.font.GlyphSet[0] = kLetterA;
+Font LetterASet() {
+  Font ws;
+  ws.X = 5;
+  ws.Y = 7;
+  ws.KS = 4;
+  ws.GlyphSet[0] = kLetterA;
   return ws;
 }
 
@@ -53,30 +53,30 @@ const std::vector<std::string> kLetterALines = {"01110", "10001", "10001", "1111
 TEST(SetFileWriteTest, LetterAIsThe205ByteFile) {
   const std::string golden = ReadTestData("letter_a_5x7_4.sam");
   ASSERT_EQ(golden.size(), 205u);
-  EXPECT_EQ(WriteSetFile(LetterASet().font), golden);
+  EXPECT_EQ(WriteSetFile(LetterASet()), golden);
 }
 
 TEST(SetFileWriteTest, WritesOnlyTheSetAndOnlyOnesAsLitDots) {
-  Workspace ws = LetterASet();
-  ws.font.X = 3;
-  ws.font.Y = 2;
-  ws.font.KS = 2;
-  ws.font.GlyphSet[1][2][1] = 2;  // not a lit dot
-  ws.font.GlyphSet[2][0][0] = 1;  // outside the set
-  EXPECT_EQ(WriteSetFile(ws.font), "2\r\n3\r\n2\r\n011\r\n100\r\n000\r\n000\r\n");
+  Font ws = LetterASet();
+  ws.X = 3;
+  ws.Y = 2;
+  ws.KS = 2;
+  ws.GlyphSet[1][2][1] = 2;  // not a lit dot
+  ws.GlyphSet[2][0][0] = 1;  // outside the set
+  EXPECT_EQ(WriteSetFile(ws), "2\r\n3\r\n2\r\n011\r\n100\r\n000\r\n000\r\n");
 }
 
-TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyWorkspace) {
-  Workspace ws = BusyWorkspace(5, 7, 200, 77);
-  Workspace expected = ws;
-  const ReadResult result = ReadSetFile(ws.font, ReadTestData("letter_a_5x7_4.sam"), nullptr);
+TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyFont) {
+  Font ws = BusyFont(5, 7, 200, 77);
+  Font expected = ws;
+  const ReadResult result = ReadSetFile(ws, ReadTestData("letter_a_5x7_4.sam"), nullptr);
   ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
-  expected.font.KS = 4;
-  expected.font.Metrics = {};                   // a file without a block has no metrics
-  expected.font.Codes = CodePage::Windows1251;  // nor a code page
-  expected.font.ClearGlyphSet();
-  expected.font.GlyphSet[0] = kLetterA;
-  EXPECT_EQ(WorkspaceDifference(ws, expected), "");
+  expected.KS = 4;
+  expected.Metrics = {};                   // a file without a block has no metrics
+  expected.Codes = CodePage::Windows1251;  // nor a code page
+  expected.ClearGlyphSet();
+  expected.GlyphSet[0] = kLetterA;
+  EXPECT_EQ(FontDifference(ws, expected), "");
 }
 
 TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
@@ -85,29 +85,28 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
     for (int y : {3, 8, 9, 16, 17, 24, 25, 32}) {
       for (int ks : {1, 4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
-        Workspace source;
-        for (DotMatrix& glyph : source.font.GlyphSet)
+        Font source;
+        for (DotMatrix& glyph : source.GlyphSet)
           for (auto& column : glyph)
             for (uint8_t& dot : column) dot = random() & 1;
-        source.font.X = x;
-        source.font.Y = y;
-        source.font.KS = ks;
-        const std::string file = WriteSetFile(source.font);
-        Workspace target = BusyWorkspace(5, 7, 200, 77);
-        Workspace expected = target;
-        ASSERT_TRUE(ReadSetFile(target.font, file, [](int, int) { return true; }).loaded());
-        expected.font.X = x;
-        expected.font.Y = y;
-        expected.font.KS = ks;
-        expected.font.Metrics = {};
-        expected.font.Codes = CodePage::Windows1251;  // nor a code page
-        expected.font.ClearGlyphSet();
+        source.X = x;
+        source.Y = y;
+        source.KS = ks;
+        const std::string file = WriteSetFile(source);
+        Font target = BusyFont(5, 7, 200, 77);
+        Font expected = target;
+        ASSERT_TRUE(ReadSetFile(target, file, [](int, int) { return true; }).loaded());
+        expected.X = x;
+        expected.Y = y;
+        expected.KS = ks;
+        expected.Metrics = {};
+        expected.Codes = CodePage::Windows1251;  // nor a code page
+        expected.ClearGlyphSet();
         for (int g = 0; g < ks; ++g)
           for (int c = 0; c < x; ++c)
-            for (int r = 0; r < y; ++r)
-              expected.font.GlyphSet[g][c][r] = source.font.GlyphSet[g][c][r];
-        EXPECT_EQ(WorkspaceDifference(target, expected), "");
-        EXPECT_EQ(WriteSetFile(target.font), file);
+            for (int r = 0; r < y; ++r) expected.GlyphSet[g][c][r] = source.GlyphSet[g][c][r];
+        EXPECT_EQ(FontDifference(target, expected), "");
+        EXPECT_EQ(WriteSetFile(target), file);
       }
     }
   }
@@ -146,12 +145,12 @@ TEST(SetFileReadTest, LineRulesOfTheReader) {
   };
   for (const AcceptedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace(5, 7, 200, 77);
-    const ReadResult result = ReadSetFile(ws.font, row.bytes, nullptr);
+    Font ws = BusyFont(5, 7, 200, 77);
+    const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
-    EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[0], 5, 7), row.glyph0);
-    EXPECT_EQ(ws.font.KS, 4);
-    for (int g = 1; g < kMaxGlyphs; ++g) ASSERT_EQ(ws.font.GlyphSet[g], DotMatrix{}) << g;
+    EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), row.glyph0);
+    EXPECT_EQ(ws.KS, 4);
+    for (int g = 1; g < kMaxGlyphs; ++g) ASSERT_EQ(ws.GlyphSet[g], DotMatrix{}) << g;
   }
 }
 
@@ -207,17 +206,17 @@ TEST(SetFileReadTest, RefusedFilesChangeNothing) {
   };
   for (const RefusedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace(5, 7, 200, 77);
-    const Workspace before = ws;
+    Font ws = BusyFont(5, 7, 200, 77);
+    const Font before = ws;
     int asked = 0;
-    const ReadResult result = ReadSetFile(ws.font, row.bytes, [&asked](int, int) {
+    const ReadResult result = ReadSetFile(ws, row.bytes, [&asked](int, int) {
       ++asked;
       return true;
     });
     EXPECT_EQ(result.status, ReadStatus::Failed);
     EXPECT_EQ(result.message, row.message);
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(WorkspaceDifference(ws, before), "");
+    EXPECT_EQ(FontDifference(ws, before), "");
   }
 }
 
@@ -243,13 +242,13 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
   };
   for (const QuestionRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace(5, 7, 200, 77);
-    ws.font.X = row.currentX;
-    ws.font.Y = row.currentY;
-    const Workspace before = ws;
+    Font ws = BusyFont(5, 7, 200, 77);
+    ws.X = row.currentX;
+    ws.Y = row.currentY;
+    const Font before = ws;
     int asked = 0;
     const ReadResult result =
-        ReadSetFile(ws.font, SetFileText(row.fileKS, row.fileX, row.fileY, {}), [&](int x, int y) {
+        ReadSetFile(ws, SetFileText(row.fileKS, row.fileX, row.fileY, {}), [&](int x, int y) {
           EXPECT_EQ(x, row.fileX);
           EXPECT_EQ(y, row.fileY);
           ++asked;
@@ -258,33 +257,32 @@ TEST(SetFileReadTest, FormatMismatchQuestion) {
     EXPECT_EQ(result.status, row.status) << result.message;
     EXPECT_EQ(asked, row.asked);
     if (row.status == ReadStatus::Declined) {
-      EXPECT_EQ(WorkspaceDifference(ws, before), "");
+      EXPECT_EQ(FontDifference(ws, before), "");
     } else {
-      EXPECT_EQ(ws.font.X, row.fileX);
-      EXPECT_EQ(ws.font.Y, row.fileY);
-      EXPECT_EQ(ws.font.KS, row.fileKS);
+      EXPECT_EQ(ws.X, row.fileX);
+      EXPECT_EQ(ws.Y, row.fileY);
+      EXPECT_EQ(ws.KS, row.fileKS);
     }
   }
 }
 
 TEST(SetFileReadTest, NoFunctionMeansNoQuestion) {
-  Workspace ws = BusyWorkspace(5, 7, 200, 77);
-  EXPECT_TRUE(ReadSetFile(ws.font, SetFileText(4, 9, 9, {}), nullptr).loaded());
-  EXPECT_EQ(ws.font.X, 9);
+  Font ws = BusyFont(5, 7, 200, 77);
+  EXPECT_TRUE(ReadSetFile(ws, SetFileText(4, 9, 9, {}), nullptr).loaded());
+  EXPECT_EQ(ws.X, 9);
 }
 
 TEST(SetFileReadTest, BrokenFileOfAnotherSizeIsRefusedWithoutAsking) {
-  Workspace ws = BusyWorkspace(5, 7, 200, 77);
-  const Workspace before = ws;
+  Font ws = BusyFont(5, 7, 200, 77);
+  const Font before = ws;
   int asked = 0;
-  const ReadResult result =
-      ReadSetFile(ws.font, SetFileText(4, 9, 9, {}).substr(0, 50), [&](int, int) {
-        ++asked;
-        return true;
-      });
+  const ReadResult result = ReadSetFile(ws, SetFileText(4, 9, 9, {}).substr(0, 50), [&](int, int) {
+    ++asked;
+    return true;
+  });
   EXPECT_EQ(result.status, ReadStatus::Failed);
   EXPECT_EQ(asked, 0);
-  EXPECT_EQ(WorkspaceDifference(ws, before), "");
+  EXPECT_EQ(FontDifference(ws, before), "");
 }
 
 // The metrics block: written only for a set with metrics, read back exactly,
@@ -312,18 +310,18 @@ TEST(SetFileMetricsTest, BlockRoundTripOverRandomMetrics) {
     const std::string file = WriteSetFile(source);
     EXPECT_EQ(file.find("#rastrion") != std::string::npos,
               source.HasMetrics() || source.Codes != CodePage::Windows1251);
-    Workspace target = BusyWorkspace(5, 7, 200, 77);
-    ASSERT_TRUE(ReadSetFile(target.font, file, nullptr).loaded());
-    EXPECT_EQ(target.font.Ascent(), source.Ascent());
-    EXPECT_EQ(target.font.Codes, source.Codes);
-    for (int g = 0; g < source.KS; ++g) ASSERT_EQ(target.font.Width(g), source.Width(g)) << g;
-    for (int g = source.KS; g < kMaxGlyphs; ++g) ASSERT_EQ(target.font.Width(g), source.X) << g;
-    EXPECT_EQ(WriteSetFile(target.font), file);
+    Font target = BusyFont(5, 7, 200, 77);
+    ASSERT_TRUE(ReadSetFile(target, file, nullptr).loaded());
+    EXPECT_EQ(target.Ascent(), source.Ascent());
+    EXPECT_EQ(target.Codes, source.Codes);
+    for (int g = 0; g < source.KS; ++g) ASSERT_EQ(target.Width(g), source.Width(g)) << g;
+    for (int g = source.KS; g < kMaxGlyphs; ++g) ASSERT_EQ(target.Width(g), source.X) << g;
+    EXPECT_EQ(WriteSetFile(target), file);
   }
 }
 
 TEST(SetFileMetricsTest, TheBlockAfterTheLastDotLine) {
-  Font font = LetterASet().font;
+  Font font = LetterASet();
   const std::string plain = WriteSetFile(font);
   font.SetAscent(6);
   font.SetWidth(2, 3);
@@ -333,11 +331,11 @@ TEST(SetFileMetricsTest, TheBlockAfterTheLastDotLine) {
   font.Codes = CodePage::Koi8R;
   EXPECT_EQ(WriteSetFile(font),
             plain + "#rastrion 1\r\nbaseline 6\r\ncodepage koi8-r\r\nwidth 0 4\r\nwidth 2 3\r\n");
-  Font pageOnly = LetterASet().font;
+  Font pageOnly = LetterASet();
   pageOnly.Codes = CodePage::None;
   EXPECT_EQ(WriteSetFile(pageOnly), plain + "#rastrion 1\r\ncodepage none\r\n");
   // A width of a glyph beyond the count is no part of the file.
-  Font beyond = LetterASet().font;
+  Font beyond = LetterASet();
   beyond.SetWidth(4, 2);
   EXPECT_FALSE(beyond.HasMetrics());
   EXPECT_EQ(WriteSetFile(beyond), plain);
@@ -364,13 +362,13 @@ TEST(SetFileMetricsTest, WhatTheReaderAcceptsAroundTheBlock) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace(5, 7, 200, 77);
-    const ReadResult result = ReadSetFile(ws.font, row.bytes, nullptr);
+    Font ws = BusyFont(5, 7, 200, 77);
+    const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
     ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
-    EXPECT_EQ(ws.font.Ascent(), row.ascent);
-    EXPECT_EQ(ws.font.Width(2), row.width2);
-    EXPECT_EQ(ws.font.Width(1), 5) << "the busy workspace's width is gone";
-    EXPECT_EQ(ws.font.Codes, row.codes);
+    EXPECT_EQ(ws.Ascent(), row.ascent);
+    EXPECT_EQ(ws.Width(2), row.width2);
+    EXPECT_EQ(ws.Width(1), 5) << "the busy workspace's width is gone";
+    EXPECT_EQ(ws.Codes, row.codes);
   }
 }
 
@@ -412,12 +410,12 @@ TEST(SetFileMetricsTest, ADamagedBlockRefusesTheFileWithItsLine) {
   };
   for (const RefusedRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Workspace ws = BusyWorkspace(5, 7, 200, 77);
-    const Workspace before = ws;
-    const ReadResult result = ReadSetFile(ws.font, row.bytes, nullptr);
+    Font ws = BusyFont(5, 7, 200, 77);
+    const Font before = ws;
+    const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
     EXPECT_EQ(result.status, ReadStatus::Failed);
     EXPECT_EQ(result.message, row.message);
-    EXPECT_EQ(WorkspaceDifference(ws, before), "");
+    EXPECT_EQ(FontDifference(ws, before), "");
   }
 }
 

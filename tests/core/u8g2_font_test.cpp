@@ -2,16 +2,15 @@
 // every size read back by a decoder written from the format's description;
 // the u8x8 tile font beside it.
 
-#include "formats/u8g2.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "font_compare.h"
+#include "formats/u8g2.h"
+#include "formats/u8x8.h"
 #include "glyph_picture.h"
 #include "text/language.h"
-#include "formats/u8x8.h"
-#include "workspace_compare.h"
 
 namespace {
 

@@ -11,18 +11,18 @@
 
 #include "formats/hex_file.h"
 #include "formats/set_file.h"
-#include "model/workspace.h"
+#include "model/font.h"
 
 namespace {
 
-std::unique_ptr<Workspace> SomeSet(int x, int y, int ks) {
-  auto ws = std::make_unique<Workspace>();
-  ws->font.X = x;
-  ws->font.Y = y;
-  ws->font.KS = ks;
+std::unique_ptr<Font> SomeSet(int x, int y, int ks) {
+  auto ws = std::make_unique<Font>();
+  ws->X = x;
+  ws->Y = y;
+  ws->KS = ks;
   for (int g = 0; g < ks; ++g)
     for (int c = 0; c < x; ++c)
-      for (int r = 0; r < y; ++r) ws->font.GlyphSet[g][c][r] = (g + c + r) % 3 == 0;
+      for (int r = 0; r < y; ++r) ws->GlyphSet[g][c][r] = (g + c + r) % 3 == 0;
   return ws;
 }
 
@@ -42,8 +42,8 @@ TEST(MimeTypes, EveryHexFileIsKnownByItsContent) {
             for (BitOrder bitOrder : {BitOrder::S, BitOrder::R})
               for (HexKind kind : {HexKind::heh, HexKind::heb}) {
                 auto ws = SomeSet(x, y, ks);
-                ws->font.Layout = {orientation, byteOrder, bitOrder, kind};
-                const std::string file = WriteHexFile((*ws).font);
+                ws->Layout = {orientation, byteOrder, bitOrder, kind};
+                const std::string file = WriteHexFile((*ws));
                 SCOPED_TRACE(file.substr(0, 220));
                 EXPECT_EQ(TypeOfContent(file), kind == HexKind::heh
                                                    ? QStringLiteral("text/x-rastrion-heh")
@@ -53,9 +53,9 @@ TEST(MimeTypes, EveryHexFileIsKnownByItsContent) {
 
 TEST(MimeTypes, OtherTextIsNotTakenForAHexFile) {
   auto ws = SomeSet(5, 7, 4);
-  const std::string hex = WriteHexFile((*ws).font);
+  const std::string hex = WriteHexFile((*ws));
   const std::string firstSixLines = hex.substr(0, hex.find("\r\ns") + 2);
-  const std::string cases[] = {WriteSetFile((*ws).font), firstSixLines,
+  const std::string cases[] = {WriteSetFile((*ws)), firstSixLines,
                                ";| a comment\r\n.DB     $70,$88,$88\r\n", "s5x7_4_VLS:\r\n"};
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 80));

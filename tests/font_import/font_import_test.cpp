@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "font_compare.h"
 #include "formats/bdf.h"
-#include "text/cp1251.h"
 #include "formats/gfx.h"
 #include "glyph_picture.h"
-#include "workspace_compare.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -66,50 +66,50 @@ std::string Gzip(const std::string& bytes) {
 
 // A set that can survive a trip through a font: nothing at 0x98 (no
 // character) and beyond KS, which a font cannot carry.
-Workspace FontableSet(int x, int y, int ks, unsigned seed) {
-  Workspace ws;
-  ws.font.X = x;
-  ws.font.Y = y;
-  ws.font.KS = ks;
-  FillRandomly(ws.font.GlyphSet, seed);
+Font FontableSet(int x, int y, int ks, unsigned seed) {
+  Font ws;
+  ws.X = x;
+  ws.Y = y;
+  ws.KS = ks;
+  FillRandomly(ws.GlyphSet, seed);
   for (int g = 0; g < kMaxGlyphs; ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
-        if (g >= ks || g == 0x98 || c >= x || r >= y) ws.font.GlyphSet[g][c][r] = 0;
+        if (g >= ks || g == 0x98 || c >= x || r >= y) ws.GlyphSet[g][c][r] = 0;
   return ws;
 }
 
-void ExpectSameSet(const FontImport& imported, const Workspace& ws, const std::string& what) {
+void ExpectSameSet(const FontImport& imported, const Font& ws, const std::string& what) {
   ASSERT_TRUE(imported.accepted) << what << ": " << imported.message;
-  EXPECT_EQ(imported.X, ws.font.X) << what;
-  EXPECT_EQ(imported.Y, ws.font.Y) << what;
+  EXPECT_EQ(imported.X, ws.X) << what;
+  EXPECT_EQ(imported.Y, ws.Y) << what;
   EXPECT_EQ(imported.droppedDots, 0) << what;
   for (int g = 0; g < kMaxGlyphs; ++g)
-    ASSERT_EQ(PictureOfDots(imported.glyphs[g], 16, 16), PictureOfDots(ws.font.GlyphSet[g], 16, 16))
+    ASSERT_EQ(PictureOfDots(imported.glyphs[g], 16, 16), PictureOfDots(ws.GlyphSet[g], 16, 16))
         << what << ", glyph " << g;
   // The metrics of every glyph the font holds; the others have the default.
   Font font;
   ApplyFontImport(font, imported);
-  EXPECT_EQ(font.Ascent(), ws.font.Ascent()) << what;
-  for (int g = 0; g < ws.font.KS; ++g) {
+  EXPECT_EQ(font.Ascent(), ws.Ascent()) << what;
+  for (int g = 0; g < ws.KS; ++g) {
     if (g == 0x98) continue;
-    ASSERT_EQ(font.Width(g), ws.font.Width(g)) << what << ", glyph " << g;
+    ASSERT_EQ(font.Width(g), ws.Width(g)) << what << ", glyph " << g;
   }
 }
 
 // PSF 2 of the set by index, the way the console tools write one without a table.
-std::string Psf2OfSet(const Workspace& ws) {
+std::string Psf2OfSet(const Font& ws) {
   std::string bytes = "\x72\xB5\x4A\x86";
-  const int rowBytes = (ws.font.X + 7) / 8;
-  for (uint32_t value : {0u, 32u, 0u, 256u, static_cast<uint32_t>(rowBytes * ws.font.Y),
-                         static_cast<uint32_t>(ws.font.Y), static_cast<uint32_t>(ws.font.X)})
+  const int rowBytes = (ws.X + 7) / 8;
+  for (uint32_t value : {0u, 32u, 0u, 256u, static_cast<uint32_t>(rowBytes * ws.Y),
+                         static_cast<uint32_t>(ws.Y), static_cast<uint32_t>(ws.X)})
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
   for (int g = 0; g < 256; ++g)
-    for (int r = 0; r < ws.font.Y; ++r)
+    for (int r = 0; r < ws.Y; ++r)
       for (int b = 0; b < rowBytes; ++b) {
         int bits = 0;
         for (int k = 0; k < 8; ++k)
-          bits = bits << 1 | (8 * b + k < ws.font.X ? ws.font.GlyphSet[g][8 * b + k][r] : 0);
+          bits = bits << 1 | (8 * b + k < ws.X ? ws.GlyphSet[g][8 * b + k][r] : 0);
         bytes.push_back(static_cast<char>(bits));
       }
   return bytes;
@@ -416,9 +416,9 @@ TEST(FontImport, DamagedFontsAreRefusedWithTheReason) {
 // cell is still the glyphs' widest advance, as the same font in PCF has it.
 TEST(FontImport, AnOtbStrikeIsAsWideAsItsGlyphsAdvance) {
   const std::string dir = TestDirectory();
-  Workspace set = FontableSet(8, 16, 256, 3);
-  set.font.GlyphSet[0] = {};
-  WriteBytes(dir + "/a.bdf", WriteBdfFile(set.font, "Wide"));
+  Font set = FontableSet(8, 16, 256, 3);
+  set.GlyphSet[0] = {};
+  WriteBytes(dir + "/a.bdf", WriteBdfFile(set, "Wide"));
   ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + dir + "/a.otb " + dir +
                        "/a.bdf 2>/dev/null"),
             0);
@@ -453,9 +453,9 @@ TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
   const std::string dir = TestDirectory();
   unsigned seed = 1;
   for (const SetSize& size : kSizes) {
-    const Workspace ws = FontableSet(size.x, size.y, size.ks, seed++);
+    const Font ws = FontableSet(size.x, size.y, size.ks, seed++);
     const std::string name = std::to_string(size.x) + "x" + std::to_string(size.y);
-    const std::string bdf = WriteBdfFile(ws.font, name);
+    const std::string bdf = WriteBdfFile(ws, name);
     ExpectSameSet(ImportFontBytes(bdf, name + ".bdf"), ws, name + ".bdf");
 
     const std::string bdfPath = dir + "/" + name + ".bdf";
@@ -468,8 +468,8 @@ TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
     ExpectSameSet(ImportFontBytes(Gzip(pcf), name + ".pcf.gz"), ws, name + ".pcf.gz");
 
     // PSF goes by index, so every code comes back, 0x98 too.
-    Workspace full = ws;
-    full.font.KS = 256;
+    Font full = ws;
+    full.KS = 256;
     ExpectSameSet(ImportFontBytes(Gzip(Psf2OfSet(full)), name + ".psf.gz"), full, name + ".psf.gz");
   }
 }
@@ -482,15 +482,15 @@ TEST(FontImport, MetricsComeBackThroughBdfAndPcf) {
   std::mt19937 random(9);
   unsigned seed = 20;
   for (const SetSize& size : kSizes) {
-    Workspace ws = FontableSet(size.x, size.y, size.ks, seed++);
-    ws.font.SetAscent(1 + static_cast<int>(random() % static_cast<unsigned>(size.y)));
+    Font ws = FontableSet(size.x, size.y, size.ks, seed++);
+    ws.SetAscent(1 + static_cast<int>(random() % static_cast<unsigned>(size.y)));
     for (int g = 1; g < size.ks; ++g)
-      ws.font.SetWidth(g, 1 + static_cast<int>(random() % static_cast<unsigned>(size.x)));
+      ws.SetWidth(g, 1 + static_cast<int>(random() % static_cast<unsigned>(size.x)));
     // PCF keeps no cell of its own: the widest advance makes it, so one
     // glyph is as wide as the cell.
-    ws.font.SetWidth(0, size.x);
+    ws.SetWidth(0, size.x);
     const std::string name = "m" + std::to_string(size.x) + "x" + std::to_string(size.y);
-    const std::string bdf = WriteBdfFile(ws.font, name);
+    const std::string bdf = WriteBdfFile(ws, name);
     ExpectSameSet(ImportFontBytes(bdf, name + ".bdf"), ws, name + ".bdf");
     const std::string bdfPath = dir + "/" + name + ".bdf";
     const std::string pcfPath = dir + "/" + name + ".pcf";
@@ -505,7 +505,7 @@ TEST(FontImport, MetricsComeBackThroughBdfAndPcf) {
 // a doubled quote is one. Without names there are none.
 TEST(FontImport, TheFontsNamesComeBackThroughBdfAndPcf) {
   const std::string dir = TestDirectory();
-  const Workspace ws = FontableSet(6, 9, 256, 31);
+  const Font ws = FontableSet(6, 9, 256, 31);
   const FontNames rows[] = {
       {"Misc", "Fixed", "Public domain font.  Share and enjoy."},
       {"B&H", "Lucida-Sans, *?", "These \"glyphs\" are unencumbered \"\""},
@@ -517,7 +517,7 @@ TEST(FontImport, TheFontsNamesComeBackThroughBdfAndPcf) {
     SCOPED_TRACE(names.copyright);
     const std::string bdfPath = dir + "/n" + std::to_string(n) + ".bdf";
     const std::string pcfPath = dir + "/n" + std::to_string(n++) + ".pcf";
-    WriteBytes(bdfPath, WriteBdfFile(ws.font, "Given", names));
+    WriteBytes(bdfPath, WriteBdfFile(ws, "Given", names));
     ASSERT_EQ(RunCommand(std::string(RASTRION_BDFTOPCF) + " -o " + pcfPath + " " + bdfPath), 0);
     const FontNames expected = {names.foundry.empty() ? "Rastrion" : names.foundry,
                                 names.family.empty() ? "Given" : names.family, names.copyright};
@@ -534,7 +534,7 @@ TEST(FontImport, TheFontsNamesComeBackThroughBdfAndPcf) {
 // A PSF has no baseline and no advances: the set keeps A = Y and every
 // width X.
 TEST(FontImport, APsfHasNoMetrics) {
-  Workspace ws = FontableSet(8, 14, 256, 4);
+  Font ws = FontableSet(8, 14, 256, 4);
   const FontImport font = ImportFontBytes(Psf2OfSet(ws), "a.psf");
   ASSERT_TRUE(font.accepted) << font.message;
   EXPECT_TRUE(font.metrics == FontMetrics{});
@@ -543,12 +543,12 @@ TEST(FontImport, APsfHasNoMetrics) {
 TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
   const std::string dir = TestDirectory();
   // Code 0 of an OpenType font is its .notdef glyph, which no code maps to.
-  Workspace small = FontableSet(5, 7, 256, 7);
-  small.font.GlyphSet[0] = {};
-  Workspace large = FontableSet(9, 12, 256, 8);
-  large.font.GlyphSet[0] = {};
-  WriteBytes(dir + "/a.bdf", WriteBdfFile(small.font, "Strikes"));
-  WriteBytes(dir + "/b.bdf", WriteBdfFile(large.font, "Strikes"));
+  Font small = FontableSet(5, 7, 256, 7);
+  small.GlyphSet[0] = {};
+  Font large = FontableSet(9, 12, 256, 8);
+  large.GlyphSet[0] = {};
+  WriteBytes(dir + "/a.bdf", WriteBdfFile(small, "Strikes"));
+  WriteBytes(dir + "/b.bdf", WriteBdfFile(large, "Strikes"));
   WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
   WriteBytes(dir + "/d.bdf", OneGlyphBdf(36, 40));
   const std::string otb = dir + "/strikes.otb";
@@ -802,8 +802,8 @@ TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
   const std::string dir = TestDirectory();
   for (const SetSize& size : {SetSize{5, 7, 256}, SetSize{16, 16, 256}, SetSize{3, 9, 200},
                               SetSize{25, 17, 200}, SetSize{32, 32, 256}}) {
-    const Workspace ws = FontableSet(size.x, size.y, size.ks, 40 + size.x);
-    WriteBytes(dir + "/font.h", WriteGfxFont(ws.font, "testFont"));
+    const Font ws = FontableSet(size.x, size.y, size.ks, 40 + size.x);
+    WriteBytes(dir + "/font.h", WriteGfxFont(ws, "testFont"));
     WriteBytes(dir + "/render.c", kRenderer);
     WriteBytes(dir + "/Adafruit_GFX.h", kGfxTypes);
     const std::string text = Utf8ToCp1251("AЖz~1\x7F");
@@ -829,10 +829,10 @@ TEST(GfxFont, AHostProgramDrawsTheSetsDotsFromTheHeader) {
     ASSERT_EQ(RunCommand(dir + "/render > " + dir + "/out.txt"), 0);
 
     std::string expected;
-    for (int r = 0; r < ws.font.Y; ++r) {
+    for (int r = 0; r < ws.Y; ++r) {
       for (char c : text)
-        for (int column = 0; column < ws.font.X; ++column)
-          expected += ws.font.GlyphSet[static_cast<uint8_t>(c)][column][r] ? '#' : '.';
+        for (int column = 0; column < ws.X; ++column)
+          expected += ws.GlyphSet[static_cast<uint8_t>(c)][column][r] ? '#' : '.';
       expected += "\n";
     }
     EXPECT_EQ(ReadBytes(dir + "/out.txt"), expected) << size.x << "x" << size.y;

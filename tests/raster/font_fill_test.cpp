@@ -14,6 +14,12 @@
 
 namespace {
 
+// What a fill changes: the set and the font chosen for it.
+struct FilledSet {
+  Font font;
+  ChosenFont chosen;
+};
+
 ChosenFont Font(const std::string& face, int pixelSize) {
   ChosenFont font;
   font.face = face;
@@ -28,13 +34,13 @@ std::string GoldenBytes(const std::string& name) {
 }
 
 // A set filled as the converter fills one: all 256 glyphs, X and Y as told.
-Workspace Filled(const std::string& face, int pixelSize, int x, int y) {
-  Workspace ws;
-  ws.source.Chosen = Font(face, pixelSize);
+FilledSet Filled(const std::string& face, int pixelSize, int x, int y) {
+  FilledSet ws;
+  ws.chosen = Font(face, pixelSize);
   ws.font.X = x;
   ws.font.Y = y;
   ws.font.KS = 256;
-  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen);
+  RenderFontIntoGlyphSet(ws.font, ws.chosen);
   return ws;
 }
 
@@ -115,14 +121,14 @@ QFontMetrics MetricsOf(const QFont& font) {
   return QFontMetrics(font, &probe);
 }
 
-Workspace Filled(const ChosenFont& font, int x, int y, int ks, const FillOptions& options,
+FilledSet Filled(const ChosenFont& font, int x, int y, int ks, const FillOptions& options,
                  FillReport* report = nullptr) {
-  Workspace ws;
-  ws.source.Chosen = font;
+  FilledSet ws;
+  ws.chosen = font;
   ws.font.X = x;
   ws.font.Y = y;
   ws.font.KS = ks;
-  const FillReport made = RenderFontIntoGlyphSet(ws.font, ws.source.Chosen, options);
+  const FillReport made = RenderFontIntoGlyphSet(ws.font, ws.chosen, options);
   if (report) *report = made;
   return ws;
 }
@@ -156,7 +162,7 @@ TEST(BaselineFill, LettersStandOnOneRowAndDescendersReachBelow) {
     SCOPED_TRACE(std::string(row.face) + " " + std::to_string(row.pixelSize));
     const ChosenFont font = Font(row.face, row.pixelSize);
     FillReport report;
-    const Workspace ws = Filled(font, 16, row.y, 256, kBaseline, &report);
+    const FilledSet ws = Filled(font, 16, row.y, 256, kBaseline, &report);
     const QFontMetrics metrics = MetricsOf(FontOf(font));
     ASSERT_LE(metrics.ascent() + metrics.descent(), row.y);
     const int baseline = row.y - 1 - metrics.descent();
@@ -179,7 +185,7 @@ TEST(BaselineFill, ACellLowerThanTheDescentPutsTheBaselineOnRowZero) {
   // 40 pixels of DejaVu Sans descend more than 7 rows below the baseline.
   const ChosenFont font = Font("DejaVu Sans", 40);
   ASSERT_GT(MetricsOf(FontOf(font)).descent(), 7);
-  const Workspace ws = Filled(font, 16, 8, 256, kBaseline);
+  const FilledSet ws = Filled(font, 16, 8, 256, kBaseline);
   EXPECT_EQ(DotBoxOf(ws.font.GlyphSet['x'], 16, 8).bottom, 0);
   EXPECT_EQ(DotBoxOf(ws.font.GlyphSet['p'], 16, 8).top, 0);
   EXPECT_EQ(ws.font.Ascent(), 1);
@@ -192,7 +198,7 @@ TEST(ProportionalFill, EachGlyphTakesItsAdvanceAndTheInkStartsAtTheLeft) {
   FillOptions proportional;
   proportional.proportional = true;
   proportional.horizontal = HorizontalPlacement::Centre;  // overruled: from the left
-  const Workspace ws = Filled(font, 16, 16, 256, proportional);
+  const FilledSet ws = Filled(font, 16, 16, 256, proportional);
   const QFontMetrics metrics = MetricsOf(FontOf(font));
   for (char ch : {'i', 'l', 'm', 'W', 'a', '1'}) {
     SCOPED_TRACE(std::string(1, ch));
@@ -228,8 +234,8 @@ TEST(FillReport, CountsTheInkOfTheSetThatIsCut) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     FillReport report;
-    const Workspace ws = Filled(row.font, row.x, row.y, row.ks, row.options, &report);
-    const QFont drawn = FontOf(ws.source.Chosen);
+    const FilledSet ws = Filled(row.font, row.x, row.y, row.ks, row.options, &report);
+    const QFont drawn = FontOf(ws.chosen);
     int ink = 0, lit = 0;
     for (int code = 0; code < row.ks; ++code) {
       ink += InkOf(drawn, code).count;
@@ -252,7 +258,7 @@ TEST(CentreFill, AOneColumnGlyphLandsInTheMiddleColumn) {
   // An even width leaves the spare column on the right.
   for (const Row& row : {Row{3, 1}, Row{5, 2}, Row{6, 2}, Row{7, 3}, Row{16, 7}}) {
     SCOPED_TRACE(row.x);
-    const Workspace ws = Filled(Font("DejaVu Sans", 12), row.x, 12, 256, kCentre);
+    const FilledSet ws = Filled(Font("DejaVu Sans", 12), row.x, 12, 256, kCentre);
     for (char ch : {'l', '|'}) {
       const DotBox box = DotBoxOf(ws.font.GlyphSet[uint8_t(ch)], row.x, 12);
       EXPECT_EQ(box.left, row.column) << ch;
@@ -264,7 +270,7 @@ TEST(CentreFill, AOneColumnGlyphLandsInTheMiddleColumn) {
 
 TEST(CentreFill, EveryGlyphThatFitsHasEqualMarginsOrOneMoreOnTheRight) {
   const ChosenFont chosen = Font("Liberation Sans", 13);
-  const Workspace ws = Filled(chosen, 11, 16, 256, kCentre);
+  const FilledSet ws = Filled(chosen, 11, 16, 256, kCentre);
   const QFont font = FontOf(chosen);
   int checked = 0;
   for (int code = 0; code < 256; ++code) {
@@ -306,11 +312,11 @@ TEST(FitFill, TakesTheLargestSizeThatFitsAndOnePixelMoreDoesNot) {
         Options(VerticalPlacement::Baseline, HorizontalPlacement::Left, true);
     FillReport report;
     // The size given is ignored.
-    const Workspace ws = Filled(Font(row.face, 30), row.x, row.y, row.ks, options, &report);
+    const FilledSet ws = Filled(Font(row.face, 30), row.x, row.y, row.ks, options, &report);
     const int size = report.pixelSize;
     EXPECT_TRUE(SizeFits(row.face, size, row.x, row.y, row.ks)) << size;
     EXPECT_FALSE(SizeFits(row.face, size + 1, row.x, row.y, row.ks)) << size;
-    EXPECT_EQ(ws.source.Chosen.pixelSize, size);
+    EXPECT_EQ(ws.chosen.pixelSize, size);
     // The same set as a fill at that size without fitting.
     FillOptions fixed = options;
     fixed.fitSize = false;
@@ -320,10 +326,10 @@ TEST(FitFill, TakesTheLargestSizeThatFitsAndOnePixelMoreDoesNot) {
 }
 
 TEST(FitFill, ReportsProgressOnceForEveryCodeInOrder) {
-  Workspace ws;
-  ws.source.Chosen = Font("DejaVu Sans", 12);
+  FilledSet ws;
+  ws.chosen = Font("DejaVu Sans", 12);
   std::vector<int> codes;
-  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen,
+  RenderFontIntoGlyphSet(ws.font, ws.chosen,
                          Options(VerticalPlacement::Top, HorizontalPlacement::Left, true),
                          [&](int code) { codes.push_back(code); });
   std::vector<int> all(256);

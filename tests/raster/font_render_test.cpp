@@ -16,6 +16,12 @@
 
 namespace {
 
+// What a fill changes: the set and the font chosen for it.
+struct FilledSet {
+  Font font;
+  ChosenFont chosen;
+};
+
 constexpr int kSide = kFontRasterSide;
 
 ChosenFont Font(const std::string& face, int pixelSize) {
@@ -91,12 +97,12 @@ bool Empty(const DotMatrix& glyph, int x, int y) {
   return true;
 }
 
-Workspace Rendered(const ChosenFont& font, int x, int y) {
-  Workspace ws;
-  ws.source.Chosen = font;
+FilledSet Rendered(const ChosenFont& font, int x, int y) {
+  FilledSet ws;
+  ws.chosen = font;
   ws.font.X = x;
   ws.font.Y = y;
-  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen);
+  RenderFontIntoGlyphSet(ws.font, ws.chosen);
   return ws;
 }
 
@@ -165,7 +171,7 @@ class RenderFontIntoGlyphSetTest : public ::testing::Test {};
 
 TEST_F(RenderFontIntoGlyphSetTest, SmallFontStartsEveryGlyphAtTopLeftCorner) {
   // Every character of a 10-pixel face fits into 16 by 16 dots.
-  const Workspace ws = Rendered(Font("DejaVu Sans", 10), 16, 16);
+  const FilledSet ws = Rendered(Font("DejaVu Sans", 10), 16, 16);
   int inked = 0;
   for (int n = 0; n < 256; ++n) {
     const DotMatrix& g = ws.font.GlyphSet[n];
@@ -182,13 +188,13 @@ TEST_F(RenderFontIntoGlyphSetTest, SmallFontStartsEveryGlyphAtTopLeftCorner) {
 }
 
 TEST_F(RenderFontIntoGlyphSetTest, SpaceAndCodesThatDrawNothingGiveEmptyGlyphs) {
-  Workspace ws;
-  ws.source.Chosen = Font("DejaVu Sans", 16);
+  FilledSet ws;
+  ws.chosen = Font("DejaVu Sans", 16);
   ws.font.X = 8;
   ws.font.Y = 9;
   for (DotMatrix& g : ws.font.GlyphSet)
     for (auto& column : g) column.fill(1);
-  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen);
+  RenderFontIntoGlyphSet(ws.font, ws.chosen);
   std::vector<int> silent{0x20, 0x7F, 0x98, 0xA0 /* no-break space */};
   for (int code = 0; code < 32; ++code) silent.push_back(code);
   for (int code : silent) EXPECT_TRUE(Empty(ws.font.GlyphSet[code], 8, 9)) << code;
@@ -204,7 +210,7 @@ TEST_F(RenderFontIntoGlyphSetTest, SpaceAndCodesThatDrawNothingGiveEmptyGlyphs) 
 
 TEST_F(RenderFontIntoGlyphSetTest, SixteenPixelFontFiveByFiveIsTopLeftOfInk) {
   const ChosenFont chosen = Font("DejaVu Sans", 16);
-  const Workspace ws = Rendered(chosen, 5, 5);
+  const FilledSet ws = Rendered(chosen, 5, 5);
   const QFont font = FontOf(chosen);
   for (int n = 0; n < 256; ++n)
     EXPECT_EQ(DotsOf(ws.font.GlyphSet[n], 5, 5), ExpectedDots(DrawOwn(font, n), 5, 5))
@@ -217,7 +223,7 @@ TEST_F(RenderFontIntoGlyphSetTest, InkNearTheEdgeReadsNothingBeyondTheRaster) {
   // At 60 pixels low marks such as '.' and '_' begin near the bottom, so
   // their 32 rows reach past the raster's last row.
   const ChosenFont chosen = Font("DejaVu Sans", 60);
-  const Workspace ws = Rendered(chosen, 32, 32);
+  const FilledSet ws = Rendered(chosen, 32, 32);
   const QFont font = FontOf(chosen);
   int nearEdge = 0;
   for (int n = 0; n < 256; ++n) {
@@ -231,7 +237,7 @@ TEST_F(RenderFontIntoGlyphSetTest, InkNearTheEdgeReadsNothingBeyondTheRaster) {
 
 TEST_F(RenderFontIntoGlyphSetTest, SameResultOnEveryRun) {
   const ChosenFont chosen = Font("DejaVu Sans", 16);
-  const Workspace first = Rendered(chosen, 16, 16);
+  const FilledSet first = Rendered(chosen, 16, 16);
   Rendered(Font("DejaVu Serif", 11), 16, 16);
   for (int run = 0; run < 3; ++run)
     EXPECT_EQ(Rendered(chosen, 16, 16).font.GlyphSet, first.font.GlyphSet);
@@ -245,12 +251,12 @@ TEST_F(RenderFontIntoGlyphSetTest, PointsAreTakenAtNinetySixDotsPerInch) {
 }
 
 TEST_F(RenderFontIntoGlyphSetTest, ProgressReportsEveryCodeInOrderBeforeItsGlyph) {
-  Workspace ws;
-  ws.source.Chosen = Font("DejaVu Sans", 16);
+  FilledSet ws;
+  ws.chosen = Font("DejaVu Sans", 16);
   ws.font.GlyphSet[' '][0][0] = 1;  // the space renders empty
   std::vector<int> codes;
   bool untouchedWhenReported = false;
-  RenderFontIntoGlyphSet(ws.font, ws.source.Chosen, [&](int code) {
+  RenderFontIntoGlyphSet(ws.font, ws.chosen, [&](int code) {
     codes.push_back(code);
     if (code == ' ') untouchedWhenReported = ws.font.GlyphSet[' '][0][0] == 1;
   });
@@ -306,7 +312,7 @@ class LackingCharacter : public ::testing::TestWithParam<StandIn> {};
 TEST_P(LackingCharacter, GivesEmptyGlyph) {
   const QString family = FindLackingFace(GetParam());
   if (family.isEmpty()) GTEST_SKIP() << "no installed face shows this case";
-  const Workspace ws = Rendered(Font(family.toStdString(), 16), 16, 16);
+  const FilledSet ws = Rendered(Font(family.toStdString(), 16), 16, 16);
   int lacking = 0, drawn = 0;
   for (int code = 0x21; code < 256; ++code) {
     if (code == 0x7F || code == 0x98) continue;

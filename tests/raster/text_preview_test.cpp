@@ -36,16 +36,16 @@ std::string Rows(std::initializer_list<std::string_view> rows) {
 }
 
 // Glyphs of 3 by 3 dots: "L", "T" and "Ж" (0xC6); the set holds 200 codes.
-Workspace SmallSet() {
-  Workspace ws;
-  ws.font.X = 3;
-  ws.font.Y = 3;
-  ws.font.KS = 200;
-  ws.font.GlyphSet['L'] = DotsFromPicture({"#..", "#..", "###"});
-  ws.font.GlyphSet['T'] = DotsFromPicture({"###", ".#.", ".#."});
-  ws.font.GlyphSet[0xC6] = DotsFromPicture({"#.#", ".#.", "#.#"});
-  ws.font.GlyphSet[0xE6] = DotsFromPicture({"###", "###", "###"});  // "ж", outside the set
-  return ws;
+Font SmallSet() {
+  Font font;
+  font.X = 3;
+  font.Y = 3;
+  font.KS = 200;
+  font.GlyphSet['L'] = DotsFromPicture({"#..", "#..", "###"});
+  font.GlyphSet['T'] = DotsFromPicture({"###", ".#.", ".#."});
+  font.GlyphSet[0xC6] = DotsFromPicture({"#.#", ".#.", "#.#"});
+  font.GlyphSet[0xE6] = DotsFromPicture({"###", "###", "###"});  // "ж", outside the set
+  return font;
 }
 
 TextPreviewStyle Style(int spacing, int zoom, LedShape shape = LedShape::Square,
@@ -80,12 +80,12 @@ TEST(TextPreview, GlyphsSideBySideWithEachSpacing) {
                 " ###...#. ",  //
                 "          "})},
   };
-  const Workspace ws = SmallSet();
+  const Font font = SmallSet();
   for (DisplayLook look : {DisplayLook::GreenLcd, DisplayLook::RedLeds, DisplayLook::WhiteOled})
     for (const Row& row : rows) {
       SCOPED_TRACE(std::string(DisplayLookName(look)) + " spacing " + std::to_string(row.spacing));
       const TextPreviewStyle style = Style(row.spacing, 1, LedShape::Round, look);
-      EXPECT_EQ(PictureOf(DrawTextPreview(ws, QString("LT"), style), ColoursOf(look)),
+      EXPECT_EQ(PictureOf(DrawTextPreview(font, QString("LT"), style), ColoursOf(look)),
                 row.expected);
     }
 }
@@ -94,11 +94,11 @@ TEST(TextPreview, GlyphsSideBySideWithEachSpacing) {
 // A character the set has no code for is a dotted box, not a blank that
 // reads as a space.
 TEST(TextPreview, DottedBoxesForWhatTheSetCannotShowAndOneRowOfCellsALine) {
-  const Workspace ws = SmallSet();
+  const Font font = SmallSet();
   // "Ж", a snowman (no Windows-1251 code), a smiling face (a surrogate pair),
   // "ж" (code 0xE6, outside the 200 glyphs); then "T" on a second line.
   const QString text = QString::fromUtf8("\xD0\x96\xE2\x98\x83\xF0\x9F\x98\x80\xD0\xB6\r\nT");
-  EXPECT_EQ(PictureOf(DrawTextPreview(ws, text, Style(1, 1)), ColoursOf(DisplayLook::GreenLcd)),
+  EXPECT_EQ(PictureOf(DrawTextPreview(font, text, Style(1, 1)), ColoursOf(DisplayLook::GreenLcd)),
             Rows({"                 ",  //
                   " #.#.#.#.#.#.#.# ",  //
                   " .#............. ",  //
@@ -108,43 +108,43 @@ TEST(TextPreview, DottedBoxesForWhatTheSetCannotShowAndOneRowOfCellsALine) {
                   " .#............. ",  //
                   " .#............. ",  //
                   "                 "}));
-  const std::vector<PreviewLine> lines = PreviewLinesOf(text, ws.font.KS);
+  const std::vector<PreviewLine> lines = PreviewLinesOf(text, font.KS);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], (PreviewLine{0xC6, std::nullopt, std::nullopt, std::nullopt}));
   EXPECT_EQ(lines[1], (PreviewLine{'T'}));
   // Nothing to show is still one dark cell.
-  EXPECT_EQ(
-      PictureOf(DrawTextPreview(ws, QString(), Style(1, 1, LedShape::Square, DisplayLook::RedLeds)),
-                ColoursOf(DisplayLook::RedLeds)),
-      Rows({"     ", " ... ", " ... ", " ... ", "     "}));
+  EXPECT_EQ(PictureOf(DrawTextPreview(font, QString(),
+                                      Style(1, 1, LedShape::Square, DisplayLook::RedLeds)),
+                      ColoursOf(DisplayLook::RedLeds)),
+            Rows({"     ", " ... ", " ... ", " ... ", "     "}));
 }
 
 // The grid stands for its glyph when asked: the picture shows a glyph
 // being drawn before it is stored.
 TEST(TextPreview, ALiveGlyphIsDrawnFromTheGrid) {
-  Workspace ws = SmallSet();
-  ws.edit.EditMatrix = DotsFromPicture({"...", "###", "..."});
+  Font font = SmallSet();
+  const DotMatrix grid = DotsFromPicture({"...", "###", "..."});
   const QString text("TL");
-  EXPECT_EQ(
-      PictureOf(DrawTextPreview(ws, text, Style(1, 1), 'L'), ColoursOf(DisplayLook::GreenLcd)),
-      Rows({"         ",  //
-            " ###.... ",  //
-            " .#..### ",  //
-            " .#..... ",  //
-            "         "}));
+  EXPECT_EQ(PictureOf(DrawTextPreview(font, text, Style(1, 1), LiveGlyph{'L', &grid}),
+                      ColoursOf(DisplayLook::GreenLcd)),
+            Rows({"         ",  //
+                  " ###.... ",  //
+                  " .#..### ",  //
+                  " .#..... ",  //
+                  "         "}));
 }
 
 // A pasted text of a megabyte asks for no gigabyte picture: lines and cells
 // past the bounds are left out, and the caller is told.
 TEST(TextPreview, ALongTextIsCutToTheAreaBound) {
-  Workspace ws = SmallSet();
-  ws.font.X = ws.font.Y = 16;
+  Font font = SmallSet();
+  font.X = font.Y = 16;
   QString line(600, QChar('T'));
   QString text;
   for (int i = 0; i < 1700; ++i) text += line + '\n';
   for (int zoom : {1, 4, 8}) {
     bool cut = false;
-    const QImage picture = DrawTextPreview(ws, text, Style(2, zoom), std::nullopt, &cut);
+    const QImage picture = DrawTextPreview(font, text, Style(2, zoom), std::nullopt, &cut);
     ASSERT_FALSE(picture.isNull()) << zoom;
     EXPECT_TRUE(cut) << zoom;
     EXPECT_LE(static_cast<qint64>(picture.width()) * picture.height(), kMaxPreviewPictureArea)
@@ -152,19 +152,19 @@ TEST(TextPreview, ALongTextIsCutToTheAreaBound) {
     EXPECT_LE(picture.width(), kMaxPreviewPicturePixels);
   }
   bool cut = true;
-  DrawTextPreview(ws, QString("TT"), Style(1, 4), std::nullopt, &cut);
+  DrawTextPreview(font, QString("TT"), Style(1, 4), std::nullopt, &cut);
   EXPECT_FALSE(cut);
 }
 
 TEST(TextPreview, LedsAreRoundOrSquareWithAGapAtEachZoom) {
-  Workspace ws;
-  ws.font.X = 3;
-  ws.font.Y = 3;
-  ws.font.GlyphSet['o'] = DotsFromPicture({"...", ".#.", "..."});
+  Font font;
+  font.X = 3;
+  font.Y = 3;
+  font.GlyphSet['o'] = DotsFromPicture({"...", ".#.", "..."});
   const LookColours colours = ColoursOf(DisplayLook::WhiteOled);
   auto centreDot = [&](int zoom, LedShape shape) {
     const QImage image =
-        DrawTextPreview(ws, QString("o"), Style(0, zoom, shape, DisplayLook::WhiteOled));
+        DrawTextPreview(font, QString("o"), Style(0, zoom, shape, DisplayLook::WhiteOled));
     // The middle dot's pitch square: margin and one dot in.
     return PictureOf(image.copy(2 * zoom, 2 * zoom, zoom, zoom), colours);
   };
@@ -183,23 +183,23 @@ TEST(TextPreview, LedsAreRoundOrSquareWithAGapAtEachZoom) {
                                                  "        "}));
   // A dark neighbour has the same shape in the dark colour.
   const QImage image =
-      DrawTextPreview(ws, QString("o"), Style(0, 4, LedShape::Round, DisplayLook::WhiteOled));
+      DrawTextPreview(font, QString("o"), Style(0, 4, LedShape::Round, DisplayLook::WhiteOled));
   EXPECT_EQ(PictureOf(image.copy(4, 4, 4, 4), colours), Rows({" .  ", "... ", " .  ", "    "}));
   // Margin of one dot on every side, the last gap inside it.
   EXPECT_EQ(image.size(), QSize(4 + 3 * 4 - 1 + 4, 4 + 3 * 4 - 1 + 4));
 }
 
 TEST(TextPreview, OutOfRangeStyleIsTakenToTheNearestAllowed) {
-  const Workspace ws = SmallSet();
-  const QImage tooSmall = DrawTextPreview(ws, QString("LT"), Style(-3, 0));
-  EXPECT_EQ(tooSmall, DrawTextPreview(ws, QString("LT"), Style(0, 1)));
-  const QImage tooLarge = DrawTextPreview(ws, QString("LT"), Style(9, 30));
-  EXPECT_EQ(tooLarge, DrawTextPreview(ws, QString("LT"), Style(2, 8)));
+  const Font font = SmallSet();
+  const QImage tooSmall = DrawTextPreview(font, QString("LT"), Style(-3, 0));
+  EXPECT_EQ(tooSmall, DrawTextPreview(font, QString("LT"), Style(0, 1)));
+  const QImage tooLarge = DrawTextPreview(font, QString("LT"), Style(9, 30));
+  EXPECT_EQ(tooLarge, DrawTextPreview(font, QString("LT"), Style(2, 8)));
 }
 
 TEST(TextPreview, ALongTextIsCutAtTheLastWholeCellThatFits) {
-  const Workspace ws = SmallSet();
-  const QImage image = DrawTextPreview(ws, QString(100000, QChar('L')), Style(2, 8));
+  const Font font = SmallSet();
+  const QImage image = DrawTextPreview(font, QString(100000, QChar('L')), Style(2, 8));
   EXPECT_LE(image.width(), kMaxPreviewPicturePixels);
   // Cells of 5 dots of 8 pixels: one more would not fit.
   EXPECT_GT(image.width() + 5 * 8, kMaxPreviewPicturePixels);
@@ -208,9 +208,9 @@ TEST(TextPreview, ALongTextIsCutAtTheLastWholeCellThatFits) {
 // Text is laid out by the glyphs' advances: "L" 2 columns wide, "T" and "Ж"
 // 3. A dot beyond a glyph's width is not shown.
 TEST(TextPreview, CellsAreAsWideAsTheirGlyphsAdvance) {
-  Workspace ws = SmallSet();
-  ws.font.SetWidth('L', 2);
-  EXPECT_EQ(PictureOf(DrawTextPreview(ws, QString("LTL") + QChar(0x0416) + "L", Style(1, 1)),
+  Font font = SmallSet();
+  font.SetWidth('L', 2);
+  EXPECT_EQ(PictureOf(DrawTextPreview(font, QString("LTL") + QChar(0x0416) + "L", Style(1, 1)),
                       ColoursOf(DisplayLook::GreenLcd)),
             Rows({"                  ",  //
                   " #..###.#..#.#.#. ",  //
@@ -218,7 +218,7 @@ TEST(TextPreview, CellsAreAsWideAsTheirGlyphsAdvance) {
                   " ##..#..##.#.#.## ",  //
                   "                  "}));
   // Cut at the last whole cell that fits, as with equal cells.
-  const QImage image = DrawTextPreview(ws, QString(100000, QChar('L')), Style(2, 8));
+  const QImage image = DrawTextPreview(font, QString(100000, QChar('L')), Style(2, 8));
   EXPECT_LE(image.width(), kMaxPreviewPicturePixels);
   EXPECT_GT(image.width() + 4 * 8, kMaxPreviewPicturePixels);
 }
@@ -240,8 +240,8 @@ TEST(TextPreview, LooksHaveTheirNamesAndThreeDistinctColours) {
 }
 
 TEST(TextPreview, SavesAsPngWithEveryPixel) {
-  const Workspace ws = SmallSet();
-  const QImage picture = DrawTextPreview(ws, QString("LT\nT"), Style(1, 5, LedShape::Round));
+  const Font font = SmallSet();
+  const QImage picture = DrawTextPreview(font, QString("LT\nT"), Style(1, 5, LedShape::Round));
   const std::string png = PngBytesOf(picture);
   ASSERT_TRUE(png.starts_with("\x89PNG"));
   const QImage back = QImage::fromData(QByteArray::fromStdString(png), "PNG");

@@ -12,10 +12,10 @@
 
 #include "editor.h"
 #include "main_controls.h"
-#include "model/workspace.h"
 #include "raster.h"
 #include "scripted_platform.h"
 #include "windows.h"
+#include "workspace.h"
 
 // The program as start-up leaves it: main window shown, the others hidden.
 class AppFixture : public ::testing::Test {

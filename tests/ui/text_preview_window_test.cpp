@@ -41,9 +41,10 @@ class PreviewWindow : public AppFixture {
 
   // The grid stands for its glyph once a glyph was chosen.
   QImage Expected(const QString& text) const {
-    return DrawTextPreview(
-        ws, text, preview->Style(),
-        ws.edit.StoreArmed ? std::optional<int>(ws.edit.CurrentGlyph) : std::nullopt);
+    return DrawTextPreview(ws.font, text, preview->Style(),
+                           ws.edit.StoreArmed ? std::optional<LiveGlyph>(LiveGlyph{
+                                                    ws.edit.CurrentGlyph, &ws.edit.EditMatrix})
+                                              : std::nullopt);
   }
 
   TextPreviewWindow* preview = nullptr;
@@ -238,7 +239,7 @@ TEST_F(PreviewWindow, FollowsTheGridLive) {
   EXPECT_NE(preview->Picture(), stored);
   Workspace storedLater = ws;
   storedLater.StoreGlyph();
-  EXPECT_EQ(preview->Picture(), DrawTextPreview(storedLater, QString("A"), preview->Style()));
+  EXPECT_EQ(preview->Picture(), DrawTextPreview(storedLater.font, QString("A"), preview->Style()));
 }
 
 // Esc and "Закрыть" close it, and the main window takes the keyboard again.

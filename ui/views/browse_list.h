@@ -4,7 +4,7 @@
 
 #include "surface.h"
 #include "thumbnail.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 class BrowseList : public Surface {
   Q_OBJECT

@@ -4,7 +4,7 @@
 // glyph or the shape overlay has a dot.
 
 #include "surface.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 class GlyphGrid : public Surface {
   Q_OBJECT

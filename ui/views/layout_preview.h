@@ -8,7 +8,7 @@
 
 #include "model/byte_layout.h"
 #include "raster.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 constexpr int kPreviewWidth = 281;
 constexpr int kPreviewHeight = 489;

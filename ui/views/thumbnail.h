@@ -3,7 +3,7 @@
 // window copy from; one raster shared by both, drawn just before each copy.
 
 #include "raster.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 class Thumbnail {
  public:

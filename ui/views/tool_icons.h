@@ -3,7 +3,7 @@
 // on icon grey, 32 x 32 pixels, drawn onto the top left of a raster.
 
 #include "raster.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 constexpr int kIconSide = 32;
 

@@ -7,7 +7,7 @@
 
 #include "glyph_ops.h"
 #include "surface.h"
-#include "model/workspace.h"
+#include "workspace.h"
 
 class ToolPalette {
  public:

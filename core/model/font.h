@@ -1,0 +1,165 @@
+#pragma once
+// The font: its sizes, byte layout, code page, metrics and dots, and what
+// names it; what a set file holds and every format reads or writes. Plain
+// data only, so that the formats and the converter run without any window.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "text/code_page.h"
+
+constexpr int kMaxGlyphs = 256;
+constexpr int kMaxDots = 32;
+constexpr int kMinSide = 3;
+constexpr int kMinGlyphCount = 4;
+
+// [column][row]; column 0 is the left column, row 0 the top row. 0 or 1.
+using DotMatrix = std::array<std::array<uint8_t, kMaxDots>, kMaxDots>;
+// [glyph][column][row]: always 256 glyphs of 32 x 32, whatever X, Y and KS
+// are, so that shrinking the size or the count never discards dots.
+using GlyphStore = std::array<DotMatrix, kMaxGlyphs>;
+
+enum class Orientation : char { V = 'V', G = 'G' };
+enum class ByteOrder : char { L = 'L', H = 'H' };
+enum class BitOrder : char { S = 'S', R = 'R' };
+enum class HexKind { heh, heb };
+
+struct LayoutMode {
+  Orientation orientation = Orientation::V;
+  ByteOrder byteOrder = ByteOrder::L;
+  BitOrder bitOrder = BitOrder::S;
+  HexKind hexKind = HexKind::heh;
+
+  bool operator==(const LayoutMode&) const = default;
+};
+
+// "heh" or "heb".
+const char* HexKindText(HexKind kind);
+
+// A font as the font dialog returns it, without any toolkit type.
+struct ChosenFont {
+  std::string face;   // family name, UTF-8
+  int pointSize = 8;  // size in points; used when pixelSize is 0
+  int pixelSize = 0;  // size in pixels; wins over pointSize when > 0
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  uint32_t colour = 0x000000;  // 0xRRGGBB
+
+  bool operator==(const ChosenFont&) const = default;
+};
+
+// The font: what a set file holds and every file format reads or writes.
+// The formats, the converter, the fill and the import see only this.
+//
+// FontShape is its sizes, layout and code page, small enough for an undo
+// step to keep as a value; the metrics and the dots are kept only when a
+// step changes them.
+struct FontShape {
+  int X = 5;          // dots across
+  int Y = 7;          // dots down
+  int KS = 256;       // glyphs in the set ("KS" as the mode line names it)
+  LayoutMode Layout;  // byte layout and HEX kind
+  // What the codes stand for; Windows-1251 is what every code meant before
+  // a set had a page, and what a file without one means.
+  CodePage Codes = CodePage::Windows1251;
+
+  bool operator==(const FontShape&) const = default;
+};
+
+// Where text stands on a line and how far each glyph moves it on. 0 is the
+// default, which follows the size: the baseline under the last row (no
+// descent), every advance X. So a set without metrics keeps none through
+// any change of X or Y.
+struct FontMetrics {
+  int Ascent = 0;                            // rows above the baseline, 1..Y
+  std::array<uint8_t, kMaxGlyphs> Widths{};  // advance in columns, 1..X
+
+  // For a font of y rows and x columns: a value of the size itself or
+  // outside it is the default.
+  void SetAscent(int a, int y) { Ascent = a > 0 && a < y ? a : 0; }
+  void SetWidth(int g, int w, int x) {
+    if (g < 0 || g >= kMaxGlyphs) return;
+    Widths[static_cast<std::size_t>(g)] = w > 0 && w < x ? static_cast<uint8_t>(w) : 0;
+  }
+  bool operator==(const FontMetrics&) const = default;
+};
+
+struct Font : FontShape {
+  FontMetrics Metrics;
+  // [glyph][column][row]: always 256 glyphs of 32 x 32, whatever X, Y and
+  // KS are, so that shrinking the size or the count never discards dots.
+  GlyphStore GlyphSet{};
+
+  // Every dot of all 256 glyphs becomes 0.
+  void ClearGlyphSet() { GlyphSet = GlyphStore{}; }
+  bool IsOutsideSet(int n) const { return n >= KS; }
+  // The rows above the baseline, 1..Y.
+  int Ascent() const;
+  // Glyph g's advance in columns, 1..X.
+  int Width(int g) const;
+  // A value of the size itself (Y, X) or outside it is the default.
+  void SetAscent(int a);
+  void SetWidth(int g, int w);
+  // A baseline, or a width of one of glyphs 0..KS-1, that is not the default.
+  bool HasMetrics() const;
+  // After a change of X or Y: what no longer fits becomes the default.
+  void KeepMetricsWithinSize();
+  bool operator==(const Font&) const = default;
+};
+
+// What a BDF or PCF font names itself, its properties' values as they are
+// (a BDF's doubled quotes undone); each empty when the font does not say.
+// A BDF export writes them; a set file does not keep them, since it was
+// not made to carry a font's origin.
+struct FontNames {
+  std::string foundry;
+  std::string family;
+  std::string copyright;
+
+  bool operator==(const FontNames&) const = default;
+};
+
+// The codes first..last of a set that an output holds.
+struct CodeRange {
+  int first = 0;
+  int last = 0;
+  int Count() const { return last - first + 1; }
+  bool operator==(const CodeRange&) const = default;
+};
+// Codes 0..KS-1.
+inline CodeRange WholeSet(const FontShape& font) { return {0, font.KS - 1}; }
+
+// The smallest box of columns and rows holding every lit dot of the x by y
+// region; width and height 0 for a glyph without ink.
+struct InkBox {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const InkBox&) const = default;
+};
+InkBox InkBoxOf(const DotMatrix& dots, int x, int y);
+
+// Row r of the x by y region as a mask, column c in bit c, found without a
+// branch on a dot (a font of random dots would mispredict half of them).
+using RowMasks = std::array<uint32_t, kMaxDots>;
+RowMasks RowMasksOf(const DotMatrix& dots, int x, int y);
+// The ink box of y rows given as masks.
+InkBox InkBoxOf(const RowMasks& rows, int y);
+
+// X "x" Y "_" KS, as "5x7_256": the size part of the mode line and of the
+// proposed file names.
+std::string SizeName(const FontShape& font);
+// X "x" Y "_" KS "_" the three layout letters "." kind, as "5x7_256_VLS.heh".
+std::string ComposeModeName(const FontShape& font);
+// The three layout letters, as "VLS".
+std::string LayoutLetters(const LayoutMode& mode);
+// The switch a layout letter names, upper case only; nullopt for any other.
+std::optional<Orientation> OrientationOfLetter(char letter);
+std::optional<ByteOrder> ByteOrderOfLetter(char letter);
+std::optional<BitOrder> BitOrderOfLetter(char letter);
+// "VLS" and the like: exactly three letters, one for each switch, in order.
+// The kind is heh.
+std::optional<LayoutMode> LayoutOfLetters(std::string_view letters);

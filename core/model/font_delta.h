@@ -1,0 +1,133 @@
+#pragma once
+// The font's part of one step of the undo history: what a command changed
+// in the font, and nothing else, so that a thousand steps of the largest set
+// stay small. The editor's step (editor/document_delta.h) holds one beside
+// the parts of the editing session it covers.
+//
+// A changed glyph is held as the XOR of its 32 x 32 dots bit-packed (128
+// bytes), and the sizes, layout, page and metrics as their values before and
+// after. The 32 x 32 dots, not only X by Y: dots outside the size are kept on
+// purpose (a later X+ shows them) and a step must give them back too.
+//
+// Size: a step that changes all 256 glyphs (a set-wide transform, a load)
+// holds 256 x 129 bytes plus about 200 of its own, so 1000 such steps stay
+// under 34 MB. A dot that is neither 0 nor 1 cannot be bit-packed; a glyph
+// holding one is kept as 1024 raw bytes instead, still exact. No reader and no
+// command puts such a dot into a set (LoadedSetFault refuses it).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/font.h"
+
+// A part of the document before and after a step, held only when the step
+// changed it (most steps change dots alone).
+template <typename T>
+class PartChange {
+ public:
+  static PartChange Between(const T& before, const T& after) {
+    PartChange change;
+    if (!(before == after)) change.m_change = std::make_shared<const Pair>(Pair{before, after});
+    return change;
+  }
+  // This change followed by `later`, which starts where this one ends.
+  PartChange Then(const PartChange& later) const {
+    if (!later) return *this;
+    if (!*this) return later;
+    return Between(before(), later.after());
+  }
+  PartChange Inverse() const { return *this ? Between(after(), before()) : PartChange{}; }
+  explicit operator bool() const { return m_change != nullptr; }
+  const T& before() const { return m_change->before; }
+  const T& after() const { return m_change->after; }
+  // What the change holds, given what its values hold on the heap:
+  // make_shared puts two counts and a vtable beside the pair.
+  template <typename HeapOf>
+  std::size_t HeldBytes(HeapOf heapOf) const {
+    if (!*this) return 0;
+    return 2 * sizeof(T) + 2 * sizeof(long) + sizeof(void*) + heapOf(before()) + heapOf(after());
+  }
+
+ private:
+  struct Pair {
+    T before;
+    T after;
+  };
+  std::shared_ptr<const Pair> m_change;
+};
+
+// Heap bytes of a string, nothing when it lives inside the object.
+std::size_t HeapBytes(const std::string& s);
+
+// Dots [column][row] as kMaxDots bits a column: dot (c, r) is bit r % 8 of
+// byte kPartsOfAColumn * c + r / 8.
+constexpr int kPartsOfAColumn = kMaxDots / 8;
+using PackedDots = std::array<uint8_t, kMaxDots * kPartsOfAColumn>;
+
+bool SameDots(const DotMatrix& a, const DotMatrix& b);
+// The XOR of a and b bit-packed into out; false, and out unusable, when a dot
+// of either is neither 0 nor 1.
+bool PackedXor(const DotMatrix& a, const DotMatrix& b, PackedDots& out);
+void ApplyPacked(DotMatrix& dots, const PackedDots& bits);
+// The XOR byte by byte, for dots that cannot be packed.
+DotMatrix RawXorOf(const DotMatrix& a, const DotMatrix& b);
+void ApplyRaw(DotMatrix& dots, const DotMatrix& bytes);
+
+class FontDelta {
+ public:
+  FontDelta() = default;  // no change
+
+  // Without `glyphs`, the glyph store is taken as unchanged and not looked
+  // at (a font taken without it).
+  static FontDelta Between(const Font& before, const Font& after, bool glyphs = true);
+
+  // ASSUMPTION: font is in the state after the step (backwards) or before
+  // it (forwards) in every member the step changed. A step writes only the
+  // members it changed; any other keeps what it holds.
+  void Apply(Font& font, bool forwards) const;
+
+  // This change followed by `later` (which starts where this one ends); the
+  // change that takes it back; and the first two in place.
+  FontDelta Then(const FontDelta& later) const;
+  FontDelta Inverse() const;
+  void Append(const FontDelta& later);
+  void Prepend(const FontDelta& earlier);
+
+  bool IsEmpty() const { return ChangesNoGlyph() && !ChangesMoreThanDots(); }
+  // What the change owns on the heap.
+  std::size_t HeapBytes() const;
+
+  int ChangedGlyphCount() const { return static_cast<int>(m_glyphs.size() + m_raw.size()); }
+  std::vector<int> ChangedGlyphs() const;  // ascending
+  bool ChangesNoGlyph() const { return m_glyphs.empty() && m_raw.empty(); }
+  bool ChangesShape() const { return m_shapeBefore != m_shapeAfter; }
+  bool ChangesCodePage() const { return m_shapeBefore.Codes != m_shapeAfter.Codes; }
+  bool ChangesMetrics() const { return static_cast<bool>(m_metrics); }
+  bool ChangesSizes() const {
+    return m_shapeBefore.X != m_shapeAfter.X || m_shapeBefore.Y != m_shapeAfter.Y;
+  }
+  // The sizes, the layout, the page or the metrics.
+  bool ChangesMoreThanDots() const { return ChangesShape() || ChangesMetrics(); }
+
+ private:
+  struct GlyphXor {
+    uint8_t glyph;
+    PackedDots bits;
+  };
+  // A glyph with a dot other than 0 or 1 before or after.
+  struct RawXor {
+    uint8_t glyph;
+    DotMatrix bytes;
+  };
+
+  std::vector<GlyphXor> m_glyphs;  // in glyph order
+  std::vector<RawXor> m_raw;
+  // The font but its dots, inline: it is small.
+  FontShape m_shapeBefore;
+  FontShape m_shapeAfter;
+  PartChange<FontMetrics> m_metrics;
+};

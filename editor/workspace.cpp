@@ -1,0 +1,35 @@
+#include "workspace.h"
+
+#include <algorithm>
+
+void Workspace::LoadGlyph(int g) {
+  for (int c = 0; c < font.X; ++c)
+    for (int r = 0; r < font.Y; ++r) edit.EditMatrix[c][r] = font.GlyphSet[g][c][r];
+}
+
+void Workspace::StoreGlyph() {
+  for (int c = 0; c < font.X; ++c)
+    for (int r = 0; r < font.Y; ++r) font.GlyphSet[edit.CurrentGlyph][c][r] = edit.EditMatrix[c][r];
+}
+
+void Workspace::SetDot(int c, int r, int value) { edit.EditMatrix[c][r] = value != 0 ? 1 : 0; }
+
+bool GridDiffersFromGlyph(const Workspace& ws) {
+  if (ws.edit.CurrentGlyph < 0 || ws.edit.CurrentGlyph >= kMaxGlyphs) return false;
+  const int x = std::clamp(ws.font.X, 0, kMaxDots), y = std::clamp(ws.font.Y, 0, kMaxDots);
+  const DotMatrix& glyph = ws.font.GlyphSet[ws.edit.CurrentGlyph];
+  for (int c = 0; c < x; ++c)
+    if (!std::equal(glyph[c].begin(), glyph[c].begin() + y, ws.edit.EditMatrix[c].begin()))
+      return true;
+  return false;
+}
+
+void TransformEditMatrix(Workspace& ws, GlyphTransform transform) {
+  ws.edit.EditMatrix = Transformed(ws.edit.EditMatrix, ws.font.X, ws.font.Y, transform);
+}
+
+void TransformWholeSet(Workspace& ws, GlyphTransform transform) {
+  if (!TransformApplies(transform, ws.font.X, ws.font.Y)) return;
+  TransformSet(ws.font, transform);
+  TransformEditMatrix(ws, transform);
+}

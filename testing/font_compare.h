@@ -1,0 +1,17 @@
+#pragma once
+// Helpers of the tests, fuzz targets and benchmarks that judge fonts.
+#include <string>
+
+#include "model/font.h"
+
+// Empty when a == b; otherwise the names of the differing members, separated
+// by ", " (glyph sets name their first differing glyph, column and row).
+// Font::operator== stays the judge; this only explains it.
+std::string FontDifference(const Font& a, const Font& b);
+
+// Every dot of all 256 glyphs 0 or 1 at random, the same for the same seed.
+void FillRandomly(GlyphStore& set, unsigned seed);
+
+// What makes font no set a reader may load: sizes out of range, a dot other
+// than 0 or 1, or a lit dot outside the X by Y by KS set. Empty when none.
+std::string LoadedSetFault(const Font& font);
