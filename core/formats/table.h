@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "io/file_kind.h"
 #include "io/read_result.h"
 #include "model/bitmap_font.h"
 #include "model/font.h"
