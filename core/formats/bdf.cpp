@@ -48,8 +48,7 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
   // Each glyph under its character's Unicode value, or under its own code
   // when the codes stand for no characters (code page none).
   const bool ownCodes = font.Codes == CodePage::None;
-  const std::vector<StagedGlyph> glyphs =
-      StageGlyphs(font, WholeSet(font), GlyphKeys::Characters);
+  const std::vector<StagedGlyph> glyphs = StageGlyphs(font, WholeSet(font), GlyphKeys::Characters);
   bool proportional = false;
   long widthSum = 0;
   std::optional<char32_t> emptyCharacter;

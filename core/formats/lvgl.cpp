@@ -99,7 +99,8 @@ LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range) {
       StageGlyphs(font, range.value_or(WholeSet(font)), GlyphKeys::Characters);
   // LVGL ends text at U+0000 and draws a tab as two spaces: neither glyph
   // would ever be drawn.
-  std::erase_if(staged, [](const StagedGlyph& g) { return g.character == 0 || g.character == '\t'; });
+  std::erase_if(staged,
+                [](const StagedGlyph& g) { return g.character == 0 || g.character == '\t'; });
   std::stable_sort(staged.begin(), staged.end(), [](const StagedGlyph& a, const StagedGlyph& b) {
     return a.character < b.character;
   });

@@ -17,13 +17,13 @@ enum class GlyphKeys {
 };
 
 struct StagedGlyph {
-  int code = 0;              // in the set
-  char32_t character = 0;    // its key (GlyphKeys)
-  int advance = 0;           // in columns, 1..X
-  InkBox ink;                // in the cell; all 0 without ink
-  int baselineOffset = 0;    // the box's bottom row counted up from the baseline
-                             // (cell row A - 1 is 0); 0 without ink
-  RowMasks rows{};           // the cell's rows, column c in bit c
+  int code = 0;            // in the set
+  char32_t character = 0;  // its key (GlyphKeys)
+  int advance = 0;         // in columns, 1..X
+  InkBox ink;              // in the cell; all 0 without ink
+  int baselineOffset = 0;  // the box's bottom row counted up from the baseline
+                           // (cell row A - 1 is 0); 0 without ink
+  RowMasks rows{};         // the cell's rows, column c in bit c
 };
 
 // Glyph code of the font with the given dots (the editor's grid, for one not
