@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/byte_layout.h"
+#include "model/glyph_stage.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -381,12 +382,12 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   out += "};\n";
   if (metrics) {
     out += "\n" + table(name + "_widths");
-    for (int g = codes.first; g <= codes.last; ++g) {
-      const int k = g - codes.first;
+    for (const StagedGlyph& glyph : StageGlyphs(font, codes, GlyphKeys::Codes)) {
+      const int k = glyph.code - codes.first;
       out += k % kBytesPerLine == 0 ? "  " : " ";
-      out += std::to_string(font.Width(g));
-      if (g != codes.last) out += ",";
-      if (k % kBytesPerLine == kBytesPerLine - 1 || g == codes.last) out += "\n";
+      out += std::to_string(glyph.advance);
+      if (glyph.code != codes.last) out += ",";
+      if (k % kBytesPerLine == kBytesPerLine - 1 || glyph.code == codes.last) out += "\n";
     }
     out += "};\n";
   }
