@@ -26,8 +26,8 @@ struct StagedGlyph {
   RowMasks rows{};         // the cell's rows, column c in bit c
 };
 
-// Glyph code of the font with the given dots (the editor's grid, for one not
-// yet stored), under the given character.
+// The record of glyph code drawn with other dots than those stored (the
+// editor's grid shows a glyph not yet stored), under the given character.
 StagedGlyph StageGlyph(const Font& font, int code, const DotMatrix& dots, char32_t character);
 // The glyphs of the codes, in the order of the codes.
 std::vector<StagedGlyph> StageGlyphs(const Font& font, CodeRange codes, GlyphKeys keys);
