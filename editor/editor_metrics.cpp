@@ -2,20 +2,8 @@
 #include <algorithm>
 
 #include "editor.h"
+#include "model/glyph_stage.h"
 #include "model/page_move.h"
-
-namespace {
-
-// The last column with a lit dot + 2, at most x: one column of space after
-// the ink. 0 for a glyph without ink.
-int WidthOfInk(const DotMatrix& dots, int x, int y) {
-  for (int c = x - 1; c >= 0; --c)
-    for (int r = 0; r < y; ++r)
-      if (dots[c][r] == 1) return std::min(c + 2, x);
-  return 0;
-}
-
-}  // namespace
 
 void Editor::ForGlyphWidths(bool wholeSet, const std::function<int(int glyph)>& width) {
   Font& font = m_ws.font;
@@ -37,11 +25,17 @@ Change Editor::StepGlyphWidth(int step, bool wholeSet) {
 Change Editor::WidthFromDrawing(bool wholeSet) {
   return Run(tr("Ширина по рисунку"), [&] {
     const Font& font = m_ws.font;
+    const int current = m_ws.edit.CurrentGlyph;
+    // The current glyph as the grid shows it; the others as stored.
+    const StagedGlyph shown =
+        StageGlyph(font, current, m_ws.edit.EditMatrix, static_cast<char32_t>(current));
+    const std::vector<StagedGlyph> stored =
+        wholeSet ? StageGlyphs(font, WholeSet(font), GlyphKeys::Codes) : std::vector<StagedGlyph>{};
     ForGlyphWidths(wholeSet, [&](int g) {
-      // The current glyph as the grid shows it; the others as stored.
-      const DotMatrix& dots = g == m_ws.edit.CurrentGlyph ? m_ws.edit.EditMatrix : font.GlyphSet[g];
-      const int ink = WidthOfInk(dots, font.X, font.Y);
-      return ink > 0 ? ink : font.Width(g);
+      const StagedGlyph& glyph = g == current ? shown : stored[static_cast<size_t>(g)];
+      // One column of space after the ink, within the cell.
+      const InkBox& ink = glyph.ink;
+      return ink.width > 0 ? std::min(ink.left + ink.width + 1, font.X) : glyph.advance;
     });
     return Change{};
   });

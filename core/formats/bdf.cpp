@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "text/cp1251.h"
+#include "model/glyph_stage.h"
 
 namespace {
 
@@ -45,28 +45,17 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
   const int ascent = font.Ascent();
   const int descent = font.Y - ascent;
 
-  struct Glyph {
-    int code;
-    char32_t character;
-    InkBox ink;
-  };
-  std::vector<Glyph> glyphs;
-  bool proportional = false;
-  long widthSum = 0;
-  std::optional<char32_t> emptyCharacter;
   // Each glyph under its character's Unicode value, or under its own code
   // when the codes stand for no characters (code page none).
   const bool ownCodes = font.Codes == CodePage::None;
-  for (int code = 0; code < font.KS; ++code) {
-    const std::optional<char32_t> unicode =
-        ownCodes ? std::optional<char32_t>(code) : CodeToUnicode(font.Codes, code);
-    if (!unicode) continue;
-    const char32_t character = *unicode;
-    const InkBox ink = InkBoxOf(font.GlyphSet[code], font.X, font.Y);
-    glyphs.push_back({code, character, ink});
-    proportional = proportional || font.Width(code) != font.X;
-    widthSum += font.Width(code);
-    if (ink.width == 0 && !emptyCharacter) emptyCharacter = character;
+  const std::vector<StagedGlyph> glyphs = StageGlyphs(font, WholeSet(font), GlyphKeys::Characters);
+  bool proportional = false;
+  long widthSum = 0;
+  std::optional<char32_t> emptyCharacter;
+  for (const StagedGlyph& glyph : glyphs) {
+    proportional = proportional || glyph.advance != font.X;
+    widthSum += glyph.advance;
+    if (glyph.ink.width == 0 && !emptyCharacter) emptyCharacter = glyph.character;
   }
   const long count = std::max<long>(1, static_cast<long>(glyphs.size()));
   // Tenths of a pixel, as XLFD has it.
@@ -102,31 +91,31 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
   for (const std::string& property : properties) out += property + "\n";
   out += "ENDPROPERTIES\n";
   out += "CHARS " + std::to_string(glyphs.size()) + "\n";
-  for (const auto& [code, character, box] : glyphs) {
-    const int width = font.Width(code);
+  for (const StagedGlyph& glyph : glyphs) {
+    const int width = glyph.advance;
+    const InkBox& box = glyph.ink;
     // The X server takes the offset of a last glyph without bytes, the end
     // of bdftopcf's bitmap table, for one past it and refuses the whole
     // font (BadAlloc): that glyph gets one unlit dot.
-    const bool last = &box == &glyphs.back().ink;
+    const bool last = &glyph == &glyphs.back();
     const InkBox ink = box.width == 0 && last ? InkBox{0, 0, 1, 1} : box;
-    out +=
-        (ownCodes ? "STARTCHAR code" + std::to_string(code) : "STARTCHAR U+" + Hex(character, 4)) +
-        "\n";
-    out += "ENCODING " + std::to_string(character) + "\n";
+    out += (ownCodes ? "STARTCHAR code" + std::to_string(glyph.code)
+                     : "STARTCHAR U+" + Hex(glyph.character, 4)) +
+           "\n";
+    out += "ENCODING " + std::to_string(glyph.character) + "\n";
     out += "SWIDTH " + std::to_string((width * 1000 + font.Y / 2) / font.Y) + " 0\n";
     out += "DWIDTH " + std::to_string(width) + " 0\n";
-    // The box's bottom row counted up from the baseline: cell row A - 1 is 0.
     out += "BBX " + std::to_string(ink.width) + " " + std::to_string(ink.height) + " " +
            std::to_string(box.width == 0 ? 0 : ink.left) + " " +
-           std::to_string(box.width == 0 ? 0 : ascent - ink.top - ink.height) + "\n";
+           std::to_string(glyph.baselineOffset) + "\n";
     out += "BITMAP\n";
-    const DotMatrix& dots = font.GlyphSet[code];
+    // Each row's box from the high bit, padded to whole bytes.
     const int rowBytes = (ink.width + 7) / 8;
+    const uint32_t mask = ink.width >= 32 ? ~0u : (1u << ink.width) - 1;
     for (int row = ink.top; row < ink.top + ink.height; ++row) {
-      unsigned bits = 0;
-      for (int k = 0; k < rowBytes * 8; ++k)
-        bits = bits << 1 | (k < ink.width && dots[ink.left + k][row] ? 1 : 0);
-      out += Hex(bits, rowBytes * 2) + "\n";
+      uint32_t rest = glyph.rows[row] >> ink.left & mask, bits = 0;
+      for (int k = 0; k < ink.width; ++k, rest >>= 1) bits = bits << 1 | (rest & 1);
+      out += Hex(bits << (rowBytes * 8 - ink.width), rowBytes * 2) + "\n";
     }
     out += "ENDCHAR\n";
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/c_array.h"
+#include "model/glyph_stage.h"
 #include "text/c_source.h"
 #include "text/cp1251.h"
 #include "text/language.h"
@@ -189,24 +190,22 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   const std::string y = std::to_string(font.Y);
 
   // Each glyph's bitmap is its ink box, row by row, padded to a whole byte.
-  struct Glyph {
-    InkBox ink;
-    int offset = 0;
-    std::vector<uint8_t> bytes;
-  };
-  std::vector<Glyph> glyphs(static_cast<size_t>(codes.Count()));
+  const std::vector<StagedGlyph> staged = StageGlyphs(font, codes, GlyphKeys::Codes);
+  std::vector<int> offsets(staged.size());
+  std::vector<std::vector<uint8_t>> bitmaps(staged.size());
   int total = 0;
-  for (int g = codes.first; g <= codes.last; ++g) {
-    const DotMatrix& dots = font.GlyphSet[g];
-    Glyph& glyph = glyphs[static_cast<size_t>(g - codes.first)];
-    glyph.ink = InkBoxOf(dots, font.X, font.Y);
-    glyph.offset = total;
-    glyph.bytes.assign(static_cast<size_t>((glyph.ink.width * glyph.ink.height + 7) / 8), 0);
+  for (size_t i = 0; i < staged.size(); ++i) {
+    const InkBox& ink = staged[i].ink;
+    std::vector<uint8_t>& bytes = bitmaps[i];
+    offsets[i] = total;
+    bytes.assign(static_cast<size_t>((ink.width * ink.height + 7) / 8), 0);
     int bit = 0;
-    for (int row = glyph.ink.top; row < glyph.ink.top + glyph.ink.height; ++row)
-      for (int column = glyph.ink.left; column < glyph.ink.left + glyph.ink.width; ++column, ++bit)
-        if (dots[column][row]) glyph.bytes[bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
-    total += static_cast<int>(glyph.bytes.size());
+    for (int row = ink.top; row < ink.top + ink.height; ++row) {
+      uint32_t rest = staged[i].rows[row] >> ink.left;
+      for (int column = 0; column < ink.width; ++column, ++bit, rest >>= 1)
+        if (rest & 1) bytes[bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
+    }
+    total += static_cast<int>(bytes.size());
   }
 
   std::string out;
@@ -238,9 +237,9 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
                                     "] PROGMEM;\nextern const GFXfont " + name + " PROGMEM;\n");
   out += table("uint8_t", name + "Bitmaps[]") + "\n";
   int written = 0;
-  for (int g = codes.first; g <= codes.last; ++g) {
-    const std::vector<uint8_t>& bytes = glyphs[static_cast<size_t>(g - codes.first)].bytes;
-    out += "  // " + CodeTitle(g, utf8Comments, font.Codes) + "\n";
+  for (size_t i = 0; i < staged.size(); ++i) {
+    const std::vector<uint8_t>& bytes = bitmaps[i];
+    out += "  // " + CodeTitle(staged[i].code, utf8Comments, font.Codes) + "\n";
     const int count = static_cast<int>(bytes.size());
     for (int k = 0; k < count; ++k, ++written) {
       out += k % kBytesPerLine == 0 ? "  " : " ";
@@ -255,18 +254,17 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
 
   // The GFX baseline is under the cursor's row 0: cell row r lands at
   // r + 1 - A, so with no descent the bottom row is on the cursor's line.
-  const int ascent = font.Ascent();
   out += table("GFXglyph", name + "Glyphs[]") + "\n";
-  for (int g = codes.first; g <= codes.last; ++g) {
-    const Glyph& glyph = glyphs[static_cast<size_t>(g - codes.first)];
+  for (size_t i = 0; i < staged.size(); ++i) {
+    const StagedGlyph& glyph = staged[i];
     const InkBox& ink = glyph.ink;
     const bool empty = ink.width == 0;
-    out += "  {" + std::to_string(glyph.offset) + ", " + std::to_string(ink.width) + ", " +
-           std::to_string(ink.height) + ", " + std::to_string(font.Width(g)) + ", " +
+    out += "  {" + std::to_string(offsets[i]) + ", " + std::to_string(ink.width) + ", " +
+           std::to_string(ink.height) + ", " + std::to_string(glyph.advance) + ", " +
            std::to_string(empty ? 0 : ink.left) + ", " +
-           std::to_string(empty ? 0 : ink.top + 1 - ascent) + "}";
-    out += g == codes.last ? "  " : ", ";
-    out += "// " + CodeTitle(g, utf8Comments, font.Codes) + "\n";
+           std::to_string(empty ? 0 : -(glyph.baselineOffset + ink.height - 1)) + "}";
+    out += glyph.code == codes.last ? "  " : ", ";
+    out += "// " + CodeTitle(glyph.code, utf8Comments, font.Codes) + "\n";
   }
   out += "};\n\n";
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "formats/c_array.h"
+#include "model/glyph_stage.h"
 #include "text/cp1251.h"
 #include "text/language.h"
 
@@ -91,42 +92,34 @@ std::string ListOf(const std::vector<T>& values, int digits) {
 }  // namespace
 
 LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range) {
-  const CodeRange codes = range.value_or(WholeSet(font));
-  const int ascent = font.Ascent();
   LvglFont out;
   out.lineHeight = font.Y;
-  out.baseLine = font.Y - ascent;
-  for (int code = codes.first; code <= codes.last; ++code) {
-    LvglGlyph glyph;
-    glyph.code = code;
-    if (font.Codes == CodePage::None) {
-      glyph.unicode = static_cast<uint32_t>(code);
-    } else if (const std::optional<char32_t> character = CodeToUnicode(font.Codes, code)) {
-      glyph.unicode = *character;
-    } else {
-      continue;
-    }
-    // LVGL ends text at U+0000 and draws a tab as two spaces: neither glyph
-    // would ever be drawn.
-    if (glyph.unicode == 0 || glyph.unicode == '\t') continue;
-    glyph.advance = 16 * font.Width(code);
-    out.glyphs.push_back(glyph);
-  }
-  std::stable_sort(out.glyphs.begin(), out.glyphs.end(),
-                   [](const LvglGlyph& a, const LvglGlyph& b) { return a.unicode < b.unicode; });
-  for (LvglGlyph& glyph : out.glyphs) {
-    const RowMasks rows = RowMasksOf(font.GlyphSet[glyph.code], font.X, font.Y);
-    const InkBox ink = InkBoxOf(rows, font.Y);
+  out.baseLine = font.Y - font.Ascent();
+  std::vector<StagedGlyph> staged =
+      StageGlyphs(font, range.value_or(WholeSet(font)), GlyphKeys::Characters);
+  // LVGL ends text at U+0000 and draws a tab as two spaces: neither glyph
+  // would ever be drawn.
+  std::erase_if(staged,
+                [](const StagedGlyph& g) { return g.character == 0 || g.character == '\t'; });
+  std::stable_sort(staged.begin(), staged.end(), [](const StagedGlyph& a, const StagedGlyph& b) {
+    return a.character < b.character;
+  });
+  out.glyphs.reserve(staged.size());
+  for (const StagedGlyph& s : staged) {
+    LvglGlyph& glyph = out.glyphs.emplace_back();
+    glyph.code = s.code;
+    glyph.unicode = s.character;
+    glyph.advance = 16 * s.advance;
     glyph.bitmapIndex = static_cast<uint32_t>(out.bitmap.size());
+    const InkBox& ink = s.ink;
     if (ink.width == 0) continue;
-    const int left = ink.left, top = ink.top, bottom = ink.top + ink.height - 1;
     glyph.w = ink.width, glyph.h = ink.height;
-    glyph.x = left, glyph.y = ascent - 1 - bottom;
+    glyph.x = ink.left, glyph.y = s.baselineOffset;
     // The box's rows one after another from the high bit of each byte.
     uint64_t pending = 0;
     int pendingBits = 0;
-    for (int r = top; r <= bottom; ++r) {
-      uint32_t row = rows[r] >> left;
+    for (int r = ink.top; r < ink.top + ink.height; ++r) {
+      uint32_t row = s.rows[r] >> ink.left;
       uint32_t mirrored = 0;  // the box's left column in the row's high bit
       for (int c = 0; c < glyph.w; ++c, row >>= 1) mirrored = mirrored << 1 | (row & 1);
       pending = pending << glyph.w | mirrored;

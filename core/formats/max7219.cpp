@@ -1,6 +1,7 @@
 #include "formats/max7219.h"
 
 #include "formats/c_array.h"
+#include "model/glyph_stage.h"
 #include "text/cp1251.h"
 #include "text/language.h"
 
@@ -29,17 +30,16 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   out += "RASTRION_EXTERN const uint8_t " + name + "[] PROGMEM RASTRION_SHARED = {\n";
   out += "  'F', 1, " + std::to_string(codes.first) + ", " + std::to_string(codes.last) + ", " +
          std::to_string(font.Y) + ",\n";
-  for (int g = codes.first; g <= codes.last; ++g) {
-    const int width = font.Width(g);
+  for (const StagedGlyph& glyph : StageGlyphs(font, codes, GlyphKeys::Codes)) {
+    const int width = glyph.advance;
     out += "  " + std::to_string(width) + ",";
     for (int c = 0; c < width; ++c) {
       unsigned column = 0;
-      for (int r = 0; r < font.Y; ++r)
-        if (font.GlyphSet[g][c][r] == 1) column |= 1u << r;
+      for (int r = 0; r < font.Y; ++r) column |= (glyph.rows[r] >> c & 1u) << r;
       out += " " + std::to_string(column);
-      if (g != codes.last || c != width - 1) out += ",";
+      if (glyph.code != codes.last || c != width - 1) out += ",";
     }
-    out += "  // " + CodeTitle(g, utf8Comments, font.Codes) + "\n";
+    out += "  // " + CodeTitle(glyph.code, utf8Comments, font.Codes) + "\n";
   }
   out += "};\n\n#endif /* " + guard + " */\n";
   return out;

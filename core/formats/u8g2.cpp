@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "formats/c_array.h"
+#include "model/glyph_stage.h"
 #include "text/cp1251.h"
 #include "text/language.h"
 
@@ -40,25 +41,15 @@ int SignedBits(int value) {
 }
 
 std::vector<Glyph> GlyphsOf(const Font& font, bool setCodes, std::optional<CodeRange> range) {
-  const CodeRange codes = range.value_or(WholeSet(font));
-  const bool byCode = setCodes || font.Codes == CodePage::None;
-  const int ascent = font.Ascent();
   std::vector<Glyph> glyphs;
-  for (int code = codes.first; code <= codes.last; ++code) {
-    Glyph glyph;
-    glyph.code = code;
-    if (byCode) {
-      glyph.encoding = static_cast<uint32_t>(code);
-    } else if (const std::optional<char32_t> character = CodeToUnicode(font.Codes, code)) {
-      glyph.encoding = *character;
-    } else {
-      continue;  // stands for no character
-    }
-    glyph.advance = font.Width(code);
-    const RowMasks rows = RowMasksOf(font.GlyphSet[code], font.X, font.Y);
-    if (const InkBox ink = InkBoxOf(rows, font.Y); ink.width > 0) {
+  for (const StagedGlyph& s : StageGlyphs(font, range.value_or(WholeSet(font)),
+                                          setCodes ? GlyphKeys::Codes : GlyphKeys::Characters)) {
+    Glyph& glyph = glyphs.emplace_back();
+    glyph.encoding = s.character, glyph.code = s.code, glyph.advance = s.advance;
+    if (const InkBox ink = s.ink; ink.width > 0) {
       const int left = ink.left, top = ink.top, bottom = ink.top + ink.height - 1;
-      glyph.box = {left, ascent - 1 - bottom, ink.width, ink.height};
+      const RowMasks& rows = s.rows;
+      glyph.box = {left, s.baselineOffset, ink.width, ink.height};
       // The box's dots row by row as one line of bits, then its runs a word
       // at a time.
       const int w = glyph.box.w, count = glyph.box.w * glyph.box.h;
@@ -85,7 +76,6 @@ std::vector<Glyph> GlyphsOf(const Font& font, bool setCodes, std::optional<CodeR
         at = firstUnlit;
       }
     }
-    glyphs.push_back(std::move(glyph));
   }
   std::stable_sort(glyphs.begin(), glyphs.end(),
                    [](const Glyph& a, const Glyph& b) { return a.encoding < b.encoding; });
@@ -372,29 +362,13 @@ Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range,
   auto piece = [&](size_t from, int code, const char* note) {
     layout.pieces.push_back({from, out.size(), code, note});
   };
-  for (int value : {static_cast<int>(glyphs.size() & 0xFF),
-                    0,
-                    encoded.m0,
-                    encoded.m1,
-                    bits.w,
-                    bits.h,
-                    bits.x,
-                    bits.y,
-                    bits.advance,
-                    max.w,
-                    max.h,
-                    max.x,
-                    max.y,
-                    ascentA,
-                    descentG,
-                    parenAscent,
-                    parenDescent,
-                    0,
-                    0,
-                    0,
-                    0,
-                    0,
-                    0})
+  // The glyph count, the bits of the runs and of each field, the largest
+  // box, the ascents and descents, and room for the three offsets put below.
+  const int count = static_cast<int>(glyphs.size() & 0xFF);
+  for (int value :
+       {count,        0,     encoded.m0, encoded.m1, bits.w, bits.h,  bits.x,   bits.y,
+        bits.advance, max.w, max.h,      max.x,      max.y,  ascentA, descentG, parenAscent,
+        parenDescent, 0,     0,          0,          0,      0,       0})
     out.push_back(static_cast<uint8_t>(value));
   piece(0, -1, "font information");
   auto putOffset = [&](size_t at, size_t offset) {
