@@ -6,8 +6,8 @@
 
 #include "command_line.h"
 #include "editor.h"
-#include "io/file_io.h"
 #include "interface_language.h"
+#include "io/file_io.h"
 #include "qt_platform.h"
 #include "windows.h"
 #include "workspace.h"

@@ -35,8 +35,8 @@ struct UndoBench {
 
 // state.range(0): 0 a set-wide transform (all 256 glyphs change), 1 a dot,
 // 2 X- (the sizes change: every view is drawn anew, as for a load or a new
-// set; choosing a glyph, which once did this, is no step). One undo and one redo of the same step a round; the
-// counter gives one.
+// set; choosing a glyph, which once did this, is no step). One undo and one redo of the same step a
+// round; the counter gives one.
 void BM_UndoRedoStepWithViews(benchmark::State& state) {
   BenchApp();
   UndoBench bench(static_cast<int>(state.range(1)));

@@ -120,9 +120,9 @@ std::optional<int> CodeOf(const std::string& text) {
 }
 
 std::string InputKinds() {
-  return ListInWords(RowsNamed(&FormatRow::extension, FileFamily::Set), ", ") + ", a firmware font " +
-         ListInWords(RowsNamed(&FormatRow::extension, FileFamily::CFont)) + ", or a font: " +
-         ListInWords(RowsNamed(&FormatRow::extension, FileFamily::Font), ", ");
+  return ListInWords(RowsNamed(&FormatRow::extension, FileFamily::Set), ", ") +
+         ", a firmware font " + ListInWords(RowsNamed(&FormatRow::extension, FileFamily::CFont)) +
+         ", or a font: " + ListInWords(RowsNamed(&FormatRow::extension, FileFamily::Font), ", ");
 }
 
 }  // namespace
@@ -277,8 +277,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   };
   // A companion (a C source's header) is never also an output of its own.
   for (size_t i = 0; i < request.outputs.size(); ++i)
-    if (const std::string& output = request.outputs[i];
-        request.outputRows[i]->companionExtension) {
+    if (const std::string& output = request.outputs[i]; request.outputRows[i]->companionExtension) {
       const std::string companion = CompanionPath(output, *request.outputRows[i]);
       if (std::find(request.outputs.begin(), request.outputs.end(), companion) !=
           request.outputs.end())

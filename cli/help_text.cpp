@@ -1,5 +1,4 @@
 #include "command_line.h"
-
 #include "formats/table.h"
 
 namespace {
@@ -19,7 +18,8 @@ std::string FormatHelp(bool formatNames) {
 }  // namespace
 
 const char* HelpText() {
-  static const std::string text = R"(Usage: rastrion-convert INPUT -o OUTPUT [-o OUTPUT...] [options]
+  static const std::string text =
+      R"(Usage: rastrion-convert INPUT -o OUTPUT [-o OUTPUT...] [options]
        rastrion-convert --font FAMILY --size PIXELS [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert FONT [--size PIXELS] -o OUTPUT [options]
@@ -59,7 +59,8 @@ Input, one of:
 
 Output:
   -o, --output OUTPUT   the file to write; its extension picks the format:
-)" + FormatHelp(false) + R"(                        an existing file is replaced only when the new one is
+)" + FormatHelp(false) +
+      R"(                        an existing file is replaced only when the new one is
                         complete; give -o again for more outputs of the same
                         set, written in the order given (on a failure those
                         already written stay, the rest are not written)
@@ -73,7 +74,8 @@ Output:
                         NAME_HEIGHT, NAME_COUNT and NAME_BYTES_PER_GLYPH; also
                         the name of a GFX font and the family of a BDF font
                         (instead of the family of a font input)
-)" + FormatHelp(true) + "  --range FIRST-LAST    the codes " + RangeFormats() + R"(
+)" + FormatHelp(true) +
+      "  --range FIRST-LAST    the codes " + RangeFormats() + R"(
                         output holds
                         (32-126, 0x20-0xFF); default the whole set
   --codepage NAME       what the codes stand for: with --font the page whose

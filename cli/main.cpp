@@ -10,16 +10,16 @@
 #endif
 
 #include "bitmap_module.h"
-#include "formats/c_array.h"
 #include "command_line.h"
 #include "error_line.h"
-#include "io/file_io.h"
 #include "font_module.h"
-#include "text/language.h"
-#include "formats/table.h"
-#include "preview.h"
+#include "formats/c_array.h"
 #include "formats/set_file.h"
+#include "formats/table.h"
+#include "io/file_io.h"
 #include "model/font.h"
+#include "preview.h"
+#include "text/language.h"
 
 namespace {
 
@@ -125,7 +125,8 @@ int Run(const ConvertRequest& request) {
     const OutputOptions options = OutputOptionsOf(request, output, names);
     // A C source comes with its header: the two replace the old pair together or not at all.
     std::vector<FileToSave> files{{output, row.write(set, options)}};
-    if (row.writeCompanion) files.push_back({CompanionPath(output, row), row.writeCompanion(set, options)});
+    if (row.writeCompanion)
+      files.push_back({CompanionPath(output, row), row.writeCompanion(set, options)});
     if (const std::optional<std::string> error = SaveFilesSafely(files))
       return Fail(kExitFileError, *error);
   }

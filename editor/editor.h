@@ -17,12 +17,12 @@
 
 #include "change.h"
 #include "fill_options.h"
+#include "formats/set_file.h"
 #include "glyph_ops.h"
-#include "model/glyph_transform.h"
 #include "history.h"
+#include "model/glyph_transform.h"
 #include "platform.h"
 #include "raster.h"
-#include "formats/set_file.h"
 #include "workspace.h"
 
 class Editor : public QObject {

@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "editor.h"
+#include "font_import.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
-#include "editor.h"
-#include "io/file_io.h"
-#include "font_import.h"
 #include "formats/gfx.h"
 #include "formats/hex_file.h"
-#include "formats/table.h"
-#include "text/reader_text.h"
 #include "formats/set_file.h"
+#include "formats/table.h"
+#include "io/file_io.h"
+#include "text/reader_text.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <variant>
 #include <vector>
 
+#include "font_damage.h"
+#include "formats/psf.h"
+#include "gunzip.h"
 #include "io/file_io.h"
 #include "text/font_charset.h"
-#include "font_damage.h"
-#include "gunzip.h"
 #include "text/language.h"
-#include "formats/psf.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <QSpinBox>
 
 #include "controls.h"
-#include "io/file_io.h"
 #include "font_render.h"
 #include "format_question.h"
+#include "io/file_io.h"
 
 namespace {
 

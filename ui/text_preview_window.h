@@ -53,8 +53,7 @@ class TextPreviewWindow : public QWidget {
   // made smaller down to its least size where that is what fits; else
   // inside the available area. Then where the user left it; brought to the
   // front.
-  void ShowWindow(const Surroundings& around = {},
-                  std::optional<QRect> available = std::nullopt);
+  void ShowWindow(const Surroundings& around = {}, std::optional<QRect> available = std::nullopt);
   // Follows the set while shown; a hidden window catches up when shown.
   void Refresh(const Change& change);
 

@@ -293,11 +293,13 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
 }
 
 std::string WriteCArrayHeader(const Font& font, const OutputOptions& options) {
-  return WriteCArray(font, options.name, true, options.program, options.utf8Comments, options.range);
+  return WriteCArray(font, options.name, true, options.program, options.utf8Comments,
+                     options.range);
 }
 
 std::string WriteCArraySource(const Font& font, const OutputOptions& options) {
-  return WriteCArray(font, options.name, false, options.program, options.utf8Comments, options.range);
+  return WriteCArray(font, options.name, false, options.program, options.utf8Comments,
+                     options.range);
 }
 
 std::string WriteCArrayDeclarations(const Font& font, const OutputOptions& options) {

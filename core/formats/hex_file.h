@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "io/read_result.h"
 #include "formats/table.h"
+#include "io/read_result.h"
 #include "model/font.h"
 
 // The bytes of the HEX file of font for font.Layout (its hexKind picks the kind).

@@ -244,7 +244,8 @@ std::string LvglUnfit(const Font& font, const OutputOptions& options) {
 }
 
 std::string WriteLvglFont(const Font& font, const OutputOptions& options) {
-  return WriteLvglFont(font, options.name, options.program, options.lvglVersion, options.utf8Comments, options.range);
+  return WriteLvglFont(font, options.name, options.program, options.lvglVersion,
+                       options.utf8Comments, options.range);
 }
 
 std::string WriteLvgl8Font(const Font& font, const OutputOptions& options) {

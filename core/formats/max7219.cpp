@@ -45,9 +45,7 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   return out;
 }
 
-std::string Max7219Unfit(const Font& font, const OutputOptions&) {
-  return Max7219Unfit(font);
-}
+std::string Max7219Unfit(const Font& font, const OutputOptions&) { return Max7219Unfit(font); }
 
 std::string WriteMax7219Font(const Font& font, const OutputOptions& options) {
   return WriteMax7219Font(font, options.name, options.program, options.utf8Comments, options.range);

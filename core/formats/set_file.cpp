@@ -346,6 +346,4 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   return {ReadStatus::Loaded, {}};
 }
 
-std::string WriteSetFile(const Font& font, const OutputOptions&) {
-  return WriteSetFile(font);
-}
+std::string WriteSetFile(const Font& font, const OutputOptions&) { return WriteSetFile(font); }

@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "io/read_result.h"
 #include "formats/table.h"
+#include "io/read_result.h"
 #include "model/font.h"
 
 // The bytes of the set file of font (glyphs 0..KS-1, X by Y each).

@@ -77,8 +77,8 @@ using FormatWriter = std::string (*)(const Font& font, const OutputOptions& opti
 struct FormatRow {
   Format format;
   FileFamily family;
-  const char* name;       // in the converter's messages: "C array"
-  const char* extension;  // ".sam", what it is written as and read from
+  const char* name;                      // in the converter's messages: "C array"
+  const char* extension;                 // ".sam", what it is written as and read from
   const char* otherExtension = nullptr;  // read as the same: ".psfu"
   bool packed = false;                   // read gzip-packed too: ".pcf.gz"
   // --format NAME makes an output of the extension this row; nullptr for

@@ -29,15 +29,10 @@ struct Glyph {
   std::vector<std::pair<int, int>> runs;  // unlit, then lit dots, row by row
 };
 
-int UnsignedBits(unsigned value) {
-  int bits = 0;
-  for (; value != 0; value >>= 1) ++bits;
-  return bits;
-}
+int UnsignedBits(unsigned value) { return static_cast<int>(std::bit_width(value)); }
 
 int SignedBits(int value) {
-  return value < 0 ? UnsignedBits(static_cast<unsigned>(-value - 1)) + 1
-                   : UnsignedBits(static_cast<unsigned>(value)) + 1;
+  return UnsignedBits(static_cast<unsigned>(value < 0 ? -value - 1 : value)) + 1;
 }
 
 std::vector<Glyph> GlyphsOf(const Font& font, bool setCodes, std::optional<CodeRange> range) {
@@ -48,14 +43,13 @@ std::vector<Glyph> GlyphsOf(const Font& font, bool setCodes, std::optional<CodeR
     glyph.encoding = s.character, glyph.code = s.code, glyph.advance = s.advance;
     if (const InkBox ink = s.ink; ink.width > 0) {
       const int left = ink.left, top = ink.top, bottom = ink.top + ink.height - 1;
-      const RowMasks& rows = s.rows;
       glyph.box = {left, s.baselineOffset, ink.width, ink.height};
       // The box's dots row by row as one line of bits, then its runs a word
       // at a time.
       const int w = glyph.box.w, count = glyph.box.w * glyph.box.h;
       std::array<uint64_t, kMaxDots * kMaxDots / 64 + 1> line{};
       for (int r = top, at = 0; r <= bottom; ++r, at += w) {
-        const uint64_t bits = (rows[r] >> left) & ((uint64_t{1} << w) - 1);
+        const uint64_t bits = (s.rows[r] >> left) & ((uint64_t{1} << w) - 1);
         line[static_cast<size_t>(at) / 64] |= bits << (at % 64);
         if (at % 64 + w > 64) line[static_cast<size_t>(at) / 64 + 1] |= bits >> (64 - at % 64);
       }
@@ -332,13 +326,9 @@ Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range,
   const FieldBits bits = FieldBitsOf(glyphs);
   const Encoded encoded = Encode(glyphs, bits, runBits);
 
-  Box max;
-  for (size_t i = 0; i < glyphs.size(); ++i) {
-    const Box& b = glyphs[i].box;
-    if (i == 0) {
-      max = b;
-      continue;
-    }
+  Box max = glyphs.empty() ? Box{} : glyphs.front().box;
+  for (const Glyph& glyph : glyphs) {
+    const Box& b = glyph.box;
     const int x0 = std::min(max.x, b.x), y0 = std::min(max.y, b.y);
     const int x1 = std::max(max.x + max.w, b.x + b.w), y1 = std::max(max.y + max.h, b.y + b.h);
     max = {x0, y0, x1 - x0, y1 - y0};
@@ -500,7 +490,8 @@ std::string U8g2Unfit(const Font& font, const OutputOptions& options) {
 }
 
 std::string WriteU8g2Font(const Font& font, const OutputOptions& options) {
-  return WriteU8g2Font(font, options.name, options.program, options.setCodes, options.utf8Comments, options.range);
+  return WriteU8g2Font(font, options.name, options.program, options.setCodes, options.utf8Comments,
+                       options.range);
 }
 
 std::string WriteU8g2Declaration(const Font&, const OutputOptions& options) {

@@ -1,9 +1,9 @@
 #include "formats/u8x8.h"
 
 #include "formats/c_array.h"
+#include "formats/u8g2.h"
 #include "text/cp1251.h"
 #include "text/language.h"
-#include "formats/u8g2.h"
 
 namespace {
 
@@ -52,9 +52,7 @@ std::string WriteU8x8Font(const Font& font, const std::string& name, const std::
   return out;
 }
 
-std::string U8x8Unfit(const Font& font, const OutputOptions&) {
-  return U8x8Unfit(font);
-}
+std::string U8x8Unfit(const Font& font, const OutputOptions&) { return U8x8Unfit(font); }
 
 std::string WriteU8x8Font(const Font& font, const OutputOptions& options) {
   return WriteU8x8Font(font, options.name, options.program, options.utf8Comments, options.range);

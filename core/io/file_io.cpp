@@ -442,11 +442,11 @@ std::optional<std::string> SaveFilesSafely(std::span<const FileToSave> files) {
                             : ::unlink(done.target.path.c_str()) == 0;
       allBack = allBack && back;
       if (!back)
-        *error += (MessagesInEnglish() ? "; the old file \"" + ReadablePath(done.path) +
-                                             "\" could not be put back: "
-                                       : "; прежний файл «" + ReadablePath(done.path) +
-                                             "» вернуть не удалось: ") +
-                  SystemReason(errno);
+        *error +=
+            (MessagesInEnglish()
+                 ? "; the old file \"" + ReadablePath(done.path) + "\" could not be put back: "
+                 : "; прежний файл «" + ReadablePath(done.path) + "» вернуть не удалось: ") +
+            SystemReason(errno);
     }
     dropBackups();
     return allBack ? *error + LeftAsTheyWere(files, k) : *error;

@@ -24,7 +24,8 @@ std::string OpenInXServer(const std::string& dir) {
       "for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done; "
       "export DISPLAY=:$(cat display.txt); "
       "sed 1d fonts.dir | while read -r file name; do "
-      "if out=$(xlsfonts -lll -fn \"$name\" 2>&1) && printf '%s' \"$out\" | grep -qiF -- \"$name\"; "
+      "if out=$(xlsfonts -lll -fn \"$name\" 2>&1) && printf '%s' \"$out\" | grep -qiF -- "
+      "\"$name\"; "
       "then echo \"OK $name\"; "
       "else echo \"FAIL $name\"; fi; done; kill $server";
   const ProcessResult opened = RunShell("cd " + ShellQuoted(dir) + " || exit 1; " + script);

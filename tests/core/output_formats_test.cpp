@@ -1,8 +1,6 @@
 // The one table of formats: what a name asks for, that each row writes the
 // bytes of its own writer, and that every row is reached from each entry
 // point made from the table.
-#include "formats/table.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,14 +99,12 @@ TEST(OutputFormats, AnInputNameAsksForItsReader) {
     const char* name;
     std::optional<Format> format;
   } rows[] = {
-      {"a.sam", Format::Set},          {"A.HEH", Format::HexHeh},
-      {"a.heb", Format::HexHeb},       {"a.h", Format::CArrayHeader},
-      {"a.c", Format::CArraySource},   {"a.bdf", Format::Bdf},
-      {"a.bdf.gz", Format::Bdf},       {"a.pcf.GZ", Format::Pcf},
-      {"a.otb", Format::Otb},          {"a.psf", Format::Psf},
-      {"dir.x/a.psfu.gz", Format::Psf}, {"a.otb.gz", std::nullopt},
-      {"a.sam.gz", std::nullopt},      {"a.h.gz", std::nullopt},
-      {"a.txt", std::nullopt},         {"sam", std::nullopt},
+      {"a.sam", Format::Set},        {"A.HEH", Format::HexHeh},        {"a.heb", Format::HexHeb},
+      {"a.h", Format::CArrayHeader}, {"a.c", Format::CArraySource},    {"a.bdf", Format::Bdf},
+      {"a.bdf.gz", Format::Bdf},     {"a.pcf.GZ", Format::Pcf},        {"a.otb", Format::Otb},
+      {"a.psf", Format::Psf},        {"dir.x/a.psfu.gz", Format::Psf}, {"a.otb.gz", std::nullopt},
+      {"a.sam.gz", std::nullopt},    {"a.h.gz", std::nullopt},         {"a.txt", std::nullopt},
+      {"sam", std::nullopt},
   };
   for (const auto& row : rows) {
     const FormatRow* found = InputFormatOfName(row.name);

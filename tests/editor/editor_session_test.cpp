@@ -9,8 +9,8 @@
 #include <iterator>
 
 #include "editor.h"
-#include "io/file_io.h"
 #include "glyph_picture.h"
+#include "io/file_io.h"
 #include "scripted_platform.h"
 
 namespace {

@@ -14,19 +14,19 @@
 #include <fstream>
 #include <iterator>
 
+#include "editor.h"
+#include "font_import.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
-#include "editor.h"
-#include "io/file_io.h"
-#include "font_import.h"
 #include "formats/gfx.h"
-#include "glyph_picture.h"
 #include "formats/hex_file.h"
 #include "formats/lvgl.h"
 #include "formats/max7219.h"
-#include "scripted_platform.h"
 #include "formats/set_file.h"
 #include "formats/u8g2.h"
+#include "glyph_picture.h"
+#include "io/file_io.h"
+#include "scripted_platform.h"
 #include "workspace_compare.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "editor.h"
-#include "io/file_io.h"
-#include "glyph_picture.h"
 #include "formats/hex_file.h"
+#include "formats/set_file.h"
+#include "glyph_picture.h"
+#include "io/file_io.h"
 #include "random_commands.h"
 #include "scripted_platform.h"
-#include "formats/set_file.h"
 #include "workspace_compare.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "editor.h"
+#include "formats/set_file.h"
 #include "glyph_picture.h"
 #include "scripted_platform.h"
-#include "formats/set_file.h"
 
 namespace {
 

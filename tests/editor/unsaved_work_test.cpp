@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "editor.h"
-#include "io/file_io.h"
 #include "formats/hex_file.h"
-#include "scripted_platform.h"
 #include "formats/set_file.h"
+#include "io/file_io.h"
+#include "scripted_platform.h"
 #include "workspace_compare.h"
 
 namespace {
