@@ -3,9 +3,6 @@
 #include <random>
 #include <vector>
 
-namespace {
-
-// "name[column][row]" of the first differing dot, or empty.
 std::string FirstDotDifference(const DotMatrix& a, const DotMatrix& b, const std::string& name) {
   for (int c = 0; c < kMaxDots; ++c)
     for (int r = 0; r < kMaxDots; ++r)
@@ -13,6 +10,8 @@ std::string FirstDotDifference(const DotMatrix& a, const DotMatrix& b, const std
         return name + "[" + std::to_string(c) + "][" + std::to_string(r) + "]";
   return {};
 }
+
+namespace {
 
 // The names of the members of the font in which a and b differ.
 void NoteFontDifferences(const Font& a, const Font& b, std::vector<std::string>& names) {

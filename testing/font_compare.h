@@ -8,6 +8,8 @@
 // by ", " (glyph sets name their first differing glyph, column and row).
 // Font::operator== stays the judge; this only explains it.
 std::string FontDifference(const Font& a, const Font& b);
+// "name[column][row]" of the first dot where a and b differ, or empty.
+std::string FirstDotDifference(const DotMatrix& a, const DotMatrix& b, const std::string& name);
 
 // Every dot of all 256 glyphs 0 or 1 at random, the same for the same seed.
 void FillRandomly(GlyphStore& set, unsigned seed);

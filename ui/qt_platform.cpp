@@ -50,6 +50,24 @@ std::optional<QByteArray> EntryShownAs(const QByteArray& folder, const QString& 
 
 QString BoxTitle() { return QCoreApplication::translate("QtPlatform", "Растрион"); }
 
+// A question of two ways and "Отмена" (also Esc): the way chosen, 0 or 1, or
+// -1 for none.
+int AskTwoWays(QWidget* parent, const QString& text, const QString& detail, const QString& first,
+               const QString& second, int defaultWay) {
+  QMessageBox box(QMessageBox::Question, BoxTitle(), text, QMessageBox::NoButton, parent);
+  box.setInformativeText(detail);
+  QPushButton* const ways[] = {box.addButton(first, QMessageBox::AcceptRole),
+                               box.addButton(second, QMessageBox::AcceptRole)};
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("QtPlatform", "Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(ways[defaultWay]);
+  box.setEscapeButton(cancel);
+  box.exec();
+  for (int way : {0, 1})
+    if (box.clickedButton() == ways[way]) return way;
+  return -1;
+}
+
 // The window a dialog opens above: the active one of ours, else the main
 // window. Without a window manager nobody gives the keyboard back when the
 // dialog closes, so that window takes it itself as this ends.
@@ -233,37 +251,28 @@ bool QtPlatform::ConfirmFormatMismatch(int fileX, int fileY) {
 
 Platform::ImportPage QtPlatform::AskImportCodePage(CodePage fontPage, CodePage setPage) {
   const DialogOpener opener(m_main);
-  QMessageBox box(
-      QMessageBox::Question, BoxTitle(),
+  switch (AskTwoWays(
+      opener.window(),
       QCoreApplication::translate("QtPlatform", "Кодовая страница шрифта — %1, набора — %2.")
           .arg(QString::fromUtf8(CodePageTitle(fontPage)),
                QString::fromUtf8(CodePageTitle(setPage))),
-      QMessageBox::NoButton, opener.window());
-  box.setInformativeText(QCoreApplication::translate(
-      "QtPlatform",
-      "Взять страницу шрифта: код n получит глиф n шрифта. Оставить страницу набора: каждый "
-      "глиф встанет на код своего символа."));
-  QPushButton* font = box.addButton(QCoreApplication::translate("QtPlatform", "Страница шрифта"),
-                                    QMessageBox::AcceptRole);
-  QPushButton* set = box.addButton(QCoreApplication::translate("QtPlatform", "Страница набора"),
-                                   QMessageBox::AcceptRole);
-  QPushButton* cancel =
-      box.addButton(QCoreApplication::translate("QtPlatform", "Отмена"), QMessageBox::RejectRole);
-  box.setDefaultButton(set);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == font) return ImportPage::Font;
-  if (box.clickedButton() == set) return ImportPage::Set;
-  return ImportPage::Cancel;
+      QCoreApplication::translate(
+          "QtPlatform",
+          "Взять страницу шрифта: код n получит глиф n шрифта. Оставить страницу набора: каждый "
+          "глиф встанет на код своего символа."),
+      QCoreApplication::translate("QtPlatform", "Страница шрифта"),
+      QCoreApplication::translate("QtPlatform", "Страница набора"), 1)) {
+    case 0:
+      return ImportPage::Font;
+    case 1:
+      return ImportPage::Set;
+    default:
+      return ImportPage::Cancel;
+  }
 }
 
 Platform::PageChange QtPlatform::AskCodePageChange(CodePage from, CodePage to, int dropped) {
   const DialogOpener opener(m_main);
-  QMessageBox box(
-      QMessageBox::Question, BoxTitle(),
-      QCoreApplication::translate("QtPlatform", "Кодовая страница набора — %1, новая — %2.")
-          .arg(QString::fromUtf8(CodePageTitle(from)), QString::fromUtf8(CodePageTitle(to))),
-      QMessageBox::NoButton, opener.window());
   QString detail = QCoreApplication::translate(
       "QtPlatform",
       "Перенести: каждый символ встанет на код своего знака в новой странице. Оставить коды: "
@@ -273,19 +282,19 @@ Platform::PageChange QtPlatform::AskCodePageChange(CodePage from, CodePage to, i
               QCoreApplication::translate(
                   "QtPlatform", "При переносе пропадут символы, которых нет в новой странице: %1.")
                   .arg(dropped);
-  box.setInformativeText(detail);
-  QPushButton* move = box.addButton(QCoreApplication::translate("QtPlatform", "Перенести"),
-                                    QMessageBox::AcceptRole);
-  QPushButton* keep = box.addButton(QCoreApplication::translate("QtPlatform", "Оставить коды"),
-                                    QMessageBox::AcceptRole);
-  QPushButton* cancel =
-      box.addButton(QCoreApplication::translate("QtPlatform", "Отмена"), QMessageBox::RejectRole);
-  box.setDefaultButton(move);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == move) return PageChange::Move;
-  if (box.clickedButton() == keep) return PageChange::Keep;
-  return PageChange::Cancel;
+  switch (AskTwoWays(
+      opener.window(),
+      QCoreApplication::translate("QtPlatform", "Кодовая страница набора — %1, новая — %2.")
+          .arg(QString::fromUtf8(CodePageTitle(from)), QString::fromUtf8(CodePageTitle(to))),
+      detail, QCoreApplication::translate("QtPlatform", "Перенести"),
+      QCoreApplication::translate("QtPlatform", "Оставить коды"), 0)) {
+    case 0:
+      return PageChange::Move;
+    case 1:
+      return PageChange::Keep;
+    default:
+      return PageChange::Cancel;
+  }
 }
 
 Platform::UnsavedWork QtPlatform::AskSaveChanges() {

@@ -46,16 +46,8 @@ void GlyphGrid::ShowMetrics() {
   DrawMarks(advance, baseline, kAdvanceColour, kBaselineColour);
   // The cells beside the old lines lose their edge of the mark, those beside
   // the new ones get it.
-  Raster& picture = Canvas();
-  const int cell = CellSize();
-  for (int line : {oldAdvance, advance})
-    for (int c : {line - 1, line})
-      if (line > 0 && c >= 0 && c < font.X)
-        for (int r = 0; r < font.Y; ++r) FillCellOn(picture, cell, c, r);
-  for (int line : {oldBaseline, baseline})
-    for (int r : {line - 1, line})
-      if (line > 0 && r >= 0 && r < font.Y)
-        for (int c = 0; c < font.X; ++c) FillCellOn(picture, cell, c, r);
+  FillCellsBeside(oldAdvance, oldBaseline);
+  FillCellsBeside(advance, baseline);
   Picture();  // tells the screen
 }
 
@@ -114,15 +106,15 @@ DotMatrix Lit(const DotMatrix& a, const DotMatrix& b) {
 
 }  // namespace
 
-void GlyphGrid::RepaintMarkEdges() {
+void GlyphGrid::FillCellsBeside(int advanceLine, int baselineLine) {
   Raster& picture = Canvas();
   const int cell = CellSize();
   const int X = m_ws.font.X, Y = m_ws.font.Y;
-  for (int c : {m_advanceLine - 1, m_advanceLine})
-    if (m_advanceLine > 0 && c >= 0 && c < X)
+  for (int c : {advanceLine - 1, advanceLine})
+    if (advanceLine > 0 && c >= 0 && c < X)
       for (int r = 0; r < Y; ++r) FillCellOn(picture, cell, c, r);
-  for (int r : {m_baselineLine - 1, m_baselineLine})
-    if (m_baselineLine > 0 && r >= 0 && r < Y)
+  for (int r : {baselineLine - 1, baselineLine})
+    if (baselineLine > 0 && r >= 0 && r < Y)
       for (int c = 0; c < X; ++c) FillCellOn(picture, cell, c, r);
 }
 
@@ -138,7 +130,7 @@ void GlyphGrid::RepaintCells() {
                                   colours::Black, colours::White);
     // PaintCells paints cells of one colour: the marks' edges within the
     // cells beside them come back after it.
-    if (painted) RepaintMarkEdges();
+    if (painted) FillCellsBeside(m_advanceLine, m_baselineLine);
   } else {
     for (int c = 0; c < X; ++c)
       for (int r = 0; r < Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);

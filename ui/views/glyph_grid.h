@@ -36,8 +36,9 @@ class GlyphGrid : public Surface {
   bool PaintCellOn(Raster& picture, int cell, int c, int r) const;
   // Paints cell (c, r) whole, with the marks' pixels along its edges.
   void FillCellOn(Raster& picture, int cell, int c, int r) const;
-  // The cells beside the width and baseline marks, painted whole again.
-  void RepaintMarkEdges();
+  // The cells beside these width and baseline lines (0: none), painted whole
+  // again with the marks now shown.
+  void FillCellsBeside(int advanceLine, int baselineLine);
   // Black where the edited glyph or the shape overlay has a dot.
   Rgb CellColour(int c, int r) const;
   // The grid lines the marks were drawn on; 0 for none.
