@@ -59,8 +59,7 @@ void Editor::RestoreDocumentFile(const DocumentFile& file) {
   m_setFilePath = file.setPath;
   // The set is as it was when it was left: what its file held then is
   // what it holds now only if it matched the file then.
-  m_fileContentKnown = file.matchesFile;
-  if (file.matchesFile) m_fileContent = StoredSet::Of(m_ws.font);
+  m_fileContent = file.matchesFile ? std::optional(StoredSet::Of(m_ws.font)) : std::nullopt;
 }
 
 Change Editor::Run(const QString& stepName, const std::function<Change()>& command,
@@ -87,7 +86,7 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
     // A save names the set anew but is no step; a replacement is one.
     if (change.documentFile && (change.loaded || change.newSet)) {
       fileBefore->matchesFile =
-          wasAvailable && m_fileContentKnown && m_fileContent.Matches(m_history.before().font);
+          wasAvailable && m_fileContent && m_fileContent->Matches(m_history.before().font);
       const std::string& path = *change.documentFile;
       const bool differs = fileBefore->name != path.substr(path.rfind('/') + 1) ||
                            fileBefore->setPath != m_setFilePath || !fileBefore->matchesFile;
@@ -103,7 +102,6 @@ Change Editor::Run(const QString& stepName, const std::function<Change()>& comma
       m_documentFileName = path.substr(path.rfind('/') + 1);
       m_history.MarkClean();
       m_fileContent = StoredSet::Of(m_ws.font);
-      m_fileContentKnown = true;
     }
     change.facts.file = fileBefore->name != m_documentFileName;
   }
@@ -121,7 +119,7 @@ std::string Editor::AsSentence(const std::string& text) {
 }
 
 bool Editor::IsModified() const {
-  return m_setAvailable && (!m_fileContentKnown || !m_fileContent.Matches(m_ws.font));
+  return m_setAvailable && (!m_fileContent || !m_fileContent->Matches(m_ws.font));
 }
 
 bool Editor::GridHoldsUnstoredDots() const { return m_setAvailable && GridDiffersFromGlyph(m_ws); }

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "change.h"
@@ -252,11 +253,10 @@ class Editor : public QObject {
   // The set file last loaded or saved (full path); empty when the set came
   // from elsewhere (a new set, a HEX file, an imported font).
   std::string m_setFilePath;
-  StoredSet m_fileContent;
-  // False after an undo brought back a set that differed from its file
-  // then: what the file holds is not kept, so the set counts as modified
-  // until it is saved.
-  bool m_fileContentKnown = true;
+  // What the set's file holds; none after an undo brought back a set that
+  // differed from its file then (what that file held is not kept), so the
+  // set counts as modified until it is saved.
+  std::optional<StoredSet> m_fileContent = StoredSet{};
   // An undo or a redo brought back another file name.
   bool m_fileRestored = false;
   int m_runDepth = 0;

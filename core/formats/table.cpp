@@ -265,17 +265,14 @@ const FormatRow* FormatOfFormatName(std::string_view name) {
 std::vector<std::string> RowsNamed(const char* FormatRow::*by, FileFamily family) {
   std::vector<std::string> items;
   for (const FormatRow& row : Formats())
-    if (row.family == family && row.readable() &&
-        std::find(items.begin(), items.end(), row.*by) == items.end())
-      items.emplace_back(row.*by);
+    if (row.family == family && row.readable()) AddOnce(items, row.*by);
   return items;
 }
 
 std::vector<std::string> RowsNamed(const char* FormatRow::*by, bool FormatOptions::*option) {
   std::vector<std::string> items;
   for (const FormatRow& row : Formats())
-    if (row.takes.*option && std::find(items.begin(), items.end(), row.*by) == items.end())
-      items.emplace_back(row.*by);
+    if (row.takes.*option) AddOnce(items, row.*by);
   return items;
 }
 
