@@ -3,9 +3,18 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "font_import.h"
 #include "text/language.h"
+
+namespace {
+void Refuse(BitmapModuleResult& result, std::string message) {
+  FontImport refused;
+  refused.message = std::move(message);
+  result.import = std::move(refused);
+}
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_import(
     int version, std::string_view bytes, std::string_view fileName, std::optional<int> strikePixels,
@@ -21,10 +30,8 @@ extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_im
     result.import = ImportFontBytes(bytes, fileName, strikePixels, codes);
     if (result.import.accepted) result.notes = FontImportNotes(result.import);
   } catch (const std::exception& e) {
-    result.import = FontImport{};
-    result.import.message = std::string(fileName) + ": " + e.what();
+    Refuse(result, std::string(fileName) + ": " + e.what());
   } catch (...) {
-    result.import = FontImport{};
-    result.import.message = std::string(fileName) + ": the bitmap font module failed";
+    Refuse(result, std::string(fileName) + ": the bitmap font module failed");
   }
 }

@@ -41,9 +41,11 @@ void DocumentSnapshot::Take(const Workspace& ws, bool glyphs) {
   } else {
     // Every part of the font but its glyphs: a member added to Font must be
     // added here too.
-    static_assert(sizeof(Font) == sizeof(FontShape) + sizeof(FontMetrics) + sizeof(GlyphStore));
+    static_assert(sizeof(Font) == sizeof(FontShape) + sizeof(FontMetrics) + sizeof(GlyphStore) +
+                                       sizeof(SharedVector<char32_t>));
     static_cast<FontShape&>(font) = ws.font;
     font.Metrics = ws.font.Metrics;
+    font.Chars = ws.font.Chars;
   }
   edit = ws.edit;
   view = ws.view;

@@ -59,9 +59,7 @@ Change Editor::ChooseCodePage(CodePage page) {
     // A grid that shows its glyph as stored shows what comes to its code;
     // dots not stored, or a copy's source, stay for the user to place.
     const bool showsStored = !GridHoldsUnstoredDots() && !m_ws.edit.CopyMode;
-    m_ws.font.Codes = page;
-    m_ws.font.GlyphSet = move.glyphs;
-    m_ws.font.Metrics.Widths = move.widths;
+    TakePageMove(m_ws.font, page, move);
     if (showsStored) m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
     return Change{};
   });

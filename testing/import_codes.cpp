@@ -26,7 +26,7 @@ Font CarriedByBdf(const Font& font) {
   for (int code = 0; code < kMaxGlyphs; ++code)
     if (!CodeToUnicode(font.Codes, code)) {
       carried.GlyphSet[code] = {};
-      carried.Metrics.Widths[code] = 0;
+      carried.Metrics.Widths.Set(static_cast<std::size_t>(code), 0);
     }
   return carried;
 }

@@ -141,28 +141,30 @@ bool SameDots(const DotMatrix& a, const DotMatrix& b, int x, int y) {
 
 StoredSet StoredSet::Of(const Font& font) {
   StoredSet stored;
-  stored.m_x = std::clamp(font.X, 0, kMaxDots);
-  stored.m_y = std::clamp(font.Y, 0, kMaxDots);
-  stored.m_ks = std::clamp(font.KS, 0, kMaxGlyphs);
-  stored.m_ascent = font.Ascent();
-  stored.m_codes = font.Codes;
-  for (int g = 0; g < stored.m_ks; ++g)
-    stored.m_widths[static_cast<std::size_t>(g)] = font.Width(g);
-  stored.m_glyphs = font.GlyphSet;
+  stored.m_font = font;
   return stored;
 }
 
 bool StoredSet::Matches(const Font& font) const {
-  if (font.X != m_x || font.Y != m_y || font.KS != m_ks || font.Ascent() != m_ascent ||
-      font.Codes != m_codes)
+  const Font& file = m_font;
+  if (font.X != file.X || font.Y != file.Y || font.KS != file.KS ||
+      font.Ascent() != file.Ascent() || font.Codes != file.Codes)
     return false;
-  for (int g = 0; g < m_ks; ++g)
-    if (font.Width(g) != m_widths[static_cast<std::size_t>(g)]) return false;
-  // Asked after every command: the whole store compares faster than its
-  // X by Y regions, and is mostly the same.
-  if (std::memcmp(font.GlyphSet.data(), m_glyphs.data(), sizeof(GlyphStore)) == 0) return true;
-  for (int g = 0; g < m_ks; ++g)
-    if (!SameDots(font.GlyphSet[g], m_glyphs[g], m_x, m_y)) return false;
+  if (font.IsUnicode() && !(font.Chars == file.Chars)) return false;
+  const int ks = std::clamp(file.KS, 0, std::min(font.GlyphSet.size(), file.GlyphSet.size()));
+  if (!(font.Metrics.Widths == file.Metrics.Widths))
+    for (int g = 0; g < ks; ++g)
+      if (font.Width(g) != file.Width(g)) return false;
+  // Asked after every command: the blocks the two share are passed over.
+  if (font.GlyphSet.SharesAll(file.GlyphSet)) return true;
+  const int x = std::clamp(file.X, 0, kMaxDots), y = std::clamp(file.Y, 0, kMaxDots);
+  for (int g = 0; g < ks; ++g) {
+    if (font.GlyphSet.SharesGlyph(file.GlyphSet, g)) {
+      g = (g / GlyphStore::kBlock + 1) * GlyphStore::kBlock - 1;
+      continue;
+    }
+    if (!SameDots(font.GlyphSet[g], file.GlyphSet[g], x, y)) return false;
+  }
   return true;
 }
 

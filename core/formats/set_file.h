@@ -38,11 +38,14 @@ class StoredSet {
   bool Matches(const Font& font) const;
 
  private:
-  int m_x = 0, m_y = 0, m_ks = 0;
-  int m_ascent = 0;
-  CodePage m_codes = CodePage::Windows1251;
-  std::array<int, kMaxGlyphs> m_widths{};
-  GlyphStore m_glyphs{};
+  // A copy of the font shares its dots and lists with it until either is
+  // written, so that a Unicode set is not held twice.
+  // Of no set at all until taken: it matches only the empty editor's.
+  Font m_font = [] {
+    Font none;
+    none.X = none.Y = none.KS = 0;
+    return none;
+  }();
 };
 
 // Asked at most once, and only for a file that is otherwise accepted, when the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 const char* HexKindText(HexKind kind) { return kind == HexKind::heb ? "heb" : "heh"; }
 
@@ -40,7 +41,9 @@ std::optional<LayoutMode> LayoutOfLetters(std::string_view letters) {
 int Font::Ascent() const { return Metrics.Ascent > 0 && Metrics.Ascent < Y ? Metrics.Ascent : Y; }
 
 int Font::Width(int g) const {
-  const int w = g >= 0 && g < kMaxGlyphs ? Metrics.Widths[static_cast<std::size_t>(g)] : 0;
+  const int w = g >= 0 && static_cast<std::size_t>(g) < Metrics.Widths.size()
+                    ? Metrics.Widths[static_cast<std::size_t>(g)]
+                    : 0;
   return w > 0 && w < X ? w : X;
 }
 
@@ -50,14 +53,96 @@ void Font::SetWidth(int g, int w) { Metrics.SetWidth(g, w, X); }
 
 bool Font::HasMetrics() const {
   if (Ascent() != Y) return true;
-  for (int g = 0; g < KS && g < kMaxGlyphs; ++g)
+  for (int g = 0; g < KS; ++g)
     if (Width(g) != X) return true;
   return false;
 }
 
 void Font::KeepMetricsWithinSize() {
   SetAscent(Metrics.Ascent);
-  for (int g = 0; g < kMaxGlyphs; ++g) SetWidth(g, Metrics.Widths[static_cast<std::size_t>(g)]);
+  for (std::size_t g = 0; g < Metrics.Widths.size(); ++g)
+    SetWidth(static_cast<int>(g), Metrics.Widths[g]);
+}
+
+std::optional<char32_t> Font::CharacterOf(int g) const {
+  if (g < 0 || g >= KS) return std::nullopt;
+  if (IsUnicode())
+    return static_cast<std::size_t>(g) < Chars.size()
+               ? std::optional(Chars[static_cast<std::size_t>(g)])
+               : std::nullopt;
+  return CodeToUnicode(Codes, g);
+}
+
+int Font::GlyphOf(char32_t c) const {
+  if (IsUnicode()) {
+    const auto end = Chars.begin() + std::min<std::ptrdiff_t>(KS, std::ssize(Chars.items()));
+    const auto found = std::lower_bound(Chars.begin(), end, c);
+    return found != end && *found == c ? static_cast<int>(found - Chars.begin()) : -1;
+  }
+  const std::optional<uint8_t> code = UnicodeToCode(Codes, c);
+  return code && *code < KS ? *code : -1;
+}
+
+namespace {
+// The store and the widths hold at least 256 glyphs, and every glyph of the set.
+int StoreSizeFor(int ks) { return std::max(kMaxGlyphs, ks); }
+}  // namespace
+
+void Font::MakeUnicode(std::vector<char32_t> chars) {
+  Codes = CodePage::Unicode;
+  Chars = SharedVector<char32_t>(std::move(chars));
+  KS = static_cast<int>(Chars.size());
+  GlyphSet = GlyphStore(StoreSizeFor(KS));
+  Metrics.Widths = SharedVector<uint8_t>(static_cast<std::size_t>(StoreSizeFor(KS)));
+}
+
+int Font::AddCharacters(const std::vector<char32_t>& chars) {
+  const std::vector<char32_t>& have = Chars.items();
+  std::vector<char32_t> merged;
+  merged.reserve(have.size() + chars.size());
+  GlyphStore store(0);
+  std::vector<uint8_t> widths;
+  widths.reserve(have.size() + chars.size());
+  std::size_t i = 0, j = 0;
+  int added = 0;
+  // Merged in one pass: a glyph at a time into a new store copies each
+  // glyph once, where inserting would move every later one each time.
+  while (i < have.size() || j < chars.size()) {
+    if (j == chars.size() || (i < have.size() && have[i] <= chars[j])) {
+      if (j < chars.size() && have[i] == chars[j]) ++j;
+      merged.push_back(have[i]);
+      store.push_back(std::as_const(GlyphSet)[static_cast<int>(i)]);
+      widths.push_back(Metrics.Widths[i]);
+      ++i;
+    } else {
+      if (merged.empty() || merged.back() != chars[j]) {
+        merged.push_back(chars[j]);
+        store.push_back(DotMatrix{});
+        widths.push_back(0);
+        ++added;
+      }
+      ++j;
+    }
+  }
+  if (added == 0) return 0;
+  Chars = std::move(merged);
+  KS = static_cast<int>(Chars.size());
+  store.resize(StoreSizeFor(KS));
+  widths.resize(static_cast<std::size_t>(StoreSizeFor(KS)), 0);
+  GlyphSet = std::move(store);
+  Metrics.Widths = std::move(widths);
+  return added;
+}
+
+void Font::RemoveGlyph(int g) {
+  if (!IsUnicode() || g < 0 || g >= KS) return;
+  Chars.Edit().erase(Chars.Edit().begin() + g);
+  GlyphSet.Erase(g, 1);
+  std::vector<uint8_t>& widths = Metrics.Widths.Edit();
+  widths.erase(widths.begin() + g);
+  --KS;
+  GlyphSet.resize(StoreSizeFor(KS));
+  widths.resize(static_cast<std::size_t>(StoreSizeFor(KS)), 0);
 }
 
 RowMasks RowMasksOf(const DotMatrix& dots, int x, int y) {

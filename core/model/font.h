@@ -9,18 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "model/glyph_store.h"
 #include "text/code_page.h"
 
+// The codes of a single-byte page.
 constexpr int kMaxGlyphs = 256;
-constexpr int kMaxDots = 32;
+// The glyphs of a Unicode set.
+constexpr int kMaxUnicodeGlyphs = 65536;
 constexpr int kMinSide = 3;
 constexpr int kMinGlyphCount = 4;
-
-// [column][row]; column 0 is the left column, row 0 the top row. 0 or 1.
-using DotMatrix = std::array<std::array<uint8_t, kMaxDots>, kMaxDots>;
-// [glyph][column][row]: always 256 glyphs of 32 x 32, whatever X, Y and KS
-// are, so that shrinking the size or the count never discards dots.
-using GlyphStore = std::array<DotMatrix, kMaxGlyphs>;
 
 enum class Orientation : char { V = 'V', G = 'G' };
 enum class ByteOrder : char { L = 'L', H = 'H' };
@@ -62,12 +61,15 @@ struct ChosenFont {
 struct FontShape {
   int X = 5;          // dots across
   int Y = 7;          // dots down
-  int KS = 256;       // glyphs in the set ("KS" as the mode line names it)
+  // Glyphs in the set ("KS" as the mode line names it): 1..256, or up to
+  // 65,536 in a Unicode set.
+  int KS = 256;
   LayoutMode Layout;  // byte layout and HEX kind
   // What the codes stand for; Windows-1251 is what every code meant before
   // a set had a page, and what a file without one means.
   CodePage Codes = CodePage::Windows1251;
 
+  bool IsUnicode() const { return Codes == CodePage::Unicode; }
   bool operator==(const FontShape&) const = default;
 };
 
@@ -76,28 +78,47 @@ struct FontShape {
 // descent), every advance X. So a set without metrics keeps none through
 // any change of X or Y.
 struct FontMetrics {
-  int Ascent = 0;                            // rows above the baseline, 1..Y
-  std::array<uint8_t, kMaxGlyphs> Widths{};  // advance in columns, 1..X
+  int Ascent = 0;  // rows above the baseline, 1..Y
+  // Advance in columns, 1..X, of each glyph of the store.
+  SharedVector<uint8_t> Widths = SharedVector<uint8_t>(kMaxGlyphs);
 
   // For a font of y rows and x columns: a value of the size itself or
   // outside it is the default.
   void SetAscent(int a, int y) { Ascent = a > 0 && a < y ? a : 0; }
   void SetWidth(int g, int w, int x) {
-    if (g < 0 || g >= kMaxGlyphs) return;
-    Widths[static_cast<std::size_t>(g)] = w > 0 && w < x ? static_cast<uint8_t>(w) : 0;
+    if (g < 0 || static_cast<std::size_t>(g) >= Widths.size()) return;
+    Widths.Set(static_cast<std::size_t>(g), w > 0 && w < x ? static_cast<uint8_t>(w) : 0);
   }
   bool operator==(const FontMetrics&) const = default;
 };
 
+// A set of a single-byte page holds codes 0..KS-1, glyph g standing for
+// code g, and a store of 256 glyphs whatever KS is, so that a smaller count
+// never discards dots. A Unicode set holds KS glyphs keyed by the
+// characters of Chars, ascending without repeats, and a store of at least
+// 256 glyphs (those from KS on blank and standing for nothing).
 struct Font : FontShape {
   FontMetrics Metrics;
-  // [glyph][column][row]: always 256 glyphs of 32 x 32, whatever X, Y and
-  // KS are, so that shrinking the size or the count never discards dots.
   GlyphStore GlyphSet{};
+  // The character of each glyph of a Unicode set; empty for any other.
+  SharedVector<char32_t> Chars;
 
-  // Every dot of all 256 glyphs becomes 0.
-  void ClearGlyphSet() { GlyphSet = GlyphStore{}; }
+  // Every dot of every glyph becomes 0.
+  void ClearGlyphSet() { GlyphSet = GlyphStore(GlyphSet.size()); }
   bool IsOutsideSet(int n) const { return n >= KS; }
+  // The character glyph g stands for; nullopt for none.
+  std::optional<char32_t> CharacterOf(int g) const;
+  // The glyph that stands for c; -1 when the set has none.
+  int GlyphOf(char32_t c) const;
+  // The set becomes a Unicode set of these characters (ascending, without
+  // repeats), every glyph blank.
+  void MakeUnicode(std::vector<char32_t> chars);
+  // Blank glyphs of width X for the characters a Unicode set lacks; the
+  // glyphs it has keep their dots and widths. ASSUMPTION: chars ascending.
+  // Returns how many were added.
+  int AddCharacters(const std::vector<char32_t>& chars);
+  // Glyph g of a Unicode set leaves it.
+  void RemoveGlyph(int g);
   // The rows above the baseline, 1..Y.
   int Ascent() const;
   // Glyph g's advance in columns, 1..X.

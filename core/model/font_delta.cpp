@@ -98,22 +98,31 @@ std::size_t HeapBytes(const std::string& s) {
 }
 
 FontDelta FontDelta::Between(const Font& before, const Font& after, bool glyphs) {
+  if (glyphs && (before.GlyphSet.size() != after.GlyphSet.size() ||
+                 before.IsUnicode() != after.IsUnicode() || !(before.Chars == after.Chars)))
+    return RekeyBetween(before, after);
   FontDelta delta;
   // The glyphs are compared once: most of a command's cost is that pass.
-  std::array<uint8_t, kMaxGlyphs> changed;
-  std::size_t count = 0;
-  for (int g = 0; glyphs && g < kMaxGlyphs; ++g)
-    if (!Same(before.GlyphSet[g], after.GlyphSet[g])) changed[count++] = static_cast<uint8_t>(g);
-  delta.m_glyphs.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const int g = changed[i];
+  // Blocks the two stores share hold the same dots and are passed over.
+  std::vector<uint16_t> changed;
+  const int count = glyphs ? after.GlyphSet.size() : 0;
+  for (int g = 0; g < count;) {
+    if (before.GlyphSet.SharesGlyph(after.GlyphSet, g)) {
+      g = (g / GlyphStore::kBlock + 1) * GlyphStore::kBlock;
+      continue;
+    }
+    if (!Same(before.GlyphSet[g], after.GlyphSet[g])) changed.push_back(static_cast<uint16_t>(g));
+    ++g;
+  }
+  delta.m_glyphs.reserve(changed.size());
+  for (const uint16_t g : changed) {
     const DotMatrix& a = before.GlyphSet[g];
     const DotMatrix& b = after.GlyphSet[g];
     PackedDots bits;
     if (XorPacked(a, b, bits))
-      delta.m_glyphs.push_back({static_cast<uint8_t>(g), bits});
+      delta.m_glyphs.push_back({g, bits});
     else
-      delta.m_raw.push_back({static_cast<uint8_t>(g), XorRaw(a, b)});
+      delta.m_raw.push_back({g, XorRaw(a, b)});
   }
   // Fewer glyphs went raw than were counted; give the difference back.
   delta.m_glyphs.shrink_to_fit();
@@ -124,9 +133,105 @@ FontDelta FontDelta::Between(const Font& before, const Font& after, bool glyphs)
   return delta;
 }
 
+namespace {
+
+bool Blank(const DotMatrix& dots) {
+  static const DotMatrix blank{};
+  return Same(dots, blank);
+}
+
+// Calls same(i, j) for each glyph i of one side and j of the other that
+// stand for the same character (both sides Unicode sets).
+template <typename Same>
+void EachPair(const SharedVector<char32_t>& a, int keyedA, const SharedVector<char32_t>& b,
+              int keyedB, Same same) {
+  int i = 0, j = 0;
+  while (i < keyedA && j < keyedB) {
+    const char32_t ca = a[static_cast<std::size_t>(i)], cb = b[static_cast<std::size_t>(j)];
+    if (ca < cb) {
+      ++i;
+    } else if (cb < ca) {
+      ++j;
+    } else {
+      same(i++, j++);
+    }
+  }
+}
+
+}  // namespace
+
+FontDelta FontDelta::RekeyBetween(const Font& before, const Font& after) {
+  auto rekey = std::make_shared<Rekey>();
+  const auto sideOf = [](const Font& font, SideGlyphs& side) {
+    if (font.IsUnicode()) {
+      side.chars = font.Chars;
+      side.keyed = std::min(font.KS, static_cast<int>(font.Chars.size()));
+    }
+    side.size = font.GlyphSet.size();
+  };
+  sideOf(before, rekey->before);
+  sideOf(after, rekey->after);
+  // A glyph found on the other side with the same character and dots is
+  // found again there; one found with other dots is held even when blank.
+  enum Found : uint8_t { kNot, kSame, kOther };
+  std::vector<Found> foundBefore(static_cast<std::size_t>(rekey->before.size), kNot);
+  std::vector<Found> foundAfter(static_cast<std::size_t>(rekey->after.size), kNot);
+  EachPair(rekey->before.chars, rekey->before.keyed, rekey->after.chars, rekey->after.keyed,
+           [&](int i, int j) {
+             const Found found = Same(before.GlyphSet[i], after.GlyphSet[j]) ? kSame : kOther;
+             foundBefore[static_cast<std::size_t>(i)] = foundAfter[static_cast<std::size_t>(j)] =
+                 found;
+           });
+  const auto hold = [](const GlyphStore& store, const std::vector<Found>& found, SideGlyphs& side) {
+    static const DotMatrix blank{};
+    for (int g = 0; g < store.size(); ++g) {
+      const Found f = found[static_cast<std::size_t>(g)];
+      if (f == kSame || (f == kNot && Blank(store[g]))) continue;
+      PackedDots bits;
+      if (XorPacked(store[g], blank, bits))
+        side.packed.push_back({static_cast<uint16_t>(g), bits});
+      else
+        side.raw.push_back({static_cast<uint16_t>(g), store[g]});
+    }
+  };
+  hold(before.GlyphSet, foundBefore, rekey->before);
+  hold(after.GlyphSet, foundAfter, rekey->after);
+  FontDelta delta;
+  delta.m_rekey = std::move(rekey);
+  delta.m_shapeBefore = before;
+  delta.m_shapeAfter = after;
+  delta.m_metrics = PartChange<FontMetrics>::Between(before.Metrics, after.Metrics);
+  return delta;
+}
+
+void FontDelta::Rebuild(Font& font, const SideGlyphs& from, const SideGlyphs& to) {
+  GlyphStore store(to.size);
+  EachPair(from.chars, from.keyed, to.chars, to.keyed, [&](int i, int j) {
+    if (i < font.GlyphSet.size()) store[j] = std::as_const(font.GlyphSet)[i];
+  });
+  for (const GlyphXor& glyph : to.packed) {
+    DotMatrix& dots = store[glyph.glyph];
+    dots = DotMatrix{};
+    XorInPacked(dots, glyph.bits);
+  }
+  for (const RawXor& glyph : to.raw) store[glyph.glyph] = glyph.bytes;
+  font.GlyphSet = std::move(store);
+  font.Chars = to.chars;
+}
+
 // A step writes only the members it changed, member by member (members.h),
 // so that a new member is covered without a list.
 void FontDelta::Apply(Font& font, bool forwards) const {
+  if (m_parts) {
+    if (forwards)
+      for (const FontDelta& part : *m_parts) part.Apply(font, true);
+    else
+      for (auto part = m_parts->rbegin(); part != m_parts->rend(); ++part)
+        part->Apply(font, false);
+    return;
+  }
+  if (m_rekey) Rebuild(font, forwards ? m_rekey->before : m_rekey->after,
+                       forwards ? m_rekey->after : m_rekey->before);
   for (const GlyphXor& change : m_glyphs) XorInPacked(font.GlyphSet[change.glyph], change.bits);
   for (const RawXor& change : m_raw) XorInRaw(font.GlyphSet[change.glyph], change.bytes);
   const auto take = [forwards](auto& part, const auto& before, const auto& after) {
@@ -139,7 +244,24 @@ void FontDelta::Apply(Font& font, bool forwards) const {
   if (m_metrics) take(font.Metrics, m_metrics.before(), m_metrics.after());
 }
 
+std::vector<FontDelta> FontDelta::Parts() const {
+  if (m_parts) return *m_parts;
+  return {*this};
+}
+
 FontDelta FontDelta::Then(const FontDelta& later) const {
+  if (ChangesKeys() || later.ChangesKeys()) {
+    if (later.IsEmpty()) return *this;
+    if (IsEmpty()) return later;
+    std::vector<FontDelta> parts = Parts();
+    for (FontDelta& part : later.Parts()) parts.push_back(std::move(part));
+    FontDelta both;
+    both.m_shapeBefore = m_shapeBefore;
+    both.m_shapeAfter = later.m_shapeAfter;
+    both.m_metrics = m_metrics.Then(later.m_metrics);
+    both.m_parts = std::make_shared<const std::vector<FontDelta>>(std::move(parts));
+    return both;
+  }
   FontDelta both;
   // The XORs of a glyph changed by both add up; one that adds up to nothing
   // is no change.
@@ -171,7 +293,7 @@ FontDelta FontDelta::Then(const FontDelta& later) const {
 }
 
 void FontDelta::Append(const FontDelta& later) {
-  if (!later.ChangesNoGlyph()) {
+  if (!later.ChangesNoGlyph() || ChangesKeys()) {
     *this = Then(later);
     return;
   }
@@ -180,7 +302,7 @@ void FontDelta::Append(const FontDelta& later) {
 }
 
 void FontDelta::Prepend(const FontDelta& earlier) {
-  if (!earlier.ChangesNoGlyph()) {
+  if (!earlier.ChangesNoGlyph() || ChangesKeys()) {
     *this = earlier.Then(*this);
     return;
   }
@@ -189,19 +311,49 @@ void FontDelta::Prepend(const FontDelta& earlier) {
 }
 
 FontDelta FontDelta::Inverse() const {
+  if (m_parts) {
+    std::vector<FontDelta> parts;
+    for (auto part = m_parts->rbegin(); part != m_parts->rend(); ++part)
+      parts.push_back(part->Inverse());
+    FontDelta back = *this;
+    std::swap(back.m_shapeBefore, back.m_shapeAfter);
+    back.m_metrics = m_metrics.Inverse();
+    back.m_parts = std::make_shared<const std::vector<FontDelta>>(std::move(parts));
+    return back;
+  }
   FontDelta back = *this;
+  if (m_rekey) back.m_rekey = std::make_shared<const Rekey>(Rekey{m_rekey->after, m_rekey->before});
   std::swap(back.m_shapeBefore, back.m_shapeAfter);
   back.m_metrics = m_metrics.Inverse();
   return back;
 }
 
 std::size_t FontDelta::HeapBytes() const {
-  return m_glyphs.capacity() * sizeof(GlyphXor) + m_raw.capacity() * sizeof(RawXor) +
-         m_metrics.HeldBytes([](const FontMetrics&) { return std::size_t{0}; });
+  const auto heapOfMetrics = [](const FontMetrics& metrics) { return metrics.Widths.size(); };
+  std::size_t bytes = m_glyphs.capacity() * sizeof(GlyphXor) + m_raw.capacity() * sizeof(RawXor) +
+                      m_metrics.HeldBytes(heapOfMetrics);
+  if (m_rekey)
+    for (const SideGlyphs* side : {&m_rekey->before, &m_rekey->after})
+      bytes += side->packed.capacity() * sizeof(GlyphXor) + side->raw.capacity() * sizeof(RawXor) +
+               side->chars.size() * sizeof(char32_t);
+  if (m_parts)
+    for (const FontDelta& part : *m_parts) bytes += sizeof(FontDelta) + part.HeapBytes();
+  return bytes;
+}
+
+int FontDelta::ChangedGlyphCount() const {
+  int count = static_cast<int>(m_glyphs.size() + m_raw.size());
+  if (m_rekey)
+    for (const SideGlyphs* side : {&m_rekey->before, &m_rekey->after})
+      count += static_cast<int>(side->packed.size() + side->raw.size());
+  if (m_parts)
+    for (const FontDelta& part : *m_parts) count += part.ChangedGlyphCount();
+  return count;
 }
 
 std::vector<int> FontDelta::ChangedGlyphs() const {
   std::vector<int> glyphs;
+  if (ChangesKeys()) return glyphs;
   glyphs.reserve(m_glyphs.size() + m_raw.size());
   for (const GlyphXor& change : m_glyphs) glyphs.push_back(change.glyph);
   for (const RawXor& change : m_raw) glyphs.push_back(change.glyph);

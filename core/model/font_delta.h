@@ -9,6 +9,12 @@
 // after. The 32 x 32 dots, not only X by Y: dots outside the size are kept on
 // purpose (a later X+ shows them) and a step must give them back too.
 //
+// A step that changes which glyphs a set holds (characters added or
+// removed, a set turned Unicode or back) is held as the glyphs that left
+// and those that came, each bit-packed and keyed by its place, the rest
+// found again by character; and two steps joined where one of them is such
+// a step are held side by side, applied in turn.
+//
 // Size: a step that changes all 256 glyphs (a set-wide transform, a load)
 // holds 256 x 129 bytes plus about 200 of its own, so 1000 such steps stay
 // under 34 MB. A dot that is neither 0 nor 1 cannot be bit-packed; a glyph
@@ -98,13 +104,16 @@ class FontDelta {
   void Prepend(const FontDelta& earlier);
 
   bool IsEmpty() const { return ChangesNoGlyph() && !ChangesMoreThanDots(); }
+  // Glyphs came or left: which glyph stands for which character changed.
+  bool ChangesKeys() const { return m_rekey || m_parts; }
   // What the change owns on the heap.
   std::size_t HeapBytes() const;
 
-  int ChangedGlyphCount() const { return static_cast<int>(m_glyphs.size() + m_raw.size()); }
-  std::vector<int> ChangedGlyphs() const;  // ascending
-  bool ChangesNoGlyph() const { return m_glyphs.empty() && m_raw.empty(); }
-  bool ChangesShape() const { return m_shapeBefore != m_shapeAfter; }
+  int ChangedGlyphCount() const;
+  // Ascending; of a step that changes the keys, none (its shape changes).
+  std::vector<int> ChangedGlyphs() const;
+  bool ChangesNoGlyph() const { return m_glyphs.empty() && m_raw.empty() && !ChangesKeys(); }
+  bool ChangesShape() const { return m_shapeBefore != m_shapeAfter || ChangesKeys(); }
   bool ChangesCodePage() const { return m_shapeBefore.Codes != m_shapeAfter.Codes; }
   bool ChangesMetrics() const { return static_cast<bool>(m_metrics); }
   bool ChangesSizes() const {
@@ -115,14 +124,30 @@ class FontDelta {
 
  private:
   struct GlyphXor {
-    uint8_t glyph;
+    uint16_t glyph;
     PackedDots bits;
   };
   // A glyph with a dot other than 0 or 1 before or after.
   struct RawXor {
-    uint8_t glyph;
+    uint16_t glyph;
     DotMatrix bytes;
   };
+  // The glyphs of one side of a change of keys that are not blank and not
+  // found on the other side with the same character and dots.
+  struct SideGlyphs {
+    SharedVector<char32_t> chars;  // of a Unicode set; empty for any other
+    int keyed = 0;                 // KS of a Unicode set: its glyphs keyed by chars
+    int size = 0;                  // of the store
+    std::vector<GlyphXor> packed;  // the dots themselves, ascending
+    std::vector<RawXor> raw;
+  };
+  struct Rekey {
+    SideGlyphs before;
+    SideGlyphs after;
+  };
+  static FontDelta RekeyBetween(const Font& before, const Font& after);
+  static void Rebuild(Font& font, const SideGlyphs& from, const SideGlyphs& to);
+  std::vector<FontDelta> Parts() const;
 
   std::vector<GlyphXor> m_glyphs;  // in glyph order
   std::vector<RawXor> m_raw;
@@ -130,4 +155,8 @@ class FontDelta {
   FontShape m_shapeBefore;
   FontShape m_shapeAfter;
   PartChange<FontMetrics> m_metrics;
+  std::shared_ptr<const Rekey> m_rekey;
+  // Steps applied in turn; the members above then say what they change
+  // together, and only these are applied.
+  std::shared_ptr<const std::vector<FontDelta>> m_parts;
 };

@@ -23,7 +23,7 @@ std::vector<StagedGlyph> StageGlyphs(const Font& font, CodeRange codes, GlyphKey
   for (int code = codes.first; code <= codes.last; ++code) {
     const std::optional<char32_t> character =
         ownCodes ? std::optional<char32_t>(static_cast<char32_t>(code))
-                 : CodeToUnicode(font.Codes, code);
+                 : font.CharacterOf(code);
     if (character) glyphs.push_back(StageGlyph(font, code, font.GlyphSet[code], *character));
   }
   return glyphs;

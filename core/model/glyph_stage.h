@@ -9,8 +9,9 @@
 
 // Under what each glyph is kept.
 enum class GlyphKeys {
-  // The character its code stands for in the set's code page; under code
-  // page none its own code; a code that stands for no character is left out.
+  // The character its code stands for in the set's code page (of a Unicode
+  // set, the glyph's character); under code page none its own code; a code
+  // that stands for no character is left out.
   Characters,
   // Its own code, every code of the range.
   Codes,

@@ -443,6 +443,7 @@ constexpr PageRow kPages[] = {
     {CodePage::Iso8859_16, "iso-8859-16", "ISO 8859-16", &kIso8859_16},
     {CodePage::UsAscii, "us-ascii", "US-ASCII", nullptr},
     {CodePage::None, "none", "no code page", nullptr},
+    {CodePage::Unicode, "unicode", "Unicode", nullptr},
 };
 
 const PageRow& RowOf(CodePage page) {
@@ -479,7 +480,7 @@ std::optional<CodePage> CodePageOfName(std::string_view name) {
 
 std::optional<char32_t> CodeToUnicode(CodePage page, int code) {
   if (code < 0 || code > 0xFF || page == CodePage::None) return std::nullopt;
-  if (code < 0x80) return static_cast<char32_t>(code);
+  if (code < 0x80 || page == CodePage::Unicode) return static_cast<char32_t>(code);
   const UpperHalf* upper = RowOf(page).upper;
   if (upper == nullptr) return std::nullopt;
   const char16_t unicode = (*upper)[static_cast<size_t>(code - 0x80)];
@@ -497,7 +498,7 @@ struct Inverse {
 };
 
 const Inverse& InverseOf(CodePage page) {
-  static_assert(static_cast<size_t>(CodePage::None) + 1 == std::size(kPages));
+  static_assert(static_cast<size_t>(CodePage::Unicode) + 1 == std::size(kPages));
   static const auto inverses = [] {
     std::array<Inverse, std::size(kPages)> all{};
     for (const PageRow& row : kPages) {
@@ -519,6 +520,8 @@ const Inverse& InverseOf(CodePage page) {
 std::optional<uint8_t> UnicodeToCode(CodePage page, char32_t unicode) {
   if (page == CodePage::None) return std::nullopt;
   if (unicode < 0x80) return static_cast<uint8_t>(unicode);
+  if (page == CodePage::Unicode)
+    return unicode <= 0xFF ? std::optional(static_cast<uint8_t>(unicode)) : std::nullopt;
   if (unicode > 0xFFFF) return std::nullopt;
   const Inverse& inverse = InverseOf(page);
   const auto end = inverse.entries.begin() + inverse.count;

@@ -31,6 +31,9 @@ enum class CodePage : uint8_t {
   Iso8859_16,
   UsAscii,  // codes above 127 stand for nothing
   None,     // codes stand for no character
+  // Glyphs keyed by their characters (Font::Chars); as a page of codes
+  // 0..255, the first 256 characters.
+  Unicode,
 };
 
 // Every page, Windows-1251 (the default, and what every code meant before

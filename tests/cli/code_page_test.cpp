@@ -27,7 +27,7 @@ TEST(ConvertCodePage, ListNamesEveryPageAndAnUnknownOneIsAUsageError) {
       {{"--font", "DejaVu Sans Mono", "--size", "16", "--codepage", "font", "-o", dir + "/x.sam"},
        "--codepage font goes with a bitmap font input"},
   };
-  EXPECT_NE(RunConverter(refused[0].args).err.find("iso-8859-16, us-ascii, none\n"),
+  EXPECT_NE(RunConverter(refused[0].args).err.find("iso-8859-16, us-ascii, none, unicode\n"),
             std::string::npos)
       << "every name, to the last";
   for (const auto& row : refused) {

@@ -67,7 +67,7 @@ Font Held(Font font, std::optional<CodeRange> range) {
   for (int g = 0; g < kMaxGlyphs; ++g)
     if (g < range->first || g > range->last) {
       font.GlyphSet[g] = {};
-      font.Metrics.Widths[g] = 0;
+      font.Metrics.Widths.Set(static_cast<std::size_t>(g), 0);
     }
   font.KS = range->last + 1;
   return font;

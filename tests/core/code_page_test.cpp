@@ -55,7 +55,7 @@ TEST(CodePageTest, EveryCodeIsTheCharacterIconvReadsAndComesBack) {
       {CodePage::Iso8859_16, "ISO-8859-16"},
       {CodePage::UsAscii, "US-ASCII"},
   };
-  ASSERT_EQ(std::size(pages) + 1, CodePages().size()) << "every page but none is here";
+  ASSERT_EQ(std::size(pages) + 2, CodePages().size()) << "every page but none and unicode is here";
   for (const auto& [page, iconvName] : pages) {
     SCOPED_TRACE(CodePageName(page));
     int defined = 0;
@@ -96,7 +96,7 @@ TEST(CodePageTest, NamesInTheirListedOrderAndAnyCase) {
                 "windows-1257", "cp866",        "cp437",        "cp850",        "cp852",
                 "koi8-r",       "koi8-u",       "iso-8859-1",   "iso-8859-2",   "iso-8859-4",
                 "iso-8859-5",   "iso-8859-7",   "iso-8859-9",   "iso-8859-13",  "iso-8859-15",
-                "iso-8859-16",  "us-ascii",     "none"}));
+                "iso-8859-16",  "us-ascii",     "none",         "unicode"}));
   for (CodePage page : CodePages()) EXPECT_EQ(CodePageOfName(CodePageName(page)), page);
   EXPECT_EQ(CodePageOfName("CP866"), CodePage::Cp866);
   EXPECT_EQ(CodePageOfName("Windows-1251"), CodePage::Windows1251);

@@ -184,7 +184,8 @@ TEST(DocumentDeltaTest, AStoreHoldsOneGlyph) {
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
   EXPECT_EQ(delta.ChangedGlyphs(), std::vector<int>{77});
   EXPECT_FALSE(delta.ChangesEditMatrix());
-  EXPECT_EQ(delta.HeldBytes(), sizeof(DocumentDelta) + 1 + sizeof(PackedDots));
+  // The glyph's place in two bytes (a Unicode set has up to 65,536), its dots packed.
+  EXPECT_EQ(delta.HeldBytes(), sizeof(DocumentDelta) + 2 + sizeof(PackedDots));
   delta.Undo(ws);
   EXPECT_EQ(WorkspaceDifference(ws, start), "");
 }
