@@ -4,15 +4,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "text/char_list.h"
 #include "text/cp1251.h"
 
 namespace {
-
-std::string CodePointName(char32_t codePoint) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-  return name;
-}
 
 // Beyond the last code point: marks bytes that are no UTF-8.
 constexpr char32_t kNotUtf8 = 0x110000;
@@ -21,38 +16,7 @@ constexpr char32_t kNotUtf8 = 0x110000;
 // sequence becomes kNotUtf8.
 std::vector<char32_t> CodePointsOf(std::string_view utf8) {
   std::vector<char32_t> points;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = 0;
-    char32_t point = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-      length = 1;
-      point = lead;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-      length = 2;
-      point = lead & 0x1Fu;
-      smallest = 0x80;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-      length = 3;
-      point = lead & 0x0Fu;
-      smallest = 0x800;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-      length = 4;
-      point = lead & 0x07u;
-      smallest = 0x10000;
-    }
-    bool ok = length > 0 && i + length <= utf8.size();
-    for (int k = 1; ok && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      ok = (next & 0xC0u) == 0x80u;
-      point = (point << 6) | (next & 0x3Fu);
-    }
-    ok = ok && point >= smallest && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
-    points.push_back(ok ? point : kNotUtf8);
-    i += ok ? length : 1;
-  }
+  for (size_t i = 0; i < utf8.size();) points.push_back(DecodeUtf8(utf8, i).value_or(kNotUtf8));
   return points;
 }
 

@@ -2,69 +2,8 @@
 
 #include <array>
 
+#include "text/char_list.h"
 #include "text/code_page.h"
-
-namespace {
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-// Decodes one UTF-8 sequence at pos and advances pos; nullopt for a malformed
-// one (overlong forms and surrogates included), pos then moves by one byte.
-std::optional<char32_t> DecodeUtf8(std::string_view s, size_t& pos) {
-  const auto lead = static_cast<uint8_t>(s[pos]);
-  int length = 0;
-  char32_t cp = 0;
-  char32_t smallest = 0;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, cp = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, cp = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, cp = lead & 0x07, smallest = 0x10000;
-  } else {
-    ++pos;
-    return std::nullopt;
-  }
-  if (pos + length > s.size()) {
-    ++pos;
-    return std::nullopt;
-  }
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<uint8_t>(s[pos + i]);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return std::nullopt;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++pos;
-    return std::nullopt;
-  }
-  pos += length;
-  return cp;
-}
-
-}  // namespace
 
 // The code page's own table, with the contiguous А..я and ASCII taken
 // first: text is mostly those.
