@@ -107,6 +107,10 @@ int Run(const ConvertRequest& request) {
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
+  // A Unicode set's glyphs stand for characters, not for codes to count a range in.
+  if (request.range && set.IsUnicode())
+    return Fail(kExitUsage,
+                "--range: the set is a Unicode set, which is written whole; leave --range out");
   if (request.range && request.range->last >= set.KS)
     return Fail(kExitUsage, "--range: code " + std::to_string(request.range->last) +
                                 " is beyond the set's " + std::to_string(set.KS) + " glyphs");

@@ -13,6 +13,7 @@
 #include "formats/set_file.h"
 #include "formats/u8g2.h"
 #include "formats/u8x8.h"
+#include "text/language.h"
 
 // lupdate reads the shown names through Qt's marker; core has no Qt, so the
 // marker is defined here as what it is, the text itself.
@@ -31,6 +32,15 @@ ReadResult ReadHex(Font& set, std::string_view bytes) {
 
 constexpr FormatOptions kWholeFont{.range = true, .comments = true};
 
+// The writers that key glyphs by a single-byte code take no Unicode set; the
+// user is told what will take it instead.
+template <Format format, FormatWriter unfit = nullptr>
+std::string SingleByteSetOnly(const Font& font, const OutputOptions& options) {
+  if (font.IsUnicode()) return UnicodeSetRefusal(FormatRowOf(format));
+  if constexpr (unfit != nullptr) return unfit(font, options);
+  return {};
+}
+
 constexpr FormatRow kFormats[] = {
     {.format = Format::Set,
      .family = FileFamily::Set,
@@ -45,13 +55,15 @@ constexpr FormatRow kFormats[] = {
      .extension = ".heh",
      .help = "                          .heh, .heb  HEX file (.DB lines)\n",
      .readSet = ReadHex<HexKind::heh>,
-     .write = WriteHehFile},
+     .write = WriteHehFile,
+     .unfit = SingleByteSetOnly<Format::HexHeh>},
     {.format = Format::HexHeb,
      .family = FileFamily::Set,
      .name = "HEX file",
      .extension = ".heb",
      .readSet = ReadHex<HexKind::heb>,
-     .write = WriteHebFile},
+     .write = WriteHebFile,
+     .unfit = SingleByteSetOnly<Format::HexHeb>},
     {.format = Format::Bdf,
      .family = FileFamily::Font,
      .name = "BDF",
@@ -84,6 +96,7 @@ constexpr FormatRow kFormats[] = {
              "                        NAMEBitmaps, NAMEGlyphs) instead of the C array\n",
      .readFont = ReadCFont,
      .write = WriteGfxFont,
+     .unfit = SingleByteSetOnly<Format::Gfx>,
      .takes = kWholeFont},
     {.format = Format::CArraySource,
      .family = FileFamily::CFont,
@@ -104,7 +117,7 @@ constexpr FormatRow kFormats[] = {
      .help = "  --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED\n"
              "                        matrices), for sets of at most 8 rows\n",
      .write = WriteMax7219Font,
-     .unfit = Max7219Unfit,
+     .unfit = SingleByteSetOnly<Format::Max7219, Max7219Unfit>,
      .takes = kWholeFont},
     {.format = Format::Hd44780,
      .family = FileFamily::CFont,
@@ -117,7 +130,7 @@ constexpr FormatRow kFormats[] = {
              "  --codes LIST          with hd44780: the glyphs to take, in order, as codes\n"
              "                        separated by commas (65,0xC6); default 0, 1, ...\n",
      .write = WriteHd44780Font,
-     .unfit = Hd44780Unfit,
+     .unfit = SingleByteSetOnly<Format::Hd44780, Hd44780Unfit>,
      .takes = {.codes = true, .comments = true}},
     {.format = Format::U8g2,
      .family = FileFamily::CFont,
@@ -130,7 +143,7 @@ constexpr FormatRow kFormats[] = {
              "                        character it stands for, and NAME.h declaring it\n"
              "  --encoding codes      with u8g2: each glyph under its code instead\n",
      .write = WriteU8g2Font,
-     .unfit = U8g2Unfit,
+     .unfit = SingleByteSetOnly<Format::U8g2, U8g2Unfit>,
      .companionExtension = ".h",
      .writeCompanion = WriteU8g2Declaration,
      .takes = {.range = true, .encoding = true, .comments = true}},
@@ -143,7 +156,7 @@ constexpr FormatRow kFormats[] = {
      .help = "  --format u8x8         write the .c as a u8x8 font of 8x8 tiles (codes as they\n"
              "                        are), for sets of at most 8x8, and NAME.h declaring it\n",
      .write = WriteU8x8Font,
-     .unfit = U8x8Unfit,
+     .unfit = SingleByteSetOnly<Format::U8x8, U8x8Unfit>,
      .companionExtension = ".h",
      .writeCompanion = WriteU8x8Declaration,
      .takes = kWholeFont},
@@ -157,7 +170,7 @@ constexpr FormatRow kFormats[] = {
              "                        bit a dot), each glyph under its Unicode character\n"
              "  --lvgl 8|9            with lvgl: the LVGL it is for (default 9)\n",
      .write = WriteLvglFont,
-     .unfit = LvglUnfit,
+     .unfit = SingleByteSetOnly<Format::Lvgl, LvglUnfit>,
      .takes = {.range = true, .lvglVersion = true, .comments = true}},
     // A row of its own, so that the export, which sets no version, writes
     // for LVGL 8 too.
@@ -167,7 +180,7 @@ constexpr FormatRow kFormats[] = {
      .extension = ".c",
      .shownName = "LVGL 8",
      .write = WriteLvgl8Font,
-     .unfit = LvglUnfit,
+     .unfit = SingleByteSetOnly<Format::Lvgl8, LvglUnfit>,
      .takes = kWholeFont},
     {.format = Format::Pcf,
      .family = FileFamily::Font,
@@ -314,6 +327,18 @@ std::string ImportPatterns() {
   std::string text;
   for (const std::string& pattern : patterns) text += (text.empty() ? "" : ";") + pattern;
   return text;
+}
+
+std::string UnicodeSetRefusal(const FormatRow& row) {
+  std::string format = row.name;
+  if (format.ends_with(" file")) format.resize(format.size() - 5);
+  return InLanguage("формат ", "the format ") + format +
+         InLanguage(
+             " принимает только набор однобайтовой кодовой страницы: выберите её "
+             "в «Правка» → «Кодовая страница» или запишите набор в BDF, массив C "
+             "или файл набора",
+             " takes only a set of a single-byte code page: choose one under "
+             "Edit → Code page, or write the set as BDF, a C array or a set file");
 }
 
 std::string CompanionPath(const std::string& path, const FormatRow& row) {

@@ -139,6 +139,10 @@ std::vector<std::string> OutputExtensions();
 // The import window's patterns: the fonts, then the C fonts ("*.bdf;*.bdf.gz;...").
 std::string ImportPatterns();
 
+// Why the row's writer, which keys glyphs by single-byte codes, takes no
+// Unicode set, and what the user can do instead; in the messages' language.
+std::string UnicodeSetRefusal(const FormatRow& row);
+
 // Where the companion of an output at path goes (its stem and the
 // companion's extension); empty for a format without one.
 std::string CompanionPath(const std::string& path, const FormatRow& row);
