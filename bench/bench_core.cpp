@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flash/flash_size.h"
 #include "formats/hex_file.h"
 #include "formats/set_file.h"
 #include "workspace.h"
@@ -79,6 +80,16 @@ const std::vector<std::vector<int64_t>> kKindsAndOrientations = {
 
 }  // namespace
 
+// One iteration: every format of --sizes written and measured, 16 x 16 x 256.
+void BM_FlashSizeTable(benchmark::State& state) {
+  Workspace ws = LargestSet(HexKind::heh, Orientation::V, 16);
+  ws.font.Codes = CodePage::Windows1251;
+  OutputOptions options;
+  options.name = "font";
+  for (auto _ : state) benchmark::DoNotOptimize(FlashSizeTable(ws.font, options));
+}
+
+BENCHMARK(BM_FlashSizeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);

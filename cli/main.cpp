@@ -10,6 +10,7 @@
 #endif
 
 #include "bitmap_module.h"
+#include "flash/flash_size.h"
 #include "command_line.h"
 #include "error_line.h"
 #include "font_module.h"
@@ -135,6 +136,12 @@ int Run(const ConvertRequest& request) {
       return Fail(kExitFileError, *error);
   }
 
+  if (request.sizes) {
+    // Named as an output of the input's name would be; the name changes no byte.
+    const std::string table = FlashSizeTable(
+        set, OutputOptionsOf(request, request.input.empty() ? "font" : request.input, names));
+    std::fwrite(table.data(), 1, table.size(), stdout);
+  }
   if (request.preview) {
     const std::string picture = PreviewPicture(set, preview.codes, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);

@@ -72,6 +72,13 @@ struct FormatOptions {
   bool comments = false;     // --comments: it has glyph comments
 };
 
+// How the data a firmware holds of an output is found (flash/flash_size.h).
+enum class FlashData {
+  None,      // not held in flash (a set file, BDF)
+  HexLines,  // the bytes of the .DB lines
+  CArrays    // the arrays and objects the C source defines
+};
+
 using FormatWriter = std::string (*)(const Font& font, const OutputOptions& options);
 
 struct FormatRow {
@@ -106,6 +113,10 @@ struct FormatRow {
   const char* companionExtension = nullptr;
   FormatWriter writeCompanion = nullptr;
   FormatOptions takes{};
+  FlashData flash = FlashData::None;
+  // Its row in the converter's --sizes table; nullptr for a row not listed
+  // there (one whose data another row's equals: .heb, the C array's .c).
+  const char* flashName = nullptr;
 
   bool readable() const { return readSet || readFont || imported; }
 };
