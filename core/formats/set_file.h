@@ -23,12 +23,13 @@
 // surrogates, none beyond U+10FFFF) without repeats, KS of them. Decimal
 // numbers, one space between words (a chars line takes more). A set whose
 // metrics are all the default and whose page is Windows-1251 has no block
-// and is byte for byte the plain format. A damaged block (an unknown keyword or version, a number out of
-// range, a keyword or a code twice, a list out of order, with a repeat or of
-// a count other than KS, chars or a width by character in a set of another
-// page, a width by code in a Unicode set, a width of a character the list
-// lacks) refuses the file with its line; lines after the dots before
-// "#rastrion" are ignored, and so are empty lines within the block.
+// and is byte for byte the plain format. A damaged block (an unknown
+// keyword or version, a number out of range, a keyword or a code twice, a
+// list out of order, with a repeat or of a count other than KS, chars or a
+// width by character in a set of another page, a width by code in a Unicode
+// set, a width of a character the list lacks) refuses the file with its
+// line; lines after the dots before "#rastrion" are ignored, and so are
+// empty lines within the block.
 
 #include <functional>
 #include <string>
