@@ -103,7 +103,7 @@ int Run(const ConvertRequest& request) {
   // Checked before the output is written, so that a refused text leaves no file.
   PreviewCodes preview;
   if (request.preview) {
-    preview = PreviewCodesOf(*request.preview, set.KS, set.Codes);
+    preview = PreviewCodesOf(*request.preview, set);
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
@@ -132,7 +132,7 @@ int Run(const ConvertRequest& request) {
   }
 
   if (request.preview) {
-    const std::string picture = PreviewPicture(set, preview.codes, request.previewSpacing);
+    const std::string picture = PreviewPicture(set, preview.glyphs, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
   }
   return OutputWritten();
