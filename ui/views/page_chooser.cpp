@@ -39,13 +39,18 @@ void PageChooser::Fill(const Font& font) {
     return;
   }
   QStringList names;
-  for (int g = 0; g < font.KS; ++g) {
+  const int glyphs = std::min(font.KS, static_cast<int>(font.Chars.size()));
+  for (int g = 0; g < glyphs; ++g) {
     const char32_t c = font.Chars[static_cast<size_t>(g)];
     const int page = static_cast<int>(c >> 8);
     if (!m_pages.empty() && m_pages.back() == page) continue;
     m_pages.push_back(page);
     names << QStringLiteral("U+%1 ").arg(page << 8, 4, 16, QChar('0')).toUpper() +
                  QString::fromStdString(UnicodeBlockName(c));
+  }
+  if (m_pages.empty()) {
+    hide();
+    return;
   }
   list->addItems(names);
   const auto kept = std::find(m_pages.begin(), m_pages.end(), m_page);

@@ -68,12 +68,13 @@ void SymbolTable::RepaintThumbnails() {
     // The page's glyphs follow each other in Chars, so one search finds
     // them all.
     const Font& font = m_ws.font;
-    const auto first = std::lower_bound(font.Chars.begin(), font.Chars.begin() + font.KS,
+    const int glyphs = std::min(font.KS, static_cast<int>(font.Chars.size()));
+    const auto first = std::lower_bound(font.Chars.begin(), font.Chars.begin() + glyphs,
                                         static_cast<char32_t>(m_page << 8));
     int g = static_cast<int>(first - font.Chars.begin());
     for (int cell = 0; cell < kMaxGlyphs; ++cell) {
       const char32_t c = static_cast<char32_t>(m_page << 8 | cell);
-      if (g < font.KS && font.Chars[static_cast<size_t>(g)] == c) {
+      if (g < glyphs && font.Chars[static_cast<size_t>(g)] == c) {
         m_thumbnail.Draw(g, m_thumbnail.BackgroundOf(g));
         ++g;
       } else {

@@ -46,7 +46,7 @@ void Thumbnail::Draw(int n, Rgb background) {
 
 void Thumbnail::DrawAbsent() {
   raster.FillRect(0, 0, 20, 20, colours::Grey);
-  constexpr int kFirst = 4, kLast = 15;
+  constexpr int kFirst = 3, kLast = 15;
   for (int x = kFirst; x <= kLast; ++x)
     for (int y = kFirst; y <= kLast; ++y)
       if ((x == kFirst || x == kLast || y == kFirst || y == kLast) && (x + y) % 2 == 0)
