@@ -141,8 +141,8 @@ void MainWindow::BuildLayout() {
   m_browse = new BrowseList(m_client, m_ws, m_thumbnail, 392, 40);
   m_tableCaption = MakeLabel(m_client, tr("Таблица матричных символов"), 552, 24, windowFont);
   m_table = new SymbolTable(m_client, m_ws, m_thumbnail, 512, 40);
-  // In the caption's row, left of the font counter.
-  m_pageChooser = new PageChooser(m_client, 512, 19);
+  // Under the table's right half, clear of every other control.
+  m_pageChooser = new PageChooser(m_client, 626, 386);
   m_pageChooser->onPage = [this](int page) { ShowTablePage(page); };
 
   m_lastFileCaption = new ClickLabel(m_client, tr("Последний загруженный файл "), 392, 392);

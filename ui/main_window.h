@@ -125,9 +125,9 @@ class MainWindow : public QMainWindow {
   // The grid's caption is marked while the grid holds dots not stored.
   void ShowGridMark();
 
-  // A Unicode set's pages (main_window_pages.cpp): the chooser lists the
-  // set's pages in place of the table's caption, and the panel's code is
-  // the character's; a set of any other page shows neither.
+  // A Unicode set's pages (main_window_pages.cpp): the chooser under the
+  // table lists the set's pages, and the panel's code is the character's;
+  // a set of any other page shows neither.
   void ShowPages();
   // The table shows page, the selected glyph marked when it lies there.
   void ShowTablePage(int page);
@@ -173,7 +173,7 @@ class MainWindow : public QMainWindow {
   BrowseList* m_browse = nullptr;
   QLabel* m_tableCaption = nullptr;
   SymbolTable* m_table = nullptr;
-  // "pageChooser": over the table of a Unicode set only.
+  // "pageChooser": under the table of a Unicode set only.
   PageChooser* m_pageChooser = nullptr;
   ClickLabel* m_lastFileCaption = nullptr;
   QLabel* m_lastFileName = nullptr;  // LoadFileName, cut at 497 pixels

@@ -1,4 +1,4 @@
-// The main window's views of a Unicode set: the page chooser over the
+// The main window's views of a Unicode set: the page chooser under the
 // table, the table following the chosen glyph, the panel's character.
 #include "main_window.h"
 #include "text/char_list.h"
@@ -22,7 +22,6 @@ void MainWindow::LayOutGlyphValues(bool unicode) {
 void MainWindow::ShowPages() {
   const bool unicode = m_ws.font.IsUnicode();
   m_pageChooser->Fill(m_ws.font);
-  m_tableCaption->setVisible(!unicode);
   LayOutGlyphValues(unicode);
   m_glyphCodeValue->setText(GlyphCodeText(m_ws.edit.CurrentGlyph));
   const int page = m_table->PageOf(m_ws.edit.CurrentGlyph);

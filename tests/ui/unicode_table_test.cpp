@@ -102,23 +102,25 @@ const char* const kAbsentCell =
     "gggggggggggggggggg.\n"
     "...................\n";
 
-TEST_F(UnicodeTableTest, ThePagesHoldingGlyphsAreListedWithTheirBlocksInPlaceOfTheCaption) {
+TEST_F(UnicodeTableTest, ThePagesHoldingGlyphsAreListedWithTheirBlocks) {
   MakeSet(FirmwareChars());
   EXPECT_TRUE(ui.pageChooser->isVisible());
-  EXPECT_FALSE(ui.tableCaption->isVisible());
   EXPECT_EQ(PageNames(), (QStringList{QString::fromUtf8("U+0000 Основная латиница"),
                                       QString::fromUtf8("U+0400 Кириллица"),
                                       QString::fromUtf8("U+2100 Стрелки")}));
-  // The chooser lies in the caption's row, clear of the table and the
-  // font counter.
-  EXPECT_LE(ui.pageChooser->geometry().bottom(), ui.table->geometry().top() - 1);
-  EXPECT_LE(ui.pageChooser->geometry().right(), ui.fontCounter->geometry().left() - 1);
+  // Under the table, within its width, clear of every other control.
+  const QRect chooser = ui.pageChooser->geometry();
+  EXPECT_GT(chooser.top(), ui.table->geometry().bottom());
+  EXPECT_LE(chooser.right(), ui.table->geometry().right());
+  for (QWidget* other : ui.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (other != ui.pageChooser && other->isVisible()) {
+      EXPECT_FALSE(other->geometry().intersects(chooser)) << other->objectName().toStdString();
+    }
 
   // A set of a single-byte page again shows the caption, not the chooser.
   TakePageMove(ws.font, CodePage::Windows1251, MoveGlyphsToPage(ws.font, CodePage::Windows1251));
   editor->RefreshThumbnails();
   EXPECT_FALSE(ui.pageChooser->isVisible());
-  EXPECT_TRUE(ui.tableCaption->isVisible());
 }
 
 // Each cell is its character's glyph, or an empty dotted cell where the set

@@ -1,5 +1,5 @@
 #pragma once
-// Above the symbol table of a Unicode set: the pages of 256 characters that
+// Beside the symbol table of a Unicode set: the pages of 256 characters that
 // hold glyphs, each named by its first character and the Unicode block of
 // its first glyph ("U+0400 Кириллица"), with a step to the page before and
 // after (the buttons, PgUp and PgDn). Hidden for a set of any other page.
