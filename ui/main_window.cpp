@@ -342,7 +342,8 @@ void MainWindow::Refresh(const Change& change) {
   if (change.storedGlyph) {
     const int n = *change.storedGlyph;
     m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
-    m_browse->PaintStored(n % 16);
+    // A Unicode set's browse window may be scrolled away from the glyph.
+    if (n / 16 == m_browse->Row()) m_browse->PaintStored(n % 16);
     m_table->PaintStored(n);
   }
   // Red from a copy's start until a store; an undo shows copy mode as it is.

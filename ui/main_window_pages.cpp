@@ -4,8 +4,7 @@
 #include "text/char_list.h"
 
 QString MainWindow::GlyphCodeText(int g) const {
-  if (!m_ws.font.IsUnicode())
-    return QStringLiteral("%1").arg(g, 2, 16, QChar('0')).toUpper();
+  if (!m_ws.font.IsUnicode()) return QStringLiteral("%1").arg(g, 2, 16, QChar('0')).toUpper();
   const std::optional<char32_t> c = m_ws.font.CharacterOf(g);
   return c ? QString::fromStdString(CodePointName(*c)) : QString();
 }

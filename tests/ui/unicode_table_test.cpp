@@ -152,9 +152,9 @@ TEST_F(UnicodeTableTest, PgUpPgDnAndTheButtonsStepToThePreviousAndNextPage) {
     Qt::Key key;
     int page;
   };
-  for (const Step& step : {Step{Qt::Key_PageDown, 0x04}, Step{Qt::Key_PageDown, 0x21},
-                           Step{Qt::Key_PageDown, 0x21}, Step{Qt::Key_PageUp, 0x04},
-                           Step{Qt::Key_PageUp, 0x00}, Step{Qt::Key_PageUp, 0x00}}) {
+  for (const Step& step :
+       {Step{Qt::Key_PageDown, 0x04}, Step{Qt::Key_PageDown, 0x21}, Step{Qt::Key_PageDown, 0x21},
+        Step{Qt::Key_PageUp, 0x04}, Step{Qt::Key_PageUp, 0x00}, Step{Qt::Key_PageUp, 0x00}}) {
     Press(step.key);
     EXPECT_EQ(ui.table->Page(), step.page);
     EXPECT_EQ(ui.pageChooser->list->currentText().left(6),
