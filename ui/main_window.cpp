@@ -268,8 +268,7 @@ void MainWindow::Refresh(const Change& change) {
       m_glyphCountField->text() != QString::fromStdString(m_ws.panel.Count))
     m_glyphCountField->setText(QString::fromStdString(m_ws.panel.Count));
   if (change.choice) {
-    m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
-    m_glyphCodeValue->setText(GlyphCodeText(m_ws.edit.CurrentGlyph));
+    ShowGlyphValues();
   }
   if (change.fileChosen) m_lastFileName->setText(QString::fromStdString(m_ws.files.LoadFileName));
   if (change.newSet || change.loaded) {
@@ -280,8 +279,7 @@ void MainWindow::Refresh(const Change& change) {
   // Only when the glyph differs: the start shows its code as "0", a
   // selection as two digits.
   if (anew && m_glyphNumberValue->text() != QString::number(m_ws.edit.CurrentGlyph)) {
-    m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
-    m_glyphCodeValue->setText(GlyphCodeText(m_ws.edit.CurrentGlyph));
+    ShowGlyphValues();
   }
   // The title's mark and the grid's follow what a command or an undo
   // changed of the font, the grid and the glyph it stands for.

@@ -133,8 +133,9 @@ class MainWindow : public QMainWindow {
   void ShowTablePage(int page);
   // The table goes to the page of the glyph just chosen.
   void FollowCurrentGlyph();
-  // The panel's code of glyph g: two hexadecimal digits, or U+XXXX.
-  QString GlyphCodeText(int g) const;
+  // The panel's number and code of the current glyph: two hexadecimal
+  // digits, or U+XXXX, each in the window font where the panel's is too wide.
+  void ShowGlyphValues();
   // The panel's number and code laid out for a Unicode set or as always.
   void LayOutGlyphValues(bool unicode);
 

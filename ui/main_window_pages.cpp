@@ -1,28 +1,42 @@
 // The main window's views of a Unicode set: the page chooser under the
 // table, the table following the chosen glyph, the panel's character.
 #include "main_window.h"
+#include "style.h"
 #include "text/char_list.h"
 
-QString MainWindow::GlyphCodeText(int g) const {
-  if (!m_ws.font.IsUnicode()) return QStringLiteral("%1").arg(g, 2, 16, QChar('0')).toUpper();
+void MainWindow::ShowGlyphValues() {
+  const int g = m_ws.edit.CurrentGlyph;
+  m_glyphNumberValue->setText(QString::number(g));
+  if (!m_ws.font.IsUnicode()) {
+    m_glyphCodeValue->setText(QStringLiteral("%1").arg(g, 2, 16, QChar('0')).toUpper());
+    return;
+  }
   const std::optional<char32_t> c = m_ws.font.CharacterOf(g);
-  return c ? QString::fromStdString(CodePointName(*c)) : QString();
+  m_glyphCodeValue->setText(c ? QString::fromStdString(CodePointName(*c)) : QString());
+  // Five digits and U+XXXXX outgrow the panel's size.
+  for (QLabel* value : {m_glyphNumberValue, m_glyphCodeValue}) {
+    const QFont panel = UiFont(16, true);
+    const bool fits = QFontMetrics(panel).horizontalAdvance(value->text()) <= value->width();
+    value->setFont(fits ? panel : WindowFont());
+  }
 }
 
 void MainWindow::LayOutGlyphValues(bool unicode) {
   // "U+0410" and a number of five digits take the room of "Код -": the
-  // number then runs to 78, the character after it to the panel's edge.
+  // number then runs to 76, the character after it to the panel's edge.
   m_glyphCodeCaption->setVisible(!unicode);
-  m_glyphNumberValue->setFixedWidth(unicode ? 46 : 32);
-  m_glyphCodeValue->move(unicode ? 78 : 112, m_glyphCodeValue->y());
-  m_glyphCodeValue->setFixedWidth(unicode ? 66 : 32);
+  m_glyphNumberValue->setFixedWidth(unicode ? 44 : 32);
+  m_glyphCodeValue->move(unicode ? 76 : 112, m_glyphCodeValue->y());
+  m_glyphCodeValue->setFixedWidth(unicode ? 68 : 32);
+  if (!unicode)
+    for (QLabel* value : {m_glyphNumberValue, m_glyphCodeValue}) value->setFont(UiFont(16, true));
 }
 
 void MainWindow::ShowPages() {
   const bool unicode = m_ws.font.IsUnicode();
   m_pageChooser->Fill(m_ws.font);
   LayOutGlyphValues(unicode);
-  m_glyphCodeValue->setText(GlyphCodeText(m_ws.edit.CurrentGlyph));
+  ShowGlyphValues();
   const int page = m_table->PageOf(m_ws.edit.CurrentGlyph);
   if (unicode && page >= 0) m_pageChooser->Choose(page);
   // Drawn afresh: a page's cells leave no trace in the table after it.

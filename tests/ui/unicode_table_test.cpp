@@ -247,6 +247,12 @@ TEST_F(UnicodeTableTest, TheBrowseWindowListsTheGlyphsOfAFullSetScrolled) {
   EXPECT_EQ(ui.table->Page(), 0x1FF);
   EXPECT_NE(Picture(ui.browse->Picture(), 3, 16 * kCellSize + 2, 26, 17).find('G'),
             std::string::npos);
+  // Five digits and U+1FFFF stay within their places: the panel's values
+  // within their widths, the marked number within its column.
+  for (QLabel* value : {ui.glyphNumberValue, ui.glyphCodeValue})
+    EXPECT_LE(QFontMetrics(value->font()).horizontalAdvance(value->text()), value->width());
+  for (int y = 16 * kCellSize + 1; y < 17 * kCellSize; ++y)
+    EXPECT_EQ(ui.browse->Picture().Pixel(30, y), colours::Black) << y;
   wheel(3);
   EXPECT_EQ(ui.browse->Row(), 4092);
 }

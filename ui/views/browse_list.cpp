@@ -110,7 +110,8 @@ void BrowseList::Mark(int k, int n) {
   const int y0 = kCellSize * (k + 1);
   Raster& browse = Picture();
   browse.FillRect(3, y0 + 2, 29, y0 + 19, colours::Green);
-  browse.TextOut(2, y0 + 2, QString::number(n), UiFont(13, true), colours::Black, colours::Green);
+  const QString number = QString::number(n);
+  browse.TextOut(2, y0 + 2, number, EntryFont(number, 3), colours::Black, colours::Green);
   browse.Line(0, y0, 30, y0, colours::Black);
 }
 
@@ -120,7 +121,8 @@ void BrowseList::Unmark(int g) {
   const Rgb brush = m_thumbnail.BackgroundOf(g);
   Raster& browse = Picture();
   browse.FillRect(3, y0 + 2, 29, y0 + 19, brush);
-  browse.TextOut(2, y0 + 2, QString::number(g), UiFont(13, true), colours::Black, brush);
+  const QString number = QString::number(g);
+  browse.TextOut(2, y0 + 2, number, EntryFont(number, 3), colours::Black, brush);
   browse.Line(0, y0, 30, y0, colours::Black);
 }
 
