@@ -310,10 +310,10 @@ void MainWindow::Refresh(const Change& change) {
   if (startOver) m_table->Draw();
   // A Unicode set, or one that just stopped being one, shows its pages
   // anew whenever the glyphs it holds may have changed.
-  if ((startOver || anew || facts.shape || facts.codePage || change.refreshed) &&
+  if ((startOver || facts.shape || facts.codePage || change.refreshed) &&
       (m_ws.font.IsUnicode() || !m_pageChooser->isHidden()))
     ShowPages();
-  if (change.choice) FollowCurrentGlyph();
+  if (change.choice || facts.session || facts.view) FollowCurrentGlyph();
   if (change.choice) {
     const GlyphChoice& c = *change.choice;
     if (c.previousInRow) m_browse->Unmark(c.previous);
