@@ -21,10 +21,12 @@ void FollowCharacters(Workspace& ws, const Font& before) {
       if (const int now = after.GlyphOf(*c); now >= 0) return now;
     return std::clamp(g, 0, std::max(after.KS - 1, 0));
   };
+  // A browse row that showed the marked glyph goes on showing it.
+  const bool showsMark = ws.view.BrowseRow == ws.view.HighlightRow;
   ws.edit.CurrentGlyph = follow(ws.edit.CurrentGlyph);
   ws.view.HighlightGlyph = follow(ws.view.HighlightGlyph);
   ws.view.HighlightRow = ws.view.HighlightGlyph / 16;
-  ws.view.BrowseRow = follow(ws.view.BrowseRow * 16) / 16;
+  ws.view.BrowseRow = showsMark ? ws.view.HighlightRow : follow(ws.view.BrowseRow * 16) / 16;
 }
 
 // One character as typed, or U+XXXX; blanks around it are no part of it
@@ -98,6 +100,7 @@ Change Editor::AddCharacters() {
     const Font before = m_ws.font;
     m_ws.font.AddCharacters(fresh);
     FollowCharacters(m_ws, before);
+    ShowNumbersInPanel();
     return Change{};
   });
 }
@@ -108,6 +111,7 @@ Change Editor::RemoveCurrentGlyph() {
     const Font before = m_ws.font;
     m_ws.font.RemoveGlyph(m_ws.edit.CurrentGlyph);
     FollowCharacters(m_ws, before);
+    ShowNumbersInPanel();
     // As a choice of the glyph would: a copy's source stays on the grid.
     if (!m_ws.edit.CopyMode) m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
     return Change{};
@@ -147,6 +151,7 @@ Change Editor::ChangeUnicodePage(CodePage page) {
     const Font before = m_ws.font;
     TakePageMove(m_ws.font, page, std::move(move));
     FollowCharacters(m_ws, before);
+    ShowNumbersInPanel();
     if (showsStored) m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
     return Change{};
   });
