@@ -14,6 +14,7 @@ void EachFlag(ModelFacts& a, const ModelFacts& b, F f) {
   for (auto [mine, theirs] : {std::pair{&a.gridDots, b.gridDots},
                               {&a.sizes, b.sizes},
                               {&a.shape, b.shape},
+                              {&a.keys, b.keys},
                               {&a.codePage, b.codePage},
                               {&a.metrics, b.metrics},
                               {&a.session, b.session},
@@ -81,6 +82,7 @@ ModelFacts ModelFacts::Of(const DocumentDelta& step, int x, int y) {
     facts.oneGridCell = cells->front();
   facts.sizes = step.ChangesSizes();
   facts.shape = step.ChangesShape();
+  facts.keys = step.ChangesKeys();
   facts.codePage = step.ChangesCodePage();
   facts.metrics = step.ChangesMetrics();
   facts.session = step.ChangesSession();

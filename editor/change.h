@@ -51,6 +51,7 @@ struct ModelFacts {
   std::optional<Cell> oneGridCell;
   bool sizes = false;        // X or Y
   bool shape = false;        // X, Y, KS, the layout or the code page
+  bool keys = false;         // which glyphs the set holds (a Unicode set's characters)
   bool codePage = false;     // what the codes stand for
   bool metrics = false;      // the baseline or a width
   bool session = false;      // the current glyph, the armed store, copy mode
@@ -111,7 +112,8 @@ struct Change {
   // The set's views start over: the grid, the browse window and the table
   // are drawn anew.
   bool ViewsStartOver() const {
-    return newSet || loaded || loadDeclined || countEntered || (restored && facts.MoreThanDots());
+    return newSet || loaded || loadDeclined || countEntered || facts.keys ||
+           (restored && facts.MoreThanDots());
   }
   // Everything, as windows built afresh over a document show it.
   static Change WholeDocument();

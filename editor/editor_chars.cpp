@@ -54,6 +54,13 @@ QString CharacterName(char32_t c) {
   return prints ? name + QStringLiteral(" «") + shown + QStringLiteral("»") : name;
 }
 
+// Every glyph may stand at another index now: the views show them all anew.
+Change KeysChanged() {
+  Change change;
+  change.refreshed = true;
+  return change;
+}
+
 }  // namespace
 
 bool Editor::CanAddCharacters() const {
@@ -101,7 +108,7 @@ Change Editor::AddCharacters() {
     m_ws.font.AddCharacters(fresh);
     FollowCharacters(m_ws, before);
     ShowNumbersInPanel();
-    return Change{};
+    return KeysChanged();
   });
 }
 
@@ -114,7 +121,7 @@ Change Editor::RemoveCurrentGlyph() {
     ShowNumbersInPanel();
     // As a choice of the glyph would: a copy's source stays on the grid.
     if (!m_ws.edit.CopyMode) m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
-    return Change{};
+    return KeysChanged();
   });
 }
 
@@ -153,6 +160,6 @@ Change Editor::ChangeUnicodePage(CodePage page) {
     FollowCharacters(m_ws, before);
     ShowNumbersInPanel();
     if (showsStored) m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
-    return Change{};
+    return KeysChanged();
   });
 }

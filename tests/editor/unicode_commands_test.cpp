@@ -371,3 +371,39 @@ TEST(GlyphMarksTest, ListsTheGlyphsMarkedOrAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every glyph may stand at another index after these: the views start over
+// and ask for every thumbnail, after the command and after its undo.
+TEST_F(UnicodeCommandsTest, TheViewsShowTheSetAnewAfterItsKeysChange) {
+  MakeSet(11, 30, 8, 3);
+  std::optional<Change> shown;
+  QObject::connect(&editor, &Editor::changed, [&](const Change& change) { shown = change; });
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"add",
+       [&] {
+         platform.charactersAnswers.push_back("U+0000");
+         editor.AddCharacters();
+       }},
+      {"remove", [&] { editor.RemoveCurrentGlyph(); }},
+      {"out of Unicode",
+       [&] {
+         platform.unicodeChangeAnswers.push_back(true);
+         editor.ChooseCodePage(CodePage::Koi8R);
+       }},
+      {"into Unicode", [&] { editor.ChooseCodePage(CodePage::Unicode); }},
+  };
+  for (const auto& [name, run] : commands) {
+    SCOPED_TRACE(name);
+    shown.reset();
+    run();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->ViewsStartOver() && shown->refreshed && shown->facts.keys);
+    stack().undo();
+    EXPECT_TRUE(shown->ViewsStartOver() && shown->DocumentAnew());
+    stack().redo();
+  }
+}
+
+}  // namespace
