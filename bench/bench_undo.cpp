@@ -196,8 +196,9 @@ void BM_DotAndUndoInLargestUnicodeSet(benchmark::State& state) {
     benchmark::DoNotOptimize(bench.ui.grid->Picture().Image().constBits());
   }
   if (bench.stack().index() != steps) state.SkipWithError("the dot was not one step");
-  state.counters["dot_and_undo"] = benchmark::Counter(
-      static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["dot_and_undo"] =
+      benchmark::Counter(static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DotAndUndoInLargestUnicodeSet)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 

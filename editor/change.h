@@ -45,8 +45,8 @@ class GlyphMarks {
 // the tool and the panel texts by value), never set by hand: a view that
 // follows these follows every command, later ones included.
 struct ModelFacts {
-  GlyphMarks glyphs;               // glyphs whose dots changed
-  bool gridDots = false;           // the EditMatrix
+  GlyphMarks glyphs;      // glyphs whose dots changed
+  bool gridDots = false;  // the EditMatrix
   // The one EditMatrix cell within X by Y that changed, when only one did.
   std::optional<Cell> oneGridCell;
   bool sizes = false;        // X or Y

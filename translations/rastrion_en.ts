@@ -271,6 +271,10 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>В наборе нет символа %1</source>
         <translation>The set has no character %1</translation>
     </message>
+    <message>
+        <source>Символы набора Unicode добавляются и удаляются в меню «Правка»</source>
+        <translation>A Unicode set's characters are added and removed in the "Edit" menu</translation>
+    </message>
 </context>
 <context>
     <name>FormatQuestion</name>

@@ -25,9 +25,8 @@ std::optional<QString> Ask(QWidget* parent, const char* name, const QString& tit
   QPushButton* ok = buttons->addButton(accept, QDialogButtonBox::AcceptRole);
   ok->setObjectName(QStringLiteral("acceptButton"));
   ok->setDefault(true);
-  QPushButton* cancel =
-      buttons->addButton(QCoreApplication::translate("QtPlatform", "Отмена"),
-                         QDialogButtonBox::RejectRole);
+  QPushButton* cancel = buttons->addButton(QCoreApplication::translate("QtPlatform", "Отмена"),
+                                           QDialogButtonBox::RejectRole);
   cancel->setObjectName(QStringLiteral("cancelButton"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -53,13 +52,19 @@ std::optional<QString> Ask(QWidget* parent, const char* name, const QString& tit
 
 std::optional<QString> AskCharactersToAdd(QWidget* parent, const QString& typed) {
   return Ask<QPlainTextEdit>(
-      parent, "charactersDialog", QCoreApplication::translate("CharacterDialogs", "Добавить символы"),
-      QCoreApplication::translate("CharacterDialogs", "Символы, коды U+XXXX или диапазоны (например, U+0400-U+04FF), через запятую или "
-         "пробел; можно вставить текст:"),
+      parent, "charactersDialog",
+      QCoreApplication::translate("CharacterDialogs", "Добавить символы"),
+      QCoreApplication::translate(
+          "CharacterDialogs",
+          "Символы, коды U+XXXX или диапазоны (например, U+0400-U+04FF), через запятую или "
+          "пробел; можно вставить текст:"),
       QCoreApplication::translate("CharacterDialogs", "Добавить"), typed);
 }
 
 std::optional<QString> AskCharacterToFind(QWidget* parent, const QString& typed) {
-  return Ask<QLineEdit>(parent, "findCharacterDialog", QCoreApplication::translate("CharacterDialogs", "Найти символ"),
-                        QCoreApplication::translate("CharacterDialogs", "Символ или его код U+XXXX:"), QCoreApplication::translate("CharacterDialogs", "Найти"), typed);
+  return Ask<QLineEdit>(
+      parent, "findCharacterDialog",
+      QCoreApplication::translate("CharacterDialogs", "Найти символ"),
+      QCoreApplication::translate("CharacterDialogs", "Символ или его код U+XXXX:"),
+      QCoreApplication::translate("CharacterDialogs", "Найти"), typed);
 }

@@ -175,8 +175,8 @@ void MainWindow::BuildEditMenu() {
     m_codePageActions.push_back(action);
   }
   m_editMenu->addSeparator();
-  m_addCharactersAction = m_editMenu->addAction(tr("Добавить символы..."), this,
-                                                [this] { m_editor.AddCharacters(); });
+  m_addCharactersAction =
+      m_editMenu->addAction(tr("Добавить символы..."), this, [this] { m_editor.AddCharacters(); });
   m_removeGlyphAction =
       m_editMenu->addAction(tr("Удалить символ"), this, [this] { m_editor.RemoveCurrentGlyph(); });
   m_findCharacterAction =

@@ -314,8 +314,8 @@ bool QtPlatform::ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) {
   box.setInformativeText(
       QCoreApplication::translate("QtPlatform", "Кодовая страница набора — %1, новая — %2.")
           .arg(QString::fromUtf8(CodePageTitle(from)), QString::fromUtf8(CodePageTitle(to))));
-  QPushButton* go =
-      box.addButton(QCoreApplication::translate("QtPlatform", "Продолжить"), QMessageBox::AcceptRole);
+  QPushButton* go = box.addButton(QCoreApplication::translate("QtPlatform", "Продолжить"),
+                                  QMessageBox::AcceptRole);
   QPushButton* cancel =
       box.addButton(QCoreApplication::translate("QtPlatform", "Отмена"), QMessageBox::RejectRole);
   box.setDefaultButton(go);

@@ -110,7 +110,9 @@ TEST_F(UnicodeCommandsTest, EachCommandIsOneStepThatUndoesAndRedoesExactly) {
       SCOPED_TRACE(std::string(row.name) + ", seed " + std::to_string(seed));
       const int count = 40 + static_cast<int>(seed) * 50;
       MakeSet(seed, count, 12,
-              row.chosen == Chosen::Middle ? 37 : row.chosen == Chosen::First ? 0 : count - 1);
+              row.chosen == Chosen::Middle  ? 37
+              : row.chosen == Chosen::First ? 0
+                                            : count - 1);
       const Workspace before = ws;
       const int steps = Steps();
       row.run(*this);
@@ -228,8 +230,7 @@ TEST_F(UnicodeCommandsTest, AddingToldWhatIsWrong) {
   const int steps = Steps();
   platform.charactersAnswers = {"U+0400-U+03FF", "  ", std::nullopt};
   editor.AddCharacters();
-  EXPECT_EQ(platform.charactersRequests,
-            (std::vector<std::string>{"", "U+0400-U+03FF", "  "}));
+  EXPECT_EQ(platform.charactersRequests, (std::vector<std::string>{"", "U+0400-U+03FF", "  "}));
   ASSERT_EQ(platform.errors.size(), 2u);
   EXPECT_NE(platform.errors[0].find("U+0400-U+03FF"), std::string::npos) << platform.errors[0];
   EXPECT_EQ(platform.errors[1], "Не задано ни одного символа");
@@ -249,7 +250,8 @@ TEST_F(UnicodeCommandsTest, ASetHoldsAtMost65536Glyphs) {
   platform.charactersAnswers = {"U+0041 U+0042", std::nullopt};
   editor.AddCharacters();
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0], "В наборе может быть не более 65536 символов: в нём 65535, новых 2");
+  EXPECT_EQ(platform.errors[0],
+            "В наборе может быть не более 65536 символов: в нём 65535, новых 2");
   platform.charactersAnswers = {"U+0041"};
   editor.AddCharacters();
   EXPECT_EQ(ws.font.KS, kMaxUnicodeGlyphs);
@@ -298,7 +300,7 @@ TEST_F(UnicodeCommandsTest, FindingAGlyphChoosesItAsTheTableWould) {
   };
   const Row rows[] = {
       {"Ж", true, 2},          {" U+0416 ", true, 2}, {"u+1f600", true, 4},
-      {"😀", true, 4},         {"B", true, -1},       {"Ж", false, 0xC6},
+      {"😀", true, 4},          {"B", true, -1},       {"Ж", false, 0xC6},
       {"U+0416", false, 0xC6}, {" ", false, 0x20},    {"中", false, -1},
   };
   for (const Row& row : rows) {
@@ -404,6 +406,21 @@ TEST_F(UnicodeCommandsTest, TheViewsShowTheSetAnewAfterItsKeysChange) {
     EXPECT_TRUE(shown->ViewsStartOver() && shown->DocumentAnew());
     stack().redo();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The count field names no characters: a Unicode set keeps its glyphs.
+TEST_F(UnicodeCommandsTest, ACountEnteredLeavesAUnicodeSetAsItIs) {
+  MakeSet(12, 300);
+  const Workspace before = ws;
+  editor.EnterGlyphCount("100");
+  EXPECT_EQ(WorkspaceDifference(ws, before), "");
+  EXPECT_EQ(
+      platform.messages,
+      std::vector<std::string>{"Символы набора Unicode добавляются и удаляются в меню «Правка»"});
 }
 
 }  // namespace

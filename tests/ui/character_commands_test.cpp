@@ -131,8 +131,8 @@ TEST_F(CharacterCommandsTest, TheCharactersDialogKeepsWhatWasTyped) {
                  ASSERT_NE(field, nullptr);
                  EXPECT_EQ(field->toPlainText(), "U+0400-") << "as typed before";
                  field->setPlainText("U+0400-U+04FF\nПривет");
-                 auto* button = dialog->findChild<QPushButton*>(accept ? "acceptButton"
-                                                                       : "cancelButton");
+                 auto* button =
+                     dialog->findChild<QPushButton*>(accept ? "acceptButton" : "cancelButton");
                  EXPECT_EQ(button->text(), accept ? "Добавить" : "Отмена");
                  button->click();
                });
