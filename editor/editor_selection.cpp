@@ -39,15 +39,20 @@ Change Editor::SelectEntry(int entry, bool armStore) {
   });
 }
 
+Change Editor::ChooseGlyphNow(int glyph) {
+  if (glyph < 0 || glyph >= m_ws.font.GlyphSet.size()) return Change{};
+  m_ws.view.BrowseRow = glyph / 16;
+  Change change = SelectNow(glyph % 16);
+  change.choice->rowChosen = true;
+  m_ws.edit.StoreArmed = true;
+  return change;
+}
+
 Change Editor::SelectTableCell(int column, int row, bool rightButton) {
   const auto select = [&] {
     Change change;
     if (column < 0 || column > 15 || row < 0 || row >= GlyphRows(m_ws.font)) return change;
-    m_ws.view.BrowseRow = row;
-    change |= SelectNow(column);
-    if (!change.choice) return change;
-    change.choice->rowChosen = true;
-    m_ws.edit.StoreArmed = true;
+    change |= ChooseGlyphNow(row * 16 + column);
     if (rightButton && !m_ws.edit.CopyMode) m_ws.edit.CopyMode = true;
     return change;
   };

@@ -288,6 +288,8 @@ void MainWindow::Refresh(const Change& change) {
     ShowTitle();
   if (facts.gridDots || facts.glyphs.any() || facts.shape || facts.session) ShowGridMark();
   if (setShown || facts.sizes || anew) EnableTransforms();
+  if (setShown || anew || facts.shape || facts.codePage || facts.session)
+    EnableCharacterCommands();
   if (facts.view || setShown || anew)
     m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
   if (facts.tool) m_palette->MarkTool(m_ws.tool.ActiveTool);

@@ -108,6 +108,8 @@ class MainWindow : public QMainWindow {
   // The width and baseline entries are greyed where they would do nothing:
   // "Уже" at one column, "Шире" at X, the baseline at its first or last row.
   void EnableMetrics();
+  // "Добавить символы...", "Удалить символ" (a Unicode set only) and "Найти символ...".
+  void EnableCharacterCommands();
   // The checked entry of "Кодовая страница" and the line after the mode
   // line show the set's page.
   void ShowCodePage();
@@ -212,6 +214,9 @@ class MainWindow : public QMainWindow {
   std::vector<QAction*> m_metricsActions;
   // "Пропорционально": the fill from a font takes each glyph's advance.
   QAction* m_proportionalAction = nullptr;
+  QAction* m_addCharactersAction = nullptr;
+  QAction* m_removeGlyphAction = nullptr;
+  QAction* m_findCharacterAction = nullptr;
   // "Кодовая страница": one checkable entry a page, in the order of CodePages().
   std::vector<QAction*> m_codePageActions;
   // Shown while m_wholeSetAction is on: a transform then changes every glyph.
