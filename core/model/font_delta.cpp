@@ -340,6 +340,7 @@ FontDelta FontDelta::Then(const FontDelta& later) const {
 }
 
 void FontDelta::Append(const FontDelta& later) {
+  if (later.IsEmpty()) return;
   if (!later.ChangesNoGlyph() || ChangesKeys() || IsEmpty()) {
     *this = Then(later);
     return;
@@ -349,6 +350,7 @@ void FontDelta::Append(const FontDelta& later) {
 }
 
 void FontDelta::Prepend(const FontDelta& earlier) {
+  if (earlier.IsEmpty()) return;
   if (!earlier.ChangesNoGlyph() || ChangesKeys() || IsEmpty()) {
     *this = earlier.Then(*this);
     return;

@@ -161,6 +161,36 @@ TEST_P(FontDeltaRandom, JoinedStepsGoFromTheStartToTheEndAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FontDeltaRandom, testing::Range(1u, 21u));
 
+// The empty step (a new one, whose shapes are the default's) joined to a
+// step, in every way: the step's own start and end.
+TEST(FontDelta, AStepJoinedToTheEmptyStepKeepsWhereItStartsAndEnds) {
+  Font before;
+  before.X = 12;
+  before.Y = 9;
+  before.KS = 100;
+  Font sized = before;
+  sized.X = 14;
+  Font dotted = before;
+  dotted.GlyphSet[3][1][1] = 1;
+  for (const Font* after : {&sized, &dotted}) {
+    const FontDelta step = FontDelta::Between(before, *after);
+    FontDelta appended, prepended;
+    appended.Append(step);
+    prepended.Prepend(step);
+    FontDelta appendedTo = step, prependedTo = step;
+    appendedTo.Append(FontDelta{});
+    prependedTo.Prepend(FontDelta{});
+    for (const FontDelta& joined : {FontDelta{}.Then(step), step.Then(FontDelta{}), appended,
+                                    prepended, appendedTo, prependedTo}) {
+      Font font = *after;
+      joined.Apply(font, false);
+      EXPECT_EQ(FontDifference(font, before), "");
+      joined.Apply(font, true);
+      EXPECT_EQ(FontDifference(font, *after), "");
+    }
+  }
+}
+
 TEST(FontDelta, AStepOfKeysChangesTheShapeAndNamesNoGlyph) {
   Font before;
   before.MakeUnicode({0x41, 0x42});

@@ -51,6 +51,16 @@ struct StoreOperation {
   std::function<void(std::vector<DotMatrix>&)> onList;  // the same on a plain list
 };
 
+// A store of other glyphs to copy from, larger than any store of the table.
+const GlyphStore& Other() {
+  static const GlyphStore other = [] {
+    GlyphStore store(0);
+    for (int g = 0; g < 3000; ++g) store.push_back(Pattern(5000u + static_cast<unsigned>(g)));
+    return store;
+  }();
+  return other;
+}
+
 const std::vector<StoreOperation>& StoreOperations() {
   static const std::vector<StoreOperation> operations = {
       {"write", [](GlyphStore& s) { s[17] = Pattern(900); },
@@ -83,6 +93,33 @@ const std::vector<StoreOperation>& StoreOperations() {
        [](std::vector<DotMatrix>& l) { l.erase(l.begin(), l.begin() + 5), l.resize(l.size() + 5); }},
       {"push_back", [](GlyphStore& s) { s.push_back(Pattern(902)); },
        [](std::vector<DotMatrix>& l) { l.push_back(Pattern(902)); }},
+      {"copy from another store, blocks lined up",
+       [](GlyphStore& s) { s.CopyFrom(Other(), 16, 32, std::min(s.size() - 32, 40)); },
+       [](std::vector<DotMatrix>& l) {
+         const int n = std::min(static_cast<int>(l.size()) - 32, 40);
+         for (int k = 0; k < n; ++k) l[32 + k] = Other()[16 + k];
+       }},
+      {"copy from another store, not lined up",
+       [](GlyphStore& s) { s.CopyFrom(Other(), 3, 20, s.size() - 20); },
+       [](std::vector<DotMatrix>& l) {
+         for (std::size_t k = 20; k < l.size(); ++k) l[k] = Other()[static_cast<int>(k) - 17];
+       }},
+      {"copy within itself, overlapping",
+       [](GlyphStore& s) { s.CopyFrom(s, 0, 5, s.size() - 5); },
+       [](std::vector<DotMatrix>& l) {
+         const std::vector<DotMatrix> old = l;
+         std::copy(old.begin(), old.end() - 5, l.begin() + 5);
+       }},
+      {"copy a whole table",
+       [](GlyphStore& s) {
+         if (s.size() >= 2048) s.CopyFrom(Other(), 1024, 0, 1024);
+       },
+       [](std::vector<DotMatrix>& l) {
+         if (l.size() >= 2048)
+           for (int k = 0; k < 1024; ++k) l[static_cast<std::size_t>(k)] = Other()[1024 + k];
+       }},
+      {"erase a block", [](GlyphStore& s) { s.Erase(16, 16); },
+       [](std::vector<DotMatrix>& l) { l.erase(l.begin() + 16, l.begin() + 32); }},
       {"range-for writes",
        [](GlyphStore& s) {
          for (DotMatrix& dots : s) dots[0][0] ^= 1;
@@ -123,7 +160,7 @@ TEST_P(GlyphStoreCopies, AWriteToOneCopyNeverShowsInTheOther) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeAndPartBlocks, GlyphStoreCopies, testing::Values(48, 53, 256));
+INSTANTIATE_TEST_SUITE_P(WholeAndPartBlocks, GlyphStoreCopies, testing::Values(48, 53, 256, 2100));
 
 TEST(GlyphStore, EqualWhetherBlocksAreSharedOrNot) {
   GlyphStore a(300);
@@ -144,6 +181,44 @@ TEST(GlyphStore, EqualWhetherBlocksAreSharedOrNot) {
   EXPECT_TRUE(c == a);
   EXPECT_FALSE(c.SharesGlyph(a, 0));
   EXPECT_FALSE(GlyphStore(299) == GlyphStore(300));
+}
+
+// What a comparison may pass over: the tables and blocks two stores share,
+// at the same place or moved by whole blocks.
+TEST(GlyphStore, TheSharedBlocksAreFoundAtTheirPlaceOrMoved) {
+  GlyphStore a(0);
+  for (int g = 0; g < 3000; ++g) a.push_back(Pattern(static_cast<unsigned>(g)));
+  GlyphStore b = a;
+  EXPECT_EQ(b.NextUnshared(a, 0), 3000);
+  b[1500][0][0] ^= 1;
+  b[2999][0][0] ^= 1;
+  EXPECT_EQ(b.NextUnshared(a, 0), 1488);  // the block of 1500
+  EXPECT_EQ(b.NextUnshared(a, 1490), 1490);
+  EXPECT_EQ(b.NextUnshared(a, 1504), 2992);
+  EXPECT_TRUE(b.SharesGlyph(a, 1487));
+  EXPECT_FALSE(b.SharesGlyph(a, 1488));
+  EXPECT_FALSE(b.SharesAll(a));
+  GlyphStore shorter = a;
+  shorter.resize(1000);
+  EXPECT_EQ(shorter.NextUnshared(a, 0), 992);  // its last block cleared past 1000
+  EXPECT_TRUE(shorter.SharesGlyph(a, 991));
+  // Moved by a block: shared, found at the moved place.
+  GlyphStore moved(3000);
+  moved.CopyFrom(a, 0, 16, 2000);
+  EXPECT_TRUE(moved.SharesGlyph(a, 16 + 700, 700));
+  EXPECT_FALSE(moved.SharesGlyph(a, 700, 700));
+  EXPECT_FALSE(moved.SharesGlyph(a, 16 + 700, 701));
+  for (int g = 0; g < 2000; ++g) ASSERT_TRUE(SameDots(moved[g + 16], a[g])) << g;
+}
+
+TEST(GlyphStore, AStoreMovedFromIsEmpty) {
+  GlyphStore a(40);
+  a[3] = Pattern(3);
+  GlyphStore b = std::move(a);
+  EXPECT_EQ(a.size(), 0);  // NOLINT: what is left is the point
+  a.resize(20);
+  EXPECT_TRUE(SameDots(std::as_const(a)[3], DotMatrix{}));
+  EXPECT_TRUE(SameDots(b[3], Pattern(3)));
 }
 
 TEST(GlyphStore, ResizeDownThenUpGivesBlankGlyphsWhileTheCopyKeepsItsOwn) {
