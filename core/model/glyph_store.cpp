@@ -34,10 +34,16 @@ GlyphStore::GlyphStore() : GlyphStore(256) {}
 GlyphStore::GlyphStore(int count) : m_tables(std::make_shared<Tables>()) { resize(count); }
 
 GlyphStore::GlyphStore(GlyphStore&& other) noexcept
-    : m_tables(std::move(other.m_tables)), m_size(std::exchange(other.m_size, 0)) {}
+    : m_tables(std::move(other.m_tables)),
+      m_blocks(std::move(other.m_blocks)),
+      m_size(std::exchange(other.m_size, 0)) {
+  other.m_blocks.clear();
+}
 
 GlyphStore& GlyphStore::operator=(GlyphStore&& other) noexcept {
   m_tables = std::move(other.m_tables);
+  m_blocks = std::move(other.m_blocks);
+  other.m_blocks.clear();
   m_size = std::exchange(other.m_size, 0);
   return *this;
 }
@@ -58,14 +64,23 @@ GlyphStore::Table& GlyphStore::OwnTable(std::size_t table) {
 
 GlyphStore::Dots& GlyphStore::Own(int g) {
   std::shared_ptr<Dots>& held = OwnTable(TableOf(g))[BlockIn(g)];
-  if (held.use_count() > 1) held = std::make_shared<Dots>(*held);
+  if (held.use_count() > 1) {
+    held = std::make_shared<Dots>(*held);
+    m_blocks[static_cast<std::size_t>(g) / kBlock] = held.get();
+  }
   return *held;
 }
 
 void GlyphStore::ShareBlock(int b, const std::shared_ptr<Dots>& block) {
-  std::shared_ptr<Dots>& held =
-      (*(*m_tables)[static_cast<std::size_t>(b / kTable)])[static_cast<std::size_t>(b % kTable)];
-  if (held != block) OwnTable(static_cast<std::size_t>(b / kTable))[b % kTable] = block;
+  if (BlockAt(b) == block) return;
+  OwnTable(static_cast<std::size_t>(b / kTable))[b % kTable] = block;
+  m_blocks[static_cast<std::size_t>(b)] = block.get();
+}
+
+void GlyphStore::ShareTable(std::size_t t, const std::shared_ptr<Table>& table) {
+  OwnTables()[t] = table;
+  for (int b = 0; b < kTable; ++b)
+    m_blocks[t * kTable + static_cast<std::size_t>(b)] = (*table)[static_cast<std::size_t>(b)].get();
 }
 
 void GlyphStore::resize(int count) {
@@ -75,6 +90,7 @@ void GlyphStore::resize(int count) {
     // What is dropped from the last table and block becomes blank, so that
     // a later growth finds blank glyphs.
     OwnTables().resize(tables);
+    m_blocks.resize(tables * kTable);
     const int blocks = (count + kBlock - 1) / kBlock;
     for (int b = blocks; b < static_cast<int>(tables) * kTable; ++b) ShareBlock(b, BlankBlock());
     if (count % kBlock != 0 && BlockAt(count / kBlock) != BlankBlock()) {
@@ -83,6 +99,7 @@ void GlyphStore::resize(int count) {
     }
   } else if (!m_tables || tables != m_tables->size()) {
     OwnTables().resize(tables, BlankTable());
+    m_blocks.resize(tables * kTable, BlankBlock().get());
   }
   m_size = count;
 }
@@ -98,7 +115,7 @@ void GlyphStore::CopyFrom(const GlyphStore& from, int at, int to, int count) {
   for (int k = 0; k < count;) {
     const int src = at + k, dst = to + k, left = count - k;
     if (src % kTableGlyphs == 0 && dst % kTableGlyphs == 0 && left >= kTableGlyphs) {
-      OwnTables()[TableOf(dst)] = (*source.m_tables)[TableOf(src)];
+      ShareTable(TableOf(dst), (*source.m_tables)[TableOf(src)]);
       k += kTableGlyphs;
     } else if (src % kBlock == 0 && dst % kBlock == 0 && left >= kBlock) {
       ShareBlock(dst / kBlock, source.BlockAt(src / kBlock));
@@ -144,27 +161,24 @@ void GlyphStore::Erase(int at, int count) {
 
 bool GlyphStore::SharesGlyph(const GlyphStore& other, int g) const {
   if (g < 0 || g >= m_size || g >= other.m_size) return false;
-  if (m_tables == other.m_tables) return true;
-  const std::shared_ptr<Table>& mine = (*m_tables)[TableOf(g)];
-  const std::shared_ptr<Table>& theirs = (*other.m_tables)[TableOf(g)];
-  return mine == theirs || (*mine)[BlockIn(g)] == (*theirs)[BlockIn(g)];
+  const std::size_t b = static_cast<std::size_t>(g) / kBlock;
+  return m_blocks[b] == other.m_blocks[b];
 }
 
 bool GlyphStore::SharesGlyph(const GlyphStore& other, int g, int otherG) const {
   if (g < 0 || g >= m_size || otherG < 0 || otherG >= other.m_size || Slot(g) != Slot(otherG))
     return false;
-  return BlockAt(g / kBlock) == other.BlockAt(otherG / kBlock);
+  return m_blocks[static_cast<std::size_t>(g) / kBlock] ==
+         other.m_blocks[static_cast<std::size_t>(otherG) / kBlock];
 }
 
 int GlyphStore::NextUnshared(const GlyphStore& other, int g) const {
   const int end = std::min(m_size, other.m_size);
   if (m_tables == other.m_tables) return end;
   while (g < end) {
-    const std::shared_ptr<Table>& mine = (*m_tables)[TableOf(g)];
-    const std::shared_ptr<Table>& theirs = (*other.m_tables)[TableOf(g)];
-    if (mine == theirs)
+    if ((*m_tables)[TableOf(g)] == (*other.m_tables)[TableOf(g)])
       g = (g / kTableGlyphs + 1) * kTableGlyphs;
-    else if ((*mine)[BlockIn(g)] == (*theirs)[BlockIn(g)])
+    else if (SharesGlyph(other, g))
       g = (g / kBlock + 1) * kBlock;
     else
       return g;

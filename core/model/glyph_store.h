@@ -9,7 +9,8 @@
 // one shared list of tables: a copy costs one pointer, a comparison of two
 // copies skips the tables and blocks they share, and a write copies one
 // block of 16 KB and at most two lists of 64 pointers (a list of 4,096
-// block pointers copied on each command cost more than a dot's budget).
+// shared block pointers copied on each command cost more than a dot's
+// budget: each copy changes 4,096 counts).
 //
 // A reference from the writing operator[] stays valid only until the store
 // is copied: write through it before taking a copy.
@@ -77,9 +78,20 @@ class GlyphStore {
 
   int size() const { return m_size; }
   const DotMatrix& operator[](int g) const {
-    return (*(*(*m_tables)[TableOf(g)])[BlockIn(g)])[Slot(g)];
+    return (*m_blocks[static_cast<std::size_t>(g) / kBlock])[Slot(g)];
   }
-  DotMatrix& operator[](int g) { return Own(g)[Slot(g)]; }
+  DotMatrix& operator[](int g) {
+    // Inline when every level is this store's own already, as in a loop
+    // that writes glyph after glyph.
+    if (m_tables.use_count() == 1) {
+      const std::shared_ptr<Table>& table = (*m_tables)[TableOf(g)];
+      if (table.use_count() == 1) {
+        const std::shared_ptr<Dots>& block = (*table)[BlockIn(g)];
+        if (block.use_count() == 1) return (*block)[Slot(g)];
+      }
+    }
+    return Own(g)[Slot(g)];
+  }
 
   // Glyphs added at the end are blank; those from count on are dropped.
   void resize(int count);
@@ -152,10 +164,15 @@ class GlyphStore {
   Dots& Own(int g);
   // Block b (glyph b * kBlock on) becomes the block `block`, shared.
   void ShareBlock(int b, const std::shared_ptr<Dots>& block);
+  void ShareTable(std::size_t t, const std::shared_ptr<Table>& table);
   const std::shared_ptr<Dots>& BlockAt(int b) const {
     return (*(*m_tables)[static_cast<std::size_t>(b / kTable)])[static_cast<std::size_t>(b % kTable)];
   }
 
   std::shared_ptr<Tables> m_tables;
+  // Every block of the tables, kTable a table, as a plain pointer: a read
+  // goes through two pointers, as through one list of blocks, and copying
+  // this list is a copy of 32 KB at most, without a count to change.
+  std::vector<const Dots*> m_blocks;
   int m_size = 0;
 };
