@@ -176,13 +176,9 @@ bool StoredSet::Matches(const Font& font) const {
   // Asked after every command: the blocks the two share are passed over.
   if (font.GlyphSet.SharesAll(file.GlyphSet)) return true;
   const int x = std::clamp(file.X, 0, kMaxDots), y = std::clamp(file.Y, 0, kMaxDots);
-  for (int g = 0; g < ks; ++g) {
-    if (font.GlyphSet.SharesGlyph(file.GlyphSet, g)) {
-      g = (g / GlyphStore::kBlock + 1) * GlyphStore::kBlock - 1;
-      continue;
-    }
+  for (int g = font.GlyphSet.NextUnshared(file.GlyphSet, 0); g < ks;
+       g = font.GlyphSet.NextUnshared(file.GlyphSet, g + 1))
     if (!SameDots(font.GlyphSet[g], file.GlyphSet[g], x, y)) return false;
-  }
   return true;
 }
 

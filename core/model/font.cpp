@@ -96,39 +96,49 @@ void Font::MakeUnicode(std::vector<char32_t> chars) {
   Metrics.Widths = SharedVector<uint8_t>(static_cast<std::size_t>(StoreSizeFor(KS)));
 }
 
-int Font::AddCharacters(const std::vector<char32_t>& chars) {
+int Font::AddCharacters(std::vector<char32_t> chars) {
+  if (!IsUnicode()) return 0;
+  std::sort(chars.begin(), chars.end());
+  chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
   const std::vector<char32_t>& have = Chars.items();
   std::vector<char32_t> merged;
   merged.reserve(have.size() + chars.size());
-  GlyphStore store(0);
   std::vector<uint8_t> widths;
   widths.reserve(have.size() + chars.size());
+  // Where each run of the glyphs kept goes: their blocks are shared, not
+  // copied, where they line up (all of them before the first new one).
+  struct Run {
+    int from, to, count;
+  };
+  std::vector<Run> runs;
   std::size_t i = 0, j = 0;
   int added = 0;
-  // Merged in one pass: a glyph at a time into a new store copies each
-  // glyph once, where inserting would move every later one each time.
   while (i < have.size() || j < chars.size()) {
     if (j == chars.size() || (i < have.size() && have[i] <= chars[j])) {
       if (j < chars.size() && have[i] == chars[j]) ++j;
+      const int from = static_cast<int>(i), to = static_cast<int>(merged.size());
+      if (!runs.empty() && runs.back().from + runs.back().count == from &&
+          runs.back().to + runs.back().count == to)
+        ++runs.back().count;
+      else
+        runs.push_back({from, to, 1});
       merged.push_back(have[i]);
-      store.push_back(std::as_const(GlyphSet)[static_cast<int>(i)]);
       widths.push_back(Metrics.Widths[i]);
       ++i;
     } else {
-      if (merged.empty() || merged.back() != chars[j]) {
-        merged.push_back(chars[j]);
-        store.push_back(DotMatrix{});
-        widths.push_back(0);
-        ++added;
-      }
-      ++j;
+      merged.push_back(chars[j++]);
+      widths.push_back(0);
+      ++added;
     }
   }
   if (added == 0) return 0;
+  if (merged.size() > static_cast<std::size_t>(kMaxUnicodeGlyphs)) return -1;
+  const int ks = static_cast<int>(merged.size());
+  GlyphStore store(StoreSizeFor(ks));
+  for (const Run& run : runs) store.CopyFrom(GlyphSet, run.from, run.to, run.count);
+  widths.resize(static_cast<std::size_t>(StoreSizeFor(ks)), 0);
   Chars = std::move(merged);
-  KS = static_cast<int>(Chars.size());
-  store.resize(StoreSizeFor(KS));
-  widths.resize(static_cast<std::size_t>(StoreSizeFor(KS)), 0);
+  KS = ks;
   GlyphSet = std::move(store);
   Metrics.Widths = std::move(widths);
   return added;

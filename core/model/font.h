@@ -113,10 +113,11 @@ struct Font : FontShape {
   // The set becomes a Unicode set of these characters (ascending, without
   // repeats), every glyph blank.
   void MakeUnicode(std::vector<char32_t> chars);
-  // Blank glyphs of width X for the characters a Unicode set lacks; the
-  // glyphs it has keep their dots and widths. ASSUMPTION: chars ascending.
-  // Returns how many were added.
-  int AddCharacters(const std::vector<char32_t>& chars);
+  // Blank glyphs of width X for the characters a Unicode set lacks, in any
+  // order, repeats once; the glyphs it has keep their dots and widths.
+  // Returns how many were added: none to a set of another page, and -1,
+  // the set unchanged, when it would pass kMaxUnicodeGlyphs.
+  int AddCharacters(std::vector<char32_t> chars);
   // Glyph g of a Unicode set leaves it.
   void RemoveGlyph(int g);
   // The rows above the baseline, 1..Y.

@@ -106,14 +106,9 @@ FontDelta FontDelta::Between(const Font& before, const Font& after, bool glyphs)
   // Blocks the two stores share hold the same dots and are passed over.
   std::vector<uint16_t> changed;
   const int count = glyphs ? after.GlyphSet.size() : 0;
-  for (int g = 0; g < count;) {
-    if (before.GlyphSet.SharesGlyph(after.GlyphSet, g)) {
-      g = (g / GlyphStore::kBlock + 1) * GlyphStore::kBlock;
-      continue;
-    }
+  for (int g = before.GlyphSet.NextUnshared(after.GlyphSet, 0); g < count;
+       g = before.GlyphSet.NextUnshared(after.GlyphSet, g + 1))
     if (!Same(before.GlyphSet[g], after.GlyphSet[g])) changed.push_back(static_cast<uint16_t>(g));
-    ++g;
-  }
   delta.m_glyphs.reserve(changed.size());
   for (const uint16_t g : changed) {
     const DotMatrix& a = before.GlyphSet[g];
@@ -143,80 +138,130 @@ bool Blank(const DotMatrix& dots) {
 // Calls same(i, j) for each glyph i of one side and j of the other that
 // stand for the same character (both sides Unicode sets).
 template <typename Same>
-void EachPair(const SharedVector<char32_t>& a, int keyedA, const SharedVector<char32_t>& b,
-              int keyedB, Same same) {
-  int i = 0, j = 0;
-  while (i < keyedA && j < keyedB) {
-    const char32_t ca = a[static_cast<std::size_t>(i)], cb = b[static_cast<std::size_t>(j)];
-    if (ca < cb) {
+void EachPair(const std::vector<char32_t>& a, const std::vector<char32_t>& b, Same same) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i] < b[j]) {
       ++i;
-    } else if (cb < ca) {
+    } else if (b[j] < a[i]) {
       ++j;
     } else {
-      same(i++, j++);
+      same(static_cast<int>(i++), static_cast<int>(j++));
     }
   }
+}
+
+// The characters of a Unicode set, none of any other.
+std::vector<char32_t> KeysOf(const Font& font) {
+  if (!font.IsUnicode()) return {};
+  const std::vector<char32_t>& chars = font.Chars.items();
+  return {chars.begin(), chars.begin() + std::min<std::ptrdiff_t>(font.KS, std::ssize(chars))};
+}
+
+// The metrics but the widths, which a change of keys holds glyph by glyph.
+FontMetrics WithoutWidths(const FontMetrics& metrics) {
+  FontMetrics without = metrics;
+  without.Widths = SharedVector<uint8_t>();
+  return without;
 }
 
 }  // namespace
 
 FontDelta FontDelta::RekeyBetween(const Font& before, const Font& after) {
   auto rekey = std::make_shared<Rekey>();
-  const auto sideOf = [](const Font& font, SideGlyphs& side) {
-    if (font.IsUnicode()) {
-      side.chars = font.Chars;
-      side.keyed = std::min(font.KS, static_cast<int>(font.Chars.size()));
-    }
-    side.size = font.GlyphSet.size();
-  };
-  sideOf(before, rekey->before);
-  sideOf(after, rekey->after);
-  // A glyph found on the other side with the same character and dots is
-  // found again there; one found with other dots is held even when blank.
-  enum Found : uint8_t { kNot, kSame, kOther };
-  std::vector<Found> foundBefore(static_cast<std::size_t>(rekey->before.size), kNot);
-  std::vector<Found> foundAfter(static_cast<std::size_t>(rekey->after.size), kNot);
-  EachPair(rekey->before.chars, rekey->before.keyed, rekey->after.chars, rekey->after.keyed,
-           [&](int i, int j) {
-             const Found found = Same(before.GlyphSet[i], after.GlyphSet[j]) ? kSame : kOther;
-             foundBefore[static_cast<std::size_t>(i)] = foundAfter[static_cast<std::size_t>(j)] =
-                 found;
-           });
-  const auto hold = [](const GlyphStore& store, const std::vector<Found>& found, SideGlyphs& side) {
+  rekey->before.size = before.GlyphSet.size();
+  rekey->after.size = after.GlyphSet.size();
+  // What a glyph paired with the other side's of its character shares.
+  enum Match : uint8_t { kPaired = 1, kSameDots = 2, kSameWidth = 4 };
+  std::vector<uint8_t> matchBefore(static_cast<std::size_t>(rekey->before.size), 0);
+  std::vector<uint8_t> matchAfter(static_cast<std::size_t>(rekey->after.size), 0);
+  const std::vector<char32_t> keysBefore = KeysOf(before), keysAfter = KeysOf(after);
+  EachPair(keysBefore, keysAfter, [&](int i, int j) {
+    uint8_t match = kPaired;
+    if (before.GlyphSet.SharesGlyph(after.GlyphSet, i, j) ||
+        Same(before.GlyphSet[i], after.GlyphSet[j]))
+      match |= kSameDots;
+    if (before.Metrics.Widths[static_cast<std::size_t>(i)] ==
+        after.Metrics.Widths[static_cast<std::size_t>(j)])
+      match |= kSameWidth;
+    matchBefore[static_cast<std::size_t>(i)] = matchAfter[static_cast<std::size_t>(j)] = match;
+  });
+  const auto hold = [](const Font& font, const std::vector<char32_t>& keys,
+                       const std::vector<uint8_t>& match, SideGlyphs& side) {
     static const DotMatrix blank{};
-    for (int g = 0; g < store.size(); ++g) {
-      const Found f = found[static_cast<std::size_t>(g)];
-      if (f == kSame || (f == kNot && Blank(store[g]))) continue;
+    for (std::size_t g = 0; g < keys.size(); ++g)
+      if (!(match[g] & kPaired)) side.only.push_back(keys[g]);
+    for (int g = 0; g < font.GlyphSet.size(); ++g) {
+      const uint8_t m = match[static_cast<std::size_t>(g)];
+      const uint8_t width = font.Metrics.Widths[static_cast<std::size_t>(g)];
+      if (m & kPaired ? !(m & kSameWidth) : width != 0)
+        side.widths.emplace_back(static_cast<uint16_t>(g), width);
+      const DotMatrix& dots = font.GlyphSet[g];
+      if (m & kPaired ? (m & kSameDots) != 0 : Blank(dots)) continue;
       PackedDots bits;
-      if (XorPacked(store[g], blank, bits))
+      if (XorPacked(dots, blank, bits))
         side.packed.push_back({static_cast<uint16_t>(g), bits});
       else
-        side.raw.push_back({static_cast<uint16_t>(g), store[g]});
+        side.raw.push_back({static_cast<uint16_t>(g), dots});
     }
   };
-  hold(before.GlyphSet, foundBefore, rekey->before);
-  hold(after.GlyphSet, foundAfter, rekey->after);
+  hold(before, keysBefore, matchBefore, rekey->before);
+  hold(after, keysAfter, matchAfter, rekey->after);
   FontDelta delta;
   delta.m_rekey = std::move(rekey);
   delta.m_shapeBefore = before;
   delta.m_shapeAfter = after;
-  delta.m_metrics = PartChange<FontMetrics>::Between(before.Metrics, after.Metrics);
+  delta.m_metrics =
+      PartChange<FontMetrics>::Between(WithoutWidths(before.Metrics), WithoutWidths(after.Metrics));
   return delta;
 }
 
 void FontDelta::Rebuild(Font& font, const SideGlyphs& from, const SideGlyphs& to) {
+  const std::vector<char32_t> have = KeysOf(font);
+  std::vector<char32_t> chars;
+  chars.reserve(have.size() + to.only.size());
   GlyphStore store(to.size);
-  EachPair(from.chars, from.keyed, to.chars, to.keyed, [&](int i, int j) {
-    if (i < font.GlyphSet.size()) store[j] = std::as_const(font.GlyphSet)[i];
-  });
+  std::vector<uint8_t> widths(static_cast<std::size_t>(to.size), 0);
+  // The glyphs kept, a run of them at a time: whole blocks that line up
+  // are shared, not copied.
+  int runFrom = 0, runTo = 0, runLength = 0;
+  const auto flush = [&] {
+    if (runLength > 0) store.CopyFrom(font.GlyphSet, runFrom, runTo, runLength);
+    runLength = 0;
+  };
+  std::size_t i = 0, left = 0, came = 0;
+  while (i < have.size() || came < to.only.size()) {
+    while (left < from.only.size() && i < have.size() && from.only[left] < have[i]) ++left;
+    if (i < have.size() && left < from.only.size() && from.only[left] == have[i]) {
+      ++i, ++left;
+      continue;
+    }
+    const int j = static_cast<int>(chars.size());
+    if (i < have.size() && (came == to.only.size() || have[i] < to.only[came])) {
+      chars.push_back(have[i]);
+      widths[static_cast<std::size_t>(j)] = font.Metrics.Widths[i];
+      const int g = static_cast<int>(i++);
+      if (runLength > 0 && runFrom + runLength == g && runTo + runLength == j) {
+        ++runLength;
+      } else {
+        flush();
+        runFrom = g, runTo = j, runLength = 1;
+      }
+    } else {
+      chars.push_back(to.only[came++]);
+    }
+  }
+  flush();
   for (const GlyphXor& glyph : to.packed) {
     DotMatrix& dots = store[glyph.glyph];
     dots = DotMatrix{};
     XorInPacked(dots, glyph.bits);
   }
   for (const RawXor& glyph : to.raw) store[glyph.glyph] = glyph.bytes;
+  for (const auto& [glyph, width] : to.widths) widths[glyph] = width;
   font.GlyphSet = std::move(store);
-  font.Chars = to.chars;
+  font.Chars = std::move(chars);
+  font.Metrics.Widths = std::move(widths);
 }
 
 // A step writes only the members it changed, member by member (members.h),
@@ -250,9 +295,11 @@ std::vector<FontDelta> FontDelta::Parts() const {
 }
 
 FontDelta FontDelta::Then(const FontDelta& later) const {
+  // An empty step's shapes are any (a new step's are the default's): the
+  // other step's say where the two start and end.
+  if (later.IsEmpty()) return *this;
+  if (IsEmpty()) return later;
   if (ChangesKeys() || later.ChangesKeys()) {
-    if (later.IsEmpty()) return *this;
-    if (IsEmpty()) return later;
     std::vector<FontDelta> parts = Parts();
     for (FontDelta& part : later.Parts()) parts.push_back(std::move(part));
     FontDelta both;
@@ -293,7 +340,8 @@ FontDelta FontDelta::Then(const FontDelta& later) const {
 }
 
 void FontDelta::Append(const FontDelta& later) {
-  if (!later.ChangesNoGlyph() || ChangesKeys()) {
+  if (later.IsEmpty()) return;
+  if (!later.ChangesNoGlyph() || ChangesKeys() || IsEmpty()) {
     *this = Then(later);
     return;
   }
@@ -302,7 +350,8 @@ void FontDelta::Append(const FontDelta& later) {
 }
 
 void FontDelta::Prepend(const FontDelta& earlier) {
-  if (!earlier.ChangesNoGlyph() || ChangesKeys()) {
+  if (earlier.IsEmpty()) return;
+  if (!earlier.ChangesNoGlyph() || ChangesKeys() || IsEmpty()) {
     *this = earlier.Then(*this);
     return;
   }
@@ -335,9 +384,13 @@ std::size_t FontDelta::HeapBytes() const {
   if (m_rekey)
     for (const SideGlyphs* side : {&m_rekey->before, &m_rekey->after})
       bytes += side->packed.capacity() * sizeof(GlyphXor) + side->raw.capacity() * sizeof(RawXor) +
-               side->chars.size() * sizeof(char32_t);
-  if (m_parts)
+               side->only.capacity() * sizeof(char32_t) +
+               side->widths.capacity() * sizeof(side->widths[0]);
+  // The metrics of steps side by side are their parts', shared with them.
+  if (m_parts) {
+    bytes = 0;
     for (const FontDelta& part : *m_parts) bytes += sizeof(FontDelta) + part.HeapBytes();
+  }
   return bytes;
 }
 

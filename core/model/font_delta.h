@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/font.h"
@@ -132,14 +133,20 @@ class FontDelta {
     uint16_t glyph;
     DotMatrix bytes;
   };
-  // The glyphs of one side of a change of keys that are not blank and not
-  // found on the other side with the same character and dots.
+  // One side of a change of keys: what it holds that the other side does
+  // not (the rest is found again by character), so that a character added
+  // to the largest set holds that character, not the set's lists.
   struct SideGlyphs {
-    SharedVector<char32_t> chars;  // of a Unicode set; empty for any other
-    int keyed = 0;                 // KS of a Unicode set: its glyphs keyed by chars
-    int size = 0;                  // of the store
-    std::vector<GlyphXor> packed;  // the dots themselves, ascending
+    // Of a Unicode set, its characters the other side lacks, ascending.
+    std::vector<char32_t> only;
+    int size = 0;  // of the store
+    // Glyphs, by place, not blank and not found on the other side with the
+    // same character and dots; the dots themselves, ascending.
+    std::vector<GlyphXor> packed;
     std::vector<RawXor> raw;
+    // Widths, by place, not the default and not found on the other side
+    // with the same character and width.
+    std::vector<std::pair<uint16_t, uint8_t>> widths;
   };
   struct Rekey {
     SideGlyphs before;

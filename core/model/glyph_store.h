@@ -5,8 +5,12 @@
 // Held in blocks of 16 glyphs shared between copies until one is written:
 // the undo history takes the whole document before every command and the
 // editor keeps what the file holds, and a Unicode set of 65,536 glyphs is
-// 64 MB. A copy costs a pointer a block, a comparison of two copies skips
-// the blocks they share, and a write copies one block of 16 KB.
+// 64 MB. The blocks are listed in tables of 64, themselves shared, under
+// one shared list of tables: a copy costs one pointer, a comparison of two
+// copies skips the tables and blocks they share, and a write copies one
+// block of 16 KB and at most two lists of 64 pointers (a list of 4,096
+// shared block pointers copied on each command cost more than a dot's
+// budget: each copy changes 4,096 counts).
 //
 // A reference from the writing operator[] stays valid only until the store
 // is copied: write through it before taking a copy.
@@ -60,14 +64,34 @@ using DotMatrix = std::array<std::array<uint8_t, kMaxDots>, kMaxDots>;
 class GlyphStore {
  public:
   static constexpr int kBlock = 16;
+  // Blocks in a table.
+  static constexpr int kTable = 64;
 
   // 256 blank glyphs: the store of a set of a single-byte page.
   GlyphStore();
   explicit GlyphStore(int count);
+  GlyphStore(const GlyphStore&) = default;
+  GlyphStore& operator=(const GlyphStore&) = default;
+  // The store moved from is left empty.
+  GlyphStore(GlyphStore&& other) noexcept;
+  GlyphStore& operator=(GlyphStore&& other) noexcept;
 
   int size() const { return m_size; }
-  const DotMatrix& operator[](int g) const { return (*m_blocks[Block(g)])[Slot(g)]; }
-  DotMatrix& operator[](int g) { return Own(Block(g))[Slot(g)]; }
+  const DotMatrix& operator[](int g) const {
+    return (*m_blocks[static_cast<std::size_t>(g) / kBlock])[Slot(g)];
+  }
+  DotMatrix& operator[](int g) {
+    // Inline when every level is this store's own already, as in a loop
+    // that writes glyph after glyph.
+    if (m_tables.use_count() == 1) {
+      const std::shared_ptr<Table>& table = (*m_tables)[TableOf(g)];
+      if (table.use_count() == 1) {
+        const std::shared_ptr<Dots>& block = (*table)[BlockIn(g)];
+        if (block.use_count() == 1) return (*block)[Slot(g)];
+      }
+    }
+    return Own(g)[Slot(g)];
+  }
 
   // Glyphs added at the end are blank; those from count on are dropped.
   void resize(int count);
@@ -75,15 +99,20 @@ class GlyphStore {
   // Blank glyphs before glyph `at` (at == size() appends).
   void InsertBlank(int at, int count);
   void Erase(int at, int count);
+  // Glyphs at..at+count-1 of `from` become glyphs to..to+count-1 of this
+  // one; whole blocks that line up are shared, not copied.
+  void CopyFrom(const GlyphStore& from, int at, int to, int count);
 
   // Glyph g of both lies in one shared block: the same dots, not looked at.
-  bool SharesGlyph(const GlyphStore& other, int g) const {
-    return Block(g) < other.m_blocks.size() && m_blocks[Block(g)] == other.m_blocks[Block(g)];
-  }
+  bool SharesGlyph(const GlyphStore& other, int g) const;
+  // Glyph g of this store and otherG of other lie at one place of one shared
+  // block (a block CopyFrom shared moved).
+  bool SharesGlyph(const GlyphStore& other, int g, int otherG) const;
+  // The first glyph from g that may differ from other's: the end of the
+  // smaller store when every block from g on is shared.
+  int NextUnshared(const GlyphStore& other, int g) const;
   // The whole store shares every block with other's.
-  bool SharesAll(const GlyphStore& other) const {
-    return m_size == other.m_size && m_blocks == other.m_blocks;
-  }
+  bool SharesAll(const GlyphStore& other) const;
   bool operator==(const GlyphStore& other) const;
 
   template <typename Store, typename Dots>
@@ -120,12 +149,30 @@ class GlyphStore {
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, m_size}; }
 
- private:
   using Dots = std::array<DotMatrix, kBlock>;
-  static std::size_t Block(int g) { return static_cast<std::size_t>(g) / kBlock; }
-  static std::size_t Slot(int g) { return static_cast<std::size_t>(g) % kBlock; }
-  Dots& Own(std::size_t block);
+  using Table = std::array<std::shared_ptr<Dots>, kTable>;
+  using Tables = std::vector<std::shared_ptr<Table>>;
 
-  std::vector<std::shared_ptr<Dots>> m_blocks;
+ private:
+  static constexpr int kTableGlyphs = kBlock * kTable;
+  static std::size_t TableOf(int g) { return static_cast<std::size_t>(g) / kTableGlyphs; }
+  static std::size_t BlockIn(int g) { return static_cast<std::size_t>(g) / kBlock % kTable; }
+  static std::size_t Slot(int g) { return static_cast<std::size_t>(g) % kBlock; }
+  // Glyph g's table list, table and block made this store's own.
+  Tables& OwnTables();
+  Table& OwnTable(std::size_t table);
+  Dots& Own(int g);
+  // Block b (glyph b * kBlock on) becomes the block `block`, shared.
+  void ShareBlock(int b, const std::shared_ptr<Dots>& block);
+  void ShareTable(std::size_t t, const std::shared_ptr<Table>& table);
+  const std::shared_ptr<Dots>& BlockAt(int b) const {
+    return (*(*m_tables)[static_cast<std::size_t>(b / kTable)])[static_cast<std::size_t>(b % kTable)];
+  }
+
+  std::shared_ptr<Tables> m_tables;
+  // Every block of the tables, kTable a table, as a plain pointer: a read
+  // goes through two pointers, as through one list of blocks, and copying
+  // this list is a copy of 32 KB at most, without a count to change.
+  std::vector<const Dots*> m_blocks;
   int m_size = 0;
 };
