@@ -148,6 +148,13 @@ Change Editor::FindCharacter() {
 
 Change Editor::ChangeUnicodePage(CodePage page) {
   PageMove move = MoveGlyphsToPage(m_ws.font, page);
+  // A set holds at least one glyph: codes of no character make no Unicode set.
+  if (move.ks == 0) {
+    m_platform.ShowError(
+        tr("Ни один код набора не обозначает символа Unicode: набор не преобразован")
+            .toStdString());
+    return Change{};
+  }
   if (m_setAvailable && move.dropped > 0 &&
       !m_platform.ConfirmUnicodeChange(m_ws.font.Codes, page, move.dropped))
     return Change{};

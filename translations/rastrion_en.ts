@@ -248,6 +248,10 @@ An editor of bitmap fonts for dot-matrix indicators.
         <translation>No character is given</translation>
     </message>
     <message>
+        <source>Ни один код набора не обозначает символа Unicode: набор не преобразован</source>
+        <translation>No code of the set stands for a Unicode character: the set is not converted</translation>
+    </message>
+    <message>
         <source>Все эти символы уже есть в наборе</source>
         <translation>The set has all these characters already</translation>
     </message>

@@ -196,6 +196,22 @@ TEST_F(UnicodeCommandsTest, OutOfUnicodeAsksHowManyAreDropped) {
   EXPECT_EQ(ws.font.KS, 255);
 }
 
+// Codes that stand for no character make no Unicode set: the set stays,
+// with no step and no question, and says why.
+TEST_F(UnicodeCommandsTest, ASetOfNoCharactersIsNotTakenIntoUnicode) {
+  NewSet(8);
+  editor.ChooseCodePage(CodePage::None);
+  FillRandomly(ws.font.GlyphSet, 4);
+  const Workspace before = ws;
+  const int steps = Steps();
+  editor.ChooseCodePage(CodePage::Unicode);
+  EXPECT_EQ(WorkspaceDifference(ws, before), "");
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_TRUE(platform.unicodeChangeQuestions.empty());
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_NE(platform.errors[0].find("Unicode"), std::string::npos) << platform.errors[0];
+}
+
 TEST_F(UnicodeCommandsTest, AddedCharactersAreBlankGlyphsOfWidthX) {
   MakeSet(5, 30, 10, 7);
   const Font before = ws.font;
