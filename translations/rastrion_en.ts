@@ -438,6 +438,11 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
 шрифта с шириной каждого символа, взятой из шрифта. Кодовая страница - что значат коды
 набора (Windows-1251, если не выбрана другая; другая видна после режима); символы
 переходят на коды своих знаков в новой странице или остаются на своих кодах.
+Страница unicode делает набор набором Unicode: до 65536 символов любых знаков.
+Добавить символы... добавляет пустые символы (знаки, диапазоны вида U+0400-U+04FF
+или вставленный текст), Удалить символ убирает текущий, Найти символ... выбирает
+символ по знаку или U+XXXX. Таблица показывает страницу из 256 знаков; страницы
+выбираются под таблицей или клавишами PgUp и PgDn.
 Просмотр.
 Окно просмотра показывает набранный текст так, как его покажет индикатор, вместе
 с символом в матрице; символ, которого нет в наборе, виден как пунктирная рамка.
@@ -477,6 +482,11 @@ the width, a blue one the baseline. &quot;Proportional&quot; makes a fill from a
 each glyph&apos;s width from the font. Code page: what the set&apos;s codes stand for
 (Windows-1251 unless another is chosen; another shows after the mode); the glyphs move
 to their characters&apos; codes in the new page or stay at their codes.
+The page unicode makes the set a Unicode set: up to 65536 glyphs of any characters.
+Add characters... adds blank glyphs (characters, ranges such as U+0400-U+04FF or
+pasted text), Delete character removes the current one, Find character... chooses
+a glyph by its character or U+XXXX. The table shows a page of 256 characters; pages
+are chosen below the table or with PgUp and PgDn.
 Preview.
 The preview window shows the typed text as the indicator will show it, with
 the glyph in the matrix; a character the set does not have shows as a dotted box.
