@@ -22,8 +22,9 @@
 
 namespace {
 
-// Far above any bitmap font of 16 x 16 dots, far below what hurts.
-constexpr size_t kMaxFontBytes = 64u << 20;
+// Far above any bitmap font of 16 x 16 dots (Unifont's BDF is some 20 MB),
+// far below what hurts.
+constexpr size_t kMaxFontBytes = kMaxReadBytes;
 
 struct StrikeSizes {
   std::vector<int> all;
@@ -278,7 +279,10 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
        code = FT_Get_Next_Char(face, code, &glyphIndex)) {
     const std::optional<char32_t> character =
         FontCodeToUnicode(fontEncoding, static_cast<uint32_t>(code));
-    if (!placement->CodeOf(static_cast<uint32_t>(code), character)) continue;
+    if (!placement->Takes(static_cast<uint32_t>(code), character)) {
+      if (character) ++font.charactersNotRead;
+      continue;
+    }
     auto [entry, added] = entryOfGlyph.try_emplace(glyphIndex, font.glyphs.size());
     if (added) {
       font.glyphs.emplace_back();

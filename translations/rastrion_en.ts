@@ -764,6 +764,10 @@ rastrion-convert converts sets and fonts between formats without a window
         <translation>The font&apos;s code page is %1, the set&apos;s is %2.</translation>
     </message>
     <message>
+        <source>Unicode: набор возьмёт все символы шрифта, каждый своим глифом. Оставить страницу набора: каждый глиф встанет на код своего символа.</source>
+        <translation>Unicode: the set takes every character of the font, each with its glyph. Keep the set&apos;s page: each glyph goes to the code of its character.</translation>
+    </message>
+    <message>
         <source>Взять страницу шрифта: код n получит глиф n шрифта. Оставить страницу набора: каждый глиф встанет на код своего символа.</source>
         <translation>Take the font&apos;s page: code n gets the font&apos;s glyph n. Keep the set&apos;s page: each glyph goes to the code of its character.</translation>
     </message>

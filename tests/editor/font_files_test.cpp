@@ -122,8 +122,13 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   int afterCommands = 0;
   editor.afterCommand = [&](const Change&) { ++afterCommands; };
   platform.openAnswers.push_back(kOffsetsBdf);
+  platform.importPageAnswers.push_back(Platform::ImportPage::Set);
 
   const Change change = Import();
+  // U+4E00 is in no single-byte page: Unicode is offered beside the set's page.
+  EXPECT_EQ(platform.importPageQuestions,
+            (std::vector<ScriptedPlatform::ImportPageQuestion>{
+                {CodePage::Unicode, CodePage::Windows1251}}));
 
   ASSERT_EQ(platform.openFilters.size(), 1u);
   EXPECT_EQ(platform.openFilters[0],
@@ -374,6 +379,8 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
 
 TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
   platform.openAnswers.push_back(kOffsetsBdf);
+  // U+4E00 is in no single-byte page: Unicode is offered, the set's page kept.
+  platform.importPageAnswers.push_back(Platform::ImportPage::Set);
   Import();
   EXPECT_TRUE(platform.fontSizeRequests.empty());
   EXPECT_EQ(ws.font.X, 5);
