@@ -216,6 +216,18 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>Кодовая страница</source>
         <translation>Code page</translation>
     </message>
+    <message>
+        <source>Введите символы набора: U+0020-U+007E, U+0400 или текст</source>
+        <translation>Type the set&apos;s characters: U+0020-U+007E, U+0400 or text</translation>
+    </message>
+    <message>
+        <source>В наборе Unicode от 1 до 65536 символов, в списке %1</source>
+        <translation>A Unicode set holds 1 to 65536 characters; the list has %1</translation>
+    </message>
+    <message>
+        <source>В шрифте нет ни одного символа списка</source>
+        <translation>The font has none of the listed characters</translation>
+    </message>
 </context>
 <context>
     <name>FormatQuestion</name>
@@ -715,6 +727,10 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Символы</source>
+        <translation>Characters</translation>
     </message>
 </context>
 <context>
