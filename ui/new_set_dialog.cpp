@@ -76,9 +76,9 @@ NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
   m_glyphCountField->setText(QStringLiteral("256"));
 
   // Over the count's caption and field, shown only for a Unicode set.
-  m_charsCaption = MakeFixedLabel(m_frame, tr("Символы"), 24, 40, 64, 16, small);
+  m_charsCaption = MakeFixedLabel(m_frame, tr("Символы"), 24, 40, 72, 16, small);
   m_charsField = new QLineEdit(m_frame);
-  m_charsField->setGeometry(96, 40, 240, 24);
+  m_charsField->setGeometry(100, 40, 236, 24);
   m_charsField->setFont(small);
   m_charsField->setText(QStringLiteral("U+0020-U+007E"));
   ShowCountOrChars();
