@@ -96,6 +96,11 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
       // The window goes before the fill starts, as the fill takes a while.
       if (form.close) form.close();
       change |= FillFromFontNow();
+      // A Unicode set has lost the characters the font lacks.
+      if (unicode) {
+        m_ws.view.ModeName = ComposeModeName(m_ws.font);
+        m_ws.panel = PanelTexts{x, y, std::to_string(m_ws.font.KS)};
+      }
       // The grid shows the current glyph as the font drew it.
       m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
     }
