@@ -270,6 +270,13 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   const std::optional<Placement> placement = PlacementOf(font.ownPage, codes);
   if (!placement) return Refused(fileName, NoOwnPageRefusal());
 
+  // FreeType counts a default glyph of its own beside a BDF's or PCF's (an
+  // OpenType font's .notdef is one of its glyphs), and its code tables reach
+  // no glyph past the 65,535th: the font's count says it all.
+  if (placement->page == CodePage::Unicode && !placement->byOwnCodes && codes.chars.empty() &&
+      face->num_glyphs - 1 > kMaxUnicodeGlyphs)
+    return Refused(fileName, TooManyGlyphsRefusal(static_cast<size_t>(face->num_glyphs - 1)));
+
   // Only glyphs some code of the set takes are rendered: a Unicode font may
   // hold thousands.
   std::unordered_map<FT_UInt, size_t> entryOfGlyph;
