@@ -622,3 +622,23 @@ TEST_F(NewSetWindow, AUnicodeSetsListIsRefusedWithItsReason) {
   EXPECT_EQ(platform.messages, std::vector<std::string>{"В шрифте нет ни одного символа списка"});
   EXPECT_EQ(ws.font.KS, 4);
 }
+// More glyphs than a page holds: the window, the fill and the views take them.
+TEST_F(NewSetWindow, AUnicodeSetOfMoreThan256CharactersIsFilled) {
+  ws.font.MakeUnicode({U'A', U'B', U'C', U'D'});
+  platform.fontAnswers.push_back(SixteenPixelFont());
+  main->onNewSet();
+  newSet->ShowSizes(12, 16, 4);
+  newSet->m_charsField->setText("U+0020-U+07FF");
+  newSet->onAcceptWithFont();
+  EXPECT_FALSE(newSet->isVisible());
+  ASSERT_GT(ws.font.KS, 1000);
+  const int zhe = ws.font.GlyphOf(U'Ж');
+  ASSERT_GT(zhe, 255);
+  Font single;
+  single.X = 12;
+  single.Y = 16;
+  ChosenFont chosen = SixteenPixelFont();
+  RenderFontIntoGlyphSet(single, chosen);
+  EXPECT_EQ(std::as_const(ws.font.GlyphSet)[zhe], std::as_const(single.GlyphSet)[0xC6]);
+  EXPECT_EQ(ui.glyphCountField->text().toStdString(), std::to_string(ws.font.KS));
+}
