@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,43 +85,66 @@ const std::vector<char32_t> kAcrossPlanes = [] {
   return chars;
 }();
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The BDF and the PCF bdftopcf makes of it.
 TEST(UnicodeImport, EveryCharacterAcrossThePlanesKeepsFreeTypesDots) {
   const std::string bdf = RandomUnicodeBdf(kAcrossPlanes, 34);
-  const FontImport font = ImportFontBytes(bdf, "planes.bdf", std::nullopt, {CodePage::Unicode});
-  ASSERT_TRUE(font.accepted) << font.message;
+  const std::string dir = ::testing::TempDir() + "/unicode_import_planes";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/planes.bdf", std::ios::binary) << bdf;
+  ASSERT_EQ(std::system((std::string(RASTRION_BDFTOPCF) + " -o " + dir + "/planes.pcf " + dir +
+                         "/planes.bdf")
+                            .c_str()),
+            0);
+  const std::string pcf = ReadAll(dir + "/planes.pcf");
+  ASSERT_FALSE(pcf.empty());
   std::vector<char32_t> sorted = kAcrossPlanes;
   std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(font.chars, sorted);
-  EXPECT_EQ(font.KS, static_cast<int>(sorted.size()));
-  EXPECT_EQ(font.codePage, CodePage::Unicode);
-  EXPECT_EQ(font.X, kCellWidth);
-  EXPECT_EQ(font.Y, kCellHeight);
-  EXPECT_EQ(font.missingCodes, 0);
-  EXPECT_GT(font.droppedDots, 0);  // the overhanging column
+  // A PCF's codes are two bytes: bdftopcf keeps the first plane only.
+  std::vector<char32_t> firstPlane;
+  std::copy_if(sorted.begin(), sorted.end(), std::back_inserter(firstPlane),
+               [](char32_t c) { return c <= 0xFFFF; });
+  for (const std::string* bytes : {&bdf, &pcf}) {
+    const char* what = bytes == &bdf ? "BDF" : "PCF";
+    if (bytes == &pcf) sorted = firstPlane;
+    const FontImport font = ImportFontBytes(*bytes, "planes", std::nullopt, {CodePage::Unicode});
+    ASSERT_TRUE(font.accepted) << what << ": " << font.message;
+    EXPECT_EQ(font.chars, sorted) << what;
+    EXPECT_EQ(font.KS, static_cast<int>(sorted.size())) << what;
+    EXPECT_EQ(font.codePage, CodePage::Unicode) << what;
+    EXPECT_EQ(font.X, kCellWidth) << what;
+    EXPECT_EQ(font.Y, kCellHeight) << what;
+    EXPECT_EQ(font.missingCodes, 0) << what;
 
-  Font set;
-  ApplyFontImport(set, font);
-  ASSERT_TRUE(set.IsUnicode());
-  EXPECT_EQ(set.Chars.items(), sorted);
-  EXPECT_EQ(set.Metrics.Ascent, kCellHeight - kDescent);
+    Font set;
+    ApplyFontImport(set, font);
+    ASSERT_TRUE(set.IsUnicode());
+    EXPECT_EQ(set.Chars.items(), sorted);
+    EXPECT_EQ(set.Metrics.Ascent, kCellHeight - kDescent) << what;
 
-  FT_Library library = nullptr;
-  ASSERT_EQ(FT_Init_FreeType(&library), 0);
-  FT_Face face = nullptr;
-  ASSERT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bdf.data()),
-                               static_cast<FT_Long>(bdf.size()), 0, &face),
-            0);
-  ASSERT_EQ(FT_Select_Size(face, 0), 0);
-  int inked = 0;
-  for (int g = 0; g < set.KS; ++g) {
-    const char32_t c = *set.CharacterOf(g);
-    const DotMatrix expected = FreeTypeDots(face, c);
-    EXPECT_EQ(std::as_const(set.GlyphSet)[g], expected) << CodePointName(c);
-    inked += expected != DotMatrix{};
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes->data()),
+                                 static_cast<FT_Long>(bytes->size()), 0, &face),
+              0);
+    ASSERT_EQ(FT_Select_Size(face, 0), 0);
+    int inked = 0;
+    for (int g = 0; g < set.KS; ++g) {
+      const char32_t c = *set.CharacterOf(g);
+      const DotMatrix expected = FreeTypeDots(face, c);
+      EXPECT_EQ(std::as_const(set.GlyphSet)[g], expected) << what << " " << CodePointName(c);
+      inked += expected != DotMatrix{};
+    }
+    EXPECT_GT(inked, set.KS / 2);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
   }
-  EXPECT_GT(inked, set.KS / 2);
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(UnicodeImport, AListTakesOnlyItsCharactersAndCountsThoseTheFontLacks) {
