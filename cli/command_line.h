@@ -43,10 +43,10 @@ struct ConvertRequest {
   std::vector<const FormatRow*> outputRows;  // the row of each output
   std::optional<LayoutMode> layout;
   std::optional<std::string> arrayName;
-  bool utf8Comments = false;           // --comments utf8
-  std::vector<int> codes;              // --codes, for --format hd44780
-  std::optional<CodeRange> range;      // --range, for .h and .c outputs
-  std::optional<CodePage> codePage;    // --codepage; unicode with a list
+  bool utf8Comments = false;         // --comments utf8
+  std::vector<int> codes;            // --codes, for --format hd44780
+  std::optional<CodeRange> range;    // --range, for .h and .c outputs
+  std::optional<CodePage> codePage;  // --codepage; unicode with a list
   // A Unicode set's characters: --chars as parsed (ascending), or the file
   // of --chars-from, read when the work starts.
   std::vector<char32_t> chars;

@@ -22,17 +22,16 @@ ChosenFont InitialFont() {
 std::optional<NewSetRefusal> CheckCharsField(const std::string& list,
                                              std::vector<char32_t>& chars) {
   if (list.empty())
-    return NewSetRefusal{2, true,
-                         Editor::tr("Введите символы набора: U+0020-U+007E, U+0400 или текст")
-                             .toStdString()};
+    return NewSetRefusal{
+        2, true,
+        Editor::tr("Введите символы набора: U+0020-U+007E, U+0400 или текст").toStdString()};
   CharListResult parsed = ParseCharList(list);
   if (!parsed.error.empty()) return NewSetRefusal{2, false, parsed.error};
   if (parsed.chars.empty() || parsed.chars.size() > static_cast<size_t>(kMaxUnicodeGlyphs))
-    return NewSetRefusal{
-        2, false,
-        Editor::tr("В наборе Unicode от 1 до 65536 символов, в списке %1")
-            .arg(parsed.chars.size())
-            .toStdString()};
+    return NewSetRefusal{2, false,
+                         Editor::tr("В наборе Unicode от 1 до 65536 символов, в списке %1")
+                             .arg(parsed.chars.size())
+                             .toStdString()};
   chars = std::move(parsed.chars);
   return std::nullopt;
 }

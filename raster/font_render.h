@@ -6,8 +6,8 @@
 #include <QImage>
 #include <functional>
 #include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "fill_options.h"
 #include "model/font.h"

@@ -247,8 +247,7 @@ std::string FontImportNotes(const FontImport& import) {
   if (import.missingCodes > 0) {
     if (!notes.empty()) notes += ", ";
     if (import.codePage == CodePage::Unicode) {
-      notes += InLanguage("символов списка нет в шрифте: ",
-                          "listed characters not in the font: ") +
+      notes += InLanguage("символов списка нет в шрифте: ", "listed characters not in the font: ") +
                std::to_string(import.missingCodes) + " (" + CharRanges(import.missingChars) + ")";
     } else {
       notes += InLanguage("кодов без символа: ", "codes without a glyph: ") +

@@ -111,7 +111,7 @@ struct FontImport {
   GlyphStore glyphs{};
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
   int missingCodes = 0;  // codes with a character that the font lacks
-  std::bitset<kMaxGlyphs> missingCodeSet;     // which they are
+  std::bitset<kMaxGlyphs> missingCodeSet;  // which they are
   // A Unicode set: the character of each glyph, ascending (KS of them), and
   // the characters of ImportCodes::chars that the font lacks.
   std::vector<char32_t> chars;

@@ -1,6 +1,8 @@
 // Unicode sets on the command line: a font filled from --chars or
 // --chars-from, a bitmap font imported with --codepage unicode, the
 // refusals of a list, and the input limit of 64 MB.
+#include "text/char_list.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "cli_support.h"
 #include "formats/set_file.h"
 #include "io/file_io.h"
-#include "text/char_list.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST(CharLists, RefusedListsAndPagesSayWhyAndWriteNothing) {
        "--ks goes without --chars: the list gives the glyph count"},
       {with(font, {"--chars", "U+0041", "--codepage", "cp866"}), 2,
        "--chars makes a Unicode set: it cannot go with --codepage cp866"},
-      {{"@/font.bdf", "--chars-from", "@/x.txt", "--codepage", "font"}, 2,
+      {{"@/font.bdf", "--chars-from", "@/x.txt", "--codepage", "font"},
+       2,
        "--chars-from makes a Unicode set: it cannot go with --codepage font"},
       {with(font, {"--chars", "U+0041", "--chars-from", "@/x.txt"}), 2,
        "give either --chars or --chars-from, not both"},
@@ -72,8 +74,11 @@ TEST(CharLists, RefusedListsAndPagesSayWhyAndWriteNothing) {
       {with(font, {"--chars", ""}), 2, "--chars: the list holds no character"},
       {with(font, {"--codepage", "unicode"}), 2,
        "--codepage unicode with --font needs --chars or --chars-from (the characters to fill)"},
-      {{"@/set.sam", "--chars", "U+0041"}, 2, "--chars goes with --font or a bitmap font input only"},
-      {{"@/set.sam", "--codepage", "unicode"}, 2,
+      {{"@/set.sam", "--chars", "U+0041"},
+       2,
+       "--chars goes with --font or a bitmap font input only"},
+      {{"@/set.sam", "--codepage", "unicode"},
+       2,
        "--codepage unicode goes with --font or a bitmap font input only"},
       {with(font, {"--chars-from", "@/missing.txt"}), 1,
        "--chars-from: " + ReadWholeFile(dir + "/missing.txt").error},
@@ -81,8 +86,7 @@ TEST(CharLists, RefusedListsAndPagesSayWhyAndWriteNothing) {
        "--chars-from: " + dir + "/bad.txt: " + CharsOfText(ReadBytes(dir + "/bad.txt")).error},
       {with(font, {"--chars-from", "@/empty.txt"}), 1,
        "--chars-from: " + dir + "/empty.txt: the list holds no character"},
-      {{"@/font.bdf", "--chars", "U+0400"}, 1,
-       "@/font.bdf: в шрифте нет ни одного символа списка"},
+      {{"@/font.bdf", "--chars", "U+0400"}, 1, "@/font.bdf: в шрифте нет ни одного символа списка"},
   };
   for (const Refusal& c : cases) {
     std::vector<std::string> args;
@@ -106,14 +110,15 @@ TEST(CharLists, RefusedListsAndPagesSayWhyAndWriteNothing) {
 // font's missing character is counted.
 TEST(CharLists, AFontFillsTheListedCharactersAndCountsThoseItLacks) {
   const std::string dir = FreshTestDirectory();
-  WriteBytes(dir + "/strings.txt", "\xEF\xBB\xBF" "CAB\r\nЖ\xF4\x8F\xBF\xBD\n");
-  const std::vector<std::string> font{"--font", "DejaVu Sans", "--size", "12", "--x", "8", "--y",
-                                      "12"};
+  WriteBytes(dir + "/strings.txt",
+             "\xEF\xBB\xBF"
+             "CAB\r\nЖ\xF4\x8F\xBF\xBD\n");
+  const std::vector<std::string> font{"--font", "DejaVu Sans", "--size", "12",
+                                      "--x",    "8",           "--y",    "12"};
   std::vector<std::string> typed = font, fromFile = font;
   typed.insert(typed.end(), {"--chars", "U+0041-U+0043,U+0416,U+10FFFD", "-o", dir + "/a.sam"});
-  fromFile.insert(fromFile.end(),
-                  {"--chars-from", dir + "/strings.txt", "--codepage", "unicode", "-o",
-                   dir + "/b.sam"});
+  fromFile.insert(fromFile.end(), {"--chars-from", dir + "/strings.txt", "--codepage", "unicode",
+                                   "-o", dir + "/b.sam"});
   for (const auto& args : {typed, fromFile}) {
     const ProcessResult run = RunConverter(args);
     EXPECT_EQ(run.status, 0) << run.err;

@@ -105,8 +105,7 @@ TEST_F(FileIoTest, OnlyRegularFilesOfSensibleSizeAreRead) {
   fs::resize_file(big, kMaxReadBytes + 1);  // sparse: no disk used
   const FileReadResult read = ReadWholeFile(big);
   EXPECT_FALSE(read.ok);
-  EXPECT_NE(read.error.find("файл слишком велик (67108865 байт)"), std::string::npos)
-      << read.error;
+  EXPECT_NE(read.error.find("файл слишком велик (67108865 байт)"), std::string::npos) << read.error;
 }
 
 TEST_F(FileIoTest, AFileOfTheLimitIsRead) {

@@ -126,9 +126,8 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
 
   const Change change = Import();
   // U+4E00 is in no single-byte page: Unicode is offered beside the set's page.
-  EXPECT_EQ(platform.importPageQuestions,
-            (std::vector<ScriptedPlatform::ImportPageQuestion>{
-                {CodePage::Unicode, CodePage::Windows1251}}));
+  EXPECT_EQ(platform.importPageQuestions, (std::vector<ScriptedPlatform::ImportPageQuestion>{
+                                              {CodePage::Unicode, CodePage::Windows1251}}));
 
   ASSERT_EQ(platform.openFilters.size(), 1u);
   EXPECT_EQ(platform.openFilters[0],

@@ -156,7 +156,8 @@ TEST(UnicodeImport, AListTakesOnlyItsCharactersAndCountsThoseTheFontLacks) {
   ASSERT_TRUE(font.accepted) << font.message;
   EXPECT_EQ(font.chars, (std::vector<char32_t>{0x41, 0x42, 0x416, 0x1F600, 0x10FFFD}));
   EXPECT_EQ(font.missingChars, (std::vector<char32_t>{0x1F602, 0x10FFFE}));
-  EXPECT_TRUE(FontImportNotes(font).ends_with("символов списка нет в шрифте: 2 (U+1F602, U+10FFFE)"))
+  EXPECT_TRUE(
+      FontImportNotes(font).ends_with("символов списка нет в шрифте: 2 (U+1F602, U+10FFFE)"))
       << FontImportNotes(font);
   // Each glyph is the one the whole font's import gives its character.
   for (size_t g = 0; g < font.chars.size(); ++g) {
@@ -164,8 +165,8 @@ TEST(UnicodeImport, AListTakesOnlyItsCharactersAndCountsThoseTheFontLacks) {
     EXPECT_EQ(std::as_const(font.glyphs)[static_cast<int>(g)],
               std::as_const(all.glyphs)[static_cast<int>(at - all.chars.begin())]);
   }
-  const FontImport none = ImportFontBytes(bdf, "planes.bdf", std::nullopt,
-                                          {CodePage::Unicode, false, {0x1F602}});
+  const FontImport none =
+      ImportFontBytes(bdf, "planes.bdf", std::nullopt, {CodePage::Unicode, false, {0x1F602}});
   EXPECT_FALSE(none.accepted);
   EXPECT_EQ(none.message, "planes.bdf: в шрифте нет ни одного символа списка");
 }
@@ -192,10 +193,11 @@ TEST(UnicodeImport, AFontOfMoreGlyphsThanASetHoldsIsRefusedWithTheCount) {
   const FontImport refused =
       ImportFontBytes(ManyGlyphBdf(65537), "many.bdf", std::nullopt, {CodePage::Unicode});
   EXPECT_FALSE(refused.accepted);
-  EXPECT_EQ(refused.message, "many.bdf: в шрифте 65537 глифов: в наборе Unicode их не больше 65536");
+  EXPECT_EQ(refused.message,
+            "many.bdf: в шрифте 65537 глифов: в наборе Unicode их не больше 65536");
   // Into a page of 256 codes the same font is taken as ever.
-  EXPECT_TRUE(ImportFontBytes(ManyGlyphBdf(65537), "many.bdf", std::nullopt, {CodePage::None})
-                  .accepted);
+  EXPECT_TRUE(
+      ImportFontBytes(ManyGlyphBdf(65537), "many.bdf", std::nullopt, {CodePage::None}).accepted);
 }
 
 }  // namespace

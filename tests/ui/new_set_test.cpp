@@ -4,14 +4,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWindow>
 #include <vector>
 
 #include "font_render.h"
-#include "text/char_list.h"
 #include "test_support.h"
+#include "text/char_list.h"
 
 namespace {
 
