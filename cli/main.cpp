@@ -10,6 +10,7 @@
 #endif
 
 #include "bitmap_module.h"
+#include "flash/flash_size.h"
 #include "command_line.h"
 #include "error_line.h"
 #include "font_module.h"
@@ -123,10 +124,14 @@ int Run(const ConvertRequest& request) {
   // Checked before the output is written, so that a refused text leaves no file.
   PreviewCodes preview;
   if (request.preview) {
-    preview = PreviewCodesOf(*request.preview, set.KS, set.Codes);
+    preview = PreviewCodesOf(*request.preview, set);
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
+  // A Unicode set's glyphs stand for characters, not for codes to count a range in.
+  if (request.range && set.IsUnicode())
+    return Fail(kExitUsage,
+                "--range: the set is a Unicode set, which is written whole; leave --range out");
   if (request.range && request.range->last >= set.KS)
     return Fail(kExitUsage, "--range: code " + std::to_string(request.range->last) +
                                 " is beyond the set's " + std::to_string(set.KS) + " glyphs");
@@ -151,8 +156,14 @@ int Run(const ConvertRequest& request) {
       return Fail(kExitFileError, *error);
   }
 
+  if (request.sizes) {
+    // Named as an output of the input's name would be; the name changes no byte.
+    const std::string table = FlashSizeTable(
+        set, OutputOptionsOf(request, request.input.empty() ? "font" : request.input, names));
+    std::fwrite(table.data(), 1, table.size(), stdout);
+  }
   if (request.preview) {
-    const std::string picture = PreviewPicture(set, preview.codes, request.previewSpacing);
+    const std::string picture = PreviewPicture(set, preview.glyphs, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
   }
   return OutputWritten();

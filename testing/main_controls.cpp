@@ -66,6 +66,7 @@ MainControls FindControls(const MainWindow& window) {
   find(c.browse, "browseList");
   find(c.tableCaption, "tableCaption");
   find(c.table, "symbolTable");
+  find(c.pageChooser, "pageChooser");
   find(c.lastFileCaption, "lastFileCaption");
   find(c.lastFileName, "lastFileName");
   find(c.modeCaption, "modeCaption");

@@ -38,6 +38,7 @@ struct MainControls {
   BrowseList* browse = nullptr;
   QLabel* tableCaption = nullptr;
   SymbolTable* table = nullptr;
+  PageChooser* pageChooser = nullptr;
   ClickLabel* lastFileCaption = nullptr;
   QLabel* lastFileName = nullptr;
   QLabel* modeCaption = nullptr;

@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "editor.h"
 #include "glyph_grid.h"
+#include "page_chooser.h"
 #include "surface.h"
 #include "symbol_table.h"
 #include "thumbnail.h"
@@ -124,6 +125,20 @@ class MainWindow : public QMainWindow {
   // The grid's caption is marked while the grid holds dots not stored.
   void ShowGridMark();
 
+  // A Unicode set's pages (main_window_pages.cpp): the chooser under the
+  // table lists the set's pages, and the panel's code is the character's;
+  // a set of any other page shows neither.
+  void ShowPages();
+  // The table shows page, the selected glyph marked when it lies there.
+  void ShowTablePage(int page);
+  // The table goes to the page of the glyph just chosen.
+  void FollowCurrentGlyph();
+  // The panel's number and code of the current glyph: two hexadecimal
+  // digits, or U+XXXX, each in the window font where the panel's is too wide.
+  void ShowGlyphValues();
+  // The panel's number and code laid out for a Unicode set or as always.
+  void LayOutGlyphValues(bool unicode);
+
   // --- Controls (client pixels as laid out) -------------------------------
   // Each has an object name, by which tests find it: the member's name
   // without "m_" ("widthValue", "undoAction"), "glyphGrid", "browseList" and
@@ -136,6 +151,7 @@ class MainWindow : public QMainWindow {
   QLabel* m_heightValue = nullptr;
   QLabel* m_glyphNumberValue = nullptr;  // CurrentGlyph, decimal
   QLabel* m_glyphCodeValue = nullptr;    // CurrentGlyph, hexadecimal
+  QLabel* m_glyphCodeCaption = nullptr;  // "Код -"
   QLabel* m_glyphCountValue = nullptr;
   PanelButton* m_widerButton = nullptr;
   PanelButton* m_narrowerButton = nullptr;
@@ -158,6 +174,8 @@ class MainWindow : public QMainWindow {
   BrowseList* m_browse = nullptr;
   QLabel* m_tableCaption = nullptr;
   SymbolTable* m_table = nullptr;
+  // "pageChooser": under the table of a Unicode set only.
+  PageChooser* m_pageChooser = nullptr;
   ClickLabel* m_lastFileCaption = nullptr;
   QLabel* m_lastFileName = nullptr;  // LoadFileName, cut at 497 pixels
   QLabel* m_modeCaption = nullptr;
