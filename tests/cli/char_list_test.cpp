@@ -41,6 +41,39 @@ std::string UnicodeBdf(char32_t first, int count) {
   return bdf + "ENDFONT\n";
 }
 
+// The characters UnicodeBdf(first, count) holds.
+std::vector<char32_t> CharsOfBdf(char32_t first, int count) {
+  std::vector<char32_t> chars;
+  for (char32_t c = first; static_cast<int>(chars.size()) < count; ++c)
+    if (IsScalarValue(c)) chars.push_back(c);
+  return chars;
+}
+
+// The set file read back; fails the test when it is refused.
+Font ReadSet(const std::string& path) {
+  Font font;
+  const ReadResult read = ReadSetFile(font, ReadBytes(path), {});
+  EXPECT_TRUE(read.loaded()) << path << ": " << read.message;
+  return font;
+}
+
+// Each glyph of the set is UnicodeBdf's glyph of its character, row by row.
+void ExpectBdfGlyphs(const Font& set, const std::vector<char32_t>& chars) {
+  ASSERT_TRUE(set.IsUnicode());
+  ASSERT_EQ(set.Chars.items(), chars);
+  ASSERT_EQ(set.X, 16);
+  ASSERT_EQ(set.Y, 16);
+  for (int g = 0; g < set.KS; ++g) {
+    const char32_t c = chars[static_cast<size_t>(g)];
+    for (int r = 0; r < 16; ++r) {
+      const unsigned bits = (c >> r & 0xFF) << 8 | ((c * 7 + r) & 0xFF);
+      for (int col = 0; col < 16; ++col)
+        ASSERT_EQ(std::as_const(set.GlyphSet)[g][col][r], bits >> (15 - col) & 1)
+            << CodePointName(c) << " row " << r << " column " << col;
+    }
+  }
+}
+
 struct Refusal {
   std::vector<std::string> args;  // "@" stands for the test's directory
   int status;
@@ -126,10 +159,13 @@ TEST(CharLists, AFontFillsTheListedCharactersAndCountsThoseItLacks) {
   }
   ASSERT_TRUE(FileExists(dir + "/a.sam"));
   EXPECT_EQ(ReadBytes(dir + "/a.sam"), ReadBytes(dir + "/b.sam"));
-  // Four glyphs, 8 x 12, of a Unicode set.
-  const std::string sam = ReadBytes(dir + "/a.sam");
-  EXPECT_TRUE(sam.starts_with("4\r\n8\r\n12\r\n")) << sam.substr(0, 20);
-  EXPECT_NE(sam.find("codepage unicode"), std::string::npos);
+  // Four glyphs, 8 x 12, of a Unicode set, each inked.
+  const Font set = ReadSet(dir + "/a.sam");
+  ASSERT_TRUE(set.IsUnicode());
+  EXPECT_EQ(set.Chars.items(), (std::vector<char32_t>{U'A', U'B', U'C', U'Ж'}));
+  EXPECT_EQ(set.X, 8);
+  EXPECT_EQ(set.Y, 12);
+  for (int g = 0; g < set.KS; ++g) EXPECT_NE(std::as_const(set.GlyphSet)[g], DotMatrix{}) << g;
 }
 
 TEST(CharLists, ABitmapFontImportsEveryCharacterOrTheListedOnes) {
@@ -140,7 +176,7 @@ TEST(CharLists, ABitmapFontImportsEveryCharacterOrTheListedOnes) {
       RunConverter({dir + "/font.bdf", "--codepage", "unicode", "-o", dir + "/all.sam"});
   EXPECT_EQ(all.status, 0) << all.err;
   EXPECT_EQ(all.err, "");
-  EXPECT_TRUE(ReadBytes(dir + "/all.sam").starts_with("95\r\n16\r\n16\r\n"));
+  ExpectBdfGlyphs(ReadSet(dir + "/all.sam"), CharsOfBdf(0x20, 95));
   const ProcessResult typed = RunConverter(
       {dir + "/font.bdf", "--chars", "U+0021,U+0048,U+0069,U+0416", "-o", dir + "/typed.sam"});
   EXPECT_EQ(typed.status, 0) << typed.err;
@@ -150,7 +186,7 @@ TEST(CharLists, ABitmapFontImportsEveryCharacterOrTheListedOnes) {
       {dir + "/font.bdf", "--chars-from", dir + "/strings.txt", "-o", dir + "/file.sam"});
   EXPECT_EQ(fromFile.status, 0) << fromFile.err;
   EXPECT_EQ(fromFile.err, "");
-  EXPECT_TRUE(ReadBytes(dir + "/file.sam").starts_with("3\r\n16\r\n16\r\n"));
+  ExpectBdfGlyphs(ReadSet(dir + "/file.sam"), {U'!', U'H', U'i'});
   EXPECT_EQ(ReadBytes(dir + "/file.sam"), ReadBytes(dir + "/typed.sam"));
 }
 
@@ -168,7 +204,7 @@ TEST(CharLists, InputsUpTo64MegabytesAreRead) {
   const ProcessResult read =
       RunConverter({dir + "/large.bdf", "--codepage", "unicode", "-o", dir + "/large.sam"});
   EXPECT_EQ(read.status, 0) << read.err;
-  EXPECT_TRUE(ReadBytes(dir + "/large.sam").starts_with("65000\r\n16\r\n16\r\n"));
+  ExpectBdfGlyphs(ReadSet(dir + "/large.sam"), CharsOfBdf(0x20, 65000));
 
   const std::string over = dir + "/over.bdf";
   std::ofstream(over).close();
