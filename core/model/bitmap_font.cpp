@@ -47,20 +47,22 @@ namespace {
 int PutGlyph(const FontGlyph& glyph, int g, Font& set) {
   // Clamped into the cell; a monospaced font keeps X everywhere.
   if (glyph.advance > 0) set.SetWidth(g, std::clamp(glyph.advance, 1, set.X));
-  int dropped = 0;
+  // Only the part of the bitmap inside the cell is visited; what lies
+  // outside is the lit dots less those copied.
+  const int lit = static_cast<int>(std::count(glyph.dots.begin(), glyph.dots.end(), uint8_t{1}));
+  const int firstX = std::max(0, -glyph.column), lastX = std::min(glyph.width, set.X - glyph.column);
+  const int firstY = std::max(0, -glyph.row), lastY = std::min(glyph.height, set.Y - glyph.row);
+  if (lit == 0 || firstX >= lastX || firstY >= lastY) return lit;
+  int copied = 0;
   DotMatrix& dots = set.GlyphSet[g];
-  for (int y = 0; y < glyph.height; ++y) {
-    for (int x = 0; x < glyph.width; ++x) {
-      if (!glyph.dots[static_cast<size_t>(y) * glyph.width + x]) continue;
-      const int column = glyph.column + x;
-      const int row = glyph.row + y;
-      if (column < 0 || column >= set.X || row < 0 || row >= set.Y)
-        ++dropped;
-      else
-        dots[column][row] = 1;
+  for (int y = firstY; y < lastY; ++y) {
+    const uint8_t* row = glyph.dots.data() + static_cast<size_t>(y) * glyph.width;
+    for (int x = firstX; x < lastX; ++x) {
+      dots[glyph.column + x][glyph.row + y] |= row[x];
+      copied += row[x];
     }
   }
-  return dropped;
+  return lit - copied;
 }
 
 // The glyph of each code 0..255: the first glyph to claim a code keeps it,
