@@ -150,12 +150,9 @@ std::string CheckCharList(RawValues& raw, ConvertRequest& request, bool fontInpu
   const bool chars = raw.Of(ValueOption::Chars).has_value();
   const bool charsFrom = raw.Of(ValueOption::CharsFrom).has_value();
   const std::optional<std::string>& page = raw.Of(ValueOption::CodePage);
-  if (!chars && !charsFrom) {
-    if (raw.Of(ValueOption::Font) && page == "unicode")
-      return "--codepage unicode with --font needs --chars or --chars-from (the characters to "
-             "fill)";
-    return {};
-  }
+  const char* kNoList =
+      "--codepage unicode with --font needs --chars or --chars-from (the characters to fill)";
+  if (!chars && !charsFrom) return raw.Of(ValueOption::Font) && page == "unicode" ? kNoList : "";
   const std::string option = chars ? "--chars" : "--chars-from";
   if (chars && charsFrom) return "give either --chars or --chars-from, not both";
   if (!raw.Of(ValueOption::Font) && !fontInput)
@@ -166,11 +163,8 @@ std::string CheckCharList(RawValues& raw, ConvertRequest& request, bool fontInpu
     return raw.SpelledOf(ValueOption::Ks) + " goes without " + option +
            ": the list gives the glyph count";
   request.codePage = CodePage::Unicode;
-  if (charsFrom) {
-    if (raw.Of(ValueOption::CharsFrom)->empty()) return "--chars-from: empty file name";
-    request.charsFrom = raw.Of(ValueOption::CharsFrom);
-    return {};
-  }
+  request.charsFrom = raw.Of(ValueOption::CharsFrom);
+  if (charsFrom) return request.charsFrom->empty() ? "--chars-from: empty file name" : "";
   CharListResult list = ParseCharList(*raw.Of(ValueOption::Chars));
   if (!list.error.empty()) return "--chars: " + list.error;
   if (const std::string refusal = CharListRefusal(list.chars.size()); !refusal.empty())
@@ -446,7 +440,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       value = std::string(arg.substr(equals + 1));
     }
     if (name == kFitOption || name == kProportionalOption || name == kSizesOption) {
-      bool& flag = name == kFitOption ? raw.fit : name == kSizesOption ? raw.sizes : raw.proportional;
+      bool& flag = name == kFitOption     ? raw.fit
+                   : name == kSizesOption ? raw.sizes
+                                          : raw.proportional;
       if (value) {
         result.error = "option '" + std::string(name) + "' takes no value";
         return result;
