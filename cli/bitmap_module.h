@@ -15,7 +15,7 @@ struct BitmapModuleResult {
 };
 
 // Bumped whenever BitmapModuleResult or FontImport change shape.
-constexpr int kBitmapModuleVersion = 5;
+constexpr int kBitmapModuleVersion = 6;
 
 constexpr char kBitmapModuleEntry[] = "rastrion_bitmap_module_import";
 using BitmapModuleImport = void (*)(int version, std::string_view bytes, std::string_view fileName,

@@ -6,6 +6,7 @@
 
 #include "formats/c_array.h"
 #include "formats/table.h"
+#include "text/char_list.h"
 #include "text/reader_text.h"
 
 namespace {
@@ -49,9 +50,11 @@ enum class ValueOption {
   Range,
   CodePage,
   Encoding,
-  Lvgl
+  Lvgl,
+  Chars,
+  CharsFrom
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Lvgl) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::CharsFrom) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -79,6 +82,8 @@ constexpr OptionName kValueOptions[] = {
     {"--codepage", ValueOption::CodePage},
     {"--encoding", ValueOption::Encoding},
     {"--lvgl", ValueOption::Lvgl},
+    {"--chars", ValueOption::Chars},
+    {"--chars-from", ValueOption::CharsFrom},
 };
 
 // The options without a value.
@@ -139,6 +144,35 @@ std::string CommentedExtensions() {
   return ListInWords(RowsNamed(&FormatRow::extension, &FormatOptions::comments));
 }
 
+// A character list makes a Unicode set of its characters: it stands for
+// --codepage unicode (which may be given too) and for --ks (which may not).
+std::string CheckCharList(RawValues& raw, ConvertRequest& request, bool fontInput) {
+  const bool chars = raw.Of(ValueOption::Chars).has_value();
+  const bool charsFrom = raw.Of(ValueOption::CharsFrom).has_value();
+  const std::optional<std::string>& page = raw.Of(ValueOption::CodePage);
+  const char* kNoList =
+      "--codepage unicode with --font needs --chars or --chars-from (the characters to fill)";
+  if (!chars && !charsFrom) return raw.Of(ValueOption::Font) && page == "unicode" ? kNoList : "";
+  const std::string option = chars ? "--chars" : "--chars-from";
+  if (chars && charsFrom) return "give either --chars or --chars-from, not both";
+  if (!raw.Of(ValueOption::Font) && !fontInput)
+    return option + " goes with --font or a bitmap font input only";
+  if (page && *page != "unicode")
+    return option + " makes a Unicode set: it cannot go with --codepage " + *page;
+  if (raw.Of(ValueOption::Ks))
+    return raw.SpelledOf(ValueOption::Ks) + " goes without " + option +
+           ": the list gives the glyph count";
+  request.codePage = CodePage::Unicode;
+  request.charsFrom = raw.Of(ValueOption::CharsFrom);
+  if (charsFrom) return request.charsFrom->empty() ? "--chars-from: empty file name" : "";
+  CharListResult list = ParseCharList(*raw.Of(ValueOption::Chars));
+  if (!list.error.empty()) return "--chars: " + list.error;
+  if (const std::string refusal = CharListRefusal(list.chars.size()); !refusal.empty())
+    return "--chars: " + refusal;
+  request.chars = std::move(list.chars);
+  return {};
+}
+
 std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   auto has = [&](ValueOption option) { return raw.Of(option).has_value(); };
 
@@ -160,6 +194,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   if (raw.proportional && !has(ValueOption::Font)) return "--proportional goes with --font only";
   if (has(ValueOption::Spacing) && !has(ValueOption::Preview))
     return raw.SpelledOf(ValueOption::Spacing) + " goes with --preview only";
+  if (std::string error = CheckCharList(raw, request, fontInput); !error.empty()) return error;
 
   if (fromFile) {
     request.input = raw.inputs[0];
@@ -198,6 +233,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
                std::to_string(number.range.low) + " to " + std::to_string(number.range.high);
       *number.target = *value;
     }
+    font.chars = request.chars;
     font.fill.fitSize = raw.fit;
     font.fill.proportional = raw.proportional;
     if (has(ValueOption::VerticalAlign)) {
@@ -322,6 +358,9 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     if (text == "font") {
       if (!fontInput) return "--codepage font goes with a bitmap font input";
       request.fontsOwnPage = true;
+    } else if (page == CodePage::Unicode && !fontInput && !has(ValueOption::Font)) {
+      // A set of codes has no characters to key its glyphs by.
+      return "--codepage unicode goes with --font or a bitmap font input only";
     } else if (!page) {
       std::string names;
       for (CodePage known : CodePages())
@@ -401,7 +440,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       value = std::string(arg.substr(equals + 1));
     }
     if (name == kFitOption || name == kProportionalOption || name == kSizesOption) {
-      bool& flag = name == kFitOption ? raw.fit : name == kSizesOption ? raw.sizes : raw.proportional;
+      bool& flag = name == kFitOption     ? raw.fit
+                   : name == kSizesOption ? raw.sizes
+                                          : raw.proportional;
       if (value) {
         result.error = "option '" + std::string(name) + "' takes no value";
         return result;
@@ -445,4 +486,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
   result.error = CheckRequest(raw, result.request);
   return result;
+}
+
+std::string CharListRefusal(size_t count) {
+  if (count == 0) return "the list holds no character";
+  if (count > static_cast<size_t>(kMaxUnicodeGlyphs))
+    return std::to_string(count) + " characters: a Unicode set holds at most " +
+           std::to_string(kMaxUnicodeGlyphs);
+  return {};
 }

@@ -26,6 +26,9 @@ struct FontRequest {
   int x = 5;
   int y = 7;
   int ks = 256;
+  // A Unicode set of these characters (ascending) instead of KS codes; empty
+  // for a set of a single-byte page.
+  std::vector<char32_t> chars;
   FillOptions fill;
 };
 
@@ -40,10 +43,14 @@ struct ConvertRequest {
   std::vector<const FormatRow*> outputRows;  // the row of each output
   std::optional<LayoutMode> layout;
   std::optional<std::string> arrayName;
-  bool utf8Comments = false;           // --comments utf8
-  std::vector<int> codes;              // --codes, for --format hd44780
-  std::optional<CodeRange> range;      // --range, for .h and .c outputs
-  std::optional<CodePage> codePage;    // --codepage
+  bool utf8Comments = false;         // --comments utf8
+  std::vector<int> codes;            // --codes, for --format hd44780
+  std::optional<CodeRange> range;    // --range, for .h and .c outputs
+  std::optional<CodePage> codePage;  // --codepage; unicode with a list
+  // A Unicode set's characters: --chars as parsed (ascending), or the file
+  // of --chars-from, read when the work starts.
+  std::vector<char32_t> chars;
+  std::optional<std::string> charsFrom;
   bool fontsOwnPage = false;           // --codepage font
   bool setCodes = false;               // --encoding codes, for --format u8g2
   int lvglVersion = 9;                 // --lvgl, for --format lvgl
@@ -67,6 +74,10 @@ struct CommandLine {
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Why a list of `count` characters makes no set (none, or more than a
+// Unicode set holds); empty when it does.
+std::string CharListRefusal(size_t count);
 
 const char* HelpText();
 // "a C array, GFX, ...": the outputs --range goes with, for messages and the help.

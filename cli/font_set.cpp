@@ -40,6 +40,12 @@ std::optional<std::string> RenderSet(const FontRequest& font, Font& set) {
   ChosenFont chosen;
   chosen.face = font.family;
   chosen.pixelSize = font.pixelSize;
+  if (!font.chars.empty()) {
+    // Nothing to fill when the face lacks every character of the list.
+    if (CharactersInFont(chosen, font.chars).empty())
+      return "--font: font family '" + font.family + "' has none of the listed characters";
+    set.MakeUnicode(font.chars);
+  }
   const FillReport report = RenderFontIntoGlyphSet(set, chosen, font.fill);
   // Notes, not errors: the set is made.
   std::istringstream notes(FillNotes(font.fill, report));

@@ -41,11 +41,21 @@ Input, one of:
                           c stands for in the set's code page (--codepage)
   --size PIXELS           with FONT: the strike of a font with several sizes
                           (default: the largest that fits 32x32)
+                        with FONT and --codepage unicode: a Unicode set of
+                          every character of the font (at most 65,536)
+  --chars LIST          with --font or FONT: a Unicode set of the characters of
+                          LIST instead of --ks codes: U+XXXX, U+XXXX-U+YYYY or
+                          text, separated by commas or blanks, as
+                          U+0020-U+007E,U+0400-U+045F; stands for --codepage
+                          unicode; characters the font lacks are left out
+                          and counted on standard error
+  --chars-from FILE     the same with every character of a UTF-8 text file
   --font FAMILY         render the installed font FAMILY into a new set, with
   --size PIXELS           its size in pixels, 1..64 (P points are P*4/3 pixels)
   --x X                   matrix width in dots, 3..32 (default 5)
   --y Y                   matrix height in dots, 3..32 (default 7)
-  --ks KS                 number of glyphs, 4..256 (default 256)
+  --ks KS                 number of glyphs, 4..256 (default 256); not with
+                          --chars
   --valign top|baseline   each glyph's ink on the top row (default), or the
                           font's baseline on one row for all glyphs
   --halign left|center    each glyph's ink from the left column (default), or
@@ -120,6 +130,8 @@ Examples:
   rastrion-convert terminus.otb --size 16 -o terminus.h --format gfx
   rastrion-convert font.sam -o font.bdf
   rastrion-convert --font "DejaVu Sans Mono" --size 16 --x 8 --y 16 --codepage cp866 -o d.sam
+  rastrion-convert --font "DejaVu Sans" --size 12 --chars U+0020-U+007E,U+0400-U+045F -o u.sam
+  rastrion-convert unifont.pcf.gz --codepage unicode -o unifont.sam
 
 Exit status: 0 done; 1 a file could not be read, was refused or could not be
 written, or the font (or the converter's font module) is not installed; 2 the

@@ -20,6 +20,7 @@
 #include "io/file_io.h"
 #include "model/font.h"
 #include "preview.h"
+#include "text/char_list.h"
 #include "text/language.h"
 
 namespace {
@@ -80,15 +81,34 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
   return options;
 }
 
+// The characters of --chars-from's file, or why not.
+std::optional<std::string> ReadCharsFrom(const std::string& path, std::vector<char32_t>& chars) {
+  const FileReadResult file = ReadWholeFile(path);
+  if (!file.ok) return "--chars-from: " + file.error;
+  CharListResult list = CharsOfText(file.bytes);
+  if (!list.error.empty()) return "--chars-from: " + ReadablePath(path) + ": " + list.error;
+  if (const std::string refusal = CharListRefusal(list.chars.size()); !refusal.empty())
+    return "--chars-from: " + ReadablePath(path) + ": " + refusal;
+  chars = std::move(list.chars);
+  return std::nullopt;
+}
+
 int Run(const ConvertRequest& request) {
   Font set;
   // A font is rendered in the page's characters.
   if (request.codePage) set.Codes = *request.codePage;
-  const ImportCodes codes{request.codePage.value_or(CodePage::Windows1251), request.fontsOwnPage};
+  std::vector<char32_t> chars = request.chars;
+  if (request.charsFrom)
+    if (const std::optional<std::string> error = ReadCharsFrom(*request.charsFrom, chars))
+      return Fail(kExitFileError, *error);
+  const ImportCodes codes{request.codePage.value_or(CodePage::Windows1251), request.fontsOwnPage,
+                          chars};
+  std::optional<FontRequest> font = request.font;
+  if (font) font->chars = chars;
   FontNames names;
   const std::optional<std::string> loadError =
-      request.font ? RenderSetThroughModule(*request.font, set)
-                   : LoadSet(request.input, set, request.strikePixels, codes, names);
+      font ? RenderSetThroughModule(*font, set)
+           : LoadSet(request.input, set, request.strikePixels, codes, names);
   if (loadError) return Fail(kExitFileError, *loadError);
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.

@@ -109,6 +109,9 @@ class Editor : public QObject {
 
   // --- New set ------------------------------------------------------------
   // The fields as typed; withFont asks for a font and fills the set from it.
+  // While the set is a Unicode set, `count` is the new set's list of
+  // characters ("U+0020-U+007E,U+0400-U+045F", ranges or text), and a
+  // fill leaves out those the font lacks, telling how many.
   // What the new-set window does at the command's request: clear a refused
   // field (0 X, 1 Y, 2 count) before its message, and close before a fill.
   struct NewSetForm {

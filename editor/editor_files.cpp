@@ -285,8 +285,18 @@ Change Editor::ImportFont() {
       if (!size) return change;
       if (*size != font.strikeSize) font = ImportFontFile(*path, *size, codes);
     }
-    if (!firmware && font.accepted && font.fontPage && *font.fontPage != CodePage::None &&
-        *font.fontPage != codes.page) {
+    // A font in Unicode of characters the set's page lacks may become a
+    // Unicode set of all of them; one that the page holds is taken as ever.
+    if (!firmware && font.accepted && !font.fontPage && font.charactersLeftOut > 0 &&
+        codes.page != CodePage::Unicode) {
+      const Platform::ImportPage page = m_platform.AskImportCodePage(CodePage::Unicode, codes.page);
+      if (page == Platform::ImportPage::Cancel) return change;
+      if (page == Platform::ImportPage::Font) {
+        codes.page = CodePage::Unicode;
+        font = ImportFontFile(*path, font.strikeSize, codes);
+      }
+    } else if (!firmware && font.accepted && font.fontPage && *font.fontPage != CodePage::None &&
+               *font.fontPage != codes.page) {
       const Platform::ImportPage page = m_platform.AskImportCodePage(*font.fontPage, codes.page);
       if (page == Platform::ImportPage::Cancel) return change;
       if (page == Platform::ImportPage::Font) {

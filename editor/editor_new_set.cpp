@@ -2,6 +2,7 @@
 #include "editor.h"
 #include "font_render.h"
 #include "glyph_ops.h"
+#include "text/char_list.h"
 #include "text/reader_text.h"
 
 namespace {
@@ -16,15 +17,42 @@ ChosenFont InitialFont() {
   return font;
 }
 
+// A Unicode set's third field: its characters, as "U+0020-U+007E,U+0400",
+// ranges or text; the refusal of an empty, bad or too long list.
+std::optional<NewSetRefusal> CheckCharsField(const std::string& list,
+                                             std::vector<char32_t>& chars) {
+  if (list.empty())
+    return NewSetRefusal{
+        2, true,
+        Editor::tr("Введите символы набора: U+0020-U+007E, U+0400 или текст").toStdString()};
+  CharListResult parsed = ParseCharList(list);
+  if (!parsed.error.empty()) return NewSetRefusal{2, false, parsed.error};
+  if (parsed.chars.empty() || parsed.chars.size() > static_cast<size_t>(kMaxUnicodeGlyphs))
+    return NewSetRefusal{2, false,
+                         Editor::tr("В наборе Unicode от 1 до 65536 символов, в списке %1")
+                             .arg(parsed.chars.size())
+                             .toStdString()};
+  chars = std::move(parsed.chars);
+  return std::nullopt;
+}
+
 }  // namespace
 
 Change Editor::NewSet(const std::string& x, const std::string& y, const std::string& count,
                       bool withFont, const NewSetForm& form) {
+  // A Unicode set takes a list of characters where another takes the count.
+  const bool unicode = m_ws.font.IsUnicode();
+  std::vector<char32_t> chars;
+  auto check = [&]() -> std::optional<NewSetRefusal> {
+    if (!unicode) return CheckNewSetFields(x, y, count);
+    if (auto refusal = CheckNewSetFields(x, y, std::to_string(kMaxGlyphs))) return refusal;
+    return CheckCharsField(count, chars);
+  };
   // A refused field replaces nothing: its message comes without the question.
-  if (!CheckNewSetFields(x, y, count) && !MayDiscardWork()) return {};
+  if (!check() && !MayDiscardWork()) return {};
   return Run(tr("Новый набор"), [&] {
     Change change;
-    if (const auto refusal = CheckNewSetFields(x, y, count)) {
+    if (const auto refusal = check()) {
       if (!refusal->empty && form.clearField) form.clearField(refusal->field);
       m_platform.ShowMessage(refusal->message);
       return change;
@@ -34,6 +62,11 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
           m_ws.source.Chosen.face.empty() ? InitialFont() : m_ws.source.Chosen;
       const std::optional<ChosenFont> chosen = m_platform.ChooseFont(initial);
       if (!chosen) return change;
+      // The characters the font lacks leave the set; none left is no set.
+      if (unicode && CharactersInFont(*chosen, chars).empty()) {
+        m_platform.ShowMessage(tr("В шрифте нет ни одного символа списка").toStdString());
+        return change;
+      }
       m_ws.source.Chosen = *chosen;
     } else {
       m_ws.font.ClearGlyphSet();
@@ -43,12 +76,15 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
     m_ws.source.Names = {};
     m_ws.font.X = *ParseDecimal(x);
     m_ws.font.Y = *ParseDecimal(y);
-    m_ws.font.KS = *ParseDecimal(count);
+    if (unicode)
+      m_ws.font.MakeUnicode(std::move(chars));
+    else
+      m_ws.font.KS = *ParseDecimal(count);
     m_ws.view.ModeName = ComposeModeName(m_ws.font);
     for (DotMatrix& glyph : m_ws.font.GlyphSet) ClearDots(glyph, m_ws.font.X, m_ws.font.Y);
     m_ws.edit.EditMatrix = DotMatrix{};
     m_ws.tool.OverlayMatrix = DotMatrix{};
-    m_ws.panel = PanelTexts{x, y, count};
+    m_ws.panel = PanelTexts{x, y, unicode ? std::to_string(m_ws.font.KS) : count};
     ClearShapeRaster();
     ChooseToolNow(Tool::Point);
     m_setAvailable = true;
@@ -59,6 +95,11 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
       // The window goes before the fill starts, as the fill takes a while.
       if (form.close) form.close();
       change |= FillFromFontNow();
+      // A Unicode set has lost the characters the font lacks.
+      if (unicode) {
+        m_ws.view.ModeName = ComposeModeName(m_ws.font);
+        m_ws.panel = PanelTexts{x, y, std::to_string(m_ws.font.KS)};
+      }
       // The grid shows the current glyph as the font drew it.
       m_ws.LoadGlyph(m_ws.edit.CurrentGlyph);
     }

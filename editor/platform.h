@@ -56,7 +56,8 @@ class Platform {
   virtual UnsavedWork AskSaveChanges() = 0;
   // Asked on an import of a font whose own code page is not the set's:
   // place the glyphs by the font's codes and take its page, or by their
-  // characters into the set's page.
+  // characters into the set's page. For a font in Unicode fontPage is
+  // CodePage::Unicode: Font makes a Unicode set of all its characters.
   enum class ImportPage { Font, Set, Cancel };
   virtual ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) = 0;
   // Asked when another code page would move glyphs: each to the code of its

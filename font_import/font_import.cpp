@@ -22,8 +22,9 @@
 
 namespace {
 
-// Far above any bitmap font of 16 x 16 dots, far below what hurts.
-constexpr size_t kMaxFontBytes = 64u << 20;
+// Far above any bitmap font of 16 x 16 dots (Unifont's BDF is some 20 MB),
+// far below what hurts.
+constexpr size_t kMaxFontBytes = kMaxReadBytes;
 
 struct StrikeSizes {
   std::vector<int> all;
@@ -269,6 +270,13 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   const std::optional<Placement> placement = PlacementOf(font.ownPage, codes);
   if (!placement) return Refused(fileName, NoOwnPageRefusal());
 
+  // FreeType counts a default glyph of its own beside a BDF's or PCF's (an
+  // OpenType font's .notdef is one of its glyphs), and its code tables reach
+  // no glyph past the 65,535th: the font's count says it all.
+  if (placement->page == CodePage::Unicode && !placement->byOwnCodes && codes.chars.empty() &&
+      face->num_glyphs - 1 > kMaxUnicodeGlyphs)
+    return Refused(fileName, TooManyGlyphsRefusal(static_cast<size_t>(face->num_glyphs - 1)));
+
   // Only glyphs some code of the set takes are rendered: a Unicode font may
   // hold thousands.
   std::unordered_map<FT_UInt, size_t> entryOfGlyph;
@@ -278,7 +286,10 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
        code = FT_Get_Next_Char(face, code, &glyphIndex)) {
     const std::optional<char32_t> character =
         FontCodeToUnicode(fontEncoding, static_cast<uint32_t>(code));
-    if (!placement->CodeOf(static_cast<uint32_t>(code), character)) continue;
+    if (!placement->Takes(static_cast<uint32_t>(code), character)) {
+      if (character) ++font.charactersNotRead;
+      continue;
+    }
     auto [entry, added] = entryOfGlyph.try_emplace(glyphIndex, font.glyphs.size());
     if (added) {
       font.glyphs.emplace_back();

@@ -31,4 +31,6 @@ struct FillReport {
   // default fill has always cut silently; show the count where a user asked
   // for an option, so that a default fill looks as it always did.
   int droppedDots = 0;
+  // The characters of a Unicode set that the font lacks, left out of it.
+  int missingChars = 0;
 };

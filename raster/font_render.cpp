@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "text/language.h"
@@ -18,14 +20,29 @@ constexpr int kDotsPerMeter = 3780;
 
 bool IsInk(QRgb pixel) { return (pixel & 0xFFFFFFu) != 0xFFFFFFu; }
 
-// One 64 x 64 raster and one painter for all 256 characters: opening a
+// The character each glyph of the set stands for: codes 0..255 of a
+// single-byte page (nullopt for a code of none), a Unicode set's KS
+// characters.
+std::vector<std::optional<char32_t>> CharactersOfGlyphs(const Font& set) {
+  std::vector<std::optional<char32_t>> chars;
+  if (set.IsUnicode()) {
+    for (char32_t c : set.Chars) chars.emplace_back(c);
+    return chars;
+  }
+  for (int code = 0; code < kMaxGlyphs; ++code) chars.push_back(CodeToUnicode(set.Codes, code));
+  return chars;
+}
+
+QString TextOf(char32_t c) { return QString::fromUcs4(&c, 1); }
+
+// One 64 x 64 raster and one painter for all the characters: opening a
 // painter per character costs more than drawing the character.
 class CharacterRaster {
  public:
-  CharacterRaster(const QFont& font, CodePage page)
+  CharacterRaster(const QFont& font, const std::vector<std::optional<char32_t>>& chars)
       : m_image(kFontRasterSide, kFontRasterSide, QImage::Format_RGB32),
         m_metrics(font),
-        m_page(page) {
+        m_chars(chars) {
     m_image.setDotsPerMeterX(kDotsPerMeter);
     m_image.setDotsPerMeterY(kDotsPerMeter);
     m_painter.begin(&m_image);
@@ -37,11 +54,12 @@ class CharacterRaster {
     m_metrics = m_painter.fontMetrics();
   }
 
-  // False when the character draws nothing and the raster stays white.
-  bool Draw(int code) {
+  // False when glyph g's character draws nothing and the raster stays white.
+  bool Draw(int g) {
     m_painter.fillRect(0, 0, kFontRasterSide, kFontRasterSide, Qt::white);
-    if (DrawsNothingWith(m_metrics, m_page, code)) return false;
-    m_painter.drawText(QPoint(0, m_metrics.ascent()), QString(CharacterOf(m_page, code)));
+    const std::optional<char32_t> c = m_chars[static_cast<size_t>(g)];
+    if (DrawsNothingWith(m_metrics, c)) return false;
+    m_painter.drawText(QPoint(0, m_metrics.ascent()), TextOf(*c));
     return true;
   }
 
@@ -49,29 +67,25 @@ class CharacterRaster {
   // read while the painter stays open.
   const QImage& Image() const { return m_image; }
   const QFontMetrics& Metrics() const { return m_metrics; }
-  int Advance(int code) const { return m_metrics.horizontalAdvance(CharacterOf(m_page, code)); }
+  int Advance(int g) const {
+    return m_metrics.horizontalAdvance(TextOf(m_chars[static_cast<size_t>(g)].value_or(0xFFFD)));
+  }
   int PixelSize() const { return m_painter.fontInfo().pixelSize(); }
+  int Count() const { return static_cast<int>(m_chars.size()); }
 
   void End() { m_painter.end(); }
 
-  // The character of a code, as a QChar: every page's characters lie in the
-  // first plane. U+FFFD for a code that stands for none.
-  static QChar CharacterOf(CodePage page, int code) {
-    return QChar(static_cast<char16_t>(CodeToUnicode(page, code).value_or(0xFFFD)));
-  }
-
-  static bool DrawsNothingWith(const QFontMetrics& metrics, CodePage page, int code) {
-    if (!CodeToUnicode(page, code)) return true;  // a code of no character
-    const QChar ch = CharacterOf(page, code);
-    if (ch.category() == QChar::Other_Control) return true;
-    return !metrics.inFont(ch);
+  static bool DrawsNothingWith(const QFontMetrics& metrics, std::optional<char32_t> c) {
+    if (!c) return true;  // a code of no character
+    if (QChar::category(*c) == QChar::Other_Control) return true;
+    return !metrics.inFontUcs4(*c);
   }
 
  private:
   QImage m_image;
   QPainter m_painter;
   QFontMetrics m_metrics;
-  CodePage m_page;
+  const std::vector<std::optional<char32_t>>& m_chars;
 };
 
 // The bounding box of the ink, edges included, and how many pixels it has.
@@ -172,15 +186,16 @@ int CopyInk(const QImage& image, const RasterInk& ink, Origin origin, int x, int
   return ink.count - copied;
 }
 
-// The codes of the set that advance furthest: likely the widest ink, so a
+// The glyphs of the set that advance furthest: likely the widest ink, so a
 // size too large is found out before the whole set is drawn.
-std::vector<int> WidestByAdvance(const QFontMetrics& metrics, CodePage page, int ks) {
+std::vector<int> WidestByAdvance(const QFontMetrics& metrics,
+                                 const std::vector<std::optional<char32_t>>& chars, int ks) {
   constexpr size_t kProbes = 4;
-  std::vector<std::pair<int, int>> advances;  // advance, code
+  std::vector<std::pair<int, int>> advances;  // advance, glyph
   for (int code = 0; code < ks; ++code) {
-    if (CharacterRaster::DrawsNothingWith(metrics, page, code)) continue;
-    advances.emplace_back(metrics.horizontalAdvance(CharacterRaster::CharacterOf(page, code)),
-                          code);
+    const std::optional<char32_t> c = chars[static_cast<size_t>(code)];
+    if (CharacterRaster::DrawsNothingWith(metrics, c)) continue;
+    advances.emplace_back(metrics.horizontalAdvance(TextOf(*c)), code);
   }
   const size_t probes = std::min(kProbes, advances.size());
   std::partial_sort(advances.begin(), advances.begin() + probes, advances.end(),
@@ -200,13 +215,13 @@ QFont WithPixelSize(QFont font, int pixelSize) {
 struct SizedFill {
   bool fits = true;
   int droppedDots = 0;
-  // Each code's advance from the cell's left edge (0 for none), and the
+  // Each glyph's advance from the cell's left edge (0 for none), and the
   // rows above the baseline of the placement.
-  std::array<int, kMaxGlyphs> advances{};
+  std::vector<int> advances;
   int ascent = 0;
 };
 
-// Fills all 256 glyphs of `store` at the raster's size. With `widthLimit`
+// Fills every glyph of the raster's characters into `store` at its size. With `widthLimit`
 // it stops at the first glyph of the set whose ink is wider and adds its
 // code to `wide`, which is drawn first next time: the same glyphs are the
 // widest at every size, so a size too large is turned down after a glyph.
@@ -216,11 +231,12 @@ SizedFill FillAtSize(CharacterRaster& raster, const FillOptions& options, int x,
   SizedFill fill;
   for (int code : wide) {
     if (!raster.Draw(code)) continue;
-    if (RasterInkOf(raster.Image()).Width() > widthLimit) return {false, 0};
+    if (RasterInkOf(raster.Image()).Width() > widthLimit) return {false, 0, {}, 0};
   }
   const Placement placement(options, raster.Metrics(), x, y);
   fill.ascent = placement.Ascent();
-  for (int code = 0; code < kMaxGlyphs; ++code) {
+  fill.advances.assign(static_cast<size_t>(raster.Count()), 0);
+  for (int code = 0; code < raster.Count(); ++code) {
     if (progress) progress(code);
     const bool drawn = raster.Draw(code);
     const RasterInk ink = drawn ? RasterInkOf(raster.Image()) : RasterInk{};
@@ -271,16 +287,33 @@ ChosenFont ChosenFontOf(const QFont& font) {
   return chosen;
 }
 
-bool DrawsNothing(const QFont& font, int code, CodePage page) {
+namespace {
+QImage Probe() {
   QImage probe(1, 1, QImage::Format_RGB32);
   probe.setDotsPerMeterX(kDotsPerMeter);
   probe.setDotsPerMeterY(kDotsPerMeter);
-  return CharacterRaster::DrawsNothingWith(QFontMetrics(font, &probe), page, code);
+  return probe;
+}
+}  // namespace
+
+bool DrawsNothing(const QFont& font, int code, CodePage page) {
+  QImage probe = Probe();
+  return CharacterRaster::DrawsNothingWith(QFontMetrics(font, &probe), CodeToUnicode(page, code));
+}
+
+std::vector<char32_t> CharactersInFont(const ChosenFont& chosen, std::span<const char32_t> chars) {
+  QImage probe = Probe();
+  const QFontMetrics metrics(FontOf(chosen), &probe);
+  std::vector<char32_t> kept;
+  for (char32_t c : chars)
+    if (QChar::category(c) == QChar::Other_Control || metrics.inFontUcs4(c)) kept.push_back(c);
+  return kept;
 }
 
 QImage RenderCharacter(const QFont& font, int code, CodePage page) {
-  CharacterRaster raster(font, page);
-  raster.Draw(code);
+  const std::vector<std::optional<char32_t>> chars{CodeToUnicode(page, code)};
+  CharacterRaster raster(font, chars);
+  raster.Draw(0);
   raster.End();
   return raster.Image();
 }
@@ -294,22 +327,32 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
                                   const std::function<void(int code)>& progress) {
   const int x = std::clamp(set.X, 0, kMaxDots);
   const int y = std::clamp(set.Y, 0, kMaxDots);
-  const int ks = std::clamp(set.KS, 0, kMaxGlyphs);
+  FillReport report;
+  // A Unicode set leaves out the characters the face lacks: no glyph of
+  // the set would show them.
+  if (set.IsUnicode()) {
+    std::vector<char32_t> kept = CharactersInFont(chosenFont, set.Chars.items());
+    report.missingChars = static_cast<int>(set.Chars.size() - kept.size());
+    if (report.missingChars > 0) set.MakeUnicode(std::move(kept));
+  }
+  const std::vector<std::optional<char32_t>> chars = CharactersOfGlyphs(set);
+  const int ks = std::clamp(set.KS, 0, static_cast<int>(chars.size()));
   const QFont font = FontOf(chosenFont);
   std::vector<int> noWide;
-  FillReport report;
   // The fill makes the set's metrics: the baseline it placed on, the
   // font's advances; neither for the default fill.
   auto takeMetrics = [&](const SizedFill& fill) {
     set.Metrics = {};
+    // A width for every glyph of the store, which a Unicode set may make larger.
+    set.Metrics.Widths = SharedVector<uint8_t>(static_cast<size_t>(set.GlyphSet.size()));
     if (options.vertical == VerticalPlacement::Baseline) set.SetAscent(fill.ascent);
     if (options.proportional)
-      for (int code = 0; code < kMaxGlyphs; ++code)
-        if (const int advance = fill.advances[static_cast<size_t>(code)]; advance > 0)
-          set.SetWidth(code, std::min(advance, x));
+      for (size_t code = 0; code < fill.advances.size(); ++code)
+        if (const int advance = fill.advances[code]; advance > 0)
+          set.SetWidth(static_cast<int>(code), std::min(advance, x));
   };
   if (!options.fitSize) {
-    CharacterRaster raster(font, set.Codes);
+    CharacterRaster raster(font, chars);
     report.pixelSize = raster.PixelSize();
     const SizedFill fill =
         FillAtSize(raster, options, x, y, ks, kFontRasterSide, noWide, set.GlyphSet, progress);
@@ -348,8 +391,8 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
   for (int size = std::max(tallest, 1); size >= 1; --size) {
     const QFont sized = WithPixelSize(font, size);
     const bool last = size == 1;  // nothing fits: the smallest size, cut
-    if (wide.empty()) wide = WidestByAdvance(QFontMetrics(sized, &probe), set.Codes, ks);
-    CharacterRaster raster(sized, set.Codes);
+    if (wide.empty()) wide = WidestByAdvance(QFontMetrics(sized, &probe), chars, ks);
+    CharacterRaster raster(sized, chars);
     fill = FillAtSize(raster, options, x, y, ks, last ? kFontRasterSide : x, wide, *store, {});
     raster.End();
     if (fill.fits) {
@@ -357,9 +400,9 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
       break;
     }
   }
-  for (int code = 0; code < kMaxGlyphs; ++code) {
+  for (int code = 0; code < static_cast<int>(chars.size()); ++code) {
     if (progress) progress(code);
-    set.GlyphSet[code] = (*store)[code];
+    set.GlyphSet[code] = std::as_const(*store)[code];
   }
   chosenFont.pixelSize = chosen;
   report.pixelSize = chosen;
@@ -369,11 +412,18 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
 }
 
 std::string FillNotes(const FillOptions& options, const FillReport& report) {
-  if (options == FillOptions{}) return {};
   std::string notes;
-  if (options.fitSize)
-    notes = InLanguage("подобран размер в пикселях: ", "pixel size chosen: ") +
-            std::to_string(report.pixelSize);
+  // A Unicode set is new to the fill: what it left out is told whatever
+  // the options.
+  if (report.missingChars > 0)
+    notes = InLanguage("символов нет в шрифте: ", "characters not in the font: ") +
+            std::to_string(report.missingChars);
+  if (options == FillOptions{}) return notes;
+  if (options.fitSize) {
+    if (!notes.empty()) notes += '\n';
+    notes += InLanguage("подобран размер в пикселях: ", "pixel size chosen: ") +
+             std::to_string(report.pixelSize);
+  }
   if (report.droppedDots > 0) {
     if (!notes.empty()) notes += '\n';
     notes += InLanguage("обрезано точек: ", "dots cut off: ") + std::to_string(report.droppedDots);

@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QImage>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "fill_options.h"
 #include "model/font.h"
@@ -32,8 +34,13 @@ bool DrawsNothing(const QFont& font, int code, CodePage page = CodePage::Windows
 // The image is at 96 dots per inch, whatever the screen is.
 QImage RenderCharacter(const QFont& font, int code, CodePage page = CodePage::Windows1251);
 
-// For every code 0..255 in turn: renders the character it stands for in the
-// set's code page with chosenFont and puts the X
+// The characters of `chars` that the font has, and the control characters
+// (which draw nothing in any font), in their order.
+std::vector<char32_t> CharactersInFont(const ChosenFont& chosen, std::span<const char32_t> chars);
+
+// For every code 0..255 in turn (every glyph of a Unicode set, whose
+// characters the font lacks first leave the set): renders the character it
+// stands for in the set's code page with chosenFont and puts the X
 // by Y block of pixels that starts at the top left corner of its ink into
 // glyph `code` of set (all dots 0 when there is no ink). Ink is any pixel
 // that is not white, so the characters are drawn in black whatever
@@ -58,6 +65,7 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
                                   const std::function<void(int code)>& progress = {});
 
 // What a fill placed as the user asked has to tell, a line each, in the
-// messages' language: the size taken (when fitted) and the dots cut. None
-// for the default fill, which has always cut silently.
+// messages' language: the characters left out of a Unicode set (whatever
+// the options), the size taken (when fitted) and the dots cut. No size or
+// cut for the default fill, which has always cut silently.
 std::string FillNotes(const FillOptions& options, const FillReport& report);

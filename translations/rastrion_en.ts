@@ -279,6 +279,18 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>Символы набора Unicode добавляются и удаляются в меню «Правка»</source>
         <translation>A Unicode set's characters are added and removed in the "Edit" menu</translation>
     </message>
+    <message>
+        <source>Введите символы набора: U+0020-U+007E, U+0400 или текст</source>
+        <translation>Type the set&apos;s characters: U+0020-U+007E, U+0400 or text</translation>
+    </message>
+    <message>
+        <source>В наборе Unicode от 1 до 65536 символов, в списке %1</source>
+        <translation>A Unicode set holds 1 to 65536 characters; the list has %1</translation>
+    </message>
+    <message>
+        <source>В шрифте нет ни одного символа списка</source>
+        <translation>The font has none of the listed characters</translation>
+    </message>
 </context>
 <context>
     <name>FormatQuestion</name>
@@ -801,6 +813,10 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Символы</source>
+        <translation>Characters</translation>
+    </message>
 </context>
 <context>
     <name>QtPlatform</name>
@@ -847,6 +863,10 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Кодовая страница шрифта — %1, набора — %2.</source>
         <translation>The font&apos;s code page is %1, the set&apos;s is %2.</translation>
+    </message>
+    <message>
+        <source>Unicode: набор возьмёт все символы шрифта, каждый своим глифом. Оставить страницу набора: каждый глиф встанет на код своего символа.</source>
+        <translation>Unicode: the set takes every character of the font, each with its glyph. Keep the set&apos;s page: each glyph goes to the code of its character.</translation>
     </message>
     <message>
         <source>Взять страницу шрифта: код n получит глиф n шрифта. Оставить страницу набора: каждый глиф встанет на код своего символа.</source>

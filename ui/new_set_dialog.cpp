@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -74,9 +75,18 @@ NewSetDialog::NewSetDialog(Editor& editor, QWidget& owner)
   m_heightField->setText(QStringLiteral("7"));
   m_glyphCountField->setText(QStringLiteral("256"));
 
+  // Over the count's caption and field, shown only for a Unicode set.
+  m_charsCaption = MakeFixedLabel(m_frame, tr("Символы"), 24, 40, 72, 16, small);
+  m_charsField = new QLineEdit(m_frame);
+  m_charsField->setGeometry(100, 40, 236, 24);
+  m_charsField->setFont(small);
+  m_charsField->setText(QStringLiteral("U+0020-U+007E"));
+  ShowCountOrChars();
+
   setTabOrder(m_widthField, m_heightField);
   setTabOrder(m_heightField, m_glyphCountField);
-  setTabOrder(m_glyphCountField, m_acceptButton);
+  setTabOrder(m_glyphCountField, m_charsField);
+  setTabOrder(m_charsField, m_acceptButton);
   setTabOrder(m_acceptButton, m_acceptWithFontButton);
   setTabOrder(m_acceptWithFontButton, m_cancelButton);
 
@@ -152,6 +162,7 @@ void NewSetDialog::ShowDialog() {
   // What the last fill from a font used: a choice left by "Отмена" or
   // "Принять" is not kept.
   ShowFillOptions(m_editor.fillOptions());
+  ShowCountOrChars();
   KeepAbove(this, &m_owner);
   show();
   BringToFront(this);
@@ -160,6 +171,16 @@ void NewSetDialog::ShowDialog() {
   m_widthField->setFocus(Qt::TabFocusReason);
   m_widthField->selectAll();
   m_owner.setEnabled(false);
+}
+
+void NewSetDialog::ShowCountOrChars() {
+  const bool unicode = m_editor.workspace().font.IsUnicode();
+  m_countCaption->setVisible(!unicode);
+  m_glyphCountField->setVisible(!unicode);
+  m_charsCaption->setVisible(unicode);
+  m_charsField->setVisible(unicode);
+  // In the Tab order only when shown, so that the other pages keep theirs.
+  m_charsField->setFocusPolicy(unicode ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void NewSetDialog::ShowSizes(int x, int y, int ks) {
@@ -197,14 +218,17 @@ void NewSetDialog::Accept(bool withFont) {
   const FillOptions kept = m_editor.fillOptions();
   if (withFont) m_editor.SetFillOptions(ChosenFillOptions());
   Editor::NewSetForm form;
-  form.clearField = [this](int field) {
+  const bool unicode = m_editor.workspace().font.IsUnicode();
+  form.clearField = [this, unicode](int field) {
+    if (field == 2 && unicode) return m_charsField->clear();
     DigitField* fields[] = {m_widthField, m_heightField, m_glyphCountField};
     fields[field]->clear();
   };
   form.close = [this] { Close(); };
+  const QString count = unicode ? m_charsField->text() : m_glyphCountField->text();
   const Change change =
       m_editor.NewSet(m_widthField->text().toStdString(), m_heightField->text().toStdString(),
-                      m_glyphCountField->text().toStdString(), withFont, form);
+                      count.toStdString(), withFont, form);
   if (change.newSet)
     Close();
   else

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +49,9 @@ class NewSetDialog : public QWidget {
   DigitField* m_widthField = nullptr;
   DigitField* m_heightField = nullptr;
   DigitField* m_glyphCountField = nullptr;
+  // In place of the count while the set is a Unicode set: its characters.
+  QLabel* m_charsCaption = nullptr;
+  QLineEdit* m_charsField = nullptr;
   QPushButton* m_acceptButton = nullptr;
   QPushButton* m_acceptWithFontButton = nullptr;
   QPushButton* m_cancelButton = nullptr;
@@ -71,6 +75,8 @@ class NewSetDialog : public QWidget {
   // Hidden, with the keyboard back in the owner.
   void Close();
   void BuildFillOptions();
+  // The count, or for a Unicode set the list of characters, as the set's page asks.
+  void ShowCountOrChars();
 
   Editor& m_editor;
   QWidget& m_owner;

@@ -252,16 +252,22 @@ bool QtPlatform::ConfirmFormatMismatch(int fileX, int fileY) {
 
 Platform::ImportPage QtPlatform::AskImportCodePage(CodePage fontPage, CodePage setPage) {
   const DialogOpener opener(m_main);
+  const bool unicode = fontPage == CodePage::Unicode;
   switch (AskTwoWays(
       opener.window(),
       QCoreApplication::translate("QtPlatform", "Кодовая страница шрифта — %1, набора — %2.")
           .arg(QString::fromUtf8(CodePageTitle(fontPage)),
                QString::fromUtf8(CodePageTitle(setPage))),
-      QCoreApplication::translate(
-          "QtPlatform",
-          "Взять страницу шрифта: код n получит глиф n шрифта. Оставить страницу набора: каждый "
-          "глиф встанет на код своего символа."),
-      QCoreApplication::translate("QtPlatform", "Страница шрифта"),
+      unicode ? QCoreApplication::translate(
+                    "QtPlatform",
+                    "Unicode: набор возьмёт все символы шрифта, каждый своим глифом. Оставить "
+                    "страницу набора: каждый глиф встанет на код своего символа.")
+              : QCoreApplication::translate(
+                    "QtPlatform",
+                    "Взять страницу шрифта: код n получит глиф n шрифта. Оставить страницу "
+                    "набора: каждый глиф встанет на код своего символа."),
+      unicode ? QStringLiteral("Unicode")
+              : QCoreApplication::translate("QtPlatform", "Страница шрифта"),
       QCoreApplication::translate("QtPlatform", "Страница набора"), 1)) {
     case 0:
       return ImportPage::Font;

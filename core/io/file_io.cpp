@@ -35,9 +35,7 @@ std::string Failure(Verb what, const std::string& path, const std::string& reaso
          "»: " + reason;
 }
 
-// The largest set file is about 73 KB and the largest HEX file about 200 KB;
-// anything far beyond that is no file of ours and is not read into memory.
-constexpr off_t kMaxFileSize = off_t{16} << 20;
+constexpr off_t kMaxFileSize = static_cast<off_t>(kMaxReadBytes);
 
 void (*g_beforeReadOpen)(const std::string&) = nullptr;
 

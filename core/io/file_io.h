@@ -2,9 +2,15 @@
 // The one place where core touches the disk. Paths are bytes, as the system
 // has them (UTF-8 by convention, but any bytes but "/" and NUL may occur);
 // every error text is Russian and names the path and the system's reason.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
+
+// The most bytes a file may have to be read: a bitmap font of Unicode's
+// every plane (a BDF of Unifont is some 20 MB) fits, and a file far beyond
+// any of ours is not read into memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
 struct FileReadResult {
   bool ok = false;

@@ -1,8 +1,10 @@
 #include "model/bitmap_font.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
+#include "text/char_list.h"
 #include "text/language.h"
 
 std::string CellRefusal(int width, int height) {
@@ -24,12 +26,90 @@ std::optional<Placement> PlacementOf(const std::optional<CodePage>& ownPage,
     return Placement{true, *ownPage};
   }
   if (ownPage == CodePage::None) return Placement{true, CodePage::None};
-  return Placement{codes.page == CodePage::None, codes.page};
+  return Placement{codes.page == CodePage::None, codes.page, &codes.chars};
+}
+
+bool Placement::Takes(uint32_t code, std::optional<char32_t> character) const {
+  if (page != CodePage::Unicode || byOwnCodes) return CodeOf(code, character).has_value();
+  if (!character || !IsScalarValue(*character)) return false;
+  return !only || only->empty() || std::binary_search(only->begin(), only->end(), *character);
 }
 
 std::string NoOwnPageRefusal() {
   return InLanguage("шрифт в Unicode: своей кодовой страницы у него нет",
                     "the font is in Unicode: it has no code page of its own");
+}
+
+namespace {
+
+// The glyph's dots into glyph g of the set, its advance into g's width;
+// returns the lit dots outside the cell.
+int PutGlyph(const FontGlyph& glyph, int g, Font& set) {
+  // Clamped into the cell; a monospaced font keeps X everywhere.
+  if (glyph.advance > 0) set.SetWidth(g, std::clamp(glyph.advance, 1, set.X));
+  // Only the part of the bitmap inside the cell is visited; what lies
+  // outside is the lit dots less those copied.
+  const int lit = static_cast<int>(std::count(glyph.dots.begin(), glyph.dots.end(), uint8_t{1}));
+  const int firstX = std::max(0, -glyph.column), lastX = std::min(glyph.width, set.X - glyph.column);
+  const int firstY = std::max(0, -glyph.row), lastY = std::min(glyph.height, set.Y - glyph.row);
+  if (lit == 0 || firstX >= lastX || firstY >= lastY) return lit;
+  int copied = 0;
+  DotMatrix& dots = set.GlyphSet[g];
+  for (int y = firstY; y < lastY; ++y) {
+    const uint8_t* row = glyph.dots.data() + static_cast<size_t>(y) * glyph.width;
+    for (int x = firstX; x < lastX; ++x) {
+      dots[glyph.column + x][glyph.row + y] |= row[x];
+      copied += row[x];
+    }
+  }
+  return lit - copied;
+}
+
+// The glyph of each code 0..255: the first glyph to claim a code keeps it,
+// as a font's own lookup would.
+std::array<int, kMaxGlyphs> GlyphsOfCodes(const BitmapFont& font, const Placement& placement) {
+  std::array<int, kMaxGlyphs> glyphOfCode;
+  glyphOfCode.fill(-1);
+  const int count = static_cast<int>(font.glyphs.size());
+  for (int i = 0; i < count; ++i) {
+    const FontGlyph& glyph = font.glyphs[i];
+    if (placement.byOwnCodes) {
+      for (uint32_t code : glyph.codes)
+        if (code < kMaxGlyphs && glyphOfCode[code] < 0) glyphOfCode[code] = i;
+      continue;
+    }
+    for (char32_t character : glyph.characters) {
+      const std::optional<uint8_t> code = UnicodeToCode(placement.page, character);
+      if (code && glyphOfCode[*code] < 0) glyphOfCode[*code] = i;
+    }
+  }
+  return glyphOfCode;
+}
+
+// A Unicode set's characters, ascending, each with the first glyph that
+// stands for it.
+std::vector<std::pair<char32_t, int>> GlyphsOfCharacters(const BitmapFont& font,
+                                                         const Placement& placement) {
+  std::vector<std::pair<char32_t, int>> taken;
+  for (size_t i = 0; i < font.glyphs.size(); ++i)
+    for (char32_t character : font.glyphs[i].characters)
+      if (placement.Takes(0, character)) taken.emplace_back(character, static_cast<int>(i));
+  // Stable, so that of a character's glyphs the first comes first.
+  std::stable_sort(taken.begin(), taken.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  taken.erase(std::unique(taken.begin(), taken.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              taken.end());
+  return taken;
+}
+
+}  // namespace
+
+std::string TooManyGlyphsRefusal(size_t count) {
+  return InLanguage("в шрифте ", "the font has ") + std::to_string(count) +
+         InLanguage(" глифов: в наборе Unicode их не больше ",
+                    " glyphs: a Unicode set holds at most ") +
+         std::to_string(kMaxUnicodeGlyphs);
 }
 
 FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
@@ -48,60 +128,67 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
   if (font.ownPage == CodePage::None) result.whyOwnCodes = font.whyOwnCodes;
   result.names = font.names;
 
-  // The first glyph to claim a code keeps it, as a font's own lookup would.
-  std::array<int, kMaxGlyphs> glyphOfCode;
-  glyphOfCode.fill(-1);
-  const int count = static_cast<int>(font.glyphs.size());
-  for (int i = 0; i < count; ++i) {
-    const FontGlyph& glyph = font.glyphs[i];
-    if (placement->byOwnCodes) {
-      for (uint32_t code : glyph.codes)
-        if (code < kMaxGlyphs && glyphOfCode[code] < 0) glyphOfCode[code] = i;
-      continue;
-    }
-    for (char32_t character : glyph.characters) {
-      const std::optional<uint8_t> code = UnicodeToCode(placement->page, character);
-      if (code && glyphOfCode[*code] < 0) glyphOfCode[*code] = i;
-    }
-  }
-
   // The metrics are found in a font of the cell's size, so that a value of
   // the size itself is the default.
-  Font metrics;
-  metrics.X = result.X;
-  metrics.Y = result.Y;
-  if (font.ascent > 0) metrics.SetAscent(std::clamp(font.ascent, 1, result.Y));
+  Font set;
+  set.X = result.X;
+  set.Y = result.Y;
+  if (font.ascent > 0) set.SetAscent(std::clamp(font.ascent, 1, result.Y));
   std::vector<bool> counted(font.glyphs.size(), false);
-  for (int code = 0; code < kMaxGlyphs; ++code) {
-    const int index = glyphOfCode[code];
-    if (index < 0) {
+  auto put = [&](int index, int g) {
+    const int dropped = PutGlyph(font.glyphs[static_cast<size_t>(index)], g, set);
+    if (!counted[static_cast<size_t>(index)]) result.droppedDots += dropped;
+    counted[static_cast<size_t>(index)] = true;
+  };
+  if (placement->page == CodePage::Unicode && !placement->byOwnCodes) {
+    const std::vector<std::pair<char32_t, int>> taken = GlyphsOfCharacters(font, *placement);
+    if (taken.size() > static_cast<size_t>(kMaxUnicodeGlyphs)) {
+      result.message = TooManyGlyphsRefusal(taken.size());
+      return result;
+    }
+    if (taken.empty()) {
+      result.message = codes.chars.empty()
+                           ? InLanguage("в шрифте нет ни одного символа Unicode",
+                                        "the font has no Unicode character")
+                           : InLanguage("в шрифте нет ни одного символа списка",
+                                        "the font has none of the listed characters");
+      return result;
+    }
+    std::vector<char32_t> chars;
+    chars.reserve(taken.size());
+    for (const auto& [character, index] : taken) chars.push_back(character);
+    // The listed characters the font lacks: both lists are ascending.
+    std::set_difference(codes.chars.begin(), codes.chars.end(), chars.begin(), chars.end(),
+                        std::back_inserter(result.missingChars));
+    result.missingCodes = static_cast<int>(result.missingChars.size());
+    const int ascent = set.Metrics.Ascent;
+    set.MakeUnicode(chars);
+    set.Metrics.Ascent = ascent;
+    for (size_t g = 0; g < taken.size(); ++g) put(taken[g].second, static_cast<int>(g));
+    result.KS = set.KS;
+    result.chars = std::move(chars);
+  } else {
+    const std::array<int, kMaxGlyphs> glyphOfCode = GlyphsOfCodes(font, *placement);
+    result.charactersLeftOut = font.charactersNotRead;
+    if (!placement->byOwnCodes)
+      for (const FontGlyph& glyph : font.glyphs)
+        for (char32_t character : glyph.characters)
+          if (!UnicodeToCode(placement->page, character)) ++result.charactersLeftOut;
+    for (int code = 0; code < kMaxGlyphs; ++code) {
+      if (glyphOfCode[code] >= 0) {
+        put(glyphOfCode[code], code);
+        continue;
+      }
       // Windows-1251's 0x98 stands for no character, so no font can lack it;
       // every code of page none may hold a glyph.
       if (placement->page == CodePage::None || CodeToUnicode(placement->page, code)) {
         ++result.missingCodes;
         result.missingCodeSet.set(static_cast<std::size_t>(code));
       }
-      continue;
     }
-    const FontGlyph& glyph = font.glyphs[index];
-    // Clamped into the cell; a monospaced font keeps X everywhere.
-    if (glyph.advance > 0) metrics.SetWidth(code, std::clamp(glyph.advance, 1, result.X));
-    int dropped = 0;
-    for (int y = 0; y < glyph.height; ++y) {
-      for (int x = 0; x < glyph.width; ++x) {
-        if (!glyph.dots[static_cast<size_t>(y) * glyph.width + x]) continue;
-        const int column = glyph.column + x;
-        const int row = glyph.row + y;
-        if (column < 0 || column >= result.X || row < 0 || row >= result.Y)
-          ++dropped;
-        else
-          result.glyphs[code][column][row] = 1;
-      }
-    }
-    if (!counted[index]) result.droppedDots += dropped;
-    counted[index] = true;
   }
-  result.metrics = metrics.Metrics;
+  result.metrics = set.Metrics;
+  result.glyphs = set.GlyphSet;
   result.accepted = true;
   return result;
 }
@@ -118,6 +205,8 @@ void ApplyFontImport(Font& font, const FontImport& import) {
   font.Metrics = import.metrics;
   font.Codes = import.codePage;
   font.GlyphSet = import.glyphs;
+  font.Chars = SharedVector<char32_t>(
+      import.codePage == CodePage::Unicode ? import.chars : std::vector<char32_t>{});
 }
 
 std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes) {
@@ -141,16 +230,33 @@ std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes) {
   return text;
 }
 
+std::string CharRanges(std::span<const char32_t> sorted) {
+  // As CodeRanges: the first few runs tell where the gaps are.
+  constexpr size_t kMostRuns = 8;
+  const std::vector<CharRun> runs = RunsOf(sorted);
+  std::string text;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (i == kMostRuns) return text + ", ...";
+    text += (i > 0 ? ", " : "") + RunText(runs[i]);
+  }
+  return text;
+}
+
 std::string FontImportNotes(const FontImport& import) {
   std::string notes;
   if (import.droppedDots > 0)
     notes = InLanguage("обрезано точек: ", "dots cut off: ") + std::to_string(import.droppedDots);
   if (import.missingCodes > 0) {
     if (!notes.empty()) notes += ", ";
-    notes += InLanguage("кодов без символа: ", "codes without a glyph: ") +
-             std::to_string(import.missingCodes);
-    if (const std::string ranges = CodeRanges(import.missingCodeSet); !ranges.empty())
-      notes += " (" + ranges + ")";
+    if (import.codePage == CodePage::Unicode) {
+      notes += InLanguage("символов списка нет в шрифте: ", "listed characters not in the font: ") +
+               std::to_string(import.missingCodes) + " (" + CharRanges(import.missingChars) + ")";
+    } else {
+      notes += InLanguage("кодов без символа: ", "codes without a glyph: ") +
+               std::to_string(import.missingCodes);
+      if (const std::string ranges = CodeRanges(import.missingCodeSet); !ranges.empty())
+        notes += " (" + ranges + ")";
+    }
   }
   if (!import.whyOwnCodes.empty()) {
     if (!notes.empty()) notes += "; ";

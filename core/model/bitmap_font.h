@@ -6,7 +6,9 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/font.h"
@@ -41,15 +43,26 @@ struct BitmapFont {
   int ascent = 0;
   std::vector<FontGlyph> glyphs;
   FontNames names;
+  // Characters of the font that the reader left out of `glyphs`, as no code
+  // of the set takes them.
+  int charactersNotRead = 0;
 };
 
 // Which code of the set each glyph of a font takes.
 struct ImportCodes {
+  // Not an aggregate, so that {page} and {page, fontsOwn} need no list.
+  ImportCodes(CodePage page_ = CodePage::Windows1251, bool fontsOwn_ = false,
+              std::vector<char32_t> chars_ = {})
+      : page(page_), fontsOwn(fontsOwn_), chars(std::move(chars_)) {}
+
   // The set's code page: a glyph goes to the code of its character there.
   CodePage page = CodePage::Windows1251;
   // Instead: code n takes the font's glyph of code n, and the set takes the
   // font's code page.
   bool fontsOwn = false;
+  // Into a Unicode set: only these characters (ascending, without repeats);
+  // empty takes every character of the font.
+  std::vector<char32_t> chars;
 };
 
 // How an import places glyphs. By the font's own codes when they are asked
@@ -58,6 +71,11 @@ struct ImportCodes {
 struct Placement {
   bool byOwnCodes = false;
   CodePage page = CodePage::Windows1251;  // the set's after the import
+  // A Unicode set's list of characters to take; null or empty for all.
+  const std::vector<char32_t>* only = nullptr;
+
+  // Whether the set takes a glyph of font code `code` standing for `character`.
+  bool Takes(uint32_t code, std::optional<char32_t> character) const;
 
   // The set's code of a glyph of font code `code` standing for `character`.
   std::optional<uint8_t> CodeOf(uint32_t code, std::optional<char32_t> character) const {
@@ -93,7 +111,14 @@ struct FontImport {
   GlyphStore glyphs{};
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
   int missingCodes = 0;  // codes with a character that the font lacks
-  std::bitset<kMaxGlyphs> missingCodeSet;     // which they are
+  std::bitset<kMaxGlyphs> missingCodeSet;  // which they are
+  // A Unicode set: the character of each glyph, ascending (KS of them), and
+  // the characters of ImportCodes::chars that the font lacks.
+  std::vector<char32_t> chars;
+  std::vector<char32_t> missingChars;
+  // Characters of a font in Unicode that no code of a single-byte set took:
+  // a Unicode set would have kept them.
+  int charactersLeftOut = 0;
   CodePage codePage = CodePage::Windows1251;  // the set's
   // The font's own page (as BitmapFont::ownPage) and, for CodePage::None,
   // why its codes were taken as they are.
@@ -119,20 +144,30 @@ struct FontImport {
 // "шрифт 40x48: больше 32x32" and the like; empty when the cell fits 3..32.
 std::string CellRefusal(int width, int height);
 
-// Places the font's glyphs into a 256-code set. Refused (message without the
-// file name) when the cell does not fit, or the font has no page of its own
-// to take.
+// Places the font's glyphs into a 256-code set, or into a Unicode set of
+// every character of the font (or of ImportCodes::chars) that it has.
+// Refused (message without the file name) when the cell does not fit, the
+// font has no page of its own to take, or a Unicode set would hold no glyph
+// or more than 65,536.
 FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes = {});
 
-// X, Y, KS (256 but for a firmware font), the metrics, the code page, the
-// layout of a C array and all the dots from an accepted import; nothing else.
+// X, Y, KS (256 but for a firmware font or a Unicode set), the metrics, the
+// code page, a Unicode set's characters, the layout of a C array and all the
+// dots from an accepted import; nothing else.
 // ASSUMPTION: import.accepted.
 void ApplyFontImport(Font& font, const FontImport& import);
+
+// "U+0400-U+040F, U+0451": the first eight runs of a sorted list, then "...".
+std::string CharRanges(std::span<const char32_t> sorted);
+
+// "в шрифте 65537 глифов: в наборе Unicode их не больше 65536".
+std::string TooManyGlyphsRefusal(size_t count);
 
 // "0x00-0x1F, 0x98": the runs of codes, the first eight of them, then "...".
 std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes);
 
 // What to tell the user after an accepted import: "обрезано точек: N", the
-// codes without a character, each only when not zero, and why the codes are
+// codes without a character (or the listed characters the font lacks),
+// each only when not zero, and why the codes are
 // the font's own when the font names no character set; empty when none.
 std::string FontImportNotes(const FontImport& import);

@@ -102,10 +102,20 @@ TEST_F(FileIoTest, OnlyRegularFilesOfSensibleSizeAreRead) {
   }
   const std::string big = (m_dir / "big.heh").string();
   std::ofstream(big).close();
-  fs::resize_file(big, (std::uintmax_t{16} << 20) + 1);  // sparse: no disk used
+  fs::resize_file(big, kMaxReadBytes + 1);  // sparse: no disk used
   const FileReadResult read = ReadWholeFile(big);
   EXPECT_FALSE(read.ok);
-  EXPECT_NE(read.error.find("слишком велик"), std::string::npos) << read.error;
+  EXPECT_NE(read.error.find("файл слишком велик (67108865 байт)"), std::string::npos) << read.error;
+}
+
+TEST_F(FileIoTest, AFileOfTheLimitIsRead) {
+  // 64 MB, as large as a BDF of every plane's glyphs may come.
+  const std::string big = (m_dir / "limit.bdf").string();
+  std::ofstream(big).close();
+  fs::resize_file(big, kMaxReadBytes);
+  const FileReadResult read = ReadWholeFile(big);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.bytes.size(), std::size_t{64} << 20);
 }
 
 TEST_F(FileIoTest, EmptyPathsAreErrors) {

@@ -123,8 +123,12 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   int afterCommands = 0;
   editor.afterCommand = [&](const Change&) { ++afterCommands; };
   platform.openAnswers.push_back(kOffsetsBdf);
+  platform.importPageAnswers.push_back(Platform::ImportPage::Set);
 
   const Change change = Import();
+  // U+4E00 is in no single-byte page: Unicode is offered beside the set's page.
+  EXPECT_EQ(platform.importPageQuestions, (std::vector<ScriptedPlatform::ImportPageQuestion>{
+                                              {CodePage::Unicode, CodePage::Windows1251}}));
 
   ASSERT_EQ(platform.openFilters.size(), 1u);
   EXPECT_EQ(platform.openFilters[0],
@@ -193,6 +197,50 @@ std::string Koi8rZheBdf() {
 
 // A font whose own page differs from the set's asks which to take; one of the
 // set's page, or in Unicode, does not.
+// A font in Unicode of characters the set's page lacks offers a Unicode set
+// of all of them, as one undo step; a Unicode set takes them without asking.
+TEST_F(FontFiles, AFontInUnicodeOffersAUnicodeSetOfAllItsCharacters) {
+  using Answer = Platform::ImportPage;
+  const std::vector<char32_t> chars{U'A', U'W', U'g', U'Ж', U'一'};
+  const FontImport page = ImportFontFile(kOffsetsBdf);
+  for (const std::optional<Answer> answer :
+       {std::optional<Answer>(Answer::Font), std::optional<Answer>(Answer::Set),
+        std::optional<Answer>(Answer::Cancel), std::optional<Answer>()}) {
+    MakeSet();
+    if (!answer) ws.font.MakeUnicode({U'A', U'B', U'C', U'D'});
+    const Workspace before = ws;
+    platform.importPageQuestions.clear();
+    platform.openAnswers.push_back(kOffsetsBdf);
+    if (answer) platform.importPageAnswers.push_back(*answer);
+    Import();
+    const std::string what = answer ? std::to_string(static_cast<int>(*answer)) : "a Unicode set";
+    EXPECT_TRUE(platform.errors.empty()) << what;
+    using Question = ScriptedPlatform::ImportPageQuestion;
+    std::vector<Question> asked;
+    if (answer) asked.push_back({CodePage::Unicode, CodePage::Windows1251});
+    EXPECT_EQ(platform.importPageQuestions, asked) << what;
+    if (answer == Answer::Cancel) {
+      EXPECT_EQ(WorkspaceDifference(ws, before), "");
+      continue;
+    }
+    if (answer == Answer::Set) {
+      EXPECT_EQ(ws.font.Codes, CodePage::Windows1251);
+      EXPECT_EQ(ws.font.GlyphSet, page.glyphs);
+      continue;
+    }
+    ASSERT_TRUE(ws.font.IsUnicode()) << what;
+    EXPECT_EQ(ws.font.Chars.items(), chars) << what;
+    EXPECT_EQ(ws.font.KS, 5) << what;
+    for (int g = 0; g < 4; ++g) {
+      const int code = *UnicodeToCode(CodePage::Windows1251, chars[static_cast<size_t>(g)]);
+      EXPECT_EQ(std::as_const(ws.font.GlyphSet)[g], std::as_const(page.glyphs)[code]) << g;
+    }
+    EXPECT_NE(std::as_const(ws.font.GlyphSet)[4], DotMatrix{});
+    editor.history().stack().undo();
+    EXPECT_EQ(ws.font, before.font) << what;
+  }
+}
+
 TEST_F(FontFiles, TheFontsOwnPageIsOfferedWhenItIsNotTheSets) {
   const std::string koi8r = dir + "/koi8r.bdf";
   const std::string unicode = dir + "/unicode.bdf";
@@ -375,6 +423,8 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
 
 TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
   platform.openAnswers.push_back(kOffsetsBdf);
+  // U+4E00 is in no single-byte page: Unicode is offered, the set's page kept.
+  platform.importPageAnswers.push_back(Platform::ImportPage::Set);
   Import();
   EXPECT_TRUE(platform.fontSizeRequests.empty());
   EXPECT_EQ(ws.font.X, 5);

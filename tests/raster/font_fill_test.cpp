@@ -338,3 +338,82 @@ TEST(FitFill, ReportsProgressOnceForEveryCodeInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Unicode set of characters of Windows-1251 is filled as that page's set
+// is, glyph for glyph and width for width, whatever the options; the
+// characters the face lacks leave it and are counted.
+struct UnicodeFillRow {
+  const char* face;
+  int pixelSize;  // 0: fitted
+  int x, y;
+  FillOptions options;
+};
+
+TEST(UnicodeFill, EachGlyphIsThePagesGlyphOfItsCharacter) {
+  const UnicodeFillRow rows[] = {
+      {"DejaVu Sans", 12, 8, 12, {}},
+      {"DejaVu Sans", 16, 10, 16,
+       Options(VerticalPlacement::Baseline, HorizontalPlacement::Centre)},
+      {"Liberation Sans", 0, 9, 12,
+       Options(VerticalPlacement::Baseline, HorizontalPlacement::Left, true)},
+      {"DejaVu Sans", 12, 8, 12,
+       FillOptions{VerticalPlacement::Baseline, HorizontalPlacement::Left, false, true}},
+  };
+  std::vector<char32_t> chars;
+  for (char32_t c = 0x20; c < 0x7F; ++c) chars.push_back(c);
+  for (char32_t c = 0x410; c < 0x450; ++c) chars.push_back(c);
+  chars.push_back(0x2116);           // №
+  const char32_t lacked = 0x10FFFD;  // a private use character no face draws
+  for (const UnicodeFillRow& row : rows) {
+    const std::string what = std::string(row.face) + " " + std::to_string(row.pixelSize);
+    ::Font page;
+    page.X = row.x;
+    page.Y = row.y;
+    ChosenFont pageFont = Font(row.face, row.pixelSize);
+    RenderFontIntoGlyphSet(page, pageFont, row.options);
+
+    ::Font unicode;
+    unicode.X = row.x;
+    unicode.Y = row.y;
+    std::vector<char32_t> listed = chars;
+    listed.push_back(lacked);
+    unicode.MakeUnicode(listed);
+    ChosenFont unicodeFont = Font(row.face, row.pixelSize);
+    const FillReport report = RenderFontIntoGlyphSet(unicode, unicodeFont, row.options);
+    EXPECT_EQ(report.missingChars, 1) << what;
+    EXPECT_EQ(unicode.Chars.items(), chars) << what;
+    EXPECT_EQ(unicode.KS, static_cast<int>(chars.size())) << what;
+    EXPECT_EQ(unicodeFont.pixelSize, pageFont.pixelSize) << what;
+    EXPECT_EQ(unicode.Metrics.Ascent, page.Metrics.Ascent) << what;
+    EXPECT_TRUE(FillNotes(row.options, report).starts_with("символов нет в шрифте: 1")) << what;
+    for (int g = 0; g < unicode.KS; ++g) {
+      const int code = *UnicodeToCode(CodePage::Windows1251, chars[static_cast<size_t>(g)]);
+      EXPECT_EQ(std::as_const(unicode.GlyphSet)[g], std::as_const(page.GlyphSet)[code])
+          << what << " " << g;
+      EXPECT_EQ(unicode.Width(g), page.Width(code)) << what << " " << g;
+    }
+  }
+}
+
+TEST(UnicodeFill, ALargeSetKeepsAWidthForEveryGlyph) {
+  ::Font set;
+  set.X = 8;
+  set.Y = 12;
+  std::vector<char32_t> chars;
+  for (char32_t c = 0x20; c < 0x800; ++c) chars.push_back(c);
+  set.MakeUnicode(chars);
+  ChosenFont font = Font("DejaVu Sans", 12);
+  const FillReport report = RenderFontIntoGlyphSet(
+      set, font, FillOptions{VerticalPlacement::Top, HorizontalPlacement::Left, false, true});
+  EXPECT_GT(set.KS, 1000);
+  EXPECT_EQ(set.KS + report.missingChars, static_cast<int>(chars.size()));
+  EXPECT_EQ(set.Metrics.Widths.size(), static_cast<size_t>(set.GlyphSet.size()));
+  // Ж is beyond the 256th glyph, and as wide as the font draws it.
+  const int zhe = set.GlyphOf(U'Ж');
+  ASSERT_GT(zhe, 255);
+  EXPECT_NE(std::as_const(set.GlyphSet)[zhe], DotMatrix{});
+}
+
+}  // namespace

@@ -87,6 +87,8 @@ TEST_F(FontFilesWindow, TheFileMenuEndsWithImportExportAndSave) {
 TEST_F(FontFilesWindow, AnImportedFontShowsAsTheSameSetLoaded) {
   AcceptNewSet("5", "7", "4");
   platform.openAnswers.push_back(kTerminus);
+  // Terminus holds more than Windows-1251: Unicode is offered, the set's page kept.
+  platform.importPageAnswers.push_back(Platform::ImportPage::Set);
   FileMenuEntry("Импорт шрифта...")->trigger();
   ASSERT_TRUE(platform.errors.empty()) << platform.errors[0];
   EXPECT_EQ(ws.font.X, 8);

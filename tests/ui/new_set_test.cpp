@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
 #include <vector>
 
 #include "font_render.h"
 #include "test_support.h"
+#include "text/char_list.h"
 
 namespace {
 
@@ -546,3 +548,97 @@ TEST_F(NewSetWindow, CounterIsPaintedAtOnceFromFirstToLastCode) {
 }
 
 }  // namespace
+
+// --- A Unicode set ------------------------------------------------------------
+
+// The list takes the count's place; each glyph is the one a fill of a
+// single-byte page gives its character, and what the font lacks is left out
+// and counted.
+TEST_F(NewSetWindow, AUnicodeSetIsFilledFromTheListTypedInPlaceOfTheCount) {
+  ws.font.MakeUnicode({U'A', U'B', U'C', U'D'});
+  const ChosenFont font = SixteenPixelFont();
+  platform.fontAnswers.push_back(font);
+  main->onNewSet();
+  EXPECT_FALSE(newSet->m_glyphCountField->isVisible());
+  EXPECT_FALSE(newSet->m_countCaption->isVisible());
+  ASSERT_TRUE(newSet->m_charsField->isVisible());
+  EXPECT_EQ(newSet->m_charsField->geometry(), QRect(100, 40, 236, 24));
+  EXPECT_EQ(newSet->m_charsCaption->text(), "Символы");
+  newSet->ShowSizes(8, 16, 4);
+  newSet->m_charsField->setText(QString::fromUtf8("U+0041-U+0043, Жё U+10FFFD"));
+  newSet->onAcceptWithFont();
+
+  ASSERT_FALSE(newSet->isVisible());
+  ASSERT_TRUE(ws.font.IsUnicode());
+  const std::vector<char32_t> chars{U'A', U'B', U'C', U'Ж', U'ё'};
+  EXPECT_EQ(ws.font.Chars.items(), chars);
+  EXPECT_EQ(ws.font.KS, 5);
+  EXPECT_EQ(ui.modeLine->text(), "8x16_5_VLS.heh");
+  Font single;
+  single.X = 8;
+  single.Y = 16;
+  ChosenFont chosen = font;
+  RenderFontIntoGlyphSet(single, chosen);
+  for (int g = 0; g < ws.font.KS; ++g) {
+    const int code = *UnicodeToCode(CodePage::Windows1251, chars[static_cast<size_t>(g)]);
+    EXPECT_EQ(std::as_const(ws.font.GlyphSet)[g], std::as_const(single.GlyphSet)[code]) << g;
+    EXPECT_NE(std::as_const(ws.font.GlyphSet)[g], DotMatrix{}) << g;
+  }
+  ASSERT_FALSE(platform.messages.empty());
+  EXPECT_EQ(platform.messages.back(), "Символов нет в шрифте: 1");
+  EXPECT_EQ(ui.glyphCountField->text(), "5");
+}
+
+TEST_F(NewSetWindow, AUnicodeSetsListIsRefusedWithItsReason) {
+  ws.font.MakeUnicode({U'A', U'B', U'C', U'D'});
+  struct Case {
+    const char* typed;
+    std::string message;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"", "Введите символы набора: U+0020-U+007E, U+0400 или текст", false},
+      {"U+0041,U+D800", ParseCharList("U+D800").error, true},
+      {"U+0000-U+10FFFF", "В наборе Unicode от 1 до 65536 символов, в списке 1112064", true},
+  };
+  for (const Case& c : cases) {
+    platform.messages.clear();
+    main->onNewSet();
+    newSet->m_charsField->setText(QString::fromUtf8(c.typed));
+    newSet->onAccept();
+    EXPECT_TRUE(newSet->isVisible()) << c.typed;
+    ASSERT_EQ(platform.messages.size(), 1u) << c.typed;
+    EXPECT_EQ(platform.messages[0], c.message);
+    EXPECT_EQ(newSet->m_charsField->text().isEmpty(), c.cleared || !*c.typed) << c.typed;
+    EXPECT_EQ(ws.font.KS, 4);
+    newSet->onCancel();
+  }
+  // A font of none of the characters makes no set.
+  platform.messages.clear();
+  platform.fontAnswers.push_back(SixteenPixelFont());
+  main->onNewSet();
+  newSet->m_charsField->setText("U+10FFFD");
+  newSet->onAcceptWithFont();
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"В шрифте нет ни одного символа списка"});
+  EXPECT_EQ(ws.font.KS, 4);
+}
+// More glyphs than a page holds: the window, the fill and the views take them.
+TEST_F(NewSetWindow, AUnicodeSetOfMoreThan256CharactersIsFilled) {
+  ws.font.MakeUnicode({U'A', U'B', U'C', U'D'});
+  platform.fontAnswers.push_back(SixteenPixelFont());
+  main->onNewSet();
+  newSet->ShowSizes(12, 16, 4);
+  newSet->m_charsField->setText("U+0020-U+07FF");
+  newSet->onAcceptWithFont();
+  EXPECT_FALSE(newSet->isVisible());
+  ASSERT_GT(ws.font.KS, 1000);
+  const int zhe = ws.font.GlyphOf(U'Ж');
+  ASSERT_GT(zhe, 255);
+  Font single;
+  single.X = 12;
+  single.Y = 16;
+  ChosenFont chosen = SixteenPixelFont();
+  RenderFontIntoGlyphSet(single, chosen);
+  EXPECT_EQ(std::as_const(ws.font.GlyphSet)[zhe], std::as_const(single.GlyphSet)[0xC6]);
+  EXPECT_EQ(ui.glyphCountField->text().toStdString(), std::to_string(ws.font.KS));
+}
