@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.Metrics = set.Metrics;
   expected.Codes = set.Codes;
   expected.GlyphSet = set.GlyphSet;
+  expected.Chars = set.Chars;
   if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
 
   const Font carried = CarriedByBdf(set);
@@ -64,5 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (again.X != set.X || again.Y != set.Y || again.glyphs != carried.GlyphSet ||
       again.droppedDots != 0 || !(again.metrics == carried.Metrics) || again.codePage != set.Codes)
     Fail("exported BDF reads back different");
+  if (set.IsUnicode() && again.chars != set.Chars.items())
+    Fail("exported BDF reads back other characters");
   return 0;
 }
