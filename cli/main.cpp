@@ -10,6 +10,7 @@
 #endif
 
 #include "bitmap_module.h"
+#include "check_text.h"
 #include "command_line.h"
 #include "error_line.h"
 #include "font_module.h"
@@ -25,11 +26,11 @@ namespace {
 
 // A full disk or a closed descriptor is no success: what was printed is
 // flushed and checked.
-int OutputWritten() {
+int OutputWritten(int failure = kExitFileError) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitDone;
-  return Fail(kExitFileError, InLanguage("не удалось записать в стандартный вывод: ",
-                                         "cannot write to standard output: ") +
-                                  SystemReason(errno));
+  return Fail(failure, InLanguage("не удалось записать в стандартный вывод: ",
+                                  "cannot write to standard output: ") +
+                           SystemReason(errno));
 }
 
 // The error, or nothing when the set was loaded; names is what a font file
@@ -80,6 +81,8 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
 }
 
 int Run(const ConvertRequest& request) {
+  // A check keeps 1 for its finding alone: any failure is 2, as grep has it.
+  const int fileError = request.checkTexts.empty() ? kExitFileError : kExitCheckFailed;
   Font set;
   // A font is rendered in the page's characters.
   if (request.codePage) set.Codes = *request.codePage;
@@ -88,7 +91,7 @@ int Run(const ConvertRequest& request) {
   const std::optional<std::string> loadError =
       request.font ? RenderSetThroughModule(*request.font, set)
                    : LoadSet(request.input, set, request.strikePixels, codes, names);
-  if (loadError) return Fail(kExitFileError, *loadError);
+  if (loadError) return Fail(fileError, *loadError);
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.
   const bool imported = !request.font && InputFormatOfName(request.input)->imported;
@@ -128,14 +131,16 @@ int Run(const ConvertRequest& request) {
     if (row.writeCompanion)
       files.push_back({CompanionPath(output, row), row.writeCompanion(set, options)});
     if (const std::optional<std::string> error = SaveFilesSafely(files))
-      return Fail(kExitFileError, *error);
+      return Fail(fileError, *error);
   }
 
   if (request.preview) {
     const std::string picture = PreviewPicture(set, preview.codes, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
   }
-  return OutputWritten();
+  if (const int status = OutputWritten(fileError); status != kExitDone) return status;
+  // After the outputs, which are written whatever the check finds.
+  return request.checkTexts.empty() ? kExitDone : CheckTexts(set, request.checkTexts);
 }
 
 }  // namespace
