@@ -124,6 +124,7 @@ bench: build
 	./$(BUILD)/bench/rastrion_bench
 	bench/startup.sh $(BUILD)/app/rastrion
 	bench/first_paint.sh $(BUILD)/app/rastrion
+	bench/bench_check_text.sh $(BUILD)/cli/rastrion-convert
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(CLANG) $(GCC_RELEASE) $(PACKAGE_BUILD)
