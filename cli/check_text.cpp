@@ -14,13 +14,8 @@ namespace {
 // escape sequence there would break the line or the terminal.
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-// An escaped byte of a narrow literal is sent to the display as that code:
-// a set of a single-byte page has it when the code is one of its glyphs, a
-// Unicode set when it has the character of that code in Latin-1, as the
-// libraries' one-byte drawing takes it.
 bool Lacks(const Font& set, const TextChar& c) {
-  if (c.code && !set.IsUnicode()) return static_cast<int>(c.value) >= set.KS;
-  return set.GlyphOf(c.value) < 0;
+  return c.code ? !set.HasCode(static_cast<int>(c.value)) : set.GlyphOf(c.value) < 0;
 }
 
 }  // namespace

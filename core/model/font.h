@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "model/glyph_store.h"
@@ -59,8 +58,8 @@ struct ChosenFont {
 // step to keep as a value; the metrics and the dots are kept only when a
 // step changes them.
 struct FontShape {
-  int X = 5;          // dots across
-  int Y = 7;          // dots down
+  int X = 5;  // dots across
+  int Y = 7;  // dots down
   // Glyphs in the set ("KS" as the mode line names it): 1..256, or up to
   // 65,536 in a Unicode set.
   int KS = 256;
@@ -110,6 +109,10 @@ struct Font : FontShape {
   std::optional<char32_t> CharacterOf(int g) const;
   // The glyph that stands for c; -1 when the set has none.
   int GlyphOf(char32_t c) const;
+  // Whether a byte a firmware sends as it is ("\xB0") draws a glyph: in a
+  // set of a single-byte page the glyph of that code, in a Unicode set the
+  // character of that code in Latin-1, as the libraries' one-byte text takes it.
+  bool HasCode(int code) const;
   // The set becomes a Unicode set of these characters (ascending, without
   // repeats), every glyph blank.
   void MakeUnicode(std::vector<char32_t> chars);

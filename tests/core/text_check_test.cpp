@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/font.h"
 #include "text/char_list.h"
 #include "text/language.h"
 
@@ -156,6 +157,32 @@ TEST(FirmwareText, ALongLineCountsItsColumnsOnce) {
     expected += " " + CodePointName(c) + "@1:" + std::to_string(100001 + (c - 0x400));
   }
   EXPECT_EQ(Listed(CharsOfFirmwareText(text, TextKind::Plain)), expected);
+}
+
+// What the converter and the editor tell: the characters and codes of a
+// firmware's text that a set has no glyph for.
+TEST(FirmwareText, ASetLacksWhatItHasNoGlyphFor) {
+  const std::string source = "s = \"AЖ€\\xB0\\x41\\x7F\\xC0\";";
+  Font unicode;
+  unicode.MakeUnicode({U'A', 0x7F, 0xB0, 0xC0, U'Ж'});
+  Font cp1251;
+  cp1251.Codes = CodePage::Windows1251;
+  cp1251.KS = 256;
+  Font ascii = cp1251;
+  ascii.KS = 128;
+  const std::vector<std::pair<const Font*, const char*>> sets = {
+      {&unicode, "U+20AC@1:8"},
+      {&cp1251, ""},
+      {&ascii, "U+0416@1:7 U+20AC@1:8 0xB0@1:9 0xC0@1:21"}};
+  const TextCharsResult text = CharsOfFirmwareText(source, TextKind::CSource);
+  ASSERT_EQ(Listed(text), "U+0041@1:6 U+0416@1:7 U+20AC@1:8 0xB0@1:9 U+007F@1:17 0xC0@1:21");
+  for (const auto& [set, lacked] : sets) {
+    TextCharsResult missing;
+    for (const TextChar& c : text.chars)
+      if (c.code ? !set->HasCode(static_cast<int>(c.value)) : set->GlyphOf(c.value) < 0)
+        missing.chars.push_back(c);
+    EXPECT_EQ(Listed(missing), lacked) << CodePageName(set->Codes) << " " << set->KS;
+  }
 }
 
 }  // namespace
