@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include <vector>
 
 #include "model/glyph_store.h"
@@ -58,8 +59,8 @@ struct ChosenFont {
 // step to keep as a value; the metrics and the dots are kept only when a
 // step changes them.
 struct FontShape {
-  int X = 5;  // dots across
-  int Y = 7;  // dots down
+  int X = 5;          // dots across
+  int Y = 7;          // dots down
   // Glyphs in the set ("KS" as the mode line names it): 1..256, or up to
   // 65,536 in a Unicode set.
   int KS = 256;
