@@ -1,10 +1,12 @@
 // The file formats on the largest sets: 16 x 16 and 32 x 32 dots, 256 glyphs,
-// random dots. The last argument of each is the side.
+// random dots, and a Unicode set of 57,000 glyphs. The last argument of each is the side.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "flash/flash_size.h"
+#include "font_compare.h"
 #include "formats/hex_file.h"
 #include "formats/set_file.h"
 #include "workspace.h"
@@ -74,12 +76,48 @@ void BM_ReadSetFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 
+// A Unicode set of Unifont's size: 57,000 glyphs of characters over every
+// plane, random dots, a baseline and a width for half the glyphs.
+// state.range(0): the side.
+Font UnifontSizedSet(int side) {
+  Font font;
+  MakeRandomUnicodeSet(font, side, side, 57000, 2024);
+  return font;
+}
+
+void BM_WriteUnicodeSetFile(benchmark::State& state) {
+  const Font font = UnifontSizedSet(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSetFile(font));
+}
+
+void BM_ReadUnicodeSetFile(benchmark::State& state) {
+  const std::string file = WriteSetFile(UnifontSizedSet(static_cast<int>(state.range(0))));
+  Font font;
+  for (auto _ : state) {
+    if (!ReadSetFile(font, file, nullptr).loaded()) state.SkipWithError("refused");
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
+}
+
 const std::vector<std::vector<int64_t>> kKindsAndOrientations = {
     {static_cast<int>(HexKind::heh), static_cast<int>(HexKind::heb)}, {'V', 'G'}, {16, 32}};
 
 }  // namespace
 
+// One iteration: every format of --sizes written and measured, 16 x 16 x 256.
+void BM_FlashSizeTable(benchmark::State& state) {
+  Workspace ws = LargestSet(HexKind::heh, Orientation::V, 16);
+  ws.font.Codes = CodePage::Windows1251;
+  OutputOptions options;
+  options.name = "font";
+  for (auto _ : state) benchmark::DoNotOptimize(FlashSizeTable(ws.font, options));
+}
+
+BENCHMARK(BM_FlashSizeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteUnicodeSetFile)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadUnicodeSetFile)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);

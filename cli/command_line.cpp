@@ -86,6 +86,7 @@ constexpr OptionName kValueOptions[] = {
 // The options without a value.
 constexpr std::string_view kFitOption = "--fit";
 constexpr std::string_view kProportionalOption = "--proportional";
+constexpr std::string_view kSizesOption = "--sizes";
 
 // The values as typed; checked once all are known, so that the messages do
 // not depend on the order of the options.
@@ -99,6 +100,7 @@ struct RawValues {
   std::string spelled[kValueOptionCount];  // the option as the user wrote it
   bool fit = false;
   bool proportional = false;
+  bool sizes = false;
 
   std::optional<std::string>& Of(ValueOption option) { return values[static_cast<size_t>(option)]; }
   const std::string& SpelledOf(ValueOption option) { return spelled[static_cast<size_t>(option)]; }
@@ -238,8 +240,9 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
       return "option " + Quoted(raw.outputSpellings[i]) + " given twice for " + Quoted(output);
   }
   request.outputs = raw.outputs;
-  if (raw.outputs.empty() && !has(ValueOption::Preview) && raw.checkTexts.empty()) {
-    return "no output: give -o OUTPUT, --preview TEXT or --check-text FILE";
+  request.sizes = raw.sizes;
+  if (raw.outputs.empty() && !has(ValueOption::Preview) && !raw.sizes && raw.checkTexts.empty()) {
+    return "no output: give -o OUTPUT, --preview TEXT, --sizes or --check-text FILE";
   }
   for (const std::string& text : raw.checkTexts)
     if (text.empty()) return "--check-text: empty file name";
@@ -275,7 +278,8 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   };
   // The options of one --format name the row that takes them.
   const auto onlyWith = [&](const char* spelled, bool FormatOptions::*option) -> std::string {
-    if (FormatRowOf(request.headerFormat).takes.*option) return {};
+    // The table of --sizes writes every format.
+    if (FormatRowOf(request.headerFormat).takes.*option || request.sizes) return {};
     for (const FormatRow& row : Formats())
       if (row.formatName && row.takes.*option)
         return std::string(spelled) + " goes with --format " + row.formatName + " only";
@@ -314,7 +318,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
         dash == std::string::npos ? std::nullopt : CodeOf(text.substr(dash + 1));
     if (!first || !last || *first > *last)
       return "--range: " + Quoted(text) + " is not FIRST-LAST, two codes from 0 to 255";
-    if (!anOutputTakes(&FormatOptions::range))
+    if (!anOutputTakes(&FormatOptions::range) && !request.sizes)
       return "--range goes with " + RangeFormats() + " output only";
     request.range = CodeRange{*first, *last};
   }
@@ -406,8 +410,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       name = arg.substr(0, equals);
       value = std::string(arg.substr(equals + 1));
     }
-    if (name == kFitOption || name == kProportionalOption) {
-      bool& flag = name == kFitOption ? raw.fit : raw.proportional;
+    if (name == kFitOption || name == kProportionalOption || name == kSizesOption) {
+      bool& flag = name == kFitOption ? raw.fit : name == kSizesOption ? raw.sizes : raw.proportional;
       if (value) {
         result.error = "option '" + std::string(name) + "' takes no value";
         return result;

@@ -48,6 +48,7 @@ struct ConvertRequest {
   bool setCodes = false;               // --encoding codes, for --format u8g2
   int lvglVersion = 9;                 // --lvgl, for --format lvgl
   std::optional<std::string> preview;  // UTF-8, as typed
+  bool sizes = false;                  // --sizes: the flash of each format
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input
   // --check-text: the firmware's text files whose characters the set must have.

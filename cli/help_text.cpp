@@ -93,6 +93,17 @@ Output:
                         drawn with the set in "#" and "."; -o is then optional
   --spacing N           empty columns between glyphs of --preview, 0..2
                         (default 1)
+  --sizes               print the bytes the set takes in flash in each format
+                        (on AVR and on a 32-bit target), with the options
+                        given; -o is then optional. Measured from the data
+                        each format writes: a HEX file's .DB bytes; in C each
+                        array or object defined with an initializer, its
+                        elements times its type's size (GFXglyph 7 on AVR, 8
+                        on 32-bit; GFXfont 9, 16; LVGL's structs on 32-bit:
+                        glyph 8, map 24 (LVGL 8: 20), descriptor 24, font 36
+                        (LVGL 8: 28)); a static table only a function reads
+                        (the UTF-8 helper's) listed, not counted; a format
+                        that cannot take the set says why
   --check-text FILE...  check that the set has every character of the
                         firmware's text: of the string and character literals
                         of a C or C++ source (.c, .h, .cpp, .hpp, .cc, .cxx,

@@ -11,6 +11,7 @@
 
 #include "bitmap_module.h"
 #include "check_text.h"
+#include "flash/flash_size.h"
 #include "command_line.h"
 #include "error_line.h"
 #include "font_module.h"
@@ -110,6 +111,10 @@ int Run(const ConvertRequest& request) {
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
+  // A Unicode set's glyphs stand for characters, not for codes to count a range in.
+  if (request.range && set.IsUnicode())
+    return Fail(kExitUsage,
+                "--range: the set is a Unicode set, which is written whole; leave --range out");
   if (request.range && request.range->last >= set.KS)
     return Fail(kExitUsage, "--range: code " + std::to_string(request.range->last) +
                                 " is beyond the set's " + std::to_string(set.KS) + " glyphs");
@@ -134,6 +139,12 @@ int Run(const ConvertRequest& request) {
       return Fail(fileError, *error);
   }
 
+  if (request.sizes) {
+    // Named as an output of the input's name would be; the name changes no byte.
+    const std::string table = FlashSizeTable(
+        set, OutputOptionsOf(request, request.input.empty() ? "font" : request.input, names));
+    std::fwrite(table.data(), 1, table.size(), stdout);
+  }
   if (request.preview) {
     const std::string picture = PreviewPicture(set, preview.codes, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);

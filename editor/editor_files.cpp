@@ -244,6 +244,11 @@ Change Editor::SaveSetInPlace() {
 Change Editor::SaveHex() {
   return Run([&] {
     const std::string extension = std::string(".") + HexKindText(m_ws.font.Layout.hexKind);
+    const FormatRow& row = *OutputFormatOfName(extension);
+    if (const std::string reason = row.unfit ? row.unfit(m_ws.font, {}) : ""; !reason.empty()) {
+      m_platform.ShowError(AsSentence(reason));
+      return Change{};
+    }
     return SaveNow(
         extension,
         SizeName(m_ws.font) + "_" + LayoutLetters(m_ws.font.Layout) + "_HEX_" + extension,
@@ -345,8 +350,9 @@ Change Editor::ExportFont() {
       }
     // Proposed as last chosen, within this set; the whole set writes what
     // an export without a range writes.
+    // A Unicode set's glyphs have no codes to choose a range of.
     std::optional<CodeRange> range;
-    if (kind.takes.range) {
+    if (kind.takes.range && !m_ws.font.IsUnicode()) {
       const CodeRange whole = WholeSet(m_ws.font);
       CodeRange proposed = m_exportRange.value_or(whole);
       proposed.last = std::min(proposed.last, whole.last);

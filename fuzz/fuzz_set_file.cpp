@@ -1,6 +1,7 @@
 // Fuzzes the set file reader. A file that is not loaded must leave the
-// font exactly as it was; a loaded one must hold a valid set that
-// writes and reads back the same.
+// font exactly as it was; a loaded one must hold a valid set (a Unicode
+// one's characters ascending, KS of them) that writes and reads back the
+// same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@ void CheckLoadedSet(const Font& set, const Font& before) {
   expected.KS = set.KS;
   expected.Metrics = set.Metrics;
   expected.Codes = set.Codes;  // the file's, or Windows-1251
+  expected.Chars = set.Chars;  // a Unicode set's, else none
   expected.GlyphSet = set.GlyphSet;
   if (!(set == expected)) Fail("a load changed", FontDifference(set, expected));
 }
@@ -66,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = WriteSetFile(set);
   const ReadResult reread = ReadSetFile(again, written, nullptr);
   if (!reread.loaded()) Fail("written file refused:", reread.message);
-  if (again.X != set.X || again.Y != set.Y || again.KS != set.KS ||
-      again.GlyphSet != set.GlyphSet || again.Ascent() != set.Ascent())
+  if (again.X != set.X || again.Y != set.Y || again.KS != set.KS || again.Codes != set.Codes ||
+      !(again.Chars == set.Chars) || again.GlyphSet != set.GlyphSet ||
+      again.Ascent() != set.Ascent())
     Fail("written file reads back different");
   for (int g = 0; g < set.KS; ++g)
     if (again.Width(g) != set.Width(g)) Fail("a width reads back different");

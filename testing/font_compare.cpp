@@ -1,6 +1,8 @@
 #include "font_compare.h"
 
+#include <algorithm>
 #include <random>
+#include <set>
 #include <vector>
 
 std::string FirstDotDifference(const DotMatrix& a, const DotMatrix& b, const std::string& name) {
@@ -21,7 +23,8 @@ void NoteFontDifferences(const Font& a, const Font& b, std::vector<std::string>&
   note(a.X != b.X, "X");
   note(a.Y != b.Y, "Y");
   note(a.KS != b.KS, "KS");
-  for (int g = 0; g < kMaxGlyphs; ++g) {
+  note(a.GlyphSet.size() != b.GlyphSet.size(), "GlyphSet.size()");
+  for (int g = 0; g < std::min(a.GlyphSet.size(), b.GlyphSet.size()); ++g) {
     const std::string dot =
         FirstDotDifference(a.GlyphSet[g], b.GlyphSet[g], "GlyphSet[" + std::to_string(g) + "]");
     if (!dot.empty()) {
@@ -33,6 +36,7 @@ void NoteFontDifferences(const Font& a, const Font& b, std::vector<std::string>&
   note(a.Codes != b.Codes, "Codes");
   note(a.Metrics.Ascent != b.Metrics.Ascent, "Ascent");
   note(a.Metrics.Widths != b.Metrics.Widths, "Widths");
+  note(a.Chars != b.Chars, "Chars");
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -59,11 +63,53 @@ void FillRandomly(GlyphStore& set, unsigned seed) {
       for (uint8_t& dot : column) dot = random() & 1;
 }
 
+void MakeRandomUnicodeSet(Font& font, int x, int y, int ks, unsigned seed) {
+  std::mt19937 random(seed);
+  auto below = [&](uint32_t n) {
+    return std::uniform_int_distribution<uint32_t>(0, n - 1)(random);
+  };
+  // The planes a font holds most, and the last code points of all.
+  static constexpr uint32_t kPlanes[] = {0, 0, 0, 1, 2, 3, 14, 15, 16};
+  std::set<char32_t> chars;
+  while (chars.size() < static_cast<size_t>(ks)) {
+    const char32_t first = kPlanes[below(std::size(kPlanes))] << 16 | below(0x10000);
+    // Runs most of the time, of up to 300, as a block of a script makes.
+    const uint32_t run = below(3) == 0 ? 1 : 1 + below(300);
+    for (char32_t c = first;
+         c < first + run && c <= 0x10FFFF && chars.size() < static_cast<size_t>(ks); ++c)
+      if (c < 0xD800 || c > 0xDFFF) chars.insert(c);
+  }
+  font.X = x;
+  font.Y = y;
+  font.MakeUnicode({chars.begin(), chars.end()});
+  font.SetAscent(1 + static_cast<int>(below(static_cast<uint32_t>(y))));
+  for (int g = 0; g < ks; ++g) {
+    if (below(2) == 0) font.SetWidth(g, 1 + static_cast<int>(below(static_cast<uint32_t>(x))));
+    DotMatrix& dots = font.GlyphSet[g];
+    for (int c = 0; c < x; ++c)
+      for (int r = 0; r < y; ++r) dots[c][r] = random() & 1;
+  }
+}
+
 std::string LoadedSetFault(const Font& font) {
+  const int most = font.IsUnicode() ? kMaxUnicodeGlyphs : kMaxGlyphs;
   if (font.X < kMinSide || font.X > kMaxDots || font.Y < kMinSide || font.Y > kMaxDots ||
-      font.KS < 1 || font.KS > kMaxGlyphs)
+      font.KS < 1 || font.KS > most)
     return "sizes out of range";
-  for (int g = 0; g < kMaxGlyphs; ++g)
+  const int store = std::max(kMaxGlyphs, font.KS);
+  if (font.GlyphSet.size() != store || font.Metrics.Widths.size() != static_cast<size_t>(store))
+    return "store of the wrong size";
+  if (font.IsUnicode()) {
+    const std::vector<char32_t>& chars = font.Chars.items();
+    if (chars.size() != static_cast<size_t>(font.KS)) return "characters not KS";
+    for (size_t i = 0; i < chars.size(); ++i)
+      if (chars[i] > 0x10FFFF || (chars[i] >= 0xD800 && chars[i] <= 0xDFFF) ||
+          (i > 0 && chars[i] <= chars[i - 1]))
+        return "characters not ascending scalar values";
+  } else if (!font.Chars.empty()) {
+    return "characters in a set of codes";
+  }
+  for (int g = 0; g < store; ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r) {
         const uint8_t dot = font.GlyphSet[g][c][r];
@@ -73,7 +119,7 @@ std::string LoadedSetFault(const Font& font) {
   // A stored metric is the default (0) or inside the size, never the size.
   const FontMetrics& m = font.Metrics;
   if (m.Ascent < 0 || m.Ascent >= font.Y) return "baseline out of range";
-  for (int g = 0; g < kMaxGlyphs; ++g) {
+  for (int g = 0; g < store; ++g) {
     const int w = m.Widths[static_cast<size_t>(g)];
     if (w >= font.X || (w != 0 && g >= font.KS)) return "width out of range";
   }

@@ -14,6 +14,13 @@ std::string FirstDotDifference(const DotMatrix& a, const DotMatrix& b, const std
 // Every dot of all 256 glyphs 0 or 1 at random, the same for the same seed.
 void FillRandomly(GlyphStore& set, unsigned seed);
 
+// font becomes a Unicode set of ks glyphs of x by y dots: characters at
+// random over every plane, runs of consecutive ones among them, random dots
+// inside x by y only, a random baseline and random widths; its layout stays.
+void MakeRandomUnicodeSet(Font& font, int x, int y, int ks, unsigned seed);
+
 // What makes font no set a reader may load: sizes out of range, a dot other
-// than 0 or 1, or a lit dot outside the X by Y by KS set. Empty when none.
+// than 0 or 1, a lit dot outside the X by Y by KS set, or a Unicode set's
+// characters not KS ascending scalar values or its store of the wrong size.
+// Empty when none.
 std::string LoadedSetFault(const Font& font);

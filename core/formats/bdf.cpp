@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/glyph_stage.h"
+#include "text/char_list.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
     const bool last = &glyph == &glyphs.back();
     const InkBox ink = box.width == 0 && last ? InkBox{0, 0, 1, 1} : box;
     out += (ownCodes ? "STARTCHAR code" + std::to_string(glyph.code)
-                     : "STARTCHAR U+" + Hex(glyph.character, 4)) +
+                     : "STARTCHAR " + CodePointName(glyph.character)) +
            "\n";
     out += "ENCODING " + std::to_string(glyph.character) + "\n";
     out += "SWIDTH " + std::to_string((width * 1000 + font.Y / 2) / font.Y) + " 0\n";

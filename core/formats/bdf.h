@@ -17,6 +17,10 @@
 // written only when the font gives one: an empty one is a null string to
 // FreeType, and fonttosfnt (xfonts-utils 7.7) crashes on it.
 //
+// A Unicode set: every glyph under its character, STARTCHAR U+0410 (five or
+// six digits above U+FFFF: U+1F600); bdftopcf, whose PCF encodings are two
+// bytes, leaves out those above U+FFFF, FreeType reads them all.
+//
 // Codes that stand for no character (0x98) are left out. Rows are hex,
 // (width + 7) / 8 bytes each, first dot in the high bit.
 #include <string>

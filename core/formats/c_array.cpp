@@ -6,6 +6,7 @@
 
 #include "model/byte_layout.h"
 #include "model/glyph_stage.h"
+#include "text/char_list.h"
 #include "text/cp1251.h"
 #include "text/language.h"
 #include "text/reader_text.h"
@@ -191,6 +192,28 @@ std::string WidthLines(const Font& font, CodeRange codes, int perLine) {
   return out;
 }
 
+// A Unicode set's characters, glyph by glyph: the table NAME_glyph searches.
+std::string CharLines(const Font& font) {
+  std::string out;
+  for (int g = 0; g < font.KS; ++g)
+    out += (g % 8 == 0 ? "  0x" : " 0x") + CodePointName(font.Chars[g]).substr(2) +
+           (g + 1 == font.KS ? "\n" : (g % 8 == 7 ? ",\n" : ","));
+  return out;
+}
+
+// NAME_glyph(c), for a Unicode set; after NAME_CHARS is declared.
+std::string GlyphFinder(const std::string& n) {
+  const std::string chars = n + "_CHARS";
+  return "\n/* " + n + "_glyph(c): the glyph of character c, its index in " + n + " and " + chars +
+         ",\n   or -1 when the font lacks it. */\nstatic inline int " + n +
+         "_glyph(uint32_t codepoint) {\n  unsigned long low = 0, high = " + n + "_COUNT;\n" +
+         "  while (low < high) {\n    unsigned long middle = low + (high - low) / 2;\n" +
+         "#ifdef __AVR__\n    uint32_t c = pgm_read_dword(&" + chars + "[middle]);\n#else\n" +
+         "    uint32_t c = " + chars + "[middle];\n#endif\n" +
+         "    if (c == codepoint) return (int)middle;\n    if (c < codepoint) low = middle + 1;\n" +
+         "    else high = middle;\n  }\n  return -1;\n}\n";
+}
+
 }  // namespace
 
 std::string WriteCArrayDeclarations(const Font& font, const std::string& name,
@@ -200,10 +223,13 @@ std::string WriteCArrayDeclarations(const Font& font, const std::string& name,
                     " that its .c file defines. Written by " + program +
                     ".\n   On AVR the tables are in flash: read them with pgm_read_byte(). */\n";
   out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
-  out += FirmwarePrelude(false) + "\n";
+  if (font.IsUnicode()) range.reset();
+  out += FirmwarePrelude(false) + (font.IsUnicode() ? "#include <stdint.h>\n\n" : "\n");
   out += CArrayDefines(font, name, range) + "\n";
   out += "extern const unsigned char " + name + "[] PROGMEM;\n";
   if (font.HasMetrics()) out += "extern const unsigned char " + name + "_widths[] PROGMEM;\n";
+  if (font.IsUnicode())
+    out += "extern const uint32_t " + name + "_CHARS[] PROGMEM;\n" + GlyphFinder(name);
   out += "\n#endif /* " + guard + " */\n";
   return out;
 }
@@ -211,6 +237,8 @@ std::string WriteCArrayDeclarations(const Font& font, const std::string& name,
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program, bool utf8Comments,
                         std::optional<CodeRange> range) {
+  const bool unicode = font.IsUnicode();
+  if (unicode) range.reset();
   const CodeRange codes = range.value_or(WholeSet(font));
   constexpr int kBytesPerLine = 16;
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -218,10 +246,13 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   const std::string guard = IncludeGuard(name, "");
   // In a header each table is extern in C++ too, so that it is one
   // definition for the whole program.
-  auto table = [&](const std::string& array) {
+  auto table = [&](const std::string& array, const std::string& type = "unsigned char") {
     return header
-               ? "RASTRION_EXTERN const unsigned char " + array + "[] PROGMEM RASTRION_SHARED = {\n"
-               : "const unsigned char " + array + "[] PROGMEM = {\n";
+               ? "RASTRION_EXTERN const " + type + " " + array + "[] PROGMEM RASTRION_SHARED = {\n"
+               : "const " + type + " " + array + "[] PROGMEM = {\n";
+  };
+  auto declared = [&](const std::string& type, const std::string& array, const std::string& size) {
+    return "extern const " + type + " " + name + array + "[" + name + size + "] PROGMEM;\n";
   };
 
   std::string out;
@@ -229,23 +260,25 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
          GlyphCountTitle(font, range) + " of " + std::to_string(n) + " bytes each, layout " +
          LayoutLetters(font.Layout) + ":\n";
   out += "   " + LayoutInWords(font) + ".\n";
-  out += "   Glyph n stands for character code n (" + std::string(CodePageTitle(font.Codes)) +
-         "). Written by " + program + ".";
+  out += unicode ? "   Glyph n stands for the character " + name + "_CHARS[n] (Unicode); " + name +
+                       "_glyph(c)\n   finds it. Written by " + program + "."
+                 : "   Glyph n stands for character code n (" +
+                       std::string(CodePageTitle(font.Codes)) + "). Written by " + program + ".";
   out += "\n   On AVR the tables are in flash: read them with pgm_read_byte().";
   if (header) out += "\n" + OneCopyNote(name, "   ");
   out += " */\n";
   if (header) out += "#pragma once\n#ifndef " + guard + "\n#define " + guard + "\n";
   out += FirmwarePrelude(header);
+  if (unicode) out += "#include <stdint.h>\n";
   out += "\n";
   out += CArrayDefines(font, name, range);
   const bool metrics = font.HasMetrics();
   out += "\n";
   if (header)
-    out += DeclarationsOnly(name, "extern const unsigned char " + name + "[" + name + "_COUNT * " +
-                                      name + "_BYTES_PER_GLYPH] PROGMEM;\n" +
-                                      (metrics ? "extern const unsigned char " + name + "_widths[" +
-                                                     name + "_COUNT] PROGMEM;\n"
-                                               : std::string()));
+    out += DeclarationsOnly(name,
+                            declared("unsigned char", "", "_COUNT * " + name + "_BYTES_PER_GLYPH") +
+                                (metrics ? declared("unsigned char", "_widths", "_COUNT") : "") +
+                                (unicode ? declared("uint32_t", "_CHARS", "_COUNT") : ""));
   out += table(name);
 
   // The glyphs go straight into one buffer sized for the longest possible
@@ -265,7 +298,8 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   for (int g = codes.first; g <= codes.last; ++g) {
     GlyphBytesTo(font.GlyphSet[g], font.X, font.Y, font.Layout, bytes);
     put("  /* ");
-    put(CodeTitle(g, utf8Comments, font.Codes));
+    put(unicode ? GlyphTitle(g, font.Chars[g], utf8Comments)
+                : CodeTitle(g, utf8Comments, font.Codes));
     put(" */\n");
     for (int k = 0; k < n; ++k) {
       if (k % kBytesPerLine == 0) *p++ = ' ';
@@ -286,8 +320,9 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
     out += WidthLines(font, codes, kBytesPerLine);
     out += "};\n";
   }
+  if (unicode) out += "\n" + table(name + "_CHARS", "uint32_t") + CharLines(font) + "};\n";
   if (header) out += "#endif\n";
-  if (header) out += Utf8TextFunctions(font, name);
+  if (header) out += unicode ? GlyphFinder(name) : Utf8TextFunctions(font, name);
   if (header) out += "\n#endif /* " + guard + " */\n";
   return out;
 }

@@ -66,7 +66,11 @@ std::string WriteCArrayDeclarations(const Font& font, const std::string& name,
                                     const std::string& program = "rastrion-convert",
                                     std::optional<CodeRange> range = std::nullopt);
 
-// With range only its codes, and name_FIRST the first of them.
+// With range only its codes, and name_FIRST the first of them. A Unicode set
+// is written whole, with `const uint32_t name_CHARS[]`, each glyph's
+// character in ascending order, and (in a header, or in the declarations of
+// a source) `static inline int name_glyph(uint32_t codepoint)`, which finds a
+// glyph by binary search, -1 when the set lacks the character.
 std::string WriteCArray(const Font& font, const std::string& name, bool header,
                         const std::string& program = "rastrion-convert", bool utf8Comments = false,
                         std::optional<CodeRange> range = std::nullopt);

@@ -5,12 +5,14 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "text/char_list.h"
 #include "text/language.h"
 #include "text/line_reader.h"
 #include "text/reader_text.h"
@@ -75,10 +77,13 @@ struct HeaderField {
 }  // namespace
 
 std::string WriteSetFile(const Font& font) {
+  const bool unicode = font.IsUnicode();
   // Clamped only to stay inside the store; callers keep the real ranges.
   const int x = std::clamp(font.X, 0, kMaxDots);
   const int y = std::clamp(font.Y, 0, kMaxDots);
-  const int ks = std::clamp(font.KS, 0, kMaxGlyphs);
+  const int ks = std::clamp(
+      font.KS, 0,
+      unicode ? std::min<int>(font.GlyphSet.size(), std::ssize(font.Chars.items())) : kMaxGlyphs);
   std::string out = std::to_string(font.KS) + "\r\n" + std::to_string(font.X) + "\r\n" +
                     std::to_string(font.Y) + "\r\n";
   // Written into its exact room: appending a character at a time is the
@@ -86,21 +91,27 @@ std::string WriteSetFile(const Font& font) {
   const size_t header = out.size();
   // The block holds the metrics and a code page other than Windows-1251.
   const bool block = font.HasMetrics() || font.Codes != CodePage::Windows1251;
-  // Its room: the version, the baseline, the code page, and a line of at
-  // most "width 255 32\r\n" a glyph.
-  const size_t blockRoom = block ? 64 + static_cast<size_t>(ks) * 15 : 0;
-  out.reserve(header + static_cast<size_t>(ks) * y * (x + 2) + blockRoom);
-  out.resize(header + static_cast<size_t>(ks) * y * (x + 2));
+  const std::vector<std::string> charsLines =
+      unicode ? CharsLines(std::span(font.Chars.items()).first(static_cast<size_t>(ks)))
+              : std::vector<std::string>{};
+  size_t charsRoom = 0;
+  for (const std::string& line : charsLines) charsRoom += line.size() + 2;
+  // Its room: the version, the baseline, the code page, the characters and
+  // a line of at most "width U+10FFFF 32\r\n" a glyph.
+  const size_t blockRoom = block ? 64 + charsRoom + static_cast<size_t>(ks) * 19 : 0;
+  const size_t dots = header + static_cast<size_t>(ks) * y * (x + 2);
+  out.reserve(dots + blockRoom);
+  out.resize(dots);
   char* p = out.data() + header;
   for (int g = 0; g < ks; ++g) {
+    const DotMatrix& glyph = font.GlyphSet[g];
     for (int r = 0; r < y; ++r) {
-      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (font.GlyphSet[g][c][r] == 1));
+      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (glyph[c][r] == 1));
       *p++ = '\r';
       *p++ = '\n';
     }
   }
   if (!block) return out;
-  const size_t dots = out.size();
   out.resize(dots + blockRoom);
   p = out.data() + dots;
   auto put = [&p](std::string_view text) {
@@ -119,10 +130,17 @@ std::string WriteSetFile(const Font& font) {
     put(CodePageName(font.Codes));
     put("\r\n");
   }
+  for (const std::string& line : charsLines) {
+    put(line);
+    put("\r\n");
+  }
   for (int g = 0; g < ks; ++g) {
     if (font.Width(g) == font.X) continue;
     put("width ");
-    number(g);
+    if (unicode)
+      put(CodePointName(font.Chars[static_cast<size_t>(g)]));
+    else
+      number(g);
     put(" ");
     number(font.Width(g));
     put("\r\n");
@@ -194,15 +212,58 @@ std::string OutOfRange(std::string_view what, std::string_view raw, int low, int
          std::to_string(high);
 }
 
-// The metrics block from the cursor's next line on, into metrics of a set
-// of x by y dots and ks glyphs; nullopt when there is none or it is whole,
-// else the refusal.
-std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, int ks,
-                                            FontMetrics& metrics, CodePage& codes) {
+// What the block holds, staged until the whole file is accepted.
+struct Block {
+  FontMetrics metrics;
+  CodePage codes = CodePage::Windows1251;
+  // The advance of each glyph, 0 for X, as the store keeps them.
+  std::vector<uint8_t> widths;
+  std::vector<char32_t> chars;
+  // A width that names its character: resolved once the list is whole.
+  struct NamedWidth {
+    int line;
+    char32_t c;
+    uint8_t w;
+  };
+  std::vector<NamedWidth> namedWidths;
+  int codePageLine = 0, firstCharsLine = 0, lastCharsLine = 0, firstCodeWidthLine = 0;
+};
+
+std::string UnicodeWidthByCode() {
+  return InLanguage("в наборе Unicode ширина называет символ: width U+XXXX W",
+                    "a Unicode set names a width's glyph by its character: width U+XXXX W");
+}
+std::string NotUnicode(std::string_view what) {
+  return std::string(what) + InLanguage(" только в наборе Unicode (codepage unicode)",
+                                        " only in a Unicode set (codepage unicode)");
+}
+
+// One "chars" line's characters onto the list: still ascending, without
+// repeats, and no more than the header's count.
+std::optional<std::string> ReadCharsLine(std::string_view words, int ks,
+                                         std::vector<char32_t>& chars) {
+  const size_t before = chars.size();
+  if (auto error = AppendRuns(words, chars)) return error;
+  for (size_t i = std::max<size_t>(before, 1); i < chars.size(); ++i) {
+    if (chars[i] == chars[i - 1])
+      return CodePointName(chars[i]) + InLanguage(" указан дважды", " is given twice");
+    if (chars[i] < chars[i - 1])
+      return CodePointName(chars[i]) +
+             InLanguage(" не по порядку: после ", " out of order: after ") +
+             CodePointName(chars[i - 1]);
+  }
+  if (chars.size() > static_cast<size_t>(ks))
+    return InLanguage("символов больше, чем KS = ", "more characters than KS = ") +
+           std::to_string(ks);
+  return std::nullopt;
+}
+
+// The metrics block from the cursor's next line on, for a set of x by y dots
+// and ks glyphs; nullopt when there is none or it is whole, else the refusal.
+std::optional<std::string> ReadBlock(LineCursor& cursor, int x, int y, int ks, Block& block) {
   std::string_view line;
   bool inBlock = false;
   bool baselineSeen = false;
-  bool codePageSeen = false;
   std::vector<bool> widthSeen(static_cast<size_t>(ks), false);
   while (cursor.Next(line)) {
     const int n = cursor.LineNumber();
@@ -215,57 +276,127 @@ std::optional<std::string> ReadMetricsBlock(LineCursor& cursor, int x, int y, in
       continue;
     }
     if (line.empty()) continue;
+    if (line.starts_with("chars ")) {
+      if (auto error = ReadCharsLine(line.substr(6), ks, block.chars)) return AtLine(n, *error);
+      if (block.firstCharsLine == 0) block.firstCharsLine = n;
+      block.lastCharsLine = n;
+      continue;
+    }
     const Words words(line);
     auto number = [&](size_t i) { return ParseDecimal(words[i]); };
+    auto expectedNumber = [&](size_t i) {
+      return AtLine(n, InLanguage("ожидалось число, найдено ", "expected a number, found ") +
+                           QuoteFileText(words[i]));
+    };
     if (words[0] == "baseline" && words.size == 2) {
       if (baselineSeen)
         return AtLine(n, InLanguage("базовая линия указана дважды", "the baseline is given twice"));
       const std::optional<int> a = number(1);
-      if (!a)
-        return AtLine(n, InLanguage("ожидалось число, найдено ", "expected a number, found ") +
-                             QuoteFileText(words[1]));
+      if (!a) return expectedNumber(1);
       if (*a < 1 || *a > y) return AtLine(n, OutOfRange("baseline", words[1], 1, y));
       baselineSeen = true;
-      metrics.SetAscent(*a, y);
+      block.metrics.SetAscent(*a, y);
     } else if (words[0] == "codepage" && words.size == 2) {
-      if (codePageSeen)
+      if (block.codePageLine != 0)
         return AtLine(
             n, InLanguage("кодовая страница указана дважды", "the code page is given twice"));
       const std::optional<CodePage> page = CodePageOfName(words[1]);
       if (!page)
         return AtLine(n, InLanguage("неизвестная кодовая страница ", "unknown code page ") +
                              QuoteFileText(words[1]));
-      codePageSeen = true;
-      codes = *page;
+      block.codePageLine = n;
+      block.codes = *page;
     } else if (words[0] == "width" && words.size == 3) {
-      const std::optional<int> code = number(1), w = number(2);
-      if (!code || !w)
-        return AtLine(n, InLanguage("ожидалось число, найдено ", "expected a number, found ") +
-                             QuoteFileText(!code ? words[1] : words[2]));
-      if (*code >= ks) return AtLine(n, OutOfRange(InLanguage("код", "code"), words[1], 0, ks - 1));
+      const bool named = words[1].size() >= 2 && (words[1][0] | 0x20) == 'u' && words[1][1] == '+';
+      const std::optional<char32_t> c = named ? ParseCodePoint(words[1]) : std::nullopt;
+      const std::optional<int> code = named ? std::nullopt : number(1), w = number(2);
+      if (named && !c) {
+        std::vector<char32_t> none;
+        const std::optional<std::string> why = AppendRuns(words[1], none);
+        return AtLine(n, why ? *why
+                             : InLanguage("ожидался один символ U+XXXX, найдено ",
+                                          "expected one character U+XXXX, found ") +
+                                   QuoteFileText(words[1]));
+      }
+      if (!named && !code) return expectedNumber(1);
+      if (!w) return expectedNumber(2);
+      if (code && *code >= ks)
+        return AtLine(n, OutOfRange(InLanguage("код", "code"), words[1], 0, ks - 1));
       if (*w < 1 || *w > x) return AtLine(n, OutOfRange("width", words[2], 1, x));
+      const uint8_t stored = *w < x ? static_cast<uint8_t>(*w) : 0;
+      if (named) {
+        block.namedWidths.push_back({n, *c, stored});
+        continue;
+      }
       if (widthSeen[static_cast<size_t>(*code)])
         return AtLine(n, InLanguage("ширина символа ", "the width of code ") +
                              std::to_string(*code) +
                              InLanguage(" указана дважды", " is given twice"));
       widthSeen[static_cast<size_t>(*code)] = true;
-      metrics.SetWidth(*code, *w, x);
+      if (block.firstCodeWidthLine == 0) block.firstCodeWidthLine = n;
+      block.widths[static_cast<size_t>(*code)] = stored;
     } else {
       return AtLine(n, InLanguage("непонятная строка блока ", "a block line not understood: ") +
                            QuoteFileText(line));
     }
   }
+  // What hangs on the page is judged once the page is known.
+  const bool unicode = block.codes == CodePage::Unicode;
+  if (!unicode && block.firstCharsLine != 0)
+    return AtLine(block.firstCharsLine, NotUnicode("chars"));
+  if (!unicode && !block.namedWidths.empty())
+    return AtLine(block.namedWidths.front().line, NotUnicode("width U+XXXX"));
+  if (!unicode) return std::nullopt;
+  if (block.firstCodeWidthLine != 0) return AtLine(block.firstCodeWidthLine, UnicodeWidthByCode());
+  if (block.chars.size() != static_cast<size_t>(ks))
+    return AtLine(std::max(block.lastCharsLine, block.codePageLine),
+                  InLanguage("в списке символов ", "the list names ") +
+                      std::to_string(block.chars.size()) +
+                      InLanguage(", а KS = ", " characters, KS is ") + std::to_string(ks));
+  for (const Block::NamedWidth& named : block.namedWidths) {
+    const auto found = std::lower_bound(block.chars.begin(), block.chars.end(), named.c);
+    if (found == block.chars.end() || *found != named.c)
+      return AtLine(named.line, InLanguage("в наборе нет символа ", "the set has no ") +
+                                    CodePointName(named.c));
+    const size_t g = static_cast<size_t>(found - block.chars.begin());
+    if (widthSeen[g])
+      return AtLine(named.line, InLanguage("ширина символа ", "the width of ") +
+                                    CodePointName(named.c) +
+                                    InLanguage(" указана дважды", " is given twice"));
+    widthSeen[g] = true;
+    block.widths[g] = named.w;
+  }
   return std::nullopt;
+}
+
+// A line "codepage unicode" anywhere: a file that means to be a Unicode set,
+// so that a count above 256 is no fault of its header.
+bool MentionsUnicodePage(std::string_view bytes) {
+  constexpr std::string_view kKey = "codepage ", kName = "unicode";
+  for (size_t at = bytes.find(kKey); at != std::string_view::npos; at = bytes.find(kKey, at + 1)) {
+    if (at > 0 && bytes[at - 1] != '\n') continue;
+    const std::string_view rest = bytes.substr(at + kKey.size());
+    if (rest.size() < kName.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < kName.size(); ++i) same &= (rest[i] | 0x20) == kName[i];
+    if (same &&
+        (rest.size() == kName.size() || rest[kName.size()] == '\r' || rest[kName.size()] == '\n'))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMismatch& confirm) {
+  // KS is taken up to the most a Unicode set holds; whether the file is one
+  // shows only in its block, after the dots.
   static constexpr HeaderField kHeader[3] = {
-      {"KS", 1, kMaxGlyphs}, {"X", kMinSide, kMaxDots}, {"Y", kMinSide, kMaxDots}};
+      {"KS", 1, kMaxUnicodeGlyphs}, {"X", kMinSide, kMaxDots}, {"Y", kMinSide, kMaxDots}};
   LineCursor cursor(bytes);
   std::string_view line;
   int header[3] = {};
+  std::string ksText;
   for (int i = 0; i < 3; ++i) {
     const HeaderField& field = kHeader[i];
     const std::string expected =
@@ -278,16 +409,23 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
     if (!value)
       return Refused(
           AtLine(i + 1, expected + InLanguage(", найдено ", ", found ") + QuoteFileText(line)));
-    if (*value < field.low || *value > field.high)
-      return Refused(AtLine(i + 1, std::string(field.name) + " = " + ShownFileText(line) +
-                                       InLanguage(" вне пределов ", " is outside ") +
-                                       std::to_string(field.low) + ".." +
-                                       std::to_string(field.high)));
+    if (*value < field.low || *value > field.high) {
+      const int high = i == 0 && !MentionsUnicodePage(bytes) ? kMaxGlyphs : field.high;
+      return Refused(AtLine(i + 1, OutOfRange(field.name, line, field.low, high)));
+    }
+    if (i == 0) ksText = line;
     header[i] = *value;
   }
   const int ks = header[0];
   const int x = header[1];
   const int y = header[2];
+  // A count above 256 holds only for a Unicode set: any other is refused as
+  // it always was, whatever else is wrong with it.
+  const std::string ksRefusal =
+      ks > kMaxGlyphs ? AtLine(1, OutOfRange("KS", ksText, 1, kMaxGlyphs)) : std::string();
+  const auto fail = [&](std::string message) {
+    return Refused(ks > kMaxGlyphs && !MentionsUnicodePage(bytes) ? ksRefusal : std::move(message));
+  };
 
   // A failure inside the dot lines or the metrics must not leave a
   // half-read set behind: the dots are staged as a bit a dot (bit c of a
@@ -299,32 +437,35 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
       if (!cursor.Next(line))
-        return Refused(
+        return fail(
             AtLine(cursor.LineNumber() + 1, InLanguage("файл кончился, ожидалась строка точек",
                                                        "the file ends, a line of dots expected")));
       if (line.size() < static_cast<size_t>(x))
-        return Refused(AtLine(
-            cursor.LineNumber(),
-            MessagesInEnglish()
-                ? "expected " + std::to_string(x) + " dots, found " + std::to_string(line.size())
-                : "ожидалось " + std::to_string(x) + " " +
-                      CountedNoun(x, "точка", "точки", "точек") + ", найдено " +
-                      std::to_string(line.size())));
+        return fail(AtLine(cursor.LineNumber(),
+                           MessagesInEnglish() ? "expected " + std::to_string(x) + " dots, found " +
+                                                     std::to_string(line.size())
+                                               : "ожидалось " + std::to_string(x) + " " +
+                                                     CountedNoun(x, "точка", "точки", "точек") +
+                                                     ", найдено " + std::to_string(line.size())));
       // Any character but '0' would be a lit dot, but a metrics block is
       // no dots: put before them, it would push the last lines out unseen.
       if (line[0] == '#' && line.starts_with("#rastrion"))
-        return Refused(AtLine(cursor.LineNumber(),
-                              InLanguage("блок #rastrion перед строками точек: его место "
-                                         "после последней",
-                                         "a #rastrion block before the dot lines: it belongs "
-                                         "after the last one")));
-      rows[static_cast<size_t>(g * y + r)] = DotBits(line, x);
+        return fail(AtLine(cursor.LineNumber(),
+                           InLanguage("блок #rastrion перед строками точек: его место "
+                                      "после последней",
+                                      "a #rastrion block before the dot lines: it belongs "
+                                      "after the last one")));
+      rows[static_cast<size_t>(g) * static_cast<size_t>(y) + static_cast<size_t>(r)] =
+          DotBits(line, x);
     }
   }
 
-  FontMetrics metrics;
-  CodePage codes = CodePage::Windows1251;
-  if (auto refusal = ReadMetricsBlock(cursor, x, y, ks, metrics, codes)) return Refused(*refusal);
+  // The store and the widths hold at least 256 glyphs, and every glyph of the set.
+  const int storeSize = std::max(kMaxGlyphs, ks);
+  Block block;
+  block.widths.assign(static_cast<size_t>(storeSize), 0);
+  if (auto refusal = ReadBlock(cursor, x, y, ks, block)) return fail(*refusal);
+  if (ks > kMaxGlyphs && block.codes != CodePage::Unicode) return Refused(ksRefusal);
 
   // Asked only now, so that nobody is asked about a file that is refused anyway.
   const bool sizeDiffers = x != font.X || y != font.Y;
@@ -334,16 +475,19 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   font.X = x;
   font.Y = y;
   font.KS = ks;
-  font.Metrics = metrics;
-  font.Codes = codes;
-  font.ClearGlyphSet();
+  font.Metrics = block.metrics;
+  font.Metrics.Widths = std::move(block.widths);
+  font.Codes = block.codes;
+  font.Chars = block.codes == CodePage::Unicode ? std::move(block.chars) : std::vector<char32_t>();
+  font.GlyphSet = GlyphStore(storeSize);
   // Down a column, so that the dots are written side by side; all 32 rows,
   // those from Y on masked to 0, as a fixed count vectorises.
   std::array<uint32_t, kMaxDots> inside;
   for (int r = 0; r < kMaxDots; ++r) inside[static_cast<size_t>(r)] = r < y ? 1 : 0;
   for (int g = 0; g < ks; ++g) {
-    const uint32_t* glyphRows = rows.data() + static_cast<size_t>(g * y);
-    for (int c = 0; c < x; ++c) UnpackColumn(glyphRows, c, inside, font.GlyphSet[g][c]);
+    const uint32_t* glyphRows = rows.data() + static_cast<size_t>(g) * static_cast<size_t>(y);
+    DotMatrix& glyph = font.GlyphSet[g];
+    for (int c = 0; c < x; ++c) UnpackColumn(glyphRows, c, inside, glyph[c]);
   }
   return {ReadStatus::Loaded, {}};
 }

@@ -2,20 +2,34 @@
 // The ".sam" set file: KS, X and Y on the first three lines, then KS x Y dot
 // lines of X characters "0" or "1", glyph 0 first, top row first. CR LF.
 //
-// A set with metrics (FontMetrics) has, after its last dot line, a block that
-// readers of the plain format ignore, as they ignore every line after the
-// last dot line:
+// A set with metrics (FontMetrics) or a code page other than Windows-1251
+// has, after its last dot line, a block that readers of the plain format
+// ignore, as they ignore every line after the last dot line:
 //
 //   #rastrion 1          the block's first line
 //   baseline A           rows above the baseline, 1..Y; only when A is not Y
+//   codepage NAME        the set's page (CodePageName); only when it is not
+//                        Windows-1251
+//   chars RUN RUN ...    a Unicode set's characters in glyph order, each RUN
+//                        U+XXXX or U+XXXX-U+YYYY (4 to 6 hex digits); as many
+//                        lines as needed, each under 100 characters
 //   width CODE W         advance of glyph CODE (0..KS-1), 1..X; only when W
 //                        is not X, in code order
+//   width U+XXXX W       the same in a Unicode set, its glyph named by its
+//                        character, in glyph order
 //
-// Decimal numbers, one space between words. A set whose metrics are all the
-// default has no block and is byte for byte the plain format. A damaged
-// block (an unknown keyword or version, a number out of range, a keyword or
-// a code twice) refuses the file with its line; lines after the dots before
-// "#rastrion" are ignored, and so are empty lines within the block.
+// Written in that order. A Unicode set ("codepage unicode") has KS glyphs,
+// 1..65,536, one a character of its list: ascending scalar values (no
+// surrogates, none beyond U+10FFFF) without repeats, KS of them. Decimal
+// numbers, one space between words (a chars line takes more). A set whose
+// metrics are all the default and whose page is Windows-1251 has no block
+// and is byte for byte the plain format. A damaged block (an unknown
+// keyword or version, a number out of range, a keyword or a code twice, a
+// list out of order, with a repeat or of a count other than KS, chars or a
+// width by character in a set of another page, a width by code in a Unicode
+// set, a width of a character the list lacks) refuses the file with its
+// line; lines after the dots before "#rastrion" are ignored, and so are
+// empty lines within the block.
 
 #include <functional>
 #include <string>
@@ -54,11 +68,14 @@ class StoredSet {
 // asks nothing and loads.
 using ConfirmFormatMismatch = std::function<bool(int fileX, int fileY)>;
 
-// Parses and checks the whole file first; the font takes X, Y, KS and the
-// dots only when the file is accepted (the rest of the GlyphSet is cleared
-// then). Nothing else of it changes, on any outcome.
+// Parses and checks the whole file first; the font takes X, Y, KS, the page,
+// a Unicode set's characters, the metrics and the dots only when the file is
+// accepted (its store then max(256, KS) glyphs, those from KS on blank).
+// Nothing else of it changes, on any outcome.
 // Refused: a header line that is missing or not a plain decimal number, X or
-// Y outside 3..32, KS outside 1..256, a dot line shorter than X, a file that
+// Y outside 3..32, KS outside 1..256 (1..65,536 in a Unicode set: a larger
+// count is taken until the block shows the page, and refused at line 1 as
+// before when it is no Unicode set), a dot line shorter than X, a file that
 // ends before its last dot line, a dot line that begins with "#rastrion"
 // (the metrics block put before the dots). Only "0" clears a dot; any other character
 // sets it, and characters beyond the X-th and lines beyond the last are

@@ -13,6 +13,7 @@
 #include "formats/set_file.h"
 #include "formats/u8g2.h"
 #include "formats/u8x8.h"
+#include "text/language.h"
 
 // lupdate reads the shown names through Qt's marker; core has no Qt, so the
 // marker is defined here as what it is, the text itself.
@@ -31,6 +32,15 @@ ReadResult ReadHex(Font& set, std::string_view bytes) {
 
 constexpr FormatOptions kWholeFont{.range = true, .comments = true};
 
+// The writers that key glyphs by a single-byte code take no Unicode set; the
+// user is told what will take it instead.
+template <Format format, FormatWriter unfit = nullptr>
+std::string SingleByteSetOnly(const Font& font, const OutputOptions& options) {
+  if (font.IsUnicode()) return UnicodeSetRefusal(FormatRowOf(format));
+  if constexpr (unfit != nullptr) return unfit(font, options);
+  return {};
+}
+
 constexpr FormatRow kFormats[] = {
     {.format = Format::Set,
      .family = FileFamily::Set,
@@ -45,13 +55,18 @@ constexpr FormatRow kFormats[] = {
      .extension = ".heh",
      .help = "                          .heh, .heb  HEX file (.DB lines)\n",
      .readSet = ReadHex<HexKind::heh>,
-     .write = WriteHehFile},
+     .write = WriteHehFile,
+     .unfit = SingleByteSetOnly<Format::HexHeh>,
+     .flash = FlashData::HexLines,
+     .flashName = "HEX"},
     {.format = Format::HexHeb,
      .family = FileFamily::Set,
      .name = "HEX file",
      .extension = ".heb",
      .readSet = ReadHex<HexKind::heb>,
-     .write = WriteHebFile},
+     .write = WriteHebFile,
+     .unfit = SingleByteSetOnly<Format::HexHeb>,
+     .flash = FlashData::HexLines},
     {.format = Format::Bdf,
      .family = FileFamily::Font,
      .name = "BDF",
@@ -73,7 +88,9 @@ constexpr FormatRow kFormats[] = {
              "                                      that declares the array)\n",
      .readFont = ReadCFont,
      .write = WriteCArrayHeader,
-     .takes = kWholeFont},
+     .takes = kWholeFont,
+     .flash = FlashData::CArrays,
+     .flashName = "C array"},
     {.format = Format::Gfx,
      .family = FileFamily::CFont,
      .name = "GFX",
@@ -84,7 +101,10 @@ constexpr FormatRow kFormats[] = {
              "                        NAMEBitmaps, NAMEGlyphs) instead of the C array\n",
      .readFont = ReadCFont,
      .write = WriteGfxFont,
-     .takes = kWholeFont},
+     .unfit = SingleByteSetOnly<Format::Gfx>,
+     .takes = kWholeFont,
+     .flash = FlashData::CArrays,
+     .flashName = "GFX"},
     {.format = Format::CArraySource,
      .family = FileFamily::CFont,
      .name = "C array",
@@ -94,7 +114,8 @@ constexpr FormatRow kFormats[] = {
      .write = WriteCArraySource,
      .companionExtension = ".h",
      .writeCompanion = WriteCArrayDeclarations,
-     .takes = kWholeFont},
+     .takes = kWholeFont,
+     .flash = FlashData::CArrays},
     {.format = Format::Max7219,
      .family = FileFamily::CFont,
      .name = "MAX7219",
@@ -104,8 +125,10 @@ constexpr FormatRow kFormats[] = {
      .help = "  --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED\n"
              "                        matrices), for sets of at most 8 rows\n",
      .write = WriteMax7219Font,
-     .unfit = Max7219Unfit,
-     .takes = kWholeFont},
+     .unfit = SingleByteSetOnly<Format::Max7219, Max7219Unfit>,
+     .takes = kWholeFont,
+     .flash = FlashData::CArrays,
+     .flashName = "MAX7219"},
     {.format = Format::Hd44780,
      .family = FileFamily::CFont,
      .name = "HD44780",
@@ -117,8 +140,10 @@ constexpr FormatRow kFormats[] = {
              "  --codes LIST          with hd44780: the glyphs to take, in order, as codes\n"
              "                        separated by commas (65,0xC6); default 0, 1, ...\n",
      .write = WriteHd44780Font,
-     .unfit = Hd44780Unfit,
-     .takes = {.codes = true, .comments = true}},
+     .unfit = SingleByteSetOnly<Format::Hd44780, Hd44780Unfit>,
+     .takes = {.codes = true, .comments = true},
+     .flash = FlashData::CArrays,
+     .flashName = "HD44780"},
     {.format = Format::U8g2,
      .family = FileFamily::CFont,
      .name = "u8g2",
@@ -130,10 +155,12 @@ constexpr FormatRow kFormats[] = {
              "                        character it stands for, and NAME.h declaring it\n"
              "  --encoding codes      with u8g2: each glyph under its code instead\n",
      .write = WriteU8g2Font,
-     .unfit = U8g2Unfit,
+     .unfit = SingleByteSetOnly<Format::U8g2, U8g2Unfit>,
      .companionExtension = ".h",
      .writeCompanion = WriteU8g2Declaration,
-     .takes = {.range = true, .encoding = true, .comments = true}},
+     .takes = {.range = true, .encoding = true, .comments = true},
+     .flash = FlashData::CArrays,
+     .flashName = "u8g2"},
     {.format = Format::U8x8,
      .family = FileFamily::CFont,
      .name = "u8x8",
@@ -143,10 +170,12 @@ constexpr FormatRow kFormats[] = {
      .help = "  --format u8x8         write the .c as a u8x8 font of 8x8 tiles (codes as they\n"
              "                        are), for sets of at most 8x8, and NAME.h declaring it\n",
      .write = WriteU8x8Font,
-     .unfit = U8x8Unfit,
+     .unfit = SingleByteSetOnly<Format::U8x8, U8x8Unfit>,
      .companionExtension = ".h",
      .writeCompanion = WriteU8x8Declaration,
-     .takes = kWholeFont},
+     .takes = kWholeFont,
+     .flash = FlashData::CArrays,
+     .flashName = "u8x8"},
     {.format = Format::Lvgl,
      .family = FileFamily::CFont,
      .name = "LVGL",
@@ -157,8 +186,10 @@ constexpr FormatRow kFormats[] = {
              "                        bit a dot), each glyph under its Unicode character\n"
              "  --lvgl 8|9            with lvgl: the LVGL it is for (default 9)\n",
      .write = WriteLvglFont,
-     .unfit = LvglUnfit,
-     .takes = {.range = true, .lvglVersion = true, .comments = true}},
+     .unfit = SingleByteSetOnly<Format::Lvgl, LvglUnfit>,
+     .takes = {.range = true, .lvglVersion = true, .comments = true},
+     .flash = FlashData::CArrays,
+     .flashName = "LVGL 9"},
     // A row of its own, so that the export, which sets no version, writes
     // for LVGL 8 too.
     {.format = Format::Lvgl8,
@@ -167,8 +198,10 @@ constexpr FormatRow kFormats[] = {
      .extension = ".c",
      .shownName = "LVGL 8",
      .write = WriteLvgl8Font,
-     .unfit = LvglUnfit,
-     .takes = kWholeFont},
+     .unfit = SingleByteSetOnly<Format::Lvgl8, LvglUnfit>,
+     .takes = kWholeFont,
+     .flash = FlashData::CArrays,
+     .flashName = "LVGL 8"},
     {.format = Format::Pcf,
      .family = FileFamily::Font,
      .name = "PCF",
@@ -314,6 +347,18 @@ std::string ImportPatterns() {
   std::string text;
   for (const std::string& pattern : patterns) text += (text.empty() ? "" : ";") + pattern;
   return text;
+}
+
+std::string UnicodeSetRefusal(const FormatRow& row) {
+  std::string format = row.name;
+  if (format.ends_with(" file")) format.resize(format.size() - 5);
+  return InLanguage("формат ", "the format ") + format +
+         InLanguage(
+             " принимает только набор однобайтовой кодовой страницы: выберите её "
+             "в «Правка» → «Кодовая страница» или запишите набор в BDF, массив C "
+             "или файл набора",
+             " takes only a set of a single-byte code page: choose one under "
+             "Edit → Code page, or write the set as BDF, a C array or a set file");
 }
 
 std::string CompanionPath(const std::string& path, const FormatRow& row) {

@@ -72,6 +72,13 @@ struct FormatOptions {
   bool comments = false;     // --comments: it has glyph comments
 };
 
+// How the data a firmware holds of an output is found (flash/flash_size.h).
+enum class FlashData {
+  None,      // not held in flash (a set file, BDF)
+  HexLines,  // the bytes of the .DB lines
+  CArrays    // the arrays and objects the C source defines
+};
+
 using FormatWriter = std::string (*)(const Font& font, const OutputOptions& options);
 
 struct FormatRow {
@@ -106,6 +113,10 @@ struct FormatRow {
   const char* companionExtension = nullptr;
   FormatWriter writeCompanion = nullptr;
   FormatOptions takes{};
+  FlashData flash = FlashData::None;
+  // Its row in the converter's --sizes table; nullptr for a row not listed
+  // there (one whose data another row's equals: .heb, the C array's .c).
+  const char* flashName = nullptr;
 
   bool readable() const { return readSet || readFont || imported; }
 };
@@ -138,6 +149,10 @@ std::vector<std::string> InputExtensions();
 std::vector<std::string> OutputExtensions();
 // The import window's patterns: the fonts, then the C fonts ("*.bdf;*.bdf.gz;...").
 std::string ImportPatterns();
+
+// Why the row's writer, which keys glyphs by single-byte codes, takes no
+// Unicode set, and what the user can do instead; in the messages' language.
+std::string UnicodeSetRefusal(const FormatRow& row);
 
 // Where the companion of an output at path goes (its stem and the
 // companion's extension); empty for a format without one.

@@ -39,25 +39,33 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string CodeTitle(int code, bool utf8, CodePage page) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  auto hex = [](unsigned value, int digits) {
-    std::string text(static_cast<size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, value >>= 4)
-      text[static_cast<size_t>(i)] = kDigits[value & 15];
-    return text;
-  };
-  std::string title = std::to_string(code) + " 0x" + hex(static_cast<unsigned>(code), 2);
-  const std::optional<char32_t> character = CodeToUnicode(page, code);
-  if (!character) return title;  // a code of no character
-  title += " U+" + hex(*character, 4);
+namespace {
+
+// " U+0416", and the character itself where it can be seen and may be shown.
+void AppendCharacter(std::string& title, char32_t c, bool utf8) {
+  title += " " + CodePointName(c);
   // Controls, the spaces and the soft hyphen show nothing.
-  const char32_t c = *character;
   const bool visible = c > 0x20 && !(c >= 0x7F && c <= 0xA0) && c != 0xAD;
   if (visible && (c < 0x80 || utf8)) {
     title += " '";
     AppendUtf8(title, c);
     title += "'";
   }
+}
+
+}  // namespace
+
+std::string CodeTitle(int code, bool utf8, CodePage page) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const unsigned byte = static_cast<unsigned>(code) & 0xFF;
+  std::string title = std::to_string(code) + " 0x" + kDigits[byte >> 4] + kDigits[byte & 15];
+  const std::optional<char32_t> character = CodeToUnicode(page, code);
+  if (character) AppendCharacter(title, *character, utf8);  // none for a code of no character
+  return title;
+}
+
+std::string GlyphTitle(int glyph, char32_t character, bool utf8) {
+  std::string title = std::to_string(glyph);
+  AppendCharacter(title, character, utf8);
   return title;
 }

@@ -23,3 +23,6 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 // ASCII character is shown. With utf8 every character that can be seen is,
 // in UTF-8 ("198 0xC6 U+0416 'Ж'").
 std::string CodeTitle(int code, bool utf8 = false, CodePage page = CodePage::Windows1251);
+// "1040 U+0410": glyph 1040 of a Unicode set and its character, shown as
+// CodeTitle shows it.
+std::string GlyphTitle(int glyph, char32_t character, bool utf8 = false);

@@ -1,13 +1,13 @@
 // The blocks of Unicode 15.0 (the Unicode Character Database's Blocks.txt):
 // their ranges and English names, and the Russian names of the blocks a
 // small display's firmware is likely to meet; the rest keep the English one.
-#include <array>
 
 #include "text/char_list.h"
 
 namespace {
 
-constexpr std::array kBlocks = {
+// A plain array: deducing a std::array of this many passes a compiler limit.
+constexpr UnicodeBlock kBlocks[] = {
     UnicodeBlock{0x0000, 0x007F, "Basic Latin", "Основная латиница"},
     UnicodeBlock{0x0080, 0x00FF, "Latin-1 Supplement", "Латиница-1, дополнение"},
     UnicodeBlock{0x0100, 0x017F, "Latin Extended-A", "Расширенная латиница — A"},

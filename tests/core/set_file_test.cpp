@@ -9,6 +9,9 @@
 #include "busy_font.h"
 #include "font_compare.h"
 #include "glyph_picture.h"
+#include "text/char_list.h"
+#include "text/language.h"
+#include "text/line_reader.h"
 
 namespace {
 
@@ -417,6 +420,217 @@ TEST(SetFileMetricsTest, ADamagedBlockRefusesTheFileWithItsLine) {
     EXPECT_EQ(result.message, row.message);
     EXPECT_EQ(FontDifference(ws, before), "");
   }
+}
+
+std::vector<char32_t> CharsOf(std::initializer_list<CharRun> runs) {
+  std::vector<char32_t> chars;
+  for (const CharRun& run : runs)
+    for (char32_t c = run.first; c <= run.last; ++c) chars.push_back(c);
+  return chars;
+}
+
+// The block's lines of a Unicode set, in the order they are written.
+TEST(SetFileUnicodeTest, TheBlockNamesTheCharactersAndWidthsByCharacter) {
+  Font font = LetterASet();
+  font.MakeUnicode(CharsOf({{0x20, 0x7E}, {0xB0, 0xB0}, {0x401, 0x401}, {0x410, 0x44F}}));
+  ASSERT_EQ(font.KS, 161);
+  font.GlyphSet[0] = kLetterA;
+  font.SetAscent(6);
+  font.SetWidth(font.GlyphOf(0x410), 4);
+  font.SetWidth(font.GlyphOf(0xB0), 3);
+  Font plain = LetterASet();
+  plain.KS = 161;
+  const std::string file = WriteSetFile(font);
+  EXPECT_EQ(file, WriteSetFile(plain) +
+                      "#rastrion 1\r\nbaseline 6\r\ncodepage unicode\r\n"
+                      "chars U+0020-U+007E U+00B0 U+0401 U+0410-U+044F\r\n"
+                      "width U+00B0 3\r\nwidth U+0410 4\r\n");
+  Font read = BusyFont(5, 7, 200, 77);
+  Font expected = font;
+  expected.Layout = read.Layout;  // a set file does not hold the layout
+  ASSERT_TRUE(ReadSetFile(read, file, nullptr).loaded());
+  EXPECT_EQ(FontDifference(read, expected), "");
+  EXPECT_EQ(read.Width(read.GlyphOf(0x410)), 4);
+  EXPECT_EQ(read.GlyphOf(0x401), 95 + 1);
+}
+
+// Each line's keyword, ranked in the order the writer puts them.
+int BlockRank(std::string_view line) {
+  for (int rank = 0;
+       std::string_view key : {"#rastrion 1", "baseline ", "codepage ", "chars ", "width "}) {
+    if (line.starts_with(key)) return rank;
+    ++rank;
+  }
+  return -1;
+}
+
+TEST(SetFileUnicodeTest, RandomUnicodeSetsRoundTripExactly) {
+  struct Case {
+    int x, y, ks;
+  };
+  const Case cases[] = {{5, 7, 1},     {3, 3, 2},      {8, 8, 200},
+                        {16, 16, 256}, {16, 16, 257},  {9, 17, 3000},
+                        {32, 32, 999}, {17, 5, 20000}, {3, 3, kMaxUnicodeGlyphs}};
+  unsigned seed = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "x" + std::to_string(c.y) + "_" + std::to_string(c.ks));
+    Font expected = BusyFont(5, 7, 200, 77);
+    MakeRandomUnicodeSet(expected, c.x, c.y, c.ks, ++seed);
+    const std::string file = WriteSetFile(expected);
+    // After the dots: the block's lines in their order, chars lines under 100.
+    const size_t dots = std::to_string(c.ks).size() + std::to_string(c.x).size() +
+                        std::to_string(c.y).size() + 6 +
+                        static_cast<size_t>(c.ks) * c.y * (c.x + 2);
+    int rank = 0;
+    size_t chars = 0;
+    for (const std::string& line : SplitLines(std::string_view(file).substr(dots))) {
+      ASSERT_GE(BlockRank(line), rank) << line;
+      rank = BlockRank(line);
+      if (rank == 3) {
+        EXPECT_LT(line.size(), 100u) << line;
+      }
+      chars += rank == 3;
+    }
+    EXPECT_GE(chars, 1u);
+    Font target = BusyFont(5, 7, 200, 77);
+    const ReadResult result = ReadSetFile(target, file, [](int, int) { return true; });
+    ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
+    EXPECT_EQ(LoadedSetFault(target), "");
+    EXPECT_EQ(FontDifference(target, expected), "");
+    EXPECT_EQ(WriteSetFile(target), file);
+    EXPECT_TRUE(StoredSet::Of(target).Matches(expected));
+  }
+}
+
+TEST(SetFileUnicodeTest, APlainSetReadOverAUnicodeSetIsPlainAgain) {
+  Font ws = BusyFont(5, 7, 200, 77);
+  MakeRandomUnicodeSet(ws, 5, 7, 3000, 9);
+  ASSERT_TRUE(ReadSetFile(ws, ReadTestData("letter_a_5x7_4.sam"), nullptr).loaded());
+  EXPECT_EQ(LoadedSetFault(ws), "");
+  EXPECT_EQ(ws.GlyphSet.size(), kMaxGlyphs);
+  EXPECT_TRUE(ws.Chars.empty());
+  EXPECT_EQ(ws.Codes, CodePage::Windows1251);
+  EXPECT_EQ(WriteSetFile(ws), ReadTestData("letter_a_5x7_4.sam"));
+}
+
+TEST(SetFileUnicodeTest, AUnicodeSetOfMoreThan256GlyphsIsRead) {
+  std::string file = SetFileText(300, 5, 7, kLetterALines) +
+                     "#rastrion 1\r\ncodepage Unicode\r\nchars U+0400-U+04FF\r\n\r\nchars "
+                     "U+1F600-U+1F62B\r\nwidth U+1F62B 2\r\n";
+  Font ws = BusyFont(5, 7, 200, 77);
+  const ReadResult result = ReadSetFile(ws, file, nullptr);
+  ASSERT_EQ(result.status, ReadStatus::Loaded) << result.message;
+  EXPECT_EQ(ws.KS, 300);
+  EXPECT_EQ(ws.CharacterOf(0), U'\u0400');
+  EXPECT_EQ(ws.CharacterOf(299), U'\U0001F62B');
+  EXPECT_EQ(ws.Width(299), 2);
+  EXPECT_EQ(PictureOfDots(ws.GlyphSet[0], 5, 7), ".###.\n#...#\n#...#\n#####\n#...#\n#...#\n#...#");
+}
+
+struct RefusedInBothRow {
+  const char* name;
+  std::string bytes;
+  const char* russian;
+  const char* english;
+};
+
+TEST(SetFileUnicodeTest, ADamagedListRefusesTheFileWithItsLine) {
+  const std::string dots = SetFileText(4, 5, 7, kLetterALines);    // 31 lines
+  const std::string block = dots + "#rastrion 1\r\n";              // line 32
+  const std::string unicode = block + "codepage unicode\r\n";      // line 33
+  const std::string listed = unicode + "chars U+0041-U+0044\r\n";  // line 34
+  auto plain300 = [](const std::string& tail) { return SetFileText(300, 5, 7, {}) + tail; };
+  const RefusedInBothRow rows[] = {
+      {"a character twice", unicode + "chars U+0041-U+0043 U+0043\r\n",
+       "Строка 34: U+0043 указан дважды", "Line 34: U+0043 is given twice"},
+      {"a character twice across lines", unicode + "chars U+0041-U+0042\r\nchars U+0042 U+0050\r\n",
+       "Строка 35: U+0042 указан дважды", "Line 35: U+0042 is given twice"},
+      {"out of order", unicode + "chars U+0041 U+0043 U+0042 U+0050\r\n",
+       "Строка 34: U+0042 не по порядку: после U+0043",
+       "Line 34: U+0042 out of order: after U+0043"},
+      {"out of order across lines", unicode + "chars U+0050\r\nchars U+0041-U+0043\r\n",
+       "Строка 35: U+0041 не по порядку: после U+0050",
+       "Line 35: U+0041 out of order: after U+0050"},
+      {"a surrogate", unicode + "chars U+0041 U+D800 U+E000-U+E001\r\n",
+       "Строка 34: «U+D800» — суррогат, а не символ",
+       "Line 34: \"U+D800\" is a surrogate, not a character"},
+      {"a range over the surrogates", unicode + "chars U+D7FF-U+E002\r\n",
+       "Строка 34: диапазон «U+D7FF-U+E002» включает суррогаты",
+       "Line 34: the range \"U+D7FF-U+E002\" takes in the surrogates"},
+      {"beyond U+10FFFF", unicode + "chars U+0041-U+0043 U+110000\r\n",
+       "Строка 34: «U+110000» за пределами U+10FFFF", "Line 34: \"U+110000\" is beyond U+10FFFF"},
+      {"a bad number", unicode + "chars U+0041-U+0043 U+00G1\r\n",
+       "Строка 34: ожидалось U+ и от 4 до 6 шестнадцатеричных цифр, найдено «U+00G1»",
+       "Line 34: expected U+ and 4 to 6 hex digits, found \"U+00G1\""},
+      {"a decimal character", unicode + "chars 65-68\r\n",
+       "Строка 34: ожидалось U+ и от 4 до 6 шестнадцатеричных цифр, найдено «65»",
+       "Line 34: expected U+ and 4 to 6 hex digits, found \"65\""},
+      {"fewer characters than KS", unicode + "chars U+0041-U+0043\r\n",
+       "Строка 34: в списке символов 3, а KS = 4", "Line 34: the list names 3 characters, KS is 4"},
+      {"more characters than KS", unicode + "chars U+0041-U+0042\r\nchars U+0043-U+0045\r\n",
+       "Строка 35: символов больше, чем KS = 4", "Line 35: more characters than KS = 4"},
+      {"no list at all", unicode, "Строка 33: в списке символов 0, а KS = 4",
+       "Line 33: the list names 0 characters, KS is 4"},
+      {"chars without a code page", block + "chars U+0041-U+0044\r\n",
+       "Строка 33: chars только в наборе Unicode (codepage unicode)",
+       "Line 33: chars only in a Unicode set (codepage unicode)"},
+      {"chars of a single-byte page", block + "chars U+0041-U+0044\r\ncodepage cp866\r\n",
+       "Строка 33: chars только в наборе Unicode (codepage unicode)",
+       "Line 33: chars only in a Unicode set (codepage unicode)"},
+      {"a width by code in a Unicode set", listed + "width 1 3\r\n",
+       "Строка 35: в наборе Unicode ширина называет символ: width U+XXXX W",
+       "Line 35: a Unicode set names a width's glyph by its character: width U+XXXX W"},
+      {"a width by code before the page",
+       block + "width 1 3\r\ncodepage unicode\r\nchars "
+               "U+0041-U+0044\r\n",
+       "Строка 33: в наборе Unicode ширина называет символ: width U+XXXX W",
+       "Line 33: a Unicode set names a width's glyph by its character: width U+XXXX W"},
+      {"a width of a character the set lacks", listed + "width U+0045 3\r\n",
+       "Строка 35: в наборе нет символа U+0045", "Line 35: the set has no U+0045"},
+      {"a width by character in a set of codes", block + "width U+0041 3\r\n",
+       "Строка 33: width U+XXXX только в наборе Unicode (codepage unicode)",
+       "Line 33: width U+XXXX only in a Unicode set (codepage unicode)"},
+      {"a width by character twice", listed + "width U+0041 3\r\nwidth u+0041 2\r\n",
+       "Строка 36: ширина символа U+0041 указана дважды",
+       "Line 36: the width of U+0041 is given twice"},
+      {"a width of a surrogate", listed + "width U+DC00 3\r\n",
+       "Строка 35: «U+DC00» — суррогат, а не символ",
+       "Line 35: \"U+DC00\" is a surrogate, not a character"},
+      {"a width of a range", listed + "width U+0041-U+0042 3\r\n",
+       "Строка 35: ожидался один символ U+XXXX, найдено «U+0041-U+0042»",
+       "Line 35: expected one character U+XXXX, found \"U+0041-U+0042\""},
+      {"a width above X", listed + "width U+0041 6\r\n", "Строка 35: width = 6 вне пределов 1..5",
+       "Line 35: width = 6 is outside 1..5"},
+      {"KS 300 of a single-byte page", plain300("#rastrion 1\r\ncodepage cp866\r\n"),
+       "Строка 1: KS = 300 вне пределов 1..256", "Line 1: KS = 300 is outside 1..256"},
+      {"KS 300 without a block", plain300(""), "Строка 1: KS = 300 вне пределов 1..256",
+       "Line 1: KS = 300 is outside 1..256"},
+      {"KS 300 with a damaged block", plain300("#rastrion 1\r\nheight 3\r\n"),
+       "Строка 1: KS = 300 вне пределов 1..256", "Line 1: KS = 300 is outside 1..256"},
+      {"KS 300 with the dots of 4", dots.substr(1).insert(0, "300"),
+       "Строка 1: KS = 300 вне пределов 1..256", "Line 1: KS = 300 is outside 1..256"},
+      {"KS 300 of a Unicode set with the dots of 4", listed.substr(1).insert(0, "300"),
+       "Строка 32: блок #rastrion перед строками точек: его место после последней",
+       "Line 32: a #rastrion block before the dot lines: it belongs after the last one"},
+      {"KS 65537 of a single-byte page", "65537\r\n5\r\n7\r\n",
+       "Строка 1: KS = 65537 вне пределов 1..256", "Line 1: KS = 65537 is outside 1..256"},
+      {"KS 65537 of a Unicode set", "65537\r\n5\r\n7\r\n#rastrion 1\r\ncodepage unicode\r\n",
+       "Строка 1: KS = 65537 вне пределов 1..65536", "Line 1: KS = 65537 is outside 1..65536"},
+  };
+  for (const RefusedInBothRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const Language language : {Language::Russian, Language::English}) {
+      SetMessageLanguage(language);
+      Font ws = BusyFont(5, 7, 200, 77);
+      MakeRandomUnicodeSet(ws, 5, 7, 300, 5);
+      const Font before = ws;
+      const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
+      EXPECT_EQ(result.status, ReadStatus::Failed);
+      EXPECT_EQ(result.message, language == Language::Russian ? row.russian : row.english);
+      EXPECT_EQ(FontDifference(ws, before), "");
+    }
+  }
+  ForgetMessageLanguageForTests();
 }
 
 TEST(FontMetricsTest, ChangesOfSizeKeepWhatStillFits) {

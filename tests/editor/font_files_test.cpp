@@ -23,6 +23,7 @@
 #include "formats/lvgl.h"
 #include "formats/max7219.h"
 #include "formats/set_file.h"
+#include "formats/table.h"
 #include "formats/u8g2.h"
 #include "glyph_picture.h"
 #include "io/file_io.h"
@@ -739,6 +740,50 @@ std::string SetFileWithA(const std::vector<std::string>& a) {
   font.KS = 128;
   font.GlyphSet['A'] = DotsFrom5x7(a);
   return WriteSetFile(font);
+}
+
+// A Unicode set is exported whole as BDF or a C source, without a range
+// question, and every other kind, the HEX save too, refuses it as the
+// converter does, before any dialog for its file and writing nothing.
+TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
+  MakeSet();
+  ws.font.MakeUnicode({0x41, 0x410, 0x1F600});
+  ws.font.GlyphSet[1][2][3] = 1;
+  const std::vector<const FormatRow*> kinds = [] {
+    std::vector<const FormatRow*> rows;
+    for (const FormatRow& row : Formats())
+      if (row.shownName) rows.push_back(&row);
+    return rows;
+  }();
+  ASSERT_EQ(kinds.size(), 9u);
+  // In the dialog's order: BDF, GFX, C source, MAX7219, HD44780, u8g2, u8x8, LVGL 9 and 8.
+  for (int k = 0; k < 9; ++k) {
+    SCOPED_TRACE(kinds[k]->shownName);
+    const std::string stem = dir + "/u" + std::to_string(k);
+    platform.saveChoiceAnswers.push_back(Platform::SaveChoice{stem, k});
+    platform.errors.clear();
+    editor.ExportFont();
+    EXPECT_TRUE(platform.rangeRequests.empty());
+    const std::string path = stem + kinds[k]->extension;
+    if (k == 0 || k == 2) {
+      EXPECT_TRUE(platform.errors.empty());
+      OutputOptions options;
+      options.name = "u" + std::to_string(k);
+      options.program = "rastrion";
+      EXPECT_EQ(ReadBytes(path), kinds[k]->write(ws.font, options));
+      continue;
+    }
+    const std::string reason = UnicodeSetRefusal(*kinds[k]);
+    ASSERT_TRUE(reason.starts_with("формат "));
+    EXPECT_EQ(platform.errors, std::vector<std::string>{"Формат " + reason.substr(13)});
+    EXPECT_FALSE(fs::exists(path));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+  platform.errors.clear();
+  editor.SaveHex();
+  EXPECT_TRUE(platform.saveRequests.empty());
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_TRUE(platform.errors[0].starts_with("Формат HEX принимает только набор однобайтовой"));
 }
 
 }  // namespace
