@@ -22,6 +22,15 @@ std::string WriteSets(const std::string& dir) {
     set.Codes = CodePage::Windows1251;
     WriteBytes(dir + "/" + name + ".sam", WriteSetFile(set));
   }
+  // A Unicode set of the printable ASCII characters, the degree sign and
+  // Cyrillic А..я (uni.sam).
+  Font unicode = RandomSet(5, 7, 4, 5);
+  std::vector<char32_t> chars;
+  for (char32_t c = 0x20; c <= 0x7E; ++c) chars.push_back(c);
+  chars.push_back(0xB0);
+  for (char32_t c = 0x410; c <= 0x44F; ++c) chars.push_back(c);
+  unicode.MakeUnicode(chars);
+  WriteBytes(dir + "/uni.sam", WriteSetFile(unicode));
   return dir;
 }
 
@@ -47,6 +56,25 @@ TEST(CheckText, TellsEachMissingCharacterAtItsFirstPlace) {
                             c + "8:6: U+00FC 'ü' is not in the set\n" + c +
                             "8:7: U+00DF 'ß' is not in the set\n" + c +
                             "8:10: U+1F600 '😀' is not in the set\n");
+}
+
+TEST(CheckText, ByAUnicodeSet) {
+  const std::string dir = WriteSets(FreshTestDirectory());
+  WriteBytes(dir + "/menu.c", kFirmware);
+  const ProcessResult result = RunConverter({dir + "/uni.sam", "--check-text", dir + "/menu.c"});
+  EXPECT_EQ(result.status, 1);
+  const std::string c = dir + "/menu.c:";
+  EXPECT_EQ(result.err, c + "6:4: U+0401 'Ё' is not in the set\n" +  //
+                            c + "6:12: U+2014 '—' is not in the set\n" +
+                            c + "7:10: U+0009 is not in the set\n" +
+                            c + "7:11: U+2192 '→' is not in the set\n" +
+                            c + "7:30: U+20AC '€' is not in the set\n" +
+                            c + "8:6: U+00FC 'ü' is not in the set\n" +
+                            c + "8:7: U+00DF 'ß' is not in the set\n" +
+                            c + "8:10: U+1F600 '😀' is not in the set\n" +
+                            c + "8:15: U+0001 is not in the set\n");
+  WriteBytes(dir + "/ok.json", "{\"t\": \"Температура 25°C\"}");
+  EXPECT_EQ(RunConverter({dir + "/uni.sam", "--check-text", dir + "/ok.json"}).status, 0);
 }
 
 TEST(CheckText, ByASetOfASingleBytePage) {
