@@ -64,15 +64,13 @@ TEST(CheckText, ByAUnicodeSet) {
   const ProcessResult result = RunConverter({dir + "/uni.sam", "--check-text", dir + "/menu.c"});
   EXPECT_EQ(result.status, 1);
   const std::string c = dir + "/menu.c:";
-  EXPECT_EQ(result.err, c + "6:4: U+0401 'Ё' is not in the set\n" +  //
-                            c + "6:12: U+2014 '—' is not in the set\n" +
-                            c + "7:10: U+0009 is not in the set\n" +
-                            c + "7:11: U+2192 '→' is not in the set\n" +
-                            c + "7:30: U+20AC '€' is not in the set\n" +
-                            c + "8:6: U+00FC 'ü' is not in the set\n" +
-                            c + "8:7: U+00DF 'ß' is not in the set\n" +
-                            c + "8:10: U+1F600 '😀' is not in the set\n" +
-                            c + "8:15: U+0001 is not in the set\n");
+  EXPECT_EQ(
+      result.err,
+      c + "6:4: U+0401 'Ё' is not in the set\n" +  //
+          c + "6:12: U+2014 '—' is not in the set\n" + c + "7:10: U+0009 is not in the set\n" + c +
+          "7:11: U+2192 '→' is not in the set\n" + c + "7:30: U+20AC '€' is not in the set\n" + c +
+          "8:6: U+00FC 'ü' is not in the set\n" + c + "8:7: U+00DF 'ß' is not in the set\n" + c +
+          "8:10: U+1F600 '😀' is not in the set\n" + c + "8:15: U+0001 is not in the set\n");
   WriteBytes(dir + "/ok.json", "{\"t\": \"Температура 25°C\"}");
   EXPECT_EQ(RunConverter({dir + "/uni.sam", "--check-text", dir + "/ok.json"}).status, 0);
 }
