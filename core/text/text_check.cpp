@@ -160,8 +160,11 @@ Escape EscapeAt(std::string_view t, size_t at) {
       ++k, ++count;
     }
     if (braced) {
-      if (k >= t.size() || t[k] != '}') count = 0;
-      ++k;
+      // Not closed: no escape, and what follows is read as it is.
+      if (k < t.size() && t[k] == '}')
+        ++k;
+      else
+        count = 0;
     }
     e.length = k - at;
     e.valid = count > 0 && value <= 0x10FFFF;

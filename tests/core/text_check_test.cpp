@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "U+0032@1:2 U+0035@1:3 0xB0@1:4 0xD0@1:11"},
         TextCase{"WideCodeUnit", "L\"\\x416\" u\"\\xD800\"", "U+0416@1:3"},
         TextCase{"BadEscapesLeftOut", "\"\\u041\\U110000\\x\"", ""},
+        TextCase{"BraceNotClosed", "\"\\u{4т\\x{42\"", "U+0442@1:6"},
         TextCase{"EscapeOfAnUnknownLetter", "\"\\q\"", "U+0071@1:2"},
         TextCase{"ContinuedString", "\"a\\\nb\" \"c\\\r\nd\"",
                  "U+0061@1:2 U+0062@2:1 U+0063@2:5 U+0064@3:1"},
