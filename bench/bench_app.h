@@ -55,4 +55,9 @@ class SilentPlatform : public Platform {
   UnsavedWork AskSaveChanges() override { return UnsavedWork::Cancel; }
   ImportPage AskImportCodePage(CodePage, CodePage) override { return ImportPage::Set; }
   PageChange AskCodePageChange(CodePage, CodePage, int) override { return PageChange::Cancel; }
+  bool ConfirmUnicodeChange(CodePage, CodePage, int) override { return false; }
+  std::optional<std::string> AskCharacters(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> AskCharacterToFind(const std::string&) override {
+    return std::nullopt;
+  }
 };

@@ -173,4 +173,33 @@ BENCHMARK(BM_HistoryBytesAfter1000EditorSteps)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// A Unicode set of 65,536 glyphs of random dots, X by Y = side by side,
+// with every window built: a dot set on the grid and its undo, which must
+// not walk the glyphs. A glyph far into the set is on the grid.
+void BM_DotAndUndoInLargestUnicodeSet(benchmark::State& state) {
+  BenchApp();
+  const int side = static_cast<int>(state.range(0));
+  UndoBench bench(side);
+  std::vector<char32_t> chars;
+  for (char32_t c = 0; chars.size() < kMaxUnicodeGlyphs; ++c)
+    if (c < 0xD800 || c > 0xDFFF) chars.push_back(c);
+  bench.ws.font.MakeUnicode(chars);
+  FillRandomly(bench.ws.font.GlyphSet, 2024);
+  bench.editor.ReloadAtSize();  // every view shows the set anew
+  bench.ws.view.BrowseRow = 40000 / 16;
+  bench.editor.SelectEntry(40000 % 16, true);
+  if (bench.ws.edit.CurrentGlyph != 40000) state.SkipWithError("glyph 40000 not chosen");
+  const int steps = bench.stack().index();
+  for (auto _ : state) {
+    bench.editor.PressDot(3, 4, bench.ws.edit.EditMatrix[3][4] != 0);
+    bench.stack().undo();
+    benchmark::DoNotOptimize(bench.ui.grid->Picture().Image().constBits());
+  }
+  if (bench.stack().index() != steps) state.SkipWithError("the dot was not one step");
+  state.counters["dot_and_undo"] =
+      benchmark::Counter(static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DotAndUndoInLargestUnicodeSet)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -2,6 +2,8 @@
 // drawing tools.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench_app.h"
 #include "main_controls.h"
 #include "windows.h"
@@ -95,5 +97,30 @@ void BM_ViewsRubberBandEllipse(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ViewsRubberBandEllipse)->Unit(benchmark::kMicrosecond);
+
+// A page change of the symbol table of a full Unicode set, 65,536 glyphs
+// of state.range(0) squared, each patterned: the chooser steps between two
+// full pages, so every step draws 256 thumbnails.
+void BM_ViewsTablePageChange(benchmark::State& state) {
+  BenchApp();
+  const int side = static_cast<int>(state.range(0));
+  ViewsBench bench(side, side);
+  std::vector<char32_t> chars;
+  for (char32_t c = 0x10000; c < 0x20000; ++c) chars.push_back(c);
+  bench.ws.font.MakeUnicode(std::move(chars));
+  for (int n = 0; n < bench.ws.font.KS; ++n)
+    for (int c = 0; c < side; ++c)
+      for (int r = 0; r < side; ++r) bench.ws.font.GlyphSet[n][c][r] = (c + r + n) % 3 == 0;
+  bench.ui.pageChooser->Fill(bench.ws.font);
+  bench.ui.pageChooser->Choose(0x120);
+  int step = +1;
+  for (auto _ : state) {
+    bench.ui.pageChooser->Step(step);
+    step = -step;
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
+  }
+  state.counters["page"] = bench.ui.table->Page();
+}
+BENCHMARK(BM_ViewsTablePageChange)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -107,7 +107,7 @@ int Run(const ConvertRequest& request) {
   // Checked before the output is written, so that a refused text leaves no file.
   PreviewCodes preview;
   if (request.preview) {
-    preview = PreviewCodesOf(*request.preview, set.KS, set.Codes);
+    preview = PreviewCodesOf(*request.preview, set);
     if (!preview.error.empty()) return Fail(kExitUsage, "--preview: " + preview.error);
   }
 
@@ -146,7 +146,7 @@ int Run(const ConvertRequest& request) {
     std::fwrite(table.data(), 1, table.size(), stdout);
   }
   if (request.preview) {
-    const std::string picture = PreviewPicture(set, preview.codes, request.previewSpacing);
+    const std::string picture = PreviewPicture(set, preview.glyphs, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
   }
   if (const int status = OutputWritten(fileError); status != kExitDone) return status;

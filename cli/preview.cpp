@@ -22,12 +22,18 @@ std::vector<char32_t> CodePointsOf(std::string_view utf8) {
 
 }  // namespace
 
-PreviewCodes PreviewCodesOf(std::string_view utf8, int ks, CodePage page) {
+PreviewCodes PreviewCodesOf(std::string_view utf8, const Font& font) {
   PreviewCodes result;
+  const int ks = font.KS;
+  const CodePage page = font.Codes;
   for (char32_t codePoint : CodePointsOf(utf8)) {
     if (codePoint == kNotUtf8) {
       result.error = "the text is not valid UTF-8";
       return result;
+    }
+    if (font.IsUnicode()) {
+      result.glyphs.push_back(font.GlyphOf(codePoint));
+      continue;
     }
     const std::optional<uint8_t> code = UnicodeToCode(page, codePoint);
     const std::string shown = CodePointName(codePoint);
@@ -40,22 +46,29 @@ PreviewCodes PreviewCodesOf(std::string_view utf8, int ks, CodePage page) {
                      ") is outside the set of " + std::to_string(ks) + " glyphs";
       return result;
     }
-    result.codes.push_back(static_cast<char>(*code));
+    result.glyphs.push_back(*code);
   }
   return result;
 }
 
-std::string PreviewPicture(const Font& font, std::string_view codes, int spacing) {
+std::string PreviewPicture(const Font& font, const std::vector<int>& glyphs, int spacing) {
   std::string out;
-  if (codes.empty()) return out;
+  if (glyphs.empty()) return out;
   const std::string gap(static_cast<size_t>(std::max(spacing, 0)), '.');
-  for (int r = 0; r < font.Y; ++r) {
-    for (size_t i = 0; i < codes.size(); ++i) {
+  const int x = font.X, y = font.Y;
+  for (int r = 0; r < y; ++r) {
+    for (size_t i = 0; i < glyphs.size(); ++i) {
       if (i > 0) out += gap;
-      const auto code = static_cast<uint8_t>(codes[i]);
-      const DotMatrix& glyph = font.GlyphSet[code];
+      const int g = glyphs[i];
+      if (g < 0) {
+        // The text preview window's box for a character without a glyph.
+        for (int c = 0; c < x; ++c)
+          out += (c == 0 || r == 0 || c == x - 1 || r == y - 1) && (c + r) % 2 == 0 ? '#' : '.';
+        continue;
+      }
+      const DotMatrix& glyph = font.GlyphSet[g];
       // Each glyph as wide as its advance, as text is laid out.
-      for (int c = 0; c < font.Width(code); ++c) out += glyph[c][r] == 1 ? '#' : '.';
+      for (int c = 0; c < font.Width(g); ++c) out += glyph[c][r] == 1 ? '#' : '.';
     }
     out += '\n';
   }

@@ -2,6 +2,8 @@
 // within another into the outer one.
 #include "change.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -12,6 +14,7 @@ void EachFlag(ModelFacts& a, const ModelFacts& b, F f) {
   for (auto [mine, theirs] : {std::pair{&a.gridDots, b.gridDots},
                               {&a.sizes, b.sizes},
                               {&a.shape, b.shape},
+                              {&a.keys, b.keys},
                               {&a.codePage, b.codePage},
                               {&a.metrics, b.metrics},
                               {&a.session, b.session},
@@ -28,6 +31,40 @@ void EachFlag(ModelFacts& a, const ModelFacts& b, F f) {
 
 }  // namespace
 
+GlyphMarks::GlyphMarks(std::vector<int> sorted) : m_list(std::move(sorted)) {
+  m_list.erase(std::unique(m_list.begin(), m_list.end()), m_list.end());
+}
+
+void GlyphMarks::set(int g) {
+  if (m_all) return;
+  // Glyphs come in ascending order mostly: then this appends.
+  const auto at = std::lower_bound(m_list.begin(), m_list.end(), g);
+  if (at == m_list.end() || *at != g) m_list.insert(at, g);
+}
+
+bool GlyphMarks::test(int g) const {
+  return m_all || std::binary_search(m_list.begin(), m_list.end(), g);
+}
+
+GlyphMarks& GlyphMarks::operator|=(const GlyphMarks& later) {
+  if (m_all) return *this;
+  if (later.m_all) {
+    set();
+    return *this;
+  }
+  if (later.m_list.empty()) return *this;
+  if (m_list.empty()) {
+    m_list = later.m_list;
+    return *this;
+  }
+  std::vector<int> merged;
+  merged.reserve(m_list.size() + later.m_list.size());
+  std::set_union(m_list.begin(), m_list.end(), later.m_list.begin(), later.m_list.end(),
+                 std::back_inserter(merged));
+  m_list = std::move(merged);
+  return *this;
+}
+
 ModelFacts ModelFacts::All() {
   ModelFacts facts;
   facts.glyphs.set();
@@ -38,13 +75,14 @@ ModelFacts ModelFacts::All() {
 
 ModelFacts ModelFacts::Of(const DocumentDelta& step, int x, int y) {
   ModelFacts facts;
-  for (int g : step.ChangedGlyphs()) facts.glyphs.set(static_cast<std::size_t>(g));
+  facts.glyphs = GlyphMarks(step.ChangedGlyphs());
   facts.gridDots = step.ChangesEditMatrix();
   if (const auto cells = step.ChangedEditCells();
       cells && cells->size() == 1 && cells->front().column < x && cells->front().row < y)
     facts.oneGridCell = cells->front();
   facts.sizes = step.ChangesSizes();
   facts.shape = step.ChangesShape();
+  facts.keys = step.ChangesKeys();
   facts.codePage = step.ChangesCodePage();
   facts.metrics = step.ChangesMetrics();
   facts.session = step.ChangesSession();

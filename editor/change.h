@@ -3,24 +3,55 @@
 // into its own repaints, in its own fixed order; nothing here names a
 // widget.
 
-#include <bitset>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document_delta.h"
 #include "workspace.h"
+
+// Which glyphs of a set of up to 65,536 changed: every one, or a sorted
+// list. A list, not a bitmap, so that a one-glyph change costs one entry,
+// not a pass over every glyph there could be.
+class GlyphMarks {
+ public:
+  GlyphMarks() = default;
+  // ASSUMPTION: ascending.
+  explicit GlyphMarks(std::vector<int> sorted);
+  void set(int g);
+  void set() {  // every glyph
+    m_all = true;
+    m_list.clear();
+  }
+  bool all() const { return m_all; }
+  bool any() const { return m_all || !m_list.empty(); }
+  bool none() const { return !any(); }
+  bool test(int g) const;
+  // Every glyph counts as kMaxUnicodeGlyphs.
+  int count() const { return m_all ? kMaxUnicodeGlyphs : static_cast<int>(m_list.size()); }
+  // The glyphs marked, ascending; empty when all() is.
+  const std::vector<int>& list() const { return m_list; }
+  GlyphMarks& operator|=(const GlyphMarks& later);
+  bool operator==(const GlyphMarks&) const = default;
+
+ private:
+  bool m_all = false;
+  std::vector<int> m_list;
+};
 
 // What differs in the model after a command or an undo step, found by
 // comparing it with the model before (the document by its DocumentDelta,
 // the tool and the panel texts by value), never set by hand: a view that
 // follows these follows every command, later ones included.
 struct ModelFacts {
-  std::bitset<kMaxGlyphs> glyphs;  // glyphs whose dots changed
-  bool gridDots = false;           // the EditMatrix
+  GlyphMarks glyphs;      // glyphs whose dots changed
+  bool gridDots = false;  // the EditMatrix
   // The one EditMatrix cell within X by Y that changed, when only one did.
   std::optional<Cell> oneGridCell;
   bool sizes = false;        // X or Y
   bool shape = false;        // X, Y, KS, the layout or the code page
+  bool keys = false;         // which glyphs the set holds (a Unicode set's characters)
   bool codePage = false;     // what the codes stand for
   bool metrics = false;      // the baseline or a width
   bool session = false;      // the current glyph, the armed store, copy mode
@@ -81,7 +112,8 @@ struct Change {
   // The set's views start over: the grid, the browse window and the table
   // are drawn anew.
   bool ViewsStartOver() const {
-    return newSet || loaded || loadDeclined || countEntered || (restored && facts.MoreThanDots());
+    return newSet || loaded || loadDeclined || countEntered || facts.keys ||
+           (restored && facts.MoreThanDots());
   }
   // Everything, as windows built afresh over a document show it.
   static Change WholeDocument();

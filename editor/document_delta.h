@@ -83,6 +83,9 @@ class DocumentDelta {
   // them bit-packed: nullopt for a raw one (any of them, then).
   std::optional<std::vector<Cell>> ChangedEditCells() const;
   bool ChangesShape() const { return m_font.ChangesShape(); }
+  // Which glyphs the set holds: characters added or removed, a set taken
+  // into Unicode or out of it.
+  bool ChangesKeys() const { return m_font.ChangesKeys(); }
   bool ChangesCodePage() const { return m_font.ChangesCodePage(); }
   bool ChangesMetrics() const { return m_font.ChangesMetrics(); }
   bool ChangesSizes() const { return m_font.ChangesSizes(); }

@@ -9,7 +9,7 @@
 // it. The commands live in files by family: editor_glyph.cpp (the edited
 // glyph, tools and shapes), editor_selection.cpp, editor_size.cpp,
 // editor_new_set.cpp (and the fill), editor_files.cpp, editor_layout.cpp,
-// editor_transforms.cpp and editor_metrics.cpp.
+// editor_transforms.cpp, editor_metrics.cpp and editor_chars.cpp.
 
 #include <QObject>
 #include <functional>
@@ -176,7 +176,22 @@ class Editor : public QObject {
   // What the set's codes stand for, one step. When that would move glyphs,
   // the user chooses whether they go to their characters' codes in the new
   // page (their widths with them) or keep their codes.
+  // Into Unicode or out of it, the glyphs always go to their characters,
+  // after a question when some are dropped.
   Change ChooseCodePage(CodePage page);
+
+  // --- Characters of a Unicode set (editor_chars.cpp) -----------------------
+  // Blank glyphs of width X for the characters the user lists that the set
+  // lacks; a list that does not read is told and asked again as typed.
+  Change AddCharacters();
+  // The current glyph leaves the set; the one after it (or the last) becomes
+  // current. Not for a set of a single-byte page, nor its only glyph.
+  Change RemoveCurrentGlyph();
+  bool CanAddCharacters() const;
+  bool CanRemoveGlyph() const;
+  // The glyph of a character the user types (or names U+XXXX) is chosen, as
+  // a table cell is; a character the set lacks is told.
+  Change FindCharacter();
 
  signals:
   void changed(const Change& change);
@@ -231,6 +246,10 @@ class Editor : public QObject {
   void ForGlyphWidths(bool wholeSet, const std::function<int(int glyph)>& width);
   Change TraceNow();
   Change SelectNow(int entry);
+  // Glyph g chosen as a table cell chooses it: its row listed, the store armed.
+  Change ChooseGlyphNow(int glyph);
+  // Into Unicode or out of it (ChooseCodePage).
+  Change ChangeUnicodePage(CodePage page);
   void ResizedNow();
   Change FillFromFontNow();
   Change LoadedNow();

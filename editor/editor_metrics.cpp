@@ -42,6 +42,9 @@ Change Editor::WidthFromDrawing(bool wholeSet) {
 }
 
 Change Editor::ChooseCodePage(CodePage page) {
+  // Glyphs of a Unicode set have no codes to keep.
+  if (page != m_ws.font.Codes && (page == CodePage::Unicode || m_ws.font.IsUnicode()))
+    return ChangeUnicodePage(page);
   const PageMove move = MoveGlyphsToPage(m_ws.font, page);
   // Nothing to move (no set yet, an empty one, pages that agree on every
   // glyph there is): a new meaning of the codes is all there is to choose.

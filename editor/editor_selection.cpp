@@ -1,10 +1,19 @@
 // Choosing the glyph to edit in the browse window and the table.
 #include "editor.h"
 
+namespace {
+// The rows of 16 glyphs of the store: 16 of a single-byte set, as many as a
+// Unicode set's glyphs take.
+int GlyphRows(const Font& font) { return (font.GlyphSet.size() + 15) / 16; }
+}  // namespace
+
 Change Editor::SelectNow(int entry) {
   Change change;
-  if (entry < 0 || entry > 15 || m_ws.view.BrowseRow < 0 || m_ws.view.BrowseRow > 15) return change;
+  if (entry < 0 || entry > 15 || m_ws.view.BrowseRow < 0 ||
+      m_ws.view.BrowseRow >= GlyphRows(m_ws.font))
+    return change;
   const int n = m_ws.view.BrowseRow * 16 + entry;
+  if (n >= m_ws.font.GlyphSet.size()) return change;
   GlyphChoice choice;
   choice.previous = m_ws.view.HighlightGlyph;
   choice.previousInRow = m_ws.view.HighlightRow == m_ws.view.BrowseRow;
@@ -30,14 +39,20 @@ Change Editor::SelectEntry(int entry, bool armStore) {
   });
 }
 
+Change Editor::ChooseGlyphNow(int glyph) {
+  if (glyph < 0 || glyph >= m_ws.font.GlyphSet.size()) return Change{};
+  m_ws.view.BrowseRow = glyph / 16;
+  Change change = SelectNow(glyph % 16);
+  change.choice->rowChosen = true;
+  m_ws.edit.StoreArmed = true;
+  return change;
+}
+
 Change Editor::SelectTableCell(int column, int row, bool rightButton) {
   const auto select = [&] {
     Change change;
-    if (column < 0 || column > 15 || row < 0 || row > 15) return change;
-    m_ws.view.BrowseRow = row;
-    change |= SelectNow(column);
-    change.choice->rowChosen = true;
-    m_ws.edit.StoreArmed = true;
+    if (column < 0 || column > 15 || row < 0 || row >= GlyphRows(m_ws.font)) return change;
+    change |= ChooseGlyphNow(row * 16 + column);
     if (rightButton && !m_ws.edit.CopyMode) m_ws.edit.CopyMode = true;
     return change;
   };

@@ -55,6 +55,12 @@ Change Editor::StepHeight(int step) {
 Change Editor::EnterGlyphCount(const std::string& typed, const std::function<void()>& clearField) {
   return Run(tr("Количество символов"), [&] {
     Change change;
+    // A Unicode set counts its characters; a count alone names none.
+    if (m_ws.font.IsUnicode()) {
+      m_platform.ShowMessage(
+          tr("Символы набора Unicode добавляются и удаляются в меню «Правка»").toStdString());
+      return change;
+    }
     if (const auto refusal = CheckGlyphCount(typed)) {
       if (refusal->kind == GlyphCountRefusal::NotANumber) {
         m_platform.ShowError(refusal->message);

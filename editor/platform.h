@@ -65,4 +65,14 @@ class Platform {
   // page's character there.
   enum class PageChange { Move, Keep, Cancel };
   virtual PageChange AskCodePageChange(CodePage from, CodePage to, int dropped) = 0;
+  // Asked before a set goes into Unicode or out of it to a single-byte page
+  // and `dropped` glyphs go with it (codes without a character, or
+  // characters the page lacks): true to go on.
+  virtual bool ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) = 0;
+  // The characters to add to a Unicode set as the user types or pastes
+  // them (characters, U+XXXX, ranges U+XXXX-U+YYYY), `typed` in the field
+  // at the start; nullopt when cancelled.
+  virtual std::optional<std::string> AskCharacters(const std::string& typed) = 0;
+  // The character to find: one typed, or U+XXXX; `typed` as AskCharacters.
+  virtual std::optional<std::string> AskCharacterToFind(const std::string& typed) = 0;
 };

@@ -1,21 +1,25 @@
 #include "workspace.h"
 
 #include <algorithm>
+#include <utility>
 
 void Workspace::LoadGlyph(int g) {
+  // Read only: a write access would copy the glyph's shared block.
+  const DotMatrix& glyph = std::as_const(font.GlyphSet)[g];
   for (int c = 0; c < font.X; ++c)
-    for (int r = 0; r < font.Y; ++r) edit.EditMatrix[c][r] = font.GlyphSet[g][c][r];
+    for (int r = 0; r < font.Y; ++r) edit.EditMatrix[c][r] = glyph[c][r];
 }
 
 void Workspace::StoreGlyph() {
+  DotMatrix& glyph = font.GlyphSet[edit.CurrentGlyph];
   for (int c = 0; c < font.X; ++c)
-    for (int r = 0; r < font.Y; ++r) font.GlyphSet[edit.CurrentGlyph][c][r] = edit.EditMatrix[c][r];
+    for (int r = 0; r < font.Y; ++r) glyph[c][r] = edit.EditMatrix[c][r];
 }
 
 void Workspace::SetDot(int c, int r, int value) { edit.EditMatrix[c][r] = value != 0 ? 1 : 0; }
 
 bool GridDiffersFromGlyph(const Workspace& ws) {
-  if (ws.edit.CurrentGlyph < 0 || ws.edit.CurrentGlyph >= kMaxGlyphs) return false;
+  if (ws.edit.CurrentGlyph < 0 || ws.edit.CurrentGlyph >= ws.font.GlyphSet.size()) return false;
   const int x = std::clamp(ws.font.X, 0, kMaxDots), y = std::clamp(ws.font.Y, 0, kMaxDots);
   const DotMatrix& glyph = ws.font.GlyphSet[ws.edit.CurrentGlyph];
   for (int c = 0; c < x; ++c)

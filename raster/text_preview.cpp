@@ -55,11 +55,13 @@ LookColours ColoursOf(DisplayLook look) {
   return {};
 }
 
-std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks, CodePage page) {
+namespace {
+
+// The lines of text, each character's cell the glyph that cellOf gives.
+template <typename CellOf>
+std::vector<PreviewLine> LinesOf(const QString& text, const CellOf& cellOf) {
   std::vector<PreviewLine> lines(1);
   const std::u32string points = text.toStdU32String();
-  // A pasted megabyte goes through here: a table, not a search a character.
-  const CodeLookup codes(page);
   for (size_t i = 0; i < points.size(); ++i) {
     const char32_t point = points[i];
     if (point == U'\r' && i + 1 < points.size() && points[i + 1] == U'\n') continue;
@@ -67,12 +69,31 @@ std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks, CodePage pa
       lines.emplace_back();
       continue;
     }
-    std::optional<uint8_t> code =
-        page == CodePage::Windows1251 ? UnicodeToCp1251(point) : codes.Of(point);
-    if (code && *code >= ks) code.reset();
-    lines.back().push_back(code);
+    lines.back().push_back(cellOf(point));
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks, CodePage page) {
+  // A pasted megabyte goes through here: a table, not a search a character.
+  const CodeLookup codes(page);
+  return LinesOf(text, [&](char32_t point) -> std::optional<uint16_t> {
+    const std::optional<uint8_t> code =
+        page == CodePage::Windows1251 ? UnicodeToCp1251(point) : codes.Of(point);
+    if (!code || *code >= ks) return std::nullopt;
+    return *code;
+  });
+}
+
+std::vector<PreviewLine> PreviewLinesOf(const QString& text, const Font& font) {
+  if (!font.IsUnicode()) return PreviewLinesOf(text, font.KS, font.Codes);
+  return LinesOf(text, [&](char32_t point) -> std::optional<uint16_t> {
+    const int g = font.GlyphOf(point);
+    if (g < 0) return std::nullopt;
+    return static_cast<uint16_t>(g);
+  });
 }
 
 QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
@@ -86,7 +107,7 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
 
   // Each cell as wide as its glyph's advance; a character without a glyph
   // is a box of the whole cell.
-  auto cellWidth = [&](const std::optional<uint8_t>& code) {
+  auto cellWidth = [&](const std::optional<uint16_t>& code) {
     if (!code || font.IsOutsideSet(*code)) return x;
     return std::clamp(font.Width(*code), 1, x);
   };
@@ -103,7 +124,7 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
   bool cellsCut = false;
   for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l) {
     int dots = 0, cells = 0;
-    for (const std::optional<uint8_t>& code : lines[l]) {
+    for (const std::optional<uint16_t>& code : lines[l]) {
       const int needed = dots + (cells > 0 ? spacing : 0) + cellWidth(code);
       if (cells > 0 && needed > maxDots) break;
       dots = needed;
@@ -172,7 +193,7 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
 
 QImage DrawTextPreview(const Font& font, const QString& text, const TextPreviewStyle& style,
                        std::optional<LiveGlyph> live, bool* cut) {
-  return DrawTextPreview(font, PreviewLinesOf(text, font.KS, font.Codes), style, live, cut);
+  return DrawTextPreview(font, PreviewLinesOf(text, font), style, live, cut);
 }
 
 std::string PngBytesOf(const QImage& picture) {

@@ -47,14 +47,17 @@ struct LookColours {
 };
 LookColours ColoursOf(DisplayLook look);
 
-// One cell a character: its glyph code, or nothing when the character has
-// no Windows-1251 code or its code lies outside the set's KS glyphs.
-using PreviewLine = std::vector<std::optional<uint8_t>>;
+// One cell a character: its glyph, or nothing when the character has no
+// code in the set's page, its code lies outside the set's KS glyphs, or a
+// Unicode set lacks it.
+using PreviewLine = std::vector<std::optional<uint16_t>>;
 
 // The text split into lines at "\n" (a "\r" before it is dropped), one cell
 // a Unicode character (a surrogate pair is one character).
 std::vector<PreviewLine> PreviewLinesOf(const QString& text, int ks,
                                         CodePage page = CodePage::Windows1251);
+// The same through the font's own characters when it is a Unicode set.
+std::vector<PreviewLine> PreviewLinesOf(const QString& text, const Font& font);
 
 // A glyph being drawn, shown before it is stored.
 struct LiveGlyph {

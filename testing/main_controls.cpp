@@ -66,6 +66,7 @@ MainControls FindControls(const MainWindow& window) {
   find(c.browse, "browseList");
   find(c.tableCaption, "tableCaption");
   find(c.table, "symbolTable");
+  find(c.pageChooser, "pageChooser");
   find(c.lastFileCaption, "lastFileCaption");
   find(c.lastFileName, "lastFileName");
   find(c.modeCaption, "modeCaption");
@@ -98,6 +99,9 @@ MainControls FindControls(const MainWindow& window) {
   find(c.redoAction, "redoAction");
   find(c.wholeSetAction, "wholeSetAction");
   find(c.proportionalAction, "proportionalAction");
+  find(c.addCharactersAction, "addCharactersAction");
+  find(c.removeGlyphAction, "removeGlyphAction");
+  find(c.findCharacterAction, "findCharacterAction");
   c.transformActions = FindList(window, "transformAction%1");
   c.metricsActions = FindList(window, "metricsAction%1");
   c.codePageActions = FindList(window, "codePageAction%1");

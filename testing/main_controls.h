@@ -38,6 +38,7 @@ struct MainControls {
   BrowseList* browse = nullptr;
   QLabel* tableCaption = nullptr;
   SymbolTable* table = nullptr;
+  PageChooser* pageChooser = nullptr;
   ClickLabel* lastFileCaption = nullptr;
   QLabel* lastFileName = nullptr;
   QLabel* modeCaption = nullptr;
@@ -69,6 +70,9 @@ struct MainControls {
   QAction* redoAction = nullptr;
   QAction* wholeSetAction = nullptr;
   QAction* proportionalAction = nullptr;
+  QAction* addCharactersAction = nullptr;
+  QAction* removeGlyphAction = nullptr;
+  QAction* findCharacterAction = nullptr;
   std::vector<QAction*> transformActions;  // in GlyphTransform order
   std::vector<QAction*> metricsActions;
   std::vector<QAction*> codePageActions;  // in the order of CodePages()

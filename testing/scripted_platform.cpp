@@ -118,6 +118,39 @@ Platform::PageChange ScriptedPlatform::AskCodePageChange(CodePage from, CodePage
   return answer;
 }
 
+bool ScriptedPlatform::ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) {
+  unicodeChangeQuestions.push_back({from, to, dropped});
+  if (unicodeChangeAnswers.empty()) {
+    ADD_FAILURE() << "unexpected question about the glyphs a change of Unicode drops";
+    return false;
+  }
+  const bool answer = unicodeChangeAnswers.front();
+  unicodeChangeAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> ScriptedPlatform::AskCharacters(const std::string& typed) {
+  charactersRequests.push_back(typed);
+  if (charactersAnswers.empty()) {
+    ADD_FAILURE() << "unexpected request for characters to add";
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = charactersAnswers.front();
+  charactersAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> ScriptedPlatform::AskCharacterToFind(const std::string& typed) {
+  findRequests.push_back(typed);
+  if (findAnswers.empty()) {
+    ADD_FAILURE() << "unexpected request for a character to find";
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = findAnswers.front();
+  findAnswers.pop_front();
+  return answer;
+}
+
 Platform::UnsavedWork ScriptedPlatform::AskSaveChanges() {
   ++saveChangesQuestions;
   if (saveChangesAnswers.empty()) {

@@ -24,6 +24,9 @@ class ScriptedPlatform : public Platform {
   std::deque<UnsavedWork> saveChangesAnswers;
   std::deque<ImportPage> importPageAnswers;
   std::deque<PageChange> pageChangeAnswers;
+  std::deque<bool> unicodeChangeAnswers;
+  std::deque<std::optional<std::string>> charactersAnswers;  // AskCharacters
+  std::deque<std::optional<std::string>> findAnswers;        // AskCharacterToFind
 
   struct SaveRequest {
     std::string filter, presetName;
@@ -60,6 +63,9 @@ class ScriptedPlatform : public Platform {
     bool operator==(const PageChangeQuestion&) const = default;
   };
   std::vector<PageChangeQuestion> pageChangeQuestions;
+  std::vector<PageChangeQuestion> unicodeChangeQuestions;
+  std::vector<std::string> charactersRequests;  // the text in the field at the start
+  std::vector<std::string> findRequests;
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
@@ -76,4 +82,7 @@ class ScriptedPlatform : public Platform {
   UnsavedWork AskSaveChanges() override;
   ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) override;
   PageChange AskCodePageChange(CodePage from, CodePage to, int dropped) override;
+  bool ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) override;
+  std::optional<std::string> AskCharacters(const std::string& typed) override;
+  std::optional<std::string> AskCharacterToFind(const std::string& typed) override;
 };

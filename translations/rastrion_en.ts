@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CharacterDialogs</name>
+    <message>
+        <source>Добавить символы</source>
+        <translation>Add characters</translation>
+    </message>
+    <message>
+        <source>Символы, коды U+XXXX или диапазоны (например, U+0400-U+04FF), через запятую или пробел; можно вставить текст:</source>
+        <translation>Characters, U+XXXX codes or ranges (such as U+0400-U+04FF), separated by commas or spaces; text may be pasted:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Найти символ</source>
+        <translation>Find character</translation>
+    </message>
+    <message>
+        <source>Символ или его код U+XXXX:</source>
+        <translation>A character or its code U+XXXX:</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Использование: rastrion [ФАЙЛ]
@@ -215,6 +242,38 @@ An editor of bitmap fonts for dot-matrix indicators.
     <message>
         <source>Кодовая страница</source>
         <translation>Code page</translation>
+    </message>
+    <message>
+        <source>Не задано ни одного символа</source>
+        <translation>No character is given</translation>
+    </message>
+    <message>
+        <source>Все эти символы уже есть в наборе</source>
+        <translation>The set has all these characters already</translation>
+    </message>
+    <message>
+        <source>В наборе может быть не более %1 символов: в нём %2, новых %3</source>
+        <translation>A set holds at most %1 characters: it has %2, new ones %3</translation>
+    </message>
+    <message>
+        <source>Добавить символы</source>
+        <translation>Add characters</translation>
+    </message>
+    <message>
+        <source>Удалить символ</source>
+        <translation>Delete character</translation>
+    </message>
+    <message>
+        <source>Введите один символ или его код U+XXXX</source>
+        <translation>Type one character or its code U+XXXX</translation>
+    </message>
+    <message>
+        <source>В наборе нет символа %1</source>
+        <translation>The set has no character %1</translation>
+    </message>
+    <message>
+        <source>Символы набора Unicode добавляются и удаляются в меню «Правка»</source>
+        <translation>A Unicode set's characters are added and removed in the "Edit" menu</translation>
     </message>
 </context>
 <context>
@@ -673,6 +732,18 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>Ширина - %1  База - %2</source>
         <translation>Width - %1  Base - %2</translation>
     </message>
+    <message>
+        <source>Добавить символы...</source>
+        <translation>Add characters...</translation>
+    </message>
+    <message>
+        <source>Удалить символ</source>
+        <translation>Delete character</translation>
+    </message>
+    <message>
+        <source>Найти символ...</source>
+        <translation>Find character...</translation>
+    </message>
 </context>
 <context>
     <name>NewSetDialog</name>
@@ -798,6 +869,18 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Оставить коды</source>
         <translation>Keep codes</translation>
+    </message>
+    <message>
+        <source>Набор станет набором Unicode. Пропадут коды без знака Unicode: %1.</source>
+        <translation>The set becomes a Unicode set. Codes without a Unicode character are dropped: %1.</translation>
+    </message>
+    <message>
+        <source>Набор станет набором страницы %1. Пропадут символы, которых в ней нет: %2.</source>
+        <translation>The set becomes a set of the page %1. Characters the page lacks are dropped: %2.</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Go on</translation>
     </message>
 </context>
 <context>

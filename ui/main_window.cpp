@@ -17,8 +17,6 @@
 namespace {
 // The classic scroll-bar grey of the desktop the layout was drawn for.
 const QColor kWindowBackground(212, 208, 200);
-
-QString TwoHexDigits(int n) { return QStringLiteral("%1").arg(n, 2, 16, QChar('0')).toUpper(); }
 }  // namespace
 
 MainWindow::MainWindow(Editor& editor)
@@ -93,7 +91,7 @@ void MainWindow::BuildLayout() {
   m_heightValue = value(QStringLiteral("7"), 98, 1, 46);
   MakeLabel(m_infoPanel, tr("№ -"), 0, 24, info);
   m_glyphNumberValue = value(QStringLiteral("0"), 32, 24, 32);
-  MakeLabel(m_infoPanel, tr("Код -"), 64, 24, info);
+  m_glyphCodeCaption = MakeLabel(m_infoPanel, tr("Код -"), 64, 24, info);
   m_glyphCodeValue = value(QStringLiteral("0"), 112, 24, 32);
   MakeLabel(m_infoPanel, tr("Кол.симв. -"), 0, 48, info);
   m_glyphCountValue = value(QStringLiteral("256"), 96, 48, 48);
@@ -143,6 +141,9 @@ void MainWindow::BuildLayout() {
   m_browse = new BrowseList(m_client, m_ws, m_thumbnail, 392, 40);
   m_tableCaption = MakeLabel(m_client, tr("Таблица матричных символов"), 552, 24, windowFont);
   m_table = new SymbolTable(m_client, m_ws, m_thumbnail, 512, 40);
+  // Under the table's right half, clear of every other control.
+  m_pageChooser = new PageChooser(m_client, 626, 386);
+  m_pageChooser->onPage = [this](int page) { ShowTablePage(page); };
 
   m_lastFileCaption = new ClickLabel(m_client, tr("Последний загруженный файл "), 392, 392);
   m_lastFileCaption->onClick = [this] { onShowHexLetters(); };
@@ -209,6 +210,7 @@ void MainWindow::BuildLayout() {
       {m_browse, "browseList"},
       {m_tableCaption, "tableCaption"},
       {m_table, "symbolTable"},
+      {m_pageChooser, "pageChooser"},
       {m_lastFileCaption, "lastFileCaption"},
       {m_lastFileName, "lastFileName"},
       {m_modeCaption, "modeCaption"},
@@ -266,8 +268,7 @@ void MainWindow::Refresh(const Change& change) {
       m_glyphCountField->text() != QString::fromStdString(m_ws.panel.Count))
     m_glyphCountField->setText(QString::fromStdString(m_ws.panel.Count));
   if (change.choice) {
-    m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
-    m_glyphCodeValue->setText(TwoHexDigits(m_ws.edit.CurrentGlyph));
+    ShowGlyphValues();
   }
   if (change.fileChosen) m_lastFileName->setText(QString::fromStdString(m_ws.files.LoadFileName));
   if (change.newSet || change.loaded) {
@@ -278,8 +279,7 @@ void MainWindow::Refresh(const Change& change) {
   // Only when the glyph differs: the start shows its code as "0", a
   // selection as two digits.
   if (anew && m_glyphNumberValue->text() != QString::number(m_ws.edit.CurrentGlyph)) {
-    m_glyphNumberValue->setText(QString::number(m_ws.edit.CurrentGlyph));
-    m_glyphCodeValue->setText(TwoHexDigits(m_ws.edit.CurrentGlyph));
+    ShowGlyphValues();
   }
   // The title's mark and the grid's follow what a command or an undo
   // changed of the font, the grid and the glyph it stands for.
@@ -288,6 +288,8 @@ void MainWindow::Refresh(const Change& change) {
     ShowTitle();
   if (facts.gridDots || facts.glyphs.any() || facts.shape || facts.session) ShowGridMark();
   if (setShown || facts.sizes || anew) EnableTransforms();
+  if (setShown || anew || facts.shape || facts.codePage || facts.session)
+    EnableCharacterCommands();
   if (facts.view || setShown || anew)
     m_modeLine->setText(QString::fromStdString(m_ws.view.ModeName));
   if (facts.tool) m_palette->MarkTool(m_ws.tool.ActiveTool);
@@ -308,6 +310,12 @@ void MainWindow::Refresh(const Change& change) {
   if (browseDrawn) m_browse->Draw();
   if (facts.codePage || anew || setShown) ShowCodePage();
   if (startOver) m_table->Draw();
+  // A Unicode set, or one that just stopped being one, shows its pages
+  // anew whenever the glyphs it holds may have changed.
+  if ((startOver || facts.shape || facts.codePage || change.refreshed) &&
+      (m_ws.font.IsUnicode() || !m_pageChooser->isHidden()))
+    ShowPages();
+  if (change.choice || facts.session || facts.view) FollowCurrentGlyph();
   if (change.choice) {
     const GlyphChoice& c = *change.choice;
     if (c.previousInRow) m_browse->Unmark(c.previous);
@@ -334,7 +342,8 @@ void MainWindow::Refresh(const Change& change) {
   if (change.storedGlyph) {
     const int n = *change.storedGlyph;
     m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
-    m_browse->PaintStored(n % 16);
+    // A Unicode set's browse window may be scrolled away from the glyph.
+    if (n / 16 == m_browse->Row()) m_browse->PaintStored(n % 16);
     m_table->PaintStored(n);
   }
   // Red from a copy's start until a store; an undo shows copy mode as it is.
@@ -431,15 +440,30 @@ void MainWindow::onTablePress(Qt::MouseButton button, int x, int y) {
   if (!m_table->isEnabled()) return;
   // Truncation toward zero: the header row and column act on row and
   // column 0. The outermost pixels give -1 or 16 and select nothing.
-  m_editor.SelectTableCell((x - kCellSize) / kCellSize, (y - kCellSize) / kCellSize,
-                           button == Qt::RightButton);
+  const int column = (x - kCellSize) / kCellSize, row = (y - kCellSize) / kCellSize;
+  if (m_ws.font.IsUnicode()) {
+    // The cell's character's glyph, as if chosen in its row of the glyphs.
+    if (column < 0 || column > 15 || row < 0 || row > 15) return;
+    const int g = m_table->GlyphAt(row * 16 + column);
+    if (g >= 0) m_editor.SelectTableCell(g % 16, g / 16, button == Qt::RightButton);
+    return;
+  }
+  m_editor.SelectTableCell(column, row, button == Qt::RightButton);
 }
 
 void MainWindow::onBrowsePress(Qt::MouseButton, int, int y) {
   if (!m_browse->isEnabled()) return;
   // The heading row and the pixels below the last line are no entry.
   if (y < kCellSize || y >= 17 * kCellSize) return;
-  m_editor.SelectEntry(y / kCellSize - 1, true);
+  const int entry = y / kCellSize - 1;
+  // A Unicode set's entries past its glyphs are empty; a row scrolled to
+  // is chosen with its glyph, as in the table.
+  if (m_ws.font.IsUnicode() && !m_ws.font.CharacterOf(m_browse->Row() * 16 + entry)) return;
+  if (m_browse->Row() != m_ws.view.BrowseRow) {
+    m_editor.SelectTableCell(entry, m_browse->Row(), false);
+    return;
+  }
+  m_editor.SelectEntry(entry, true);
 }
 
 void MainWindow::SelectGlyphEntry(int entry) { m_editor.SelectEntry(entry, false); }

@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "editor.h"
 #include "glyph_grid.h"
+#include "page_chooser.h"
 #include "surface.h"
 #include "symbol_table.h"
 #include "thumbnail.h"
@@ -107,6 +108,8 @@ class MainWindow : public QMainWindow {
   // The width and baseline entries are greyed where they would do nothing:
   // "Уже" at one column, "Шире" at X, the baseline at its first or last row.
   void EnableMetrics();
+  // "Добавить символы...", "Удалить символ" (a Unicode set only) and "Найти символ...".
+  void EnableCharacterCommands();
   // The checked entry of "Кодовая страница" and the line after the mode
   // line show the set's page.
   void ShowCodePage();
@@ -124,6 +127,20 @@ class MainWindow : public QMainWindow {
   // The grid's caption is marked while the grid holds dots not stored.
   void ShowGridMark();
 
+  // A Unicode set's pages (main_window_pages.cpp): the chooser under the
+  // table lists the set's pages, and the panel's code is the character's;
+  // a set of any other page shows neither.
+  void ShowPages();
+  // The table shows page, the selected glyph marked when it lies there.
+  void ShowTablePage(int page);
+  // The table goes to the page of the glyph just chosen.
+  void FollowCurrentGlyph();
+  // The panel's number and code of the current glyph: two hexadecimal
+  // digits, or U+XXXX, each in the window font where the panel's is too wide.
+  void ShowGlyphValues();
+  // The panel's number and code laid out for a Unicode set or as always.
+  void LayOutGlyphValues(bool unicode);
+
   // --- Controls (client pixels as laid out) -------------------------------
   // Each has an object name, by which tests find it: the member's name
   // without "m_" ("widthValue", "undoAction"), "glyphGrid", "browseList" and
@@ -136,6 +153,7 @@ class MainWindow : public QMainWindow {
   QLabel* m_heightValue = nullptr;
   QLabel* m_glyphNumberValue = nullptr;  // CurrentGlyph, decimal
   QLabel* m_glyphCodeValue = nullptr;    // CurrentGlyph, hexadecimal
+  QLabel* m_glyphCodeCaption = nullptr;  // "Код -"
   QLabel* m_glyphCountValue = nullptr;
   PanelButton* m_widerButton = nullptr;
   PanelButton* m_narrowerButton = nullptr;
@@ -158,6 +176,8 @@ class MainWindow : public QMainWindow {
   BrowseList* m_browse = nullptr;
   QLabel* m_tableCaption = nullptr;
   SymbolTable* m_table = nullptr;
+  // "pageChooser": under the table of a Unicode set only.
+  PageChooser* m_pageChooser = nullptr;
   ClickLabel* m_lastFileCaption = nullptr;
   QLabel* m_lastFileName = nullptr;  // LoadFileName, cut at 497 pixels
   QLabel* m_modeCaption = nullptr;
@@ -194,6 +214,9 @@ class MainWindow : public QMainWindow {
   std::vector<QAction*> m_metricsActions;
   // "Пропорционально": the fill from a font takes each glyph's advance.
   QAction* m_proportionalAction = nullptr;
+  QAction* m_addCharactersAction = nullptr;
+  QAction* m_removeGlyphAction = nullptr;
+  QAction* m_findCharacterAction = nullptr;
   // "Кодовая страница": one checkable entry a page, in the order of CodePages().
   std::vector<QAction*> m_codePageActions;
   // Shown while m_wholeSetAction is on: a transform then changes every glyph.

@@ -71,6 +71,9 @@ void MainWindow::BuildMenu() {
       {m_redoAction, "redoAction"},
       {m_wholeSetAction, "wholeSetAction"},
       {m_proportionalAction, "proportionalAction"},
+      {m_addCharactersAction, "addCharactersAction"},
+      {m_removeGlyphAction, "removeGlyphAction"},
+      {m_findCharacterAction, "findCharacterAction"},
   };
   for (const auto& [entry, name] : names) entry->setObjectName(QLatin1String(name));
   const std::pair<const std::vector<QAction*>*, const char*> lists[] = {
@@ -171,6 +174,14 @@ void MainWindow::BuildEditMenu() {
     pageGroup->addAction(action);
     m_codePageActions.push_back(action);
   }
+  m_editMenu->addSeparator();
+  m_addCharactersAction =
+      m_editMenu->addAction(tr("Добавить символы..."), this, [this] { m_editor.AddCharacters(); });
+  m_removeGlyphAction =
+      m_editMenu->addAction(tr("Удалить символ"), this, [this] { m_editor.RemoveCurrentGlyph(); });
+  m_findCharacterAction =
+      m_editMenu->addAction(tr("Найти символ..."), this, [this] { m_editor.FindCharacter(); });
+  EnableCharacterCommands();
   // Only undo and redo belong to the history; the rest waits for a set.
   for (QAction* action : m_transformActions) action->setEnabled(false);
   for (QAction* action : m_metricsActions) action->setEnabled(false);
@@ -208,6 +219,12 @@ void MainWindow::EnableTransforms() {
   }
   m_wholeSetAction->setEnabled(available);
   EnableMetrics();
+}
+
+void MainWindow::EnableCharacterCommands() {
+  m_addCharactersAction->setEnabled(m_editor.CanAddCharacters());
+  m_removeGlyphAction->setEnabled(m_editor.CanRemoveGlyph());
+  m_findCharacterAction->setEnabled(m_editor.setAvailable());
 }
 
 void MainWindow::EnableMetrics() {

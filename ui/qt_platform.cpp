@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "character_dialogs.h"
 #include "controls.h"
 #include "font_render.h"
 #include "format_question.h"
@@ -295,6 +296,46 @@ Platform::PageChange QtPlatform::AskCodePageChange(CodePage from, CodePage to, i
     default:
       return PageChange::Cancel;
   }
+}
+
+bool QtPlatform::ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) {
+  const DialogOpener opener(m_main);
+  const QString text =
+      to == CodePage::Unicode
+          ? QCoreApplication::translate(
+                "QtPlatform", "Набор станет набором Unicode. Пропадут коды без знака Unicode: %1.")
+                .arg(dropped)
+          : QCoreApplication::translate(
+                "QtPlatform",
+                "Набор станет набором страницы %1. Пропадут символы, которых в ней нет: %2.")
+                .arg(QString::fromUtf8(CodePageTitle(to)))
+                .arg(dropped);
+  QMessageBox box(QMessageBox::Question, BoxTitle(), text, QMessageBox::NoButton, opener.window());
+  box.setInformativeText(
+      QCoreApplication::translate("QtPlatform", "Кодовая страница набора — %1, новая — %2.")
+          .arg(QString::fromUtf8(CodePageTitle(from)), QString::fromUtf8(CodePageTitle(to))));
+  QPushButton* go = box.addButton(QCoreApplication::translate("QtPlatform", "Продолжить"),
+                                  QMessageBox::AcceptRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("QtPlatform", "Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(go);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == go;
+}
+
+std::optional<std::string> QtPlatform::AskCharacters(const std::string& typed) {
+  const DialogOpener opener(m_main);
+  const std::optional<QString> text =
+      AskCharactersToAdd(opener.window(), QString::fromStdString(typed));
+  return text ? std::optional(text->toStdString()) : std::nullopt;
+}
+
+std::optional<std::string> QtPlatform::AskCharacterToFind(const std::string& typed) {
+  const DialogOpener opener(m_main);
+  const std::optional<QString> text =
+      ::AskCharacterToFind(opener.window(), QString::fromStdString(typed));
+  return text ? std::optional(text->toStdString()) : std::nullopt;
 }
 
 Platform::UnsavedWork QtPlatform::AskSaveChanges() {

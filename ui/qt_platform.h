@@ -33,6 +33,9 @@ class QtPlatform : public Platform {
   UnsavedWork AskSaveChanges() override;
   ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) override;
   PageChange AskCodePageChange(CodePage from, CodePage to, int dropped) override;
+  bool ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) override;
+  std::optional<std::string> AskCharacters(const std::string& typed) override;
+  std::optional<std::string> AskCharacterToFind(const std::string& typed) override;
 
  private:
   // A message box with one OK button, the text never read as markup.

@@ -250,3 +250,48 @@ TEST(TextPreview, SavesAsPngWithEveryPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Unicode set of 3 by 3 dots past the single-byte range: "L", "Ж", an
+// arrow and a face from the astral planes; glyph 1 narrower than X.
+Font UnicodeSet() {
+  Font font;
+  font.X = 3;
+  font.Y = 3;
+  font.MakeUnicode({U'L', U'Ж', U'→', U'😀'});
+  font.GlyphSet[0] = DotsFromPicture({"#..", "#..", "###"});
+  font.GlyphSet[1] = DotsFromPicture({"#.#", ".#.", "#.#"});
+  font.GlyphSet[2] = DotsFromPicture({".#.", "###", ".#."});
+  font.GlyphSet[3] = DotsFromPicture({"#.#", "...", "###"});
+  font.SetWidth(2, 2);
+  return font;
+}
+
+// Mixed text through the set's own characters: each its glyph at its
+// advance, a character the set lacks ("T", a snowman) a dotted box.
+TEST(TextPreview, AUnicodeSetDrawsAnyTextThroughItsCharacters) {
+  const Font font = UnicodeSet();
+  const QString text = QString::fromUtf8("LЖT→\n😀☃");
+  const std::vector<PreviewLine> lines = PreviewLinesOf(text, font);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], (PreviewLine{0, 1, std::nullopt, 2}));
+  EXPECT_EQ(lines[1], (PreviewLine{3, std::nullopt}));
+  EXPECT_EQ(PictureOf(DrawTextPreview(font, text, Style(1, 1)), ColoursOf(DisplayLook::GreenLcd)),
+            Rows({"                ",  //
+                  " #...#.#.#.#..# ",  //
+                  " #....#......## ",  //
+                  " ###.#.#.#.#..# ",  //
+                  " .............. ",  //
+                  " #.#.#.#....... ",  //
+                  " .............. ",  //
+                  " ###.#.#....... ",  //
+                  "                "}));
+  // A single-byte set is read through its page as before: "Ж" of
+  // Windows-1251 is 0xC6.
+  Font plain;
+  plain.KS = 256;
+  EXPECT_EQ(PreviewLinesOf(QString::fromUtf8("Ж"), plain)[0], (PreviewLine{0xC6}));
+}
+
+}  // namespace

@@ -177,7 +177,11 @@ TEST_F(EditMenuTest, EntriesInOrderAndUndoTextsNameTheStep) {
                                "Базовая линия ниже",
                                "-",
                                "Пропорционально",
-                               "Кодовая страница"};
+                               "Кодовая страница",
+                               "-",
+                               "Добавить символы...",
+                               "Удалить символ",
+                               "Найти символ..."};
   EXPECT_EQ(MenuTexts(), entries);
   EXPECT_EQ(main->menuBar()->actions().at(1)->menu(), ui.editMenu);
 

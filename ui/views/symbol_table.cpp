@@ -1,5 +1,8 @@
 #include "symbol_table.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "grid_geometry.h"
 #include "style.h"
 
@@ -32,11 +35,56 @@ void SymbolTable::Draw() {
   table.Line(300, 1, 300, 19, colours::Black);
 }
 
+int SymbolTable::PageOf(int n) const {
+  if (!m_ws.font.IsUnicode()) return n >= 0 && n < kMaxGlyphs ? 0 : -1;
+  const std::optional<char32_t> c = m_ws.font.CharacterOf(n);
+  return c ? static_cast<int>(*c >> 8) : -1;
+}
+
+int SymbolTable::CellOf(int n) const {
+  if (!m_ws.font.IsUnicode()) return n >= 0 && n < kMaxGlyphs ? n : -1;
+  const std::optional<char32_t> c = m_ws.font.CharacterOf(n);
+  return c && static_cast<int>(*c >> 8) == m_page ? static_cast<int>(*c & 0xFF) : -1;
+}
+
+int SymbolTable::GlyphAt(int cell) const {
+  if (cell < 0 || cell >= kMaxGlyphs) return -1;
+  if (!m_ws.font.IsUnicode()) return cell;
+  return m_ws.font.GlyphOf(static_cast<char32_t>(m_page << 8 | cell));
+}
+
+void SymbolTable::ShowPage(int page) {
+  m_page = page;
+  RepaintThumbnails();
+}
+
 void SymbolTable::RepaintThumbnails() {
   // Until its first Draw the table shows nothing, even when a change of
   // size before any set asks for its thumbnails.
   if (!IsDrawn()) return;
   Raster& table = Picture();
+  if (m_ws.font.IsUnicode()) {
+    // Every interior whole: a highlight of the page shown before goes too.
+    // The page's glyphs follow each other in Chars, so one search finds
+    // them all.
+    const Font& font = m_ws.font;
+    const int glyphs = std::min(font.KS, static_cast<int>(font.Chars.size()));
+    const auto first = std::lower_bound(font.Chars.begin(), font.Chars.begin() + glyphs,
+                                        static_cast<char32_t>(m_page << 8));
+    int g = static_cast<int>(first - font.Chars.begin());
+    for (int cell = 0; cell < kMaxGlyphs; ++cell) {
+      const char32_t c = static_cast<char32_t>(m_page << 8 | cell);
+      if (g < glyphs && font.Chars[static_cast<size_t>(g)] == c) {
+        m_thumbnail.Draw(g, m_thumbnail.BackgroundOf(g));
+        ++g;
+      } else {
+        m_thumbnail.DrawAbsent();
+      }
+      CopyThumbnail(table, m_thumbnail.raster, kThumbnailWhole, TableThumbnail(cell, 1));
+    }
+    update();
+    return;
+  }
   for (int n = 0; n < kMaxGlyphs; ++n) {
     m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
     CopyThumbnail(table, m_thumbnail.raster, kThumbnailWhole, TableThumbnail(n, 2));
@@ -54,11 +102,14 @@ void SymbolTable::RepaintThumbnails() {
 }
 
 void SymbolTable::PaintCell(int n, bool highlighted) {
-  if (n < 0 || n >= kMaxGlyphs) return;
+  const int cell = CellOf(n);
+  if (cell < 0) return;
   m_thumbnail.Draw(n, highlighted ? colours::Green : m_thumbnail.BackgroundOf(n));
-  CopyThumbnail(Picture(), m_thumbnail.raster, kThumbnailWhole, TableThumbnail(n, 1));
+  CopyThumbnail(Picture(), m_thumbnail.raster, kThumbnailWhole, TableThumbnail(cell, 1));
 }
 
 void SymbolTable::PaintStored(int n) {
-  CopyThumbnail(Picture(), m_thumbnail.raster, kThumbnailWhole, TableThumbnail(n, 1));
+  const int cell = CellOf(n);
+  if (cell < 0) return;
+  CopyThumbnail(Picture(), m_thumbnail.raster, kThumbnailWhole, TableThumbnail(cell, 1));
 }

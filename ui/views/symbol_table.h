@@ -1,6 +1,8 @@
 #pragma once
 // The symbol table: 16 x 16 cells of 20 pixels under a heading row and
-// column of hexadecimal digits, each cell the thumbnail of its glyph.
+// column of hexadecimal digits, each cell the thumbnail of its glyph. A
+// Unicode set's table shows one page of 256 characters, U+xx00..U+xxFF; a
+// character of the page the set lacks is an empty dotted cell.
 
 #include "surface.h"
 #include "thumbnail.h"
@@ -20,7 +22,21 @@ class SymbolTable : public Surface {
   // Glyph n's thumbnail as a store leaves it.
   void PaintStored(int n);
 
+  // The page of a Unicode set shown: character / 256; 0 for any other set.
+  int Page() const { return m_page; }
+  // The table shows page (of a Unicode set) with every thumbnail.
+  void ShowPage(int page);
+  // The page glyph n's character lies on; -1 for none. Any other set's
+  // glyphs all lie on page 0.
+  int PageOf(int n) const;
+  // The glyph of cell 0..255 of the page shown; -1 where the set has none.
+  int GlyphAt(int cell) const;
+
  private:
+  // Glyph n's cell on the page shown; -1 when it lies elsewhere.
+  int CellOf(int n) const;
+
   const Workspace& m_ws;
   Thumbnail& m_thumbnail;
+  int m_page = 0;
 };

@@ -7,7 +7,7 @@
 
 void Thumbnail::Draw(int n, Rgb background) {
   raster.FillRect(0, 0, 20, 20, background);
-  if (n < 0 || n >= kMaxGlyphs) return;
+  if (n < 0 || n >= m_ws.font.GlyphSet.size()) return;
   int s = 1;
   int left = (19 - m_ws.font.X) / 2;
   int top = (19 - m_ws.font.Y) / 2;
@@ -42,4 +42,13 @@ void Thumbnail::Draw(int n, Rgb background) {
     return;
   }
   raster.FillDots(left, top, s, m_ws.font.GlyphSet[n], m_ws.font.X, m_ws.font.Y, colours::Black);
+}
+
+void Thumbnail::DrawAbsent() {
+  raster.FillRect(0, 0, 20, 20, colours::Grey);
+  constexpr int kFirst = 3, kLast = 15;
+  for (int x = kFirst; x <= kLast; ++x)
+    for (int y = kFirst; y <= kLast; ++y)
+      if ((x == kFirst || x == kLast || y == kFirst || y == kLast) && (x + y) % 2 == 0)
+        raster.SetPixel(x, y, colours::Black);
 }

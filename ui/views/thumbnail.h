@@ -12,6 +12,9 @@ class Thumbnail {
   // 8 x 8, of one pixel up to 16 x 16, and beyond that a pixel for each
   // 2 x 2 dots; centred.
   void Draw(int n, Rgb background);
+  // A character a Unicode set lacks: the grey of a glyph outside the set
+  // with a dotted square in it, like the text preview's box.
+  void DrawAbsent();
   // Its background in the table and the browse window: grey past KS.
   Rgb BackgroundOf(int n) const {
     return m_ws.font.IsOutsideSet(n) ? colours::Grey : colours::White;
