@@ -36,6 +36,7 @@ inline QApplication& BenchApp() {
 class SilentPlatform : public Platform {
  public:
   std::optional<std::string> OpenFile(const std::string&) override { return std::nullopt; }
+  std::vector<std::string> OpenFiles(const std::string&) override { return {}; }
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
     return std::nullopt;
   }

@@ -52,9 +52,10 @@ enum class ValueOption {
   Encoding,
   Lvgl,
   Chars,
-  CharsFrom
+  CharsFrom,
+  CheckText
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::CharsFrom) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::CheckText) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -84,6 +85,7 @@ constexpr OptionName kValueOptions[] = {
     {"--lvgl", ValueOption::Lvgl},
     {"--chars", ValueOption::Chars},
     {"--chars-from", ValueOption::CharsFrom},
+    {"--check-text", ValueOption::CheckText},
 };
 
 // The options without a value.
@@ -98,6 +100,7 @@ struct RawValues {
   // -o may be repeated: every output, with the option as spelled for each.
   std::vector<std::string> outputs;
   std::vector<std::string> outputSpellings;
+  std::vector<std::string> checkTexts;  // --check-text FILE..., may be repeated
   std::optional<std::string> values[kValueOptionCount];
   std::string spelled[kValueOptionCount];  // the option as the user wrote it
   bool fit = false;
@@ -274,9 +277,12 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   }
   request.outputs = raw.outputs;
   request.sizes = raw.sizes;
-  if (raw.outputs.empty() && !has(ValueOption::Preview) && !raw.sizes) {
-    return "no output: give -o OUTPUT, --preview TEXT or --sizes";
+  if (raw.outputs.empty() && !has(ValueOption::Preview) && !raw.sizes && raw.checkTexts.empty()) {
+    return "no output: give -o OUTPUT, --preview TEXT, --sizes or --check-text FILE";
   }
+  for (const std::string& text : raw.checkTexts)
+    if (text.empty()) return "--check-text: empty file name";
+  request.checkTexts = raw.checkTexts;
 
   if (has(ValueOption::Name)) {
     const std::string& name = *raw.Of(ValueOption::Name);
@@ -413,16 +419,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine result;
   RawValues raw;
   bool optionsEnded = false;
+  // After --check-text FILE, the arguments up to the next option are files
+  // to check too, so that a shell's src/*.c can follow it.
+  bool checkList = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      raw.inputs.emplace_back(arg);
+      (checkList ? raw.checkTexts : raw.inputs).emplace_back(arg);
       continue;
     }
     if (arg == "--") {
       optionsEnded = true;
       continue;
     }
+    checkList = false;
     // Help and the version are shown without checking the rest of the line.
     if (arg == "-h" || arg == "--help") {
       result.action = CommandAction::Help;
@@ -469,6 +479,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (option->option == ValueOption::Output) {
       raw.outputs.push_back(std::move(*value));
       raw.outputSpellings.emplace_back(name);
+      continue;
+    }
+    if (option->option == ValueOption::CheckText) {
+      raw.checkTexts.push_back(std::move(*value));
+      checkList = true;
       continue;
     }
     std::optional<std::string>& slot = raw.Of(option->option);

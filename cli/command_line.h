@@ -58,6 +58,8 @@ struct ConvertRequest {
   bool sizes = false;                  // --sizes: the flash of each format
   int previewSpacing = 1;
   std::optional<int> strikePixels;  // the strike of a font input
+  // --check-text: the firmware's text files whose characters the set must have.
+  std::vector<std::string> checkTexts;
   // What a .h or .c output is: the C array, or with --format an Adafruit
   // GFX font, a MAX7219 font table, HD44780 characters or a u8g2 font.
   Format headerFormat = Format::CArrayHeader;

@@ -24,6 +24,7 @@ const char* HelpText() {
        rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert FONT [--size PIXELS] -o OUTPUT [options]
        rastrion-convert INPUT --preview TEXT [--spacing N]
+       rastrion-convert INPUT --check-text FILE... [-o OUTPUT...]
 
 Converts a Rastrion glyph set between its file formats, writing byte for byte
 what the editor writes, fills a new set from an installed font exactly as
@@ -113,6 +114,20 @@ Output:
                         (LVGL 8: 28)); a static table only a function reads
                         (the UTF-8 helper's) listed, not counted; a format
                         that cannot take the set says why
+  --check-text FILE...  check that the set has every character of the
+                        firmware's text: of the string and character literals
+                        of a C or C++ source (.c, .h, .cpp, .hpp, .cc, .cxx,
+                        .hh, .hxx, .ino; escapes taken as the characters they
+                        stand for, line ends left out) and of every line of
+                        any other UTF-8 file (.po, .json, text); each one the
+                        set lacks is told on standard error at its first
+                        place in each file, as
+                          FILE:LINE:COLUMN: U+00B0 '°' is not in the set
+                        (COLUMN counts characters from 1; a control character
+                        without the quoted part; an escaped byte that is no
+                        UTF-8, "\xB0", as "code 0xB0"); the arguments after
+                        FILE up to the next option are files to check too;
+                        -o is then optional, and its outputs are written
 
   -h, --help            show this text
   --version             show the version
@@ -126,6 +141,7 @@ Examples:
   rastrion-convert --font "DejaVu Sans" --size 12 --x 8 --y 12 --ks 256 -o dejavu.sam
   rastrion-convert --font "DejaVu Sans" --fit --y 12 --valign baseline --halign center -o d.h
   rastrion-convert font.sam --preview "Hello, Мир" --spacing 2
+  rastrion-convert font.sam -o font.h --check-text src/*.c src/*.h po/ru.po
   rastrion-convert /usr/share/fonts/X11/misc/6x13.pcf.gz -o 6x13.heh
   rastrion-convert terminus.otb --size 16 -o terminus.h --format gfx
   rastrion-convert font.sam -o font.bdf
@@ -135,7 +151,9 @@ Examples:
 
 Exit status: 0 done; 1 a file could not be read, was refused or could not be
 written, or the font (or the converter's font module) is not installed; 2 the
-command line is wrong.
+command line is wrong. With --check-text: 0 the set has every character, 1 it
+lacks some, 2 anything else went wrong (the command line, a file not read or
+not UTF-8, an output not written).
 )";
   return text.c_str();
 }

@@ -10,6 +10,7 @@
 #endif
 
 #include "bitmap_module.h"
+#include "check_text.h"
 #include "flash/flash_size.h"
 #include "command_line.h"
 #include "error_line.h"
@@ -27,11 +28,11 @@ namespace {
 
 // A full disk or a closed descriptor is no success: what was printed is
 // flushed and checked.
-int OutputWritten() {
+int OutputWritten(int failure = kExitFileError) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitDone;
-  return Fail(kExitFileError, InLanguage("не удалось записать в стандартный вывод: ",
-                                         "cannot write to standard output: ") +
-                                  SystemReason(errno));
+  return Fail(failure, InLanguage("не удалось записать в стандартный вывод: ",
+                                  "cannot write to standard output: ") +
+                           SystemReason(errno));
 }
 
 // The error, or nothing when the set was loaded; names is what a font file
@@ -94,13 +95,15 @@ std::optional<std::string> ReadCharsFrom(const std::string& path, std::vector<ch
 }
 
 int Run(const ConvertRequest& request) {
+  // A check keeps 1 for its finding alone: any failure is 2, as grep has it.
+  const int fileError = request.checkTexts.empty() ? kExitFileError : kExitCheckFailed;
   Font set;
   // A font is rendered in the page's characters.
   if (request.codePage) set.Codes = *request.codePage;
   std::vector<char32_t> chars = request.chars;
   if (request.charsFrom)
     if (const std::optional<std::string> error = ReadCharsFrom(*request.charsFrom, chars))
-      return Fail(kExitFileError, *error);
+      return Fail(fileError, *error);
   const ImportCodes codes{request.codePage.value_or(CodePage::Windows1251), request.fontsOwnPage,
                           chars};
   std::optional<FontRequest> font = request.font;
@@ -109,7 +112,7 @@ int Run(const ConvertRequest& request) {
   const std::optional<std::string> loadError =
       font ? RenderSetThroughModule(*font, set)
            : LoadSet(request.input, set, request.strikePixels, codes, names);
-  if (loadError) return Fail(kExitFileError, *loadError);
+  if (loadError) return Fail(fileError, *loadError);
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.
   const bool imported = !request.font && InputFormatOfName(request.input)->imported;
@@ -153,7 +156,7 @@ int Run(const ConvertRequest& request) {
     if (row.writeCompanion)
       files.push_back({CompanionPath(output, row), row.writeCompanion(set, options)});
     if (const std::optional<std::string> error = SaveFilesSafely(files))
-      return Fail(kExitFileError, *error);
+      return Fail(fileError, *error);
   }
 
   if (request.sizes) {
@@ -166,7 +169,9 @@ int Run(const ConvertRequest& request) {
     const std::string picture = PreviewPicture(set, preview.glyphs, request.previewSpacing);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
   }
-  return OutputWritten();
+  if (const int status = OutputWritten(fileError); status != kExitDone) return status;
+  // After the outputs, which are written whatever the check finds.
+  return request.checkTexts.empty() ? kExitDone : CheckTexts(set, request.checkTexts);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "change.h"
+#include "checked_text.h"
 #include "fill_options.h"
 #include "formats/set_file.h"
 #include "glyph_ops.h"
@@ -187,6 +188,12 @@ class Editor : public QObject {
   // Blank glyphs of width X for the characters the user lists that the set
   // lacks; a list that does not read is told and asked again as typed.
   Change AddCharacters();
+  // The characters of chars the set lacks, as AddCharacters adds them, one
+  // step; nothing when it lacks none.
+  Change AddTheseCharacters(std::vector<char32_t> chars);
+  // "Проверить текст...": the files the user chooses, each with its
+  // characters or why it was not read; none when cancelled. No change.
+  std::vector<CheckedText> ChooseTextsToCheck();
   // The current glyph leaves the set; the one after it (or the last) becomes
   // current. Not for a set of a single-byte page, nor its only glyph.
   Change RemoveCurrentGlyph();

@@ -103,6 +103,26 @@ Change Editor::AddCharacters() {
     if (problem.empty()) break;
     m_platform.ShowError(AsSentence(problem));
   }
+  return AddTheseCharacters(fresh);
+}
+
+Change Editor::AddTheseCharacters(std::vector<char32_t> chars) {
+  if (!CanAddCharacters()) return Change{};
+  std::sort(chars.begin(), chars.end());
+  chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
+  std::vector<char32_t> fresh;
+  for (char32_t c : chars)
+    if (IsScalarValue(c) && m_ws.font.GlyphOf(c) < 0) fresh.push_back(c);
+  if (fresh.empty()) return Change{};
+  if (fresh.size() > static_cast<std::size_t>(kMaxUnicodeGlyphs - m_ws.font.KS)) {
+    m_platform.ShowError(
+        AsSentence(tr("В наборе может быть не более %1 символов: в нём %2, новых %3")
+                       .arg(kMaxUnicodeGlyphs)
+                       .arg(m_ws.font.KS)
+                       .arg(fresh.size())
+                       .toStdString()));
+    return Change{};
+  }
   return Run(tr("Добавить символы"), [&] {
     const Font before = m_ws.font;
     m_ws.font.AddCharacters(fresh);
@@ -110,6 +130,14 @@ Change Editor::AddCharacters() {
     ShowNumbersInPanel();
     return KeysChanged();
   });
+}
+
+std::vector<CheckedText> Editor::ChooseTextsToCheck() {
+  const std::string filter = tr("Тексты прошивки").toStdString() +
+                             "|*.c;*.h;*.cpp;*.hpp;*.cc;*.cxx;*.hh;*.hxx;*.ino;*.po;*.json;*.txt";
+  std::vector<CheckedText> texts;
+  for (const std::string& path : m_platform.OpenFiles(filter)) texts.push_back(CheckTextFile(path));
+  return texts;
 }
 
 Change Editor::RemoveCurrentGlyph() {

@@ -21,6 +21,8 @@ class Platform {
   // may still get its extension, so the editor asks (ConfirmReplace) about
   // the file it will write, once.
   virtual std::optional<std::string> OpenFile(const std::string& filter) = 0;
+  // Several files at once, in OpenFile's form; none when cancelled.
+  virtual std::vector<std::string> OpenFiles(const std::string& filter) = 0;
   // presetName is the proposed file name.
   virtual std::optional<std::string> SaveFile(const std::string& filter,
                                               const std::string& presetName) = 0;

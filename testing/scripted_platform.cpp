@@ -13,6 +13,17 @@ std::optional<std::string> ScriptedPlatform::OpenFile(const std::string& filter)
   return answer;
 }
 
+std::vector<std::string> ScriptedPlatform::OpenFiles(const std::string& filter) {
+  openFilters.push_back(filter);
+  if (openFilesAnswers.empty()) {
+    ADD_FAILURE() << "unexpected open dialog of several files " << filter;
+    return {};
+  }
+  auto answer = openFilesAnswers.front();
+  openFilesAnswers.pop_front();
+  return answer;
+}
+
 std::optional<std::string> ScriptedPlatform::SaveFile(const std::string& filter,
                                                       const std::string& presetName) {
   saveRequests.push_back({filter, presetName});

@@ -14,6 +14,7 @@
 class ScriptedPlatform : public Platform {
  public:
   std::deque<std::optional<std::string>> openAnswers;
+  std::deque<std::vector<std::string>> openFilesAnswers;  // OpenFiles
   std::deque<std::optional<std::string>> saveAnswers;
   std::deque<std::optional<SaveChoice>> saveChoiceAnswers;
   std::deque<std::optional<ChosenFont>> fontAnswers;
@@ -68,6 +69,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> findRequests;
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
+  std::vector<std::string> OpenFiles(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
                                       const std::string& presetName) override;
   std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters, int chosen,

@@ -291,6 +291,10 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>В шрифте нет ни одного символа списка</source>
         <translation>The font has none of the listed characters</translation>
     </message>
+    <message>
+        <source>Тексты прошивки</source>
+        <translation>Firmware texts</translation>
+    </message>
 </context>
 <context>
     <name>FormatQuestion</name>
@@ -770,6 +774,10 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>Найти символ...</source>
         <translation>Find character...</translation>
     </message>
+    <message>
+        <source>Проверить текст...</source>
+        <translation>Check text...</translation>
+    </message>
 </context>
 <context>
     <name>NewSetDialog</name>
@@ -915,6 +923,45 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Продолжить</source>
         <translation>Go on</translation>
+    </message>
+</context>
+<context>
+    <name>TextCheckWindow</name>
+    <message>
+        <source>код %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>Проверка текста</source>
+        <translation>Text check</translation>
+    </message>
+    <message>
+        <source>Символы добавляются только в набор Unicode</source>
+        <translation>Characters are added to a Unicode set only</translation>
+    </message>
+    <message>
+        <source>Выбрать файлы...</source>
+        <translation>Choose files...</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Выберите файлы прошивки: исходники C и C++, .po, JSON, текст</source>
+        <translation>Choose the firmware's files: C and C++ sources, .po, JSON, text</translation>
+    </message>
+    <message>
+        <source>Все символы текста есть в наборе</source>
+        <translation>Every character of the text is in the set</translation>
+    </message>
+    <message>
+        <source>Нет в наборе: %1, файлов не прочитано: %2</source>
+        <translation>Not in the set: %1, files not read: %2</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,7 @@ void MainWindow::ShowCopyIndicator(Rgb colour) {
 void MainWindow::onNewSet() { emit newSetRequested(); }
 void MainWindow::onSettings() { emit settingsRequested(); }
 void MainWindow::onPreview() { emit previewRequested(); }
+void MainWindow::onCheckText() { emit textCheckRequested(); }
 void MainWindow::onHelp() { emit helpRequested(); }
 void MainWindow::onExit() { close(); }
 void MainWindow::onLoadSet() { m_editor.LoadSet(); }

@@ -59,6 +59,7 @@ class MainWindow : public QMainWindow {
   void onExportFont();
   void onSettings();
   void onPreview();
+  void onCheckText();  // "Проверить текст..."
   void onHelp();
   void onExit();
 
@@ -97,6 +98,7 @@ class MainWindow : public QMainWindow {
   void newSetRequested();
   void settingsRequested();
   void previewRequested();
+  void textCheckRequested();
   void helpRequested();
 
  private:
@@ -200,6 +202,7 @@ class MainWindow : public QMainWindow {
   QAction* m_saveInPlaceAction = nullptr;  // "Сохранить": into the set's own file
   QAction* m_settingsAction = nullptr;
   QAction* m_previewAction = nullptr;
+  QAction* m_checkTextAction = nullptr;
   QAction* m_helpAction = nullptr;
   QAction* m_exitAction = nullptr;
 

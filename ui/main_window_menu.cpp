@@ -24,6 +24,7 @@ void MainWindow::BuildMenu() {
   m_exportFontAction = file->addAction(tr("Экспорт..."), this, [this] { onExportFont(); });
   m_saveInPlaceAction = file->addAction(tr("Сохранить", "menu: into the set's own file"), this,
                                         [this] { onSaveInPlace(); });
+  m_checkTextAction = file->addAction(tr("Проверить текст..."), this, [this] { onCheckText(); });
   BuildEditMenu();
   m_settingsAction = menuBar()->addAction(tr("Настройки"));
   connect(m_settingsAction, &QAction::triggered, this, [this] { onSettings(); });
@@ -62,6 +63,7 @@ void MainWindow::BuildMenu() {
       {m_importFontAction, "importFontAction"},
       {m_exportFontAction, "exportFontAction"},
       {m_saveInPlaceAction, "saveInPlaceAction"},
+      {m_checkTextAction, "checkTextAction"},
       {m_settingsAction, "settingsAction"},
       {m_previewAction, "previewAction"},
       {m_helpAction, "helpAction"},

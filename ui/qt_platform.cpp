@@ -136,6 +136,15 @@ std::optional<std::string> QtPlatform::OpenFile(const std::string& filter) {
   return PathOfDialogName(path);
 }
 
+std::vector<std::string> QtPlatform::OpenFiles(const std::string& filter) {
+  const DialogOpener opener(m_main);
+  std::vector<std::string> paths;
+  for (const QString& path :
+       QFileDialog::getOpenFileNames(opener.window(), QString(), QString(), QtNameFilter(filter)))
+    paths.push_back(PathOfDialogName(path));
+  return paths;
+}
+
 std::optional<std::string> QtPlatform::SaveFile(const std::string& filter,
                                                 const std::string& presetName) {
   // The editor asks about an existing file once it knows the whole name.

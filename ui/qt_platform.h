@@ -19,6 +19,7 @@ class QtPlatform : public Platform {
   void SetWindows(QWidget* mainWindow, std::function<FormatQuestion*()> question);
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
+  std::vector<std::string> OpenFiles(const std::string& filter) override;
   std::optional<std::string> SaveFile(const std::string& filter,
                                       const std::string& presetName) override;
   std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters, int chosen,

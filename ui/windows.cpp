@@ -123,6 +123,15 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
                          [this] { GiveKeyboardBack(main.get()); });
         return w;
       }),
+      textCheck([this] {
+        auto w = std::make_unique<TextCheckWindow>(m_editor);
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        KeepAbove(w.get(), main.get());
+        KeepOnScreen(*w);
+        QObject::connect(w.get(), &TextCheckWindow::closed, main.get(),
+                         [this] { GiveKeyboardBack(main.get()); });
+        return w;
+      }),
       m_editor(editor),
       m_screenArea(screenArea) {
   main = std::make_unique<MainWindow>(editor);
@@ -149,6 +158,12 @@ Windows::Windows(Editor& editor, std::optional<QRect> screenArea)
                          main->pos() - MainWindow::kUsualPlace,
                          handle != nullptr ? handle->frameMargins() : QMargins()},
                         AvailableAt(main->pos()));
+  });
+  // Shown once files are chosen; a choice cancelled leaves it as it was.
+  QObject::connect(main.get(), &MainWindow::textCheckRequested, main.get(), [this] {
+    if (!textCheck->ChooseFiles()) return;
+    textCheck->show();
+    BringToFront(textCheck.get());
   });
   // Until the new-set window exists, what it would have followed is kept.
   QObject::connect(&editor, &Editor::changed, main.get(), [this](const Change& change) {

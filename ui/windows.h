@@ -20,6 +20,7 @@
 #include "layout_settings.h"
 #include "main_window.h"
 #include "new_set_dialog.h"
+#include "text_check_window.h"
 #include "text_preview_window.h"
 
 class QtPlatform;
@@ -72,6 +73,7 @@ class Windows {
   LazyWindow<LayoutSettings> settings;
   LazyWindow<HelpWindow> help;
   LazyWindow<TextPreviewWindow> preview;
+  LazyWindow<TextCheckWindow> textCheck;
 
  private:
   class PaintWatch;

@@ -83,6 +83,11 @@ int Font::GlyphOf(char32_t c) const {
   return code && *code < KS ? *code : -1;
 }
 
+bool Font::HasCode(int code) const {
+  if (IsUnicode()) return GlyphOf(static_cast<char32_t>(code)) >= 0;
+  return code >= 0 && code < KS;
+}
+
 namespace {
 // The store and the widths hold at least 256 glyphs, and every glyph of the set.
 int StoreSizeFor(int ks) { return std::max(kMaxGlyphs, ks); }

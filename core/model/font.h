@@ -110,6 +110,10 @@ struct Font : FontShape {
   std::optional<char32_t> CharacterOf(int g) const;
   // The glyph that stands for c; -1 when the set has none.
   int GlyphOf(char32_t c) const;
+  // Whether a byte a firmware sends as it is ("\xB0") draws a glyph: in a
+  // set of a single-byte page the glyph of that code, in a Unicode set the
+  // character of that code in Latin-1, as the libraries' one-byte text takes it.
+  bool HasCode(int code) const;
   // The set becomes a Unicode set of these characters (ascending, without
   // repeats), every glyph blank.
   void MakeUnicode(std::vector<char32_t> chars);

@@ -74,12 +74,12 @@ class FontFilesWindow : public AppFixture {
   std::string dir;
 };
 
-TEST_F(FontFilesWindow, TheFileMenuEndsWithImportExportAndSave) {
+TEST_F(FontFilesWindow, TheFileMenuEndsWithImportExportSaveAndTheTextCheck) {
   QStringList entries;
   for (QAction* a : main->menuBar()->actions()[0]->menu()->actions()) entries << a->text();
-  EXPECT_EQ(entries,
-            (QStringList{"Новый набор", "Загрузить набор", "Сохранить набор", "Сохранить HEX",
-                         "Загрузить HEX", "Импорт шрифта...", "Экспорт...", "Сохранить"}));
+  EXPECT_EQ(entries, (QStringList{"Новый набор", "Загрузить набор", "Сохранить набор",
+                                  "Сохранить HEX", "Загрузить HEX", "Импорт шрифта...",
+                                  "Экспорт...", "Сохранить", "Проверить текст..."}));
 }
 
 // The console font through the menu shows as the same dots loaded from a
