@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "char_lists.h"
 #include "formats/c_array.h"
 #include "formats/table.h"
 #include "text/char_list.h"
@@ -413,6 +414,12 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   return {};
 }
 
+CommandLine Refused(std::string error) {
+  CommandLine refused;
+  refused.error = std::move(error);
+  return refused;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -453,27 +460,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       bool& flag = name == kFitOption     ? raw.fit
                    : name == kSizesOption ? raw.sizes
                                           : raw.proportional;
-      if (value) {
-        result.error = "option '" + std::string(name) + "' takes no value";
-        return result;
-      }
-      if (flag) {
-        result.error = "option '" + std::string(name) + "' given twice";
-        return result;
-      }
+      if (value) return Refused("option '" + std::string(name) + "' takes no value");
+      if (flag) return Refused("option '" + std::string(name) + "' given twice");
       flag = true;
       continue;
     }
     const OptionName* option = FindOption(name);
-    if (!option) {
-      result.error = "unknown option " + Quoted(name) + " (see --help)";
-      return result;
-    }
+    if (!option) return Refused("unknown option " + Quoted(name) + " (see --help)");
     if (!value) {
-      if (i + 1 >= argc) {
-        result.error = "option " + Quoted(name) + " needs a value (see --help)";
-        return result;
-      }
+      if (i + 1 >= argc) return Refused("option " + Quoted(name) + " needs a value (see --help)");
       value = std::string(argv[++i]);
     }
     if (option->option == ValueOption::Output) {
@@ -487,10 +482,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       continue;
     }
     std::optional<std::string>& slot = raw.Of(option->option);
-    if (slot) {
-      result.error = "option " + Quoted(name) + " given twice";
-      return result;
-    }
+    if (slot) return Refused("option " + Quoted(name) + " given twice");
     slot = std::move(value);
     raw.spelled[static_cast<size_t>(option->option)] = std::string(name);
   }
@@ -501,12 +493,4 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
   result.error = CheckRequest(raw, result.request);
   return result;
-}
-
-std::string CharListRefusal(size_t count) {
-  if (count == 0) return "the list holds no character";
-  if (count > static_cast<size_t>(kMaxUnicodeGlyphs))
-    return std::to_string(count) + " characters: a Unicode set holds at most " +
-           std::to_string(kMaxUnicodeGlyphs);
-  return {};
 }

@@ -77,9 +77,6 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Why a list of `count` characters makes no set (none, or more than a
-// Unicode set holds); empty when it does.
-std::string CharListRefusal(size_t count);
 
 const char* HelpText();
 // "a C array, GFX, ...": the outputs --range goes with, for messages and the help.

@@ -10,10 +10,11 @@
 #endif
 
 #include "bitmap_module.h"
+#include "char_lists.h"
 #include "check_text.h"
-#include "flash/flash_size.h"
 #include "command_line.h"
 #include "error_line.h"
+#include "flash/flash_size.h"
 #include "font_module.h"
 #include "formats/c_array.h"
 #include "formats/set_file.h"
@@ -80,18 +81,6 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
   options.setCodes = request.setCodes;
   options.lvglVersion = request.lvglVersion;
   return options;
-}
-
-// The characters of --chars-from's file, or why not.
-std::optional<std::string> ReadCharsFrom(const std::string& path, std::vector<char32_t>& chars) {
-  const FileReadResult file = ReadWholeFile(path);
-  if (!file.ok) return "--chars-from: " + file.error;
-  CharListResult list = CharsOfText(file.bytes);
-  if (!list.error.empty()) return "--chars-from: " + ReadablePath(path) + ": " + list.error;
-  if (const std::string refusal = CharListRefusal(list.chars.size()); !refusal.empty())
-    return "--chars-from: " + ReadablePath(path) + ": " + refusal;
-  chars = std::move(list.chars);
-  return std::nullopt;
 }
 
 int Run(const ConvertRequest& request) {
