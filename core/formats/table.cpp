@@ -34,11 +34,12 @@ constexpr FormatOptions kWholeFont{.range = true, .comments = true};
 
 // The writers that key glyphs by a single-byte code take no Unicode set; the
 // user is told what will take it instead.
-template <Format format, FormatWriter unfit = nullptr>
+std::string FitsAny(const Font&, const OutputOptions&) { return {}; }
+
+template <Format format, FormatWriter unfit = FitsAny>
 std::string SingleByteSetOnly(const Font& font, const OutputOptions& options) {
   if (font.IsUnicode()) return UnicodeSetRefusal(FormatRowOf(format));
-  if constexpr (unfit != nullptr) return unfit(font, options);
-  return {};
+  return unfit(font, options);
 }
 
 constexpr FormatRow kFormats[] = {
