@@ -57,6 +57,10 @@ class SilentPlatform : public Platform {
   ImportPage AskImportCodePage(CodePage, CodePage) override { return ImportPage::Set; }
   PageChange AskCodePageChange(CodePage, CodePage, int) override { return PageChange::Cancel; }
   bool ConfirmUnicodeChange(CodePage, CodePage, int) override { return false; }
+  std::optional<CodePage> ChooseExportPage(const std::string&, const std::vector<CodePage>&,
+                                           CodePage) override {
+    return std::nullopt;
+  }
   std::optional<std::string> AskCharacters(const std::string&) override { return std::nullopt; }
   std::optional<std::string> AskCharacterToFind(const std::string&) override {
     return std::nullopt;

@@ -94,7 +94,10 @@ Output:
                         are placed through (by their characters), else the
                         page the set is written with (default the set's own,
                         windows-1251 for a HEX file or FONT); --codepage list
-                        names the pages
+                        names the pages. A Unicode set keeps its characters:
+                        NAME is the page of one byte its HEX, C array, GFX,
+                        MAX7219, HD44780 and u8x8 outputs are written through
+                        (the characters it lacks left out and counted)
   --codepage font       with FONT: code n takes the font's glyph n, and the
                         set the font's own code page
   --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and

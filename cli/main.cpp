@@ -1,5 +1,6 @@
 // rastrion-convert: the editor's file formats and font rendering for build
 // pipelines, without a window.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -71,6 +72,9 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
 OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& output,
                               const FontNames& names) {
   OutputOptions options;
+  // What a Unicode set's formats indexed by a byte go through; the page of
+  // any other set is its own.
+  options.page = request.codePage;
   options.name = request.arrayName.value_or(CIdentifierOfFileName(output));
   options.fontNames = names;
   // A name the user gives wins over the font's family.
@@ -81,6 +85,25 @@ OutputOptions OutputOptionsOf(const ConvertRequest& request, const std::string& 
   options.setCodes = request.setCodes;
   options.lvglVersion = request.lvglVersion;
   return options;
+}
+
+// The page of --codepage for a Unicode set, which keeps its characters:
+// one of a byte, for an output indexed by a byte (or the table of --sizes).
+std::string UnicodePageError(const ConvertRequest& request, CodePage page) {
+  if (page == CodePage::Unicode) return {};
+  if (page == CodePage::None)
+    return "--codepage none: the set is a Unicode set; name a page with characters to write "
+           "it through (--codepage list)";
+  if (request.sizes || std::any_of(request.outputRows.begin(), request.outputRows.end(),
+                                   [](const FormatRow* row) { return row->throughPage; }))
+    return {};
+  std::vector<std::string> formats;
+  for (const FormatRow& row : Formats())
+    if (row.throughPage && std::find(formats.begin(), formats.end(), row.name) == formats.end())
+      formats.emplace_back(row.name);
+  return "--codepage: the set is a Unicode set, which this output keeps whole; a code page goes "
+         "with an output indexed by a byte only (" +
+         ListInWords(formats) + ")";
 }
 
 int Run(const ConvertRequest& request) {
@@ -105,7 +128,13 @@ int Run(const ConvertRequest& request) {
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.
   const bool imported = !request.font && InputFormatOfName(request.input)->imported;
-  if (request.codePage && !imported) set.Codes = *request.codePage;
+  // A Unicode set stays whole: the page is for its outputs indexed by a byte.
+  if (set.IsUnicode() && request.codePage) {
+    if (std::string error = UnicodePageError(request, *request.codePage); !error.empty())
+      return Fail(kExitUsage, error);
+  } else if (request.codePage && !imported) {
+    set.Codes = *request.codePage;
+  }
 
   if (request.layout) {
     set.Layout.orientation = request.layout->orientation;
@@ -140,6 +169,8 @@ int Run(const ConvertRequest& request) {
     const std::string& output = request.outputs[i];
     const FormatRow& row = *request.outputRows[i];
     const OutputOptions options = OutputOptionsOf(request, output, names);
+    if (const std::string note = PageNote(row, set, options); !note.empty())
+      std::fprintf(stderr, "rastrion-convert: %s: %s\n", output.c_str(), note.c_str());
     // A C source comes with its header: the two replace the old pair together or not at all.
     std::vector<FileToSave> files{{output, row.write(set, options)}};
     if (row.writeCompanion)

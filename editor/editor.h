@@ -268,7 +268,11 @@ class Editor : public QObject {
   Change LoadSetNow(Change change);
   Change LoadHexNow(Change change);
   Change SaveNow(const std::string& extension, const std::string& presetName,
-                 std::string (*write)(const Font&));
+                 const std::function<std::string(const Font&)>& write);
+  // Asks for the page a Unicode set is written through when the row, which
+  // indexes glyphs by a byte, refuses it without one (`format` as the user
+  // knows the row); false when the user cancels.
+  bool AskExportPage(const FormatRow& row, const std::string& format, OutputOptions& options);
 
   Workspace& m_ws;
   Platform& m_platform;
@@ -293,4 +297,6 @@ class Editor : public QObject {
   int m_exportKind = 0;
   // The codes of the last export that took a part of the set; none for the whole set.
   std::optional<CodeRange> m_exportRange;
+  // The page the last export of a Unicode set went through, proposed again.
+  std::optional<CodePage> m_exportPage;
 };

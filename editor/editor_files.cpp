@@ -53,6 +53,24 @@ std::string StemOfFileName(std::string name) {
 // The writer the exported files name.
 constexpr const char* kEditorName = "rastrion";
 
+// The page that keeps the most of a Unicode set's characters, the first in
+// the list on a tie.
+CodePage PageKeepingMost(const Font& font, const std::vector<CodePage>& pages) {
+  CodePage best = pages.front();
+  int bestKept = -1;
+  for (CodePage page : pages) {
+    const CodeLookup lookup(page);
+    int kept = 0;
+    for (char32_t character : font.Chars)
+      if (lookup.Of(character)) ++kept;
+    if (kept > bestKept) {
+      best = page;
+      bestKept = kept;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 bool Editor::ChooseLoadFile(const std::string& filter, Change& change) {
@@ -194,7 +212,7 @@ Change Editor::LoadHexNow(Change change) {
 }
 
 Change Editor::SaveNow(const std::string& extension, const std::string& presetName,
-                       std::string (*write)(const Font&)) {
+                       const std::function<std::string(const Font&)>& write) {
   auto path = m_platform.SaveFile(extension + "|*" + extension, presetName);
   if (!path) {
     m_ws.files.SaveFileName.clear();
@@ -221,7 +239,7 @@ Change Editor::SaveSet() {
       proposed = m_setFilePath.substr(m_setFilePath.rfind('/') + 1);
     else if (!m_documentFileName.empty())
       proposed = StemOfFileName(m_documentFileName) + ".sam";
-    Change change = SaveNow(".sam", proposed, WriteSetFile);
+    Change change = SaveNow(".sam", proposed, [](const Font& font) { return WriteSetFile(font); });
     if (change.documentFile) m_setFilePath = *change.documentFile;
     return change;
   });
@@ -241,18 +259,39 @@ Change Editor::SaveSetInPlace() {
   });
 }
 
+bool Editor::AskExportPage(const FormatRow& row, const std::string& format,
+                           OutputOptions& options) {
+  // The C array, which has no check, keeps a Unicode set's table of characters instead.
+  if (!m_ws.font.IsUnicode() || !row.throughPage || !row.unfit) return true;
+  const std::vector<CodePage> pages = SingleBytePages();
+  options.page = m_platform.ChooseExportPage(
+      format, pages, m_exportPage.value_or(PageKeepingMost(m_ws.font, pages)));
+  if (!options.page) return false;
+  m_exportPage = options.page;
+  return true;
+}
+
 Change Editor::SaveHex() {
   return Run([&] {
     const std::string extension = std::string(".") + HexKindText(m_ws.font.Layout.hexKind);
     const FormatRow& row = *OutputFormatOfName(extension);
-    if (const std::string reason = row.unfit ? row.unfit(m_ws.font, {}) : ""; !reason.empty()) {
+    OutputOptions options;
+    if (!AskExportPage(row, "HEX", options)) return Change{};
+    if (const std::string reason = row.unfit ? row.unfit(m_ws.font, options) : "";
+        !reason.empty()) {
       m_platform.ShowError(AsSentence(reason));
       return Change{};
     }
-    return SaveNow(
-        extension,
-        SizeName(m_ws.font) + "_" + LayoutLetters(m_ws.font.Layout) + "_HEX_" + extension,
-        WriteHexFile);
+    const Change change =
+        SaveNow(extension,
+                SizeName(m_ws.font) + "_" + LayoutLetters(m_ws.font.Layout) + "_HEX_" + extension,
+                [&](const Font& font) {
+                  return options.page ? row.write(font, options) : WriteHexFile(font);
+                });
+    if (const std::string note = PageNote(row, m_ws.font, options);
+        change.documentFile && !note.empty())
+      m_platform.ShowMessage(AsSentence(note));
+    return change;
   });
 }
 
@@ -353,8 +392,12 @@ Change Editor::ExportFont() {
         if (EndsWith(choice->path, kinds[k]->extension)) chosen = k;
     m_exportKind = chosen;
     const FormatRow& kind = *kinds[chosen];
+    OutputOptions options;
+    if (!AskExportPage(kind, QCoreApplication::translate("Editor", kind.shownName).toStdString(),
+                       options))
+      return Change{};
     if (kind.unfit)
-      if (const std::string reason = kind.unfit(m_ws.font, {}); !reason.empty()) {
+      if (const std::string reason = kind.unfit(m_ws.font, options); !reason.empty()) {
         m_platform.ShowError(AsSentence(reason));
         return Change{};
       }
@@ -382,7 +425,6 @@ Change Editor::ExportFont() {
     const std::string companion = CompanionPath(m_ws.files.SaveFileName, kind);
     if (!companion.empty() && NameExists(companion) && !m_platform.ConfirmReplace(companion))
       return Change{};
-    OutputOptions options;
     options.name = CIdentifierOfFileName(m_ws.files.SaveFileName);
     options.program = kEditorName;
     options.range = range;
@@ -390,7 +432,10 @@ Change Editor::ExportFont() {
     // The source and its header replace the old pair together or not at all.
     std::vector<FileToSave> files{{m_ws.files.SaveFileName, kind.write(m_ws.font, options)}};
     if (!companion.empty()) files.push_back({companion, kind.writeCompanion(m_ws.font, options)});
-    if (auto error = SaveFilesSafely(files)) m_platform.ShowError(*error);
+    if (auto error = SaveFilesSafely(files))
+      m_platform.ShowError(*error);
+    else if (const std::string note = PageNote(kind, m_ws.font, options); !note.empty())
+      m_platform.ShowMessage(AsSentence(note));
     return Change{};
   });
 }

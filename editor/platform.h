@@ -72,6 +72,12 @@ class Platform {
   // and `dropped` glyphs go with it (codes without a character, or
   // characters the page lacks): true to go on.
   virtual bool ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) = 0;
+  // The single-byte page a Unicode set is exported through by a format that
+  // indexes glyphs by one byte (`format`, as the export window names it):
+  // one of `pages`, `proposed` chosen at the start; nullopt when cancelled.
+  virtual std::optional<CodePage> ChooseExportPage(const std::string& format,
+                                                   const std::vector<CodePage>& pages,
+                                                   CodePage proposed) = 0;
   // The characters to add to a Unicode set as the user types or pastes
   // them (characters, U+XXXX, ranges U+XXXX-U+YYYY), `typed` in the field
   // at the start; nullopt when cancelled.

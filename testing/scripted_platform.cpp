@@ -140,6 +140,19 @@ bool ScriptedPlatform::ConfirmUnicodeChange(CodePage from, CodePage to, int drop
   return answer;
 }
 
+std::optional<CodePage> ScriptedPlatform::ChooseExportPage(const std::string& format,
+                                                           const std::vector<CodePage>& pages,
+                                                           CodePage proposed) {
+  exportPageRequests.push_back({format, pages, proposed});
+  if (exportPageAnswers.empty()) {
+    ADD_FAILURE() << "unexpected question of the page to export through";
+    return std::nullopt;
+  }
+  const std::optional<CodePage> answer = exportPageAnswers.front();
+  exportPageAnswers.pop_front();
+  return answer;
+}
+
 std::optional<std::string> ScriptedPlatform::AskCharacters(const std::string& typed) {
   charactersRequests.push_back(typed);
   if (charactersAnswers.empty()) {

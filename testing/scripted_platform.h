@@ -26,6 +26,7 @@ class ScriptedPlatform : public Platform {
   std::deque<ImportPage> importPageAnswers;
   std::deque<PageChange> pageChangeAnswers;
   std::deque<bool> unicodeChangeAnswers;
+  std::deque<std::optional<CodePage>> exportPageAnswers;     // ChooseExportPage
   std::deque<std::optional<std::string>> charactersAnswers;  // AskCharacters
   std::deque<std::optional<std::string>> findAnswers;        // AskCharacterToFind
 
@@ -65,6 +66,12 @@ class ScriptedPlatform : public Platform {
   };
   std::vector<PageChangeQuestion> pageChangeQuestions;
   std::vector<PageChangeQuestion> unicodeChangeQuestions;
+  struct ExportPageRequest {
+    std::string format;
+    std::vector<CodePage> pages;
+    CodePage proposed{};
+  };
+  std::vector<ExportPageRequest> exportPageRequests;
   std::vector<std::string> charactersRequests;  // the text in the field at the start
   std::vector<std::string> findRequests;
 
@@ -85,6 +92,9 @@ class ScriptedPlatform : public Platform {
   ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) override;
   PageChange AskCodePageChange(CodePage from, CodePage to, int dropped) override;
   bool ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) override;
+  std::optional<CodePage> ChooseExportPage(const std::string& format,
+                                           const std::vector<CodePage>& pages,
+                                           CodePage proposed) override;
   std::optional<std::string> AskCharacters(const std::string& typed) override;
   std::optional<std::string> AskCharacterToFind(const std::string& typed) override;
 };

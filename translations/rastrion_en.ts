@@ -924,6 +924,14 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>Продолжить</source>
         <translation>Go on</translation>
     </message>
+    <message>
+        <source>Формат %1 хранит символы под кодами одного байта: символы набора встанут на свои коды в выбранной странице, символы, которых в ней нет, не войдут в файл.</source>
+        <translation>The format %1 keeps glyphs under codes of one byte: the set&apos;s characters go to their codes in the page chosen, and the characters it lacks are left out of the file.</translation>
+    </message>
+    <message>
+        <source>Кодовая страница:</source>
+        <translation>Code page:</translation>
+    </message>
 </context>
 <context>
     <name>TextCheckWindow</name>

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -337,6 +338,41 @@ bool QtPlatform::ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) {
   box.setEscapeButton(cancel);
   box.exec();
   return box.clickedButton() == go;
+}
+
+std::optional<CodePage> QtPlatform::ChooseExportPage(const std::string& format,
+                                                     const std::vector<CodePage>& pages,
+                                                     CodePage proposed) {
+  const DialogOpener opener(m_main);
+  QDialog dialog(opener.window());
+  dialog.setWindowTitle(BoxTitle());
+  auto* list = new QComboBox(&dialog);
+  list->setObjectName("exportPage");
+  for (CodePage page : pages) {
+    list->addItem(QString::fromUtf8(CodePageTitle(page)), static_cast<int>(page));
+    if (page == proposed) list->setCurrentIndex(list->count() - 1);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* explanation = new QLabel(
+      QCoreApplication::translate("QtPlatform",
+                                  "Формат %1 хранит символы под кодами одного байта: символы "
+                                  "набора встанут на свои коды в выбранной странице, символы, "
+                                  "которых в ней нет, не войдут в файл.")
+          .arg(QString::fromStdString(format)),
+      &dialog);
+  explanation->setWordWrap(true);
+  auto* fields = new QHBoxLayout;
+  fields->addWidget(
+      new QLabel(QCoreApplication::translate("QtPlatform", "Кодовая страница:"), &dialog));
+  fields->addWidget(list, 1);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(explanation);
+  layout->addLayout(fields);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted || list->currentIndex() < 0) return std::nullopt;
+  return static_cast<CodePage>(list->currentData().toInt());
 }
 
 std::optional<std::string> QtPlatform::AskCharacters(const std::string& typed) {

@@ -35,6 +35,9 @@ class QtPlatform : public Platform {
   ImportPage AskImportCodePage(CodePage fontPage, CodePage setPage) override;
   PageChange AskCodePageChange(CodePage from, CodePage to, int dropped) override;
   bool ConfirmUnicodeChange(CodePage from, CodePage to, int dropped) override;
+  std::optional<CodePage> ChooseExportPage(const std::string& format,
+                                           const std::vector<CodePage>& pages,
+                                           CodePage proposed) override;
   std::optional<std::string> AskCharacters(const std::string& typed) override;
   std::optional<std::string> AskCharacterToFind(const std::string& typed) override;
 

@@ -13,6 +13,7 @@
 #include "formats/set_file.h"
 #include "formats/u8g2.h"
 #include "formats/u8x8.h"
+#include "model/page_move.h"
 #include "text/language.h"
 
 // lupdate reads the shown names through Qt's marker; core has no Qt, so the
@@ -42,6 +43,42 @@ std::string SingleByteSetOnly(const Font& font, const OutputOptions& options) {
   return unfit(font, options);
 }
 
+bool IsSingleBytePage(CodePage page) { return page != CodePage::None && page != CodePage::Unicode; }
+
+// A Unicode set with a page to go through; nullopt when it is written as it is.
+std::optional<CodePage> PageOfWrite(const Font& font, const OutputOptions& options) {
+  if (!font.IsUnicode() || !options.page || !IsSingleBytePage(*options.page)) return std::nullopt;
+  return options.page;
+}
+
+Font MovedToPage(const Font& font, CodePage page) {
+  Font moved = font;
+  TakePageMove(moved, page, MoveGlyphsToPage(font, page));
+  return moved;
+}
+
+// A format indexed by a byte writes a Unicode set as the set moved to the
+// page would be written, its UTF-8 helper mapping text through that page.
+template <FormatWriter write>
+std::string ThroughPage(const Font& font, const OutputOptions& options) {
+  if (const std::optional<CodePage> page = PageOfWrite(font, options))
+    return write(MovedToPage(font, *page), options);
+  return write(font, options);
+}
+
+// A Unicode set needs its page; the format's own check is of the set moved there.
+template <Format format, FormatWriter unfit = nullptr>
+std::string PageNeeded(const Font& font, const OutputOptions& options) {
+  if (font.IsUnicode()) {
+    const std::optional<CodePage> page = PageOfWrite(font, options);
+    if (!page) return PageNeededRefusal(FormatRowOf(format));
+    if constexpr (unfit != nullptr) return unfit(MovedToPage(font, *page), options);
+    return {};
+  }
+  if constexpr (unfit != nullptr) return unfit(font, options);
+  return {};
+}
+
 constexpr FormatRow kFormats[] = {
     {.format = Format::Set,
      .family = FileFamily::Set,
@@ -56,18 +93,20 @@ constexpr FormatRow kFormats[] = {
      .extension = ".heh",
      .help = "                          .heh, .heb  HEX file (.DB lines)\n",
      .readSet = ReadHex<HexKind::heh>,
-     .write = WriteHehFile,
-     .unfit = SingleByteSetOnly<Format::HexHeh>,
+     .write = ThroughPage<WriteHehFile>,
+     .unfit = PageNeeded<Format::HexHeh>,
      .flash = FlashData::HexLines,
-     .flashName = "HEX"},
+     .flashName = "HEX",
+     .throughPage = true},
     {.format = Format::HexHeb,
      .family = FileFamily::Set,
      .name = "HEX file",
      .extension = ".heb",
      .readSet = ReadHex<HexKind::heb>,
-     .write = WriteHebFile,
-     .unfit = SingleByteSetOnly<Format::HexHeb>,
-     .flash = FlashData::HexLines},
+     .write = ThroughPage<WriteHebFile>,
+     .unfit = PageNeeded<Format::HexHeb>,
+     .flash = FlashData::HexLines,
+     .throughPage = true},
     {.format = Format::Bdf,
      .family = FileFamily::Font,
      .name = "BDF",
@@ -88,10 +127,11 @@ constexpr FormatRow kFormats[] = {
              "                                      an include guard; .c with a .h beside it\n"
              "                                      that declares the array)\n",
      .readFont = ReadCFont,
-     .write = WriteCArrayHeader,
+     .write = ThroughPage<WriteCArrayHeader>,
      .takes = kWholeFont,
      .flash = FlashData::CArrays,
-     .flashName = "C array"},
+     .flashName = "C array",
+     .throughPage = true},
     {.format = Format::Gfx,
      .family = FileFamily::CFont,
      .name = "GFX",
@@ -101,22 +141,24 @@ constexpr FormatRow kFormats[] = {
      .help = "  --format gfx          write the .h as an Adafruit GFX font (GFXfont NAME,\n"
              "                        NAMEBitmaps, NAMEGlyphs) instead of the C array\n",
      .readFont = ReadCFont,
-     .write = WriteGfxFont,
-     .unfit = SingleByteSetOnly<Format::Gfx>,
+     .write = ThroughPage<WriteGfxFont>,
+     .unfit = PageNeeded<Format::Gfx>,
      .takes = kWholeFont,
      .flash = FlashData::CArrays,
-     .flashName = "GFX"},
+     .flashName = "GFX",
+     .throughPage = true},
     {.format = Format::CArraySource,
      .family = FileFamily::CFont,
      .name = "C array",
      .extension = ".c",
      .shownName = QT_TRANSLATE_NOOP("Editor", "Массив C"),
      .readFont = ReadCFont,
-     .write = WriteCArraySource,
+     .write = ThroughPage<WriteCArraySource>,
      .companionExtension = ".h",
-     .writeCompanion = WriteCArrayDeclarations,
+     .writeCompanion = ThroughPage<WriteCArrayDeclarations>,
      .takes = kWholeFont,
-     .flash = FlashData::CArrays},
+     .flash = FlashData::CArrays,
+     .throughPage = true},
     {.format = Format::Max7219,
      .family = FileFamily::CFont,
      .name = "MAX7219",
@@ -125,11 +167,12 @@ constexpr FormatRow kFormats[] = {
      .shownName = "MAX7219 (MD_MAX72XX)",
      .help = "  --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED\n"
              "                        matrices), for sets of at most 8 rows\n",
-     .write = WriteMax7219Font,
-     .unfit = SingleByteSetOnly<Format::Max7219, Max7219Unfit>,
+     .write = ThroughPage<WriteMax7219Font>,
+     .unfit = PageNeeded<Format::Max7219, Max7219Unfit>,
      .takes = kWholeFont,
      .flash = FlashData::CArrays,
-     .flashName = "MAX7219"},
+     .flashName = "MAX7219",
+     .throughPage = true},
     {.format = Format::Hd44780,
      .family = FileFamily::CFont,
      .name = "HD44780",
@@ -140,11 +183,12 @@ constexpr FormatRow kFormats[] = {
              "                        (createChar), for sets of 5x8 (eight) or 5x10 (four)\n"
              "  --codes LIST          with hd44780: the glyphs to take, in order, as codes\n"
              "                        separated by commas (65,0xC6); default 0, 1, ...\n",
-     .write = WriteHd44780Font,
-     .unfit = SingleByteSetOnly<Format::Hd44780, Hd44780Unfit>,
+     .write = ThroughPage<WriteHd44780Font>,
+     .unfit = PageNeeded<Format::Hd44780, Hd44780Unfit>,
      .takes = {.codes = true, .comments = true},
      .flash = FlashData::CArrays,
-     .flashName = "HD44780"},
+     .flashName = "HD44780",
+     .throughPage = true},
     {.format = Format::U8g2,
      .family = FileFamily::CFont,
      .name = "u8g2",
@@ -170,13 +214,14 @@ constexpr FormatRow kFormats[] = {
      .shownName = "u8x8",
      .help = "  --format u8x8         write the .c as a u8x8 font of 8x8 tiles (codes as they\n"
              "                        are), for sets of at most 8x8, and NAME.h declaring it\n",
-     .write = WriteU8x8Font,
-     .unfit = SingleByteSetOnly<Format::U8x8, U8x8Unfit>,
+     .write = ThroughPage<WriteU8x8Font>,
+     .unfit = PageNeeded<Format::U8x8, U8x8Unfit>,
      .companionExtension = ".h",
-     .writeCompanion = WriteU8x8Declaration,
+     .writeCompanion = ThroughPage<WriteU8x8Declaration>,
      .takes = kWholeFont,
      .flash = FlashData::CArrays,
-     .flashName = "u8x8"},
+     .flashName = "u8x8",
+     .throughPage = true},
     {.format = Format::Lvgl,
      .family = FileFamily::CFont,
      .name = "LVGL",
@@ -360,6 +405,35 @@ std::string UnicodeSetRefusal(const FormatRow& row) {
              "или файл набора",
              " takes only a set of a single-byte code page: choose one under "
              "Edit → Code page, or write the set as BDF, a C array or a set file");
+}
+
+std::string PageNeededRefusal(const FormatRow& row) {
+  std::string format = row.name;
+  if (format.ends_with(" file")) format.resize(format.size() - 5);
+  return InLanguage("формат ", "the format ") + format +
+         InLanguage(
+             " нумерует символы одним байтом: набор Unicode записывается в нём через "
+             "однобайтовую кодовую страницу, добавьте --codepage NAME (--codepage list "
+             "перечисляет их)",
+             " indexes glyphs by one byte: a Unicode set is written in it through a "
+             "single-byte code page; add --codepage NAME (--codepage list names them)");
+}
+
+std::vector<CodePage> SingleBytePages() {
+  std::vector<CodePage> pages;
+  for (CodePage page : CodePages())
+    if (IsSingleBytePage(page)) pages.push_back(page);
+  return pages;
+}
+
+std::string PageNote(const FormatRow& row, const Font& font, const OutputOptions& options) {
+  const std::optional<CodePage> page = PageOfWrite(font, options);
+  if (!row.throughPage || !page) return {};
+  const int dropped = MoveGlyphsToPage(font, *page).dropped;
+  if (dropped == 0) return {};
+  return std::string(InLanguage("символов, которых нет в странице ", "characters that ")) +
+         CodePageTitle(*page) + InLanguage(", не вошло: ", " lacks are left out: ") +
+         std::to_string(dropped);
 }
 
 std::string CompanionPath(const std::string& path, const FormatRow& row) {

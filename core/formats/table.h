@@ -61,6 +61,10 @@ struct OutputOptions {
   // What the font the set was imported from names itself: a BDF takes its
   // foundry, family and copyright (the family instead of name).
   FontNames fontNames;
+  // The single-byte page a Unicode set is written through by a format
+  // indexed by a byte (a row with throughPage): each character the page has
+  // at its code, the others left out. No effect on any other set.
+  std::optional<CodePage> page;
 };
 
 // The converter's options a row takes, besides the name.
@@ -117,6 +121,10 @@ struct FormatRow {
   // Its row in the converter's --sizes table; nullptr for a row not listed
   // there (one whose data another row's equals: .heb, the C array's .c).
   const char* flashName = nullptr;
+  // Indexed by a byte: a Unicode set is written through OutputOptions::page,
+  // as the set moved to that page would be. Without a page the row refuses
+  // it (unfit), but for the C array, which then writes its character table.
+  bool throughPage = false;
 
   bool readable() const { return readSet || readFont || imported; }
 };
@@ -153,6 +161,16 @@ std::string ImportPatterns();
 // Why the row's writer, which keys glyphs by single-byte codes, takes no
 // Unicode set, and what the user can do instead; in the messages' language.
 std::string UnicodeSetRefusal(const FormatRow& row);
+// Why a row indexed by a byte takes a Unicode set only through a page, and
+// the converter's option that names one; in the messages' language.
+std::string PageNeededRefusal(const FormatRow& row);
+// The pages a Unicode set can be written through: those of one byte with
+// characters (not none, not Unicode), in the list's order.
+std::vector<CodePage> SingleBytePages();
+// What writing the set with the row and options leaves out, as a note in the
+// messages' language: empty unless a Unicode set goes through a page that
+// lacks some of its characters.
+std::string PageNote(const FormatRow& row, const Font& font, const OutputOptions& options);
 
 // Where the companion of an output at path goes (its stem and the
 // companion's extension); empty for a format without one.

@@ -68,7 +68,8 @@ TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
         continue;
       }
       ++refused;
-      EXPECT_EQ(reason, UnicodeSetRefusal(row));
+      // A format indexed by a byte asks for the page to write the set through.
+      EXPECT_EQ(reason, row.throughPage ? PageNeededRefusal(row) : UnicodeSetRefusal(row));
       EXPECT_EQ(row.unfit(plain, options), "") << "the refusal is the Unicode set's";
     }
     // HEX twice, GFX, MAX7219, HD44780, u8g2, u8x8, LVGL 9 and 8.

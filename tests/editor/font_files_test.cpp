@@ -793,8 +793,9 @@ std::string SetFileWithA(const std::vector<std::string>& a) {
 }
 
 // A Unicode set is exported whole as BDF or a C source, without a range
-// question, and every other kind, the HEX save too, refuses it as the
-// converter does, before any dialog for its file and writing nothing.
+// question; a kind indexed by a byte, the HEX save too, asks for the page to
+// go through, and a cancel there writes nothing; every other kind refuses it
+// as the converter does, before any dialog for its file and writing nothing.
 TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
   MakeSet();
   ws.font.MakeUnicode({0x41, 0x410, 0x1F600});
@@ -812,6 +813,9 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
     const std::string stem = dir + "/u" + std::to_string(k);
     platform.saveChoiceAnswers.push_back(Platform::SaveChoice{stem, k});
     platform.errors.clear();
+    // GFX, MAX7219, HD44780 and u8x8 ask; the C source keeps its table of characters.
+    const bool asked = k == 1 || k == 3 || k == 4 || k == 6;
+    if (asked) platform.exportPageAnswers.push_back(std::nullopt);
     editor.ExportFont();
     EXPECT_TRUE(platform.rangeRequests.empty());
     const std::string path = stem + kinds[k]->extension;
@@ -823,17 +827,27 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
       EXPECT_EQ(ReadBytes(path), kinds[k]->write(ws.font, options));
       continue;
     }
+    EXPECT_FALSE(fs::exists(path));
+    if (asked) {
+      ASSERT_EQ(platform.exportPageRequests.size(), 1u);
+      EXPECT_EQ(platform.exportPageRequests[0].format, kinds[k]->shownName);
+      platform.exportPageRequests.clear();
+      EXPECT_TRUE(platform.errors.empty());
+      continue;
+    }
     const std::string reason = UnicodeSetRefusal(*kinds[k]);
     ASSERT_TRUE(reason.starts_with("формат "));
     EXPECT_EQ(platform.errors, std::vector<std::string>{"Формат " + reason.substr(13)});
-    EXPECT_FALSE(fs::exists(path));
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
   platform.errors.clear();
+  platform.exportPageAnswers.push_back(std::nullopt);
   editor.SaveHex();
+  EXPECT_EQ(platform.exportPageRequests.size(), 1u);
   EXPECT_TRUE(platform.saveRequests.empty());
-  ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_TRUE(platform.errors[0].starts_with("Формат HEX принимает только набор однобайтовой"));
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
 }
 
 }  // namespace
