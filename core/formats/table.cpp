@@ -33,10 +33,11 @@ ReadResult ReadHex(Font& set, std::string_view bytes) {
 
 constexpr FormatOptions kWholeFont{.range = true, .comments = true};
 
-// The writers that key glyphs by a single-byte code take no Unicode set; the
-// user is told what will take it instead.
+// The check of a row that takes every set.
 std::string FitsAny(const Font&, const OutputOptions&) { return {}; }
 
+// The writers that key glyphs by a single-byte code take no Unicode set; the
+// user is told what will take it instead.
 template <Format format, FormatWriter unfit = FitsAny>
 std::string SingleByteSetOnly(const Font& font, const OutputOptions& options) {
   if (font.IsUnicode()) return UnicodeSetRefusal(FormatRowOf(format));
@@ -67,16 +68,14 @@ std::string ThroughPage(const Font& font, const OutputOptions& options) {
 }
 
 // A Unicode set needs its page; the format's own check is of the set moved there.
-template <Format format, FormatWriter unfit = nullptr>
+template <Format format, FormatWriter unfit = FitsAny>
 std::string PageNeeded(const Font& font, const OutputOptions& options) {
   if (font.IsUnicode()) {
     const std::optional<CodePage> page = PageOfWrite(font, options);
     if (!page) return PageNeededRefusal(FormatRowOf(format));
-    if constexpr (unfit != nullptr) return unfit(MovedToPage(font, *page), options);
-    return {};
+    return unfit(MovedToPage(font, *page), options);
   }
-  if constexpr (unfit != nullptr) return unfit(font, options);
-  return {};
+  return unfit(font, options);
 }
 
 constexpr FormatRow kFormats[] = {
