@@ -742,9 +742,9 @@ std::string SetFileWithA(const std::vector<std::string>& a) {
   return WriteSetFile(font);
 }
 
-// A Unicode set is exported whole as BDF or a C source, without a range
-// question, and every other kind, the HEX save too, refuses it as the
-// converter does, before any dialog for its file and writing nothing.
+// A Unicode set is exported whole as BDF, a C source or an LVGL font,
+// without a range question, and every other kind, the HEX save too, refuses
+// it as the converter does, before any dialog for its file and writing nothing.
 TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
   MakeSet();
   ws.font.MakeUnicode({0x41, 0x410, 0x1F600});
@@ -765,7 +765,7 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
     editor.ExportFont();
     EXPECT_TRUE(platform.rangeRequests.empty());
     const std::string path = stem + kinds[k]->extension;
-    if (k == 0 || k == 2) {
+    if (k == 0 || k == 2 || k == 7 || k == 8) {
       EXPECT_TRUE(platform.errors.empty());
       OutputOptions options;
       options.name = "u" + std::to_string(k);
@@ -778,7 +778,7 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
     EXPECT_EQ(platform.errors, std::vector<std::string>{"Формат " + reason.substr(13)});
     EXPECT_FALSE(fs::exists(path));
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
   platform.errors.clear();
   editor.SaveHex();
   EXPECT_TRUE(platform.saveRequests.empty());
