@@ -8,6 +8,7 @@
 #include "flash/flash_size.h"
 #include "font_compare.h"
 #include "formats/hex_file.h"
+#include "formats/lvgl.h"
 #include "formats/set_file.h"
 #include "workspace.h"
 #include "workspace_compare.h"
@@ -100,6 +101,13 @@ void BM_ReadUnicodeSetFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 
+// The LVGL 9 / 8 source of the same set (/16/9, /16/8, /32/9, /32/8).
+void BM_WriteUnicodeLvglFont(benchmark::State& state) {
+  const Font font = UnifontSizedSet(static_cast<int>(state.range(0)));
+  const int version = static_cast<int>(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteLvglFont(font, "unifont", "bench", version));
+}
+
 const std::vector<std::vector<int64_t>> kKindsAndOrientations = {
     {static_cast<int>(HexKind::heh), static_cast<int>(HexKind::heb)}, {'V', 'G'}, {16, 32}};
 
@@ -121,3 +129,4 @@ BENCHMARK(BM_WriteSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMi
 BENCHMARK(BM_ReadSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteUnicodeSetFile)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnicodeSetFile)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteUnicodeLvglFont)->ArgsProduct({{16, 32}, {9, 8}})->Unit(benchmark::kMillisecond);

@@ -7,6 +7,10 @@
 // baseline), glyph 0 reserved, and the character maps from Unicode to glyph
 // ids: ranges of consecutive characters, ranges with a byte offset a code,
 // and sparse lists, chosen for the least bytes as lv_font_conv chooses.
+// A Unicode set takes any characters: LVGL 8 and LVGL 9 before 9.3 take the
+// character of a gap in a range with offsets for the range's first glyph,
+// and LVGL 8 before 8.4.1 takes range_length as the last character's offset,
+// so their maps are runs and lists only, written for either reading.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,14 +40,18 @@ struct LvglCmap {
 struct LvglFont {
   std::vector<uint8_t> bitmap;
   std::vector<LvglGlyph> glyphs;  // glyph id i + 1, by Unicode
-  std::vector<LvglCmap> cmaps;
+  std::vector<LvglCmap> cmaps;    // the fewest bytes, as LVGL 9.3 and 8.4.1 read them
+  // A Unicode set's maps without gaps, when cmaps has a range with gaps;
+  // empty otherwise.
+  std::vector<LvglCmap> gaplessCmaps;
   int lineHeight = 0;
   int baseLine = 0;  // from the bottom of the line
 };
 
 // Glyph g goes under the character it stands for in the set's code page (its
-// code for a set of page none); a code without a character is left out, and
-// so are U+0000 and the tab, which LVGL never draws from a font.
+// code for a set of page none, its character in a Unicode set); a code
+// without a character is left out, and so are U+0000 and the tab, which LVGL
+// never draws from a font.
 LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range = std::nullopt);
 
 // Why the codes cannot be an LVGL font: none of them stands for a character

@@ -231,7 +231,7 @@ constexpr FormatRow kFormats[] = {
              "                        bit a dot), each glyph under its Unicode character\n"
              "  --lvgl 8|9            with lvgl: the LVGL it is for (default 9)\n",
      .write = WriteLvglFont,
-     .unfit = SingleByteSetOnly<Format::Lvgl, LvglUnfit>,
+     .unfit = LvglUnfit,
      .takes = {.range = true, .lvglVersion = true, .comments = true},
      .flash = FlashData::CArrays,
      .flashName = "LVGL 9"},
@@ -243,7 +243,7 @@ constexpr FormatRow kFormats[] = {
      .extension = ".c",
      .shownName = "LVGL 8",
      .write = WriteLvgl8Font,
-     .unfit = SingleByteSetOnly<Format::Lvgl8, LvglUnfit>,
+     .unfit = LvglUnfit,
      .takes = kWholeFont,
      .flash = FlashData::CArrays,
      .flashName = "LVGL 8"},

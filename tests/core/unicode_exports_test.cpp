@@ -1,6 +1,6 @@
-// A Unicode set through the table of formats: the set file, BDF and the C
-// arrays take it, every other writer refuses it with one message that says
-// what takes it; the two that take it key each glyph by its character.
+// A Unicode set through the table of formats: the set file, BDF, the C
+// arrays and LVGL take it, every other writer refuses it with one message
+// that says what takes it; BDF and the C array key each glyph by its character.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +47,7 @@ Font PlainSet(int x, int y, unsigned seed) {
 
 bool TakesUnicode(Format format) {
   return format == Format::Set || format == Format::Bdf || format == Format::CArrayHeader ||
-         format == Format::CArraySource;
+         format == Format::CArraySource || format == Format::Lvgl || format == Format::Lvgl8;
 }
 
 TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
@@ -72,8 +72,8 @@ TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
       EXPECT_EQ(reason, row.throughPage ? PageNeededRefusal(row) : UnicodeSetRefusal(row));
       EXPECT_EQ(row.unfit(plain, options), "") << "the refusal is the Unicode set's";
     }
-    // HEX twice, GFX, MAX7219, HD44780, u8g2, u8x8, LVGL 9 and 8.
-    EXPECT_EQ(refused, 9);
+    // HEX twice, GFX, MAX7219, HD44780, u8g2, u8x8.
+    EXPECT_EQ(refused, 7);
   }
   SetMessageLanguage(Language::Russian);
   EXPECT_EQ(UnicodeSetRefusal(FormatRowOf(Format::U8g2)),

@@ -792,10 +792,11 @@ std::string SetFileWithA(const std::vector<std::string>& a) {
   return WriteSetFile(font);
 }
 
-// A Unicode set is exported whole as BDF or a C source, without a range
-// question; a kind indexed by a byte, the HEX save too, asks for the page to
-// go through, and a cancel there writes nothing; every other kind refuses it
-// as the converter does, before any dialog for its file and writing nothing.
+// A Unicode set is exported whole as BDF, a C source or an LVGL font,
+// without a range question; a kind indexed by a byte, the HEX save too, asks
+// for the page to go through, and a cancel there writes nothing; every other
+// kind refuses it as the converter does, before any dialog for its file and
+// writing nothing.
 TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
   MakeSet();
   ws.font.MakeUnicode({0x41, 0x410, 0x1F600});
@@ -819,7 +820,7 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
     editor.ExportFont();
     EXPECT_TRUE(platform.rangeRequests.empty());
     const std::string path = stem + kinds[k]->extension;
-    if (k == 0 || k == 2) {
+    if (k == 0 || k == 2 || k == 7 || k == 8) {
       EXPECT_TRUE(platform.errors.empty());
       OutputOptions options;
       options.name = "u" + std::to_string(k);
@@ -839,7 +840,7 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
     ASSERT_TRUE(reason.starts_with("формат "));
     EXPECT_EQ(platform.errors, std::vector<std::string>{"Формат " + reason.substr(13)});
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
   platform.errors.clear();
   platform.exportPageAnswers.push_back(std::nullopt);
   editor.SaveHex();
@@ -847,7 +848,7 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
   EXPECT_TRUE(platform.saveRequests.empty());
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
 }
 
 }  // namespace
