@@ -155,7 +155,7 @@ constexpr FormatRow kFormats[] = {
              "                        character it stands for, and NAME.h declaring it\n"
              "  --encoding codes      with u8g2: each glyph under its code instead\n",
      .write = WriteU8g2Font,
-     .unfit = SingleByteSetOnly<Format::U8g2, U8g2Unfit>,
+     .unfit = U8g2Unfit,
      .companionExtension = ".h",
      .writeCompanion = WriteU8g2Declaration,
      .takes = {.range = true, .encoding = true, .comments = true},

@@ -1,6 +1,7 @@
-// A Unicode set through the table of formats: the set file, BDF and the C
-// arrays take it, every other writer refuses it with one message that says
-// what takes it; the two that take it key each glyph by its character.
+// A Unicode set through the table of formats: the set file, BDF, the C
+// arrays and u8g2 take it, every other writer refuses it with one message
+// that says what takes it; BDF and the C arrays key each glyph by its
+// character (u8g2's own tests read its glyphs back).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +48,7 @@ Font PlainSet(int x, int y, unsigned seed) {
 
 bool TakesUnicode(Format format) {
   return format == Format::Set || format == Format::Bdf || format == Format::CArrayHeader ||
-         format == Format::CArraySource;
+         format == Format::CArraySource || format == Format::U8g2;
 }
 
 TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
@@ -64,19 +65,22 @@ TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
       SCOPED_TRACE(std::string(row.name) + " " + row.extension);
       const std::string reason = row.unfit ? row.unfit(unicode, options) : "";
       if (TakesUnicode(row.format)) {
-        EXPECT_EQ(reason, "");
+        // u8g2 keys a glyph by 16 bits: the first character past them is named.
+        EXPECT_EQ(reason, row.format != Format::U8g2 ? ""
+                          : english ? "characters past U+FFFF do not fit u8g2: the set has U+1F600"
+                                    : "символы после U+FFFF u8g2 не хранит: в наборе есть U+1F600");
         continue;
       }
       ++refused;
       EXPECT_EQ(reason, UnicodeSetRefusal(row));
       EXPECT_EQ(row.unfit(plain, options), "") << "the refusal is the Unicode set's";
     }
-    // HEX twice, GFX, MAX7219, HD44780, u8g2, u8x8, LVGL 9 and 8.
-    EXPECT_EQ(refused, 9);
+    // HEX twice, GFX, MAX7219, HD44780, u8x8, LVGL 9 and 8.
+    EXPECT_EQ(refused, 8);
   }
   SetMessageLanguage(Language::Russian);
-  EXPECT_EQ(UnicodeSetRefusal(FormatRowOf(Format::U8g2)),
-            "формат u8g2 принимает только набор однобайтовой кодовой страницы: выберите её в "
+  EXPECT_EQ(UnicodeSetRefusal(FormatRowOf(Format::U8x8)),
+            "формат u8x8 принимает только набор однобайтовой кодовой страницы: выберите её в "
             "«Правка» → «Кодовая страница» или запишите набор в BDF, массив C или файл набора");
   EXPECT_TRUE(UnicodeSetRefusal(FormatRowOf(Format::HexHeb)).starts_with("формат HEX принимает"));
   SetMessageLanguage(Language::English);

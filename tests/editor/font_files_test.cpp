@@ -742,9 +742,10 @@ std::string SetFileWithA(const std::vector<std::string>& a) {
   return WriteSetFile(font);
 }
 
-// A Unicode set is exported whole as BDF or a C source, without a range
-// question, and every other kind, the HEX save too, refuses it as the
-// converter does, before any dialog for its file and writing nothing.
+// A Unicode set is exported whole as BDF, a C source or u8g2 (within
+// U+FFFF), without a range question, and every other kind, the HEX save too,
+// refuses it as the converter does, before any dialog for its file and
+// writing nothing.
 TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
   MakeSet();
   ws.font.MakeUnicode({0x41, 0x410, 0x1F600});
@@ -773,12 +774,28 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
       EXPECT_EQ(ReadBytes(path), kinds[k]->write(ws.font, options));
       continue;
     }
-    const std::string reason = UnicodeSetRefusal(*kinds[k]);
-    ASSERT_TRUE(reason.starts_with("формат "));
-    EXPECT_EQ(platform.errors, std::vector<std::string>{"Формат " + reason.substr(13)});
+    // u8g2 takes a Unicode set, but keys a glyph by 16 bits.
+    const std::string reason = k == 5 ? "символы после U+FFFF u8g2 не хранит: в наборе есть U+1F600"
+                                      : UnicodeSetRefusal(*kinds[k]);
+    ASSERT_TRUE(reason.starts_with(k == 5 ? "символы " : "формат "));
+    EXPECT_EQ(platform.errors, std::vector<std::string>{(k == 5 ? "Символы " : "Формат ") +
+                                                        reason.substr(k == 5 ? 15 : 13)});
     EXPECT_FALSE(fs::exists(path));
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+  // Within the plane u8g2 writes it, with its header.
+  ws.font.MakeUnicode({0x41, 0x410, 0xFFFD});
+  ws.font.GlyphSet[1][2][3] = 1;
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/u8g2", 5});
+  platform.errors.clear();
+  editor.ExportFont();
+  EXPECT_TRUE(platform.errors.empty());
+  OutputOptions options;
+  options.name = "u8g2";
+  options.program = "rastrion";
+  EXPECT_EQ(ReadBytes(dir + "/u8g2.c"), kinds[5]->write(ws.font, options));
+  EXPECT_TRUE(fs::exists(dir + "/u8g2.h"));
+  fs::remove(dir + "/u8g2.c"), fs::remove(dir + "/u8g2.h");
   platform.errors.clear();
   editor.SaveHex();
   EXPECT_TRUE(platform.saveRequests.empty());
