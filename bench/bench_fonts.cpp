@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_app.h"
+#include "font_compare.h"
 #include "font_import.h"
 #include "font_render.h"
 #include "formats/bdf.h"
@@ -120,6 +121,15 @@ void BM_WriteU8g2Font(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WriteU8g2Font(ws.font, "bench", "bench", false));
 }
 
+// A Unicode set of Unifont's size within the plane u8g2 keys: 57,000 glyphs
+// of 16 x 16 random dots, most above 255, through the lookup table.
+void BM_WriteUnicodeU8g2Font(benchmark::State& state) {
+  Font font;
+  MakeRandomUnicodeSet(font, 16, 16, 57000, 2024, true);
+  if (!U8g2Unfit(font, false).empty()) state.SkipWithError("refused");
+  for (auto _ : state) benchmark::DoNotOptimize(WriteU8g2Font(font, "bench", "bench", false));
+}
+
 void BM_WriteLvglFont(benchmark::State& state) {
   Workspace ws = LargestSet();
   ws.font.X = ws.font.Y = 32;
@@ -188,6 +198,7 @@ BENCHMARK(BM_ImportFontThroughPage)
     ->DenseRange(0, static_cast<int>(CodePages().size()) - 1)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteU8g2Font)->ArgsProduct({{16, 32}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteUnicodeU8g2Font)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLvglFont)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFont)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFontRepeated)

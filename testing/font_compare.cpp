@@ -63,7 +63,7 @@ void FillRandomly(GlyphStore& set, unsigned seed) {
       for (uint8_t& dot : column) dot = random() & 1;
 }
 
-void MakeRandomUnicodeSet(Font& font, int x, int y, int ks, unsigned seed) {
+void MakeRandomUnicodeSet(Font& font, int x, int y, int ks, unsigned seed, bool bmpOnly) {
   std::mt19937 random(seed);
   auto below = [&](uint32_t n) {
     return std::uniform_int_distribution<uint32_t>(0, n - 1)(random);
@@ -72,11 +72,13 @@ void MakeRandomUnicodeSet(Font& font, int x, int y, int ks, unsigned seed) {
   static constexpr uint32_t kPlanes[] = {0, 0, 0, 1, 2, 3, 14, 15, 16};
   std::set<char32_t> chars;
   while (chars.size() < static_cast<size_t>(ks)) {
-    const char32_t first = kPlanes[below(std::size(kPlanes))] << 16 | below(0x10000);
+    const uint32_t plane = kPlanes[below(std::size(kPlanes))];
+    const char32_t first = (bmpOnly ? 0 : plane) << 16 | below(0x10000);
     // Runs most of the time, of up to 300, as a block of a script makes.
     const uint32_t run = below(3) == 0 ? 1 : 1 + below(300);
-    for (char32_t c = first;
-         c < first + run && c <= 0x10FFFF && chars.size() < static_cast<size_t>(ks); ++c)
+    for (char32_t c = first; c < first + run && c <= (bmpOnly ? 0xFFFF : 0x10FFFF) &&
+                             chars.size() < static_cast<size_t>(ks);
+         ++c)
       if (c < 0xD800 || c > 0xDFFF) chars.insert(c);
   }
   font.X = x;

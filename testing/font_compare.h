@@ -15,9 +15,10 @@ std::string FirstDotDifference(const DotMatrix& a, const DotMatrix& b, const std
 void FillRandomly(GlyphStore& set, unsigned seed);
 
 // font becomes a Unicode set of ks glyphs of x by y dots: characters at
-// random over every plane, runs of consecutive ones among them, random dots
-// inside x by y only, a random baseline and random widths; its layout stays.
-void MakeRandomUnicodeSet(Font& font, int x, int y, int ks, unsigned seed);
+// random over every plane (the first only with bmpOnly), runs of consecutive
+// ones among them, random dots inside x by y only, a random baseline and
+// random widths; its layout stays.
+void MakeRandomUnicodeSet(Font& font, int x, int y, int ks, unsigned seed, bool bmpOnly = false);
 
 // What makes font no set a reader may load: sizes out of range, a dot other
 // than 0 or 1, a lit dot outside the X by Y by KS set, or a Unicode set's

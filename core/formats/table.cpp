@@ -36,14 +36,6 @@ constexpr FormatOptions kWholeFont{.range = true, .comments = true};
 // The check of a row that takes every set.
 std::string FitsAny(const Font&, const OutputOptions&) { return {}; }
 
-// The writers that key glyphs by a single-byte code take no Unicode set; the
-// user is told what will take it instead.
-template <Format format, FormatWriter unfit = FitsAny>
-std::string SingleByteSetOnly(const Font& font, const OutputOptions& options) {
-  if (font.IsUnicode()) return UnicodeSetRefusal(FormatRowOf(format));
-  return unfit(font, options);
-}
-
 bool IsSingleBytePage(CodePage page) { return page != CodePage::None && page != CodePage::Unicode; }
 
 // A Unicode set with a page to go through; nullopt when it is written as it is.
@@ -199,7 +191,7 @@ constexpr FormatRow kFormats[] = {
              "                        character it stands for, and NAME.h declaring it\n"
              "  --encoding codes      with u8g2: each glyph under its code instead\n",
      .write = WriteU8g2Font,
-     .unfit = SingleByteSetOnly<Format::U8g2, U8g2Unfit>,
+     .unfit = U8g2Unfit,
      .companionExtension = ".h",
      .writeCompanion = WriteU8g2Declaration,
      .takes = {.range = true, .encoding = true, .comments = true},
@@ -392,18 +384,6 @@ std::string ImportPatterns() {
   std::string text;
   for (const std::string& pattern : patterns) text += (text.empty() ? "" : ";") + pattern;
   return text;
-}
-
-std::string UnicodeSetRefusal(const FormatRow& row) {
-  std::string format = row.name;
-  if (format.ends_with(" file")) format.resize(format.size() - 5);
-  return InLanguage("формат ", "the format ") + format +
-         InLanguage(
-             " принимает только набор однобайтовой кодовой страницы: выберите её "
-             "в «Правка» → «Кодовая страница» или запишите набор в BDF, массив C "
-             "или файл набора",
-             " takes only a set of a single-byte code page: choose one under "
-             "Edit → Code page, or write the set as BDF, a C array or a set file");
 }
 
 std::string PageNeededRefusal(const FormatRow& row) {

@@ -158,9 +158,6 @@ std::vector<std::string> OutputExtensions();
 // The import window's patterns: the fonts, then the C fonts ("*.bdf;*.bdf.gz;...").
 std::string ImportPatterns();
 
-// Why the row's writer, which keys glyphs by single-byte codes, takes no
-// Unicode set, and what the user can do instead; in the messages' language.
-std::string UnicodeSetRefusal(const FormatRow& row);
 // Why a row indexed by a byte takes a Unicode set only through a page, and
 // the converter's option that names one; in the messages' language.
 std::string PageNeededRefusal(const FormatRow& row);

@@ -17,9 +17,14 @@
 // repeats it and a 0 ends it. y is the box's bottom row counted from the
 // baseline, up. Two zero bytes end the part.
 //
-// Then the Unicode part: a lookup table (here one entry, 00 04 FF FF: skip
-// the table, every glyph is in its one block), the glyphs of characters
-// above 255 with a two-byte code, and two zero bytes.
+// Then the Unicode part: a lookup table, the glyphs of characters above 255
+// (up to U+FFFF) with a two-byte code, ascending, and two zero bytes. The
+// table has an entry for each 101 glyphs (one at least), as bdfconv counts
+// them: the bytes from the start of the block before (the first entry: from
+// the table's start) to its block, and the block's last character; the last
+// entry's character is FFFF and its block holds the rest. u8g2 adds up the
+// offsets while the entry's character is below the one it seeks, then reads
+// glyph by glyph. Fewer than 202 such glyphs make one entry, 00 04 FF FF.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +35,8 @@
 #include "model/font.h"
 
 // Glyph g goes under the character it stands for in the set's code page
-// (its code for a set of page none), or under g itself with setCodes.
+// (its code for a set of page none), or under g itself with setCodes; a
+// Unicode set's glyphs under their characters, the whole set.
 // ASSUMPTION: U8g2Unfit is empty for the same arguments.
 // runBits forces m0 and m1 (2..8, 2..6) instead of the smallest font's.
 std::vector<uint8_t> U8g2FontBytes(const Font& font, bool setCodes,
@@ -43,7 +49,8 @@ size_t U8g2CountedSize(const Font& font, bool setCodes, std::optional<CodeRange>
                        std::pair<int, int> runBits);
 
 // Why the glyphs cannot be so written: one whose record would pass the 255
-// bytes its size byte counts. Empty when they can.
+// bytes its size byte counts, a character above U+FFFF (u8g2 keys glyphs by
+// 16 bits), or setCodes for a Unicode set. Empty when they can.
 std::string U8g2Unfit(const Font& font, bool setCodes,
                       std::optional<CodeRange> range = std::nullopt);
 
@@ -67,3 +74,40 @@ std::string U8g2SectionFallback(const std::string& prefix);
 std::string U8g2Unfit(const Font& font, const OutputOptions& options);
 std::string WriteU8g2Font(const Font& font, const OutputOptions& options);
 std::string WriteU8g2Declaration(const Font& font, const OutputOptions& options);
+
+// What u8g2.cpp and u8g2_glyphs.cpp share: the glyphs found and encoded.
+namespace u8g2_detail {
+
+// A glyph's ink box as BDF has it: x from the origin, y of its bottom row
+// from the baseline, up.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Glyph {
+  uint32_t encoding = 0;
+  int code = 0;
+  Box box;
+  int advance = 0;
+  std::vector<std::pair<int, int>> runs;  // unlit, then lit dots, row by row
+};
+
+struct FieldBits {
+  int w = 0, h = 0, x = 0, y = 0, advance = 0;
+};
+
+struct Encoded {
+  int m0 = 2, m1 = 2;
+  std::vector<std::vector<uint8_t>> records;  // each glyph's, head included
+};
+
+// Ascending by encoding.
+std::vector<Glyph> GlyphsOf(const Font& font, bool setCodes, std::optional<CodeRange> range);
+FieldBits FieldBitsOf(const std::vector<Glyph>& glyphs);
+// The run bits bdfconv would choose (the first of the smallest), or runBits.
+Encoded Encode(const std::vector<Glyph>& glyphs, const FieldBits& bits,
+               std::optional<std::pair<int, int>> runBits);
+// The records' bytes for m0 and m1, counted without writing them.
+size_t CountedRecordBytes(const std::vector<Glyph>& glyphs, const FieldBits& bits, int m0, int m1);
+
+}  // namespace u8g2_detail

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "font_compare.h"
 #include "formats/u8g2.h"
 #include "formats/u8x8.h"
 #include "glyph_picture.h"
+#include "text/char_list.h"
 #include "text/language.h"
 
 namespace {
@@ -49,6 +53,9 @@ struct DecodedGlyph {
 struct DecodedFont {
   std::array<uint8_t, 23> info{};
   std::map<uint32_t, DecodedGlyph> glyphs;
+  std::map<uint32_t, size_t> records;                // where each glyph above 255 starts
+  std::vector<std::pair<unsigned, unsigned>> table;  // the lookup table's entries
+  size_t unicodePart = 0;                            // where the table starts
   std::string error;
 };
 
@@ -98,15 +105,37 @@ DecodedFont Decode(const std::vector<uint8_t>& bytes) {
   if (bytes[at] != 0) font.error = "the part of codes 0..255 ends badly";
   at += 2;
   if (at - 23 != word(21)) font.error = "the Unicode offset is not where the part starts";
-  if (word(at + 2) != 0xFFFF) font.error = "not a table of one block";
-  at += word(at);
+  // The lookup table runs to the entry of character FFFF; the glyphs follow it.
+  font.unicodePart = at;
+  do font.table.emplace_back(word(at), word(at + 2)), at += 4;
+  while (font.table.back().second != 0xFFFF && at + 4 <= bytes.size());
+  unsigned last = 0xFF;
   while (word(at) != 0) {
     const size_t size = bytes.at(at + 2);
+    if (word(at) <= last) font.error = "the characters are not ascending";
+    last = word(at);
+    font.records[word(at)] = at;
     font.glyphs[word(at)] = DecodeGlyph(font, bytes, at + 3, at + size, font.error);
     at += size;
   }
   if (at + 2 != bytes.size()) font.error = "bytes after the end";
   return font;
+}
+
+// Where a glyph above 255 is found the way u8g2 finds it: the table's
+// offsets added up while an entry's character is below the one sought, then
+// glyph by glyph up to the end; nullopt for a character the font lacks.
+std::optional<size_t> Lookup(const std::vector<uint8_t>& bytes, const DecodedFont& font,
+                             unsigned character) {
+  auto word = [&](size_t at) { return static_cast<unsigned>(bytes[at] << 8 | bytes[at + 1]); };
+  size_t at = font.unicodePart;
+  for (const auto& [offset, upTo] : font.table) {
+    at += offset;
+    if (upTo >= character) break;
+  }
+  for (; at + 2 < bytes.size() && word(at) != 0; at += bytes[at + 2])
+    if (word(at) == character) return at;
+  return std::nullopt;
 }
 
 // The glyph as a set holds it: its box put back into an X x Y cell.
@@ -252,6 +281,174 @@ TEST(U8g2Font, TheRunBitsChosenGiveTheSmallestFont) {
       for (uint32_t g = 0; g < 8; ++g)
         EXPECT_EQ(decoded.glyphs.at(g).dots, reference.glyphs.at(g).dots) << m0 << " " << m1;
     }
+}
+
+// ---- Unicode sets -----------------------------------------------------------
+
+// Blank 3 x 3 glyphs from U+0400 (each record 04 xx 04 1F: a one-bit x and y
+// of 0, the advance 3 in three bits) after a glyph 'A' of its own: the lookup
+// table has an entry for each 101 glyphs above 255, the last with FFFF and
+// the rest; each block of 101 takes 404 bytes (01 94).
+TEST(U8g2Font, TheLookupTableHasAnEntryForEach101GlyphsAsBdfconvCounts) {
+  const struct {
+    int above255;
+    std::vector<uint8_t> table;
+  } rows[] = {
+      {0, {0x00, 0x04, 0xFF, 0xFF}},
+      {201, {0x00, 0x04, 0xFF, 0xFF}},
+      {202, {0x00, 0x08, 0x04, 0x64, 0x01, 0x94, 0xFF, 0xFF}},
+      {303, {0x00, 0x0C, 0x04, 0x64, 0x01, 0x94, 0x04, 0xC9, 0x01, 0x94, 0xFF, 0xFF}},
+      {404,
+       {0x00, 0x10, 0x04, 0x64, 0x01, 0x94, 0x04, 0xC9, 0x01, 0x94, 0x05, 0x2E, 0x01, 0x94, 0xFF,
+        0xFF}},
+      {450,
+       {0x00, 0x10, 0x04, 0x64, 0x01, 0x94, 0x04, 0xC9, 0x01, 0x94, 0x05, 0x2E, 0x01, 0x94, 0xFF,
+        0xFF}},
+  };
+  for (const auto& row : rows) {
+    std::vector<char32_t> chars = {'A'};
+    for (int i = 0; i < row.above255; ++i) chars.push_back(0x400 + static_cast<char32_t>(i));
+    Font font;
+    font.X = font.Y = 3;
+    font.MakeUnicode(chars);
+    const std::vector<uint8_t> bytes = U8g2FontBytes(font, false);
+    // The information, 'A' (41 03 1F), the end of codes 0..255, the table.
+    const size_t table = 23 + 3 + 2;
+    ASSERT_EQ(bytes.size(), table + row.table.size() + 4 * static_cast<size_t>(row.above255) + 2)
+        << row.above255;
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + table,
+                                   bytes.begin() + static_cast<long>(table + row.table.size())),
+              row.table)
+        << row.above255;
+    EXPECT_EQ(U8g2CountedSize(font, false, std::nullopt, {2, 2}), bytes.size()) << row.above255;
+    if (row.above255 > 0) {
+      const size_t first = table + row.table.size();
+      EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + static_cast<long>(first),
+                                     bytes.begin() + static_cast<long>(first) + 4),
+                (std::vector<uint8_t>{0x04, 0x00, 0x04, 0x1F}));
+    }
+    const std::string source = WriteU8g2Font(font, "uni", "rastrion", false);
+    EXPECT_NE(source.find(" as a u8g2 font under their Unicode\n   characters.\n"),
+              std::string::npos)
+        << source;
+    // A line for each entry: the first one's says which kind of table it is.
+    char first[32];
+    std::snprintf(first, sizeof first, "  0x%02X, 0x%02X, 0x%02X, 0x%02X,  // ", row.table[0],
+                  row.table[1], row.table[2], row.table[3]);
+    EXPECT_NE(source.find(first + std::string(row.table.size() == 4
+                                                  ? "Unicode lookup table: one block\n"
+                                                  : "Unicode lookup table: bytes to the block, "
+                                                    "its last character\n")),
+              std::string::npos)
+        << row.above255;
+    if (row.above255 > 0) {
+      EXPECT_NE(source.find("  0x04, 0x00, 0x04, 0x1F,  // 1 U+0400\n"), std::string::npos);
+    }
+  }
+}
+
+// Random Unicode sets read back through the lookup table as u8g2 reads it:
+// every glyph exact, under its character, and characters the set lacks
+// found absent.
+TEST(U8g2Font, RandomUnicodeSetsReadBackThroughTheLookupTable) {
+  const struct {
+    int x, y, ks;
+    unsigned seed;
+  } rows[] = {{5, 7, 150, 1},   {8, 8, 202, 2},    {16, 16, 2000, 3},
+              {12, 9, 1111, 4}, {6, 13, 20000, 5}, {0, 0, 0, 6}};
+  for (const auto& row : rows) {
+    Font font;
+    if (row.ks > 0) {
+      MakeRandomUnicodeSet(font, row.x, row.y, row.ks, row.seed, true);
+    } else {
+      // Latin, Latin-1, Cyrillic and the two last characters of the plane.
+      std::vector<char32_t> chars;
+      for (char32_t c = 0x20; c <= 0xFF; ++c) chars.push_back(c);
+      for (char32_t c = 0x400; c <= 0x4FF; ++c) chars.push_back(c);
+      chars.push_back(0xFFFE), chars.push_back(0xFFFF);
+      font.X = 7, font.Y = 11;
+      font.MakeUnicode(chars);
+      FillRandomly(font.GlyphSet, row.seed);
+      font.SetWidth(1, 3);
+    }
+    const std::string name = std::to_string(font.KS) + " glyphs of " + std::to_string(font.X) +
+                             "x" + std::to_string(font.Y);
+    ASSERT_EQ(U8g2Unfit(font, false), "") << name;
+    const std::vector<uint8_t> bytes = U8g2FontBytes(font, false);
+    const DecodedFont decoded = Decode(bytes);
+    ASSERT_EQ(decoded.error, "") << name;
+    EXPECT_EQ(decoded.glyphs.size(), static_cast<size_t>(font.KS)) << name;
+    EXPECT_EQ(decoded.info[0], font.KS & 0xFF) << name;
+    std::vector<char32_t> above255;
+    for (int g = 0; g < font.KS; ++g) {
+      const char32_t c = font.Chars[static_cast<size_t>(g)];
+      if (c > 0xFF) above255.push_back(c);
+      const auto found = decoded.glyphs.find(c);
+      ASSERT_NE(found, decoded.glyphs.end()) << name << " glyph " << g;
+      EXPECT_EQ(found->second.advance, font.Width(g)) << name << " glyph " << g;
+      EXPECT_EQ(CellOf(found->second, font.Ascent()),
+                DotsWithinCell(font.GlyphSet[g], font.X, font.Y))
+          << name << " glyph " << g;
+      if (c > 0xFF) {
+        EXPECT_EQ(Lookup(bytes, decoded, c), decoded.records.at(c)) << name << " glyph " << g;
+      }
+    }
+    // The entries as bdfconv makes them: one for each 101, each naming its
+    // block's last character, the last FFFF; the offsets reach each block.
+    const size_t entries = std::max<size_t>(1, above255.size() / 101);
+    ASSERT_EQ(decoded.table.size(), entries) << name;
+    size_t at = decoded.unicodePart;
+    for (size_t k = 0; k < entries; ++k) {
+      at += decoded.table[k].first;
+      if (k * 101 < above255.size()) {
+        EXPECT_EQ(at, decoded.records.at(above255[k * 101])) << name << " entry " << k;
+      }
+      EXPECT_EQ(decoded.table[k].second, k + 1 == entries ? 0xFFFF : above255[k * 101 + 100])
+          << name << " entry " << k;
+    }
+    // Absent: characters around and between the set's.
+    const std::set<char32_t> present(font.Chars.begin(), font.Chars.end());
+    int absent = 0;
+    for (char32_t c = 0x100; c < 0x10000; c += 37) {
+      if (present.contains(c) || (c >= 0xD800 && c <= 0xDFFF)) continue;
+      ++absent;
+      EXPECT_EQ(Lookup(bytes, decoded, c), std::nullopt) << name << " " << CodePointName(c);
+    }
+    EXPECT_GT(absent, 1000) << name;
+    for (char32_t c = 0; c <= 0xFF; ++c)
+      EXPECT_EQ(decoded.glyphs.contains(c), present.contains(c)) << name << " " << CodePointName(c);
+  }
+}
+
+// u8g2 keys a glyph by 16 bits, and a Unicode set's glyphs by their
+// characters only.
+TEST(U8g2Font, AUnicodeSetPastU_FFFFOrUnderCodesIsRefused) {
+  const struct {
+    std::vector<char32_t> chars;
+    bool setCodes;
+    const char* russian;
+    const char* english;
+  } rows[] = {
+      {{0x41, 0x410, 0xFFFF}, false, "", ""},
+      {{0x41, 0x10000, 0x1F600},
+       false,
+       "символы после U+FFFF u8g2 не хранит: в наборе есть U+10000",
+       "characters past U+FFFF do not fit u8g2: the set has U+10000"},
+      {{0x41, 0x410},
+       true,
+       "набор Unicode пишется в u8g2 под своими символами: уберите --encoding codes",
+       "a Unicode set is written to u8g2 under its characters: leave out --encoding codes"},
+  };
+  for (const auto& row : rows) {
+    Font font;
+    font.X = font.Y = 8;
+    font.MakeUnicode(row.chars);
+    SetMessageLanguage(Language::Russian);
+    EXPECT_EQ(U8g2Unfit(font, row.setCodes), row.russian);
+    SetMessageLanguage(Language::English);
+    EXPECT_EQ(U8g2Unfit(font, row.setCodes), row.english);
+  }
+  ForgetMessageLanguageForTests();
 }
 
 // A glyph whose runs never repeat passes the 255 bytes a record can count.

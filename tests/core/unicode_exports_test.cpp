@@ -1,6 +1,7 @@
 // A Unicode set through the table of formats: the set file, BDF, the C
-// arrays and LVGL take it, every other writer refuses it with one message
-// that says what takes it; BDF and the C array key each glyph by its character.
+// arrays, u8g2 and LVGL take it, every other writer refuses it with one
+// message that says what takes it; BDF and the C arrays key each glyph by its
+// character (u8g2's and LVGL's own tests read their glyphs back).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +48,8 @@ Font PlainSet(int x, int y, unsigned seed) {
 
 bool TakesUnicode(Format format) {
   return format == Format::Set || format == Format::Bdf || format == Format::CArrayHeader ||
-         format == Format::CArraySource || format == Format::Lvgl || format == Format::Lvgl8;
+         format == Format::CArraySource || format == Format::U8g2 || format == Format::Lvgl ||
+         format == Format::Lvgl8;
 }
 
 TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
@@ -64,26 +66,21 @@ TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
       SCOPED_TRACE(std::string(row.name) + " " + row.extension);
       const std::string reason = row.unfit ? row.unfit(unicode, options) : "";
       if (TakesUnicode(row.format)) {
-        EXPECT_EQ(reason, "");
+        // u8g2 keys a glyph by 16 bits: the first character past them is named.
+        EXPECT_EQ(reason, row.format != Format::U8g2 ? ""
+                          : english ? "characters past U+FFFF do not fit u8g2: the set has U+1F600"
+                                    : "символы после U+FFFF u8g2 не хранит: в наборе есть U+1F600");
         continue;
       }
       ++refused;
       // A format indexed by a byte asks for the page to write the set through.
-      EXPECT_EQ(reason, row.throughPage ? PageNeededRefusal(row) : UnicodeSetRefusal(row));
+      EXPECT_TRUE(row.throughPage) << "refused only for want of a page";
+      EXPECT_EQ(reason, PageNeededRefusal(row));
       EXPECT_EQ(row.unfit(plain, options), "") << "the refusal is the Unicode set's";
     }
-    // HEX twice, GFX, MAX7219, HD44780, u8g2, u8x8.
-    EXPECT_EQ(refused, 7);
+    // HEX twice, GFX, MAX7219, HD44780, u8x8.
+    EXPECT_EQ(refused, 6);
   }
-  SetMessageLanguage(Language::Russian);
-  EXPECT_EQ(UnicodeSetRefusal(FormatRowOf(Format::U8g2)),
-            "формат u8g2 принимает только набор однобайтовой кодовой страницы: выберите её в "
-            "«Правка» → «Кодовая страница» или запишите набор в BDF, массив C или файл набора");
-  EXPECT_TRUE(UnicodeSetRefusal(FormatRowOf(Format::HexHeb)).starts_with("формат HEX принимает"));
-  SetMessageLanguage(Language::English);
-  EXPECT_EQ(UnicodeSetRefusal(FormatRowOf(Format::HexHeh)),
-            "the format HEX takes only a set of a single-byte code page: choose one under "
-            "Edit → Code page, or write the set as BDF, a C array or a set file");
   ForgetMessageLanguageForTests();
 }
 

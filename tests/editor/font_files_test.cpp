@@ -792,10 +792,11 @@ std::string SetFileWithA(const std::vector<std::string>& a) {
   return WriteSetFile(font);
 }
 
-// A Unicode set is exported whole as BDF, a C source or an LVGL font,
-// without a range question; a kind indexed by a byte, the HEX save too, asks
-// for the page to go through, and a cancel there writes nothing; every other
-// kind refuses it as the converter does, before any dialog for its file and
+// A Unicode set is exported whole as BDF, a C source, u8g2 (within U+FFFF)
+// or an LVGL font, without a range question; a kind indexed by a byte, the
+// HEX save too, asks for the page to go through, and a cancel there writes
+// nothing; every other kind refuses it as the converter does, before any
+// dialog for its file and
 // writing nothing.
 TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
   MakeSet();
@@ -836,11 +837,25 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
       EXPECT_TRUE(platform.errors.empty());
       continue;
     }
-    const std::string reason = UnicodeSetRefusal(*kinds[k]);
-    ASSERT_TRUE(reason.starts_with("формат "));
-    EXPECT_EQ(platform.errors, std::vector<std::string>{"Формат " + reason.substr(13)});
+    // u8g2 takes a Unicode set, but keys a glyph by 16 bits.
+    ASSERT_EQ(k, 5);
+    EXPECT_EQ(platform.errors, std::vector<std::string>{
+                                   "Символы после U+FFFF u8g2 не хранит: в наборе есть U+1F600"});
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
+  // Within the plane u8g2 writes it, with its header.
+  ws.font.MakeUnicode({0x41, 0x410, 0xFFFD});
+  ws.font.GlyphSet[1][2][3] = 1;
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/u8g2", 5});
+  platform.errors.clear();
+  editor.ExportFont();
+  EXPECT_TRUE(platform.errors.empty());
+  OutputOptions options;
+  options.name = "u8g2";
+  options.program = "rastrion";
+  EXPECT_EQ(ReadBytes(dir + "/u8g2.c"), kinds[5]->write(ws.font, options));
+  EXPECT_TRUE(fs::exists(dir + "/u8g2.h"));
+  fs::remove(dir + "/u8g2.c"), fs::remove(dir + "/u8g2.h");
   platform.errors.clear();
   platform.exportPageAnswers.push_back(std::nullopt);
   editor.SaveHex();
