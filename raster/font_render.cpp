@@ -51,6 +51,7 @@ class CharacterRaster {
   const QFontMetrics& Metrics() const { return m_metrics; }
   int Advance(int code) const { return m_metrics.horizontalAdvance(CharacterOf(m_page, code)); }
   int PixelSize() const { return m_painter.fontInfo().pixelSize(); }
+  CodePage Page() const { return m_page; }
 
   void End() { m_painter.end(); }
 
@@ -204,6 +205,9 @@ struct SizedFill {
   // rows above the baseline of the placement.
   std::array<int, kMaxGlyphs> advances{};
   int ascent = 0;
+  // The codes whose character the font lacks (or draws nothing for, as a
+  // control): absent in the set.
+  CodeFlags absent;
 };
 
 // Fills all 256 glyphs of `store` at the raster's size. With `widthLimit`
@@ -216,17 +220,19 @@ SizedFill FillAtSize(CharacterRaster& raster, const FillOptions& options, int x,
   SizedFill fill;
   for (int code : wide) {
     if (!raster.Draw(code)) continue;
-    if (RasterInkOf(raster.Image()).Width() > widthLimit) return {false, 0};
+    if (RasterInkOf(raster.Image()).Width() > widthLimit) return {false, 0, {}, 0, {}};
   }
   const Placement placement(options, raster.Metrics(), x, y);
   fill.ascent = placement.Ascent();
+  const CodePage page = raster.Page();
   for (int code = 0; code < kMaxGlyphs; ++code) {
     if (progress) progress(code);
     const bool drawn = raster.Draw(code);
+    if (!drawn && CodeToUnicode(page, code)) fill.absent.set(static_cast<size_t>(code));
     const RasterInk ink = drawn ? RasterInkOf(raster.Image()) : RasterInk{};
     if (code < ks && ink.Width() > widthLimit) {
       wide.push_back(code);
-      return {false, 0, {}, 0};
+      return {false, 0, {}, 0, {}};
     }
     const Origin origin = placement.OriginOf(ink);
     const int dropped = CopyInk(raster.Image(), ink, origin, x, y, store[code]);
@@ -302,6 +308,7 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
   // font's advances; neither for the default fill.
   auto takeMetrics = [&](const SizedFill& fill) {
     set.Metrics = {};
+    set.Absent = fill.absent;
     if (options.vertical == VerticalPlacement::Baseline) set.SetAscent(fill.ascent);
     if (options.proportional)
       for (int code = 0; code < kMaxGlyphs; ++code)

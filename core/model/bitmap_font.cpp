@@ -118,6 +118,8 @@ void ApplyFontImport(Font& font, const FontImport& import) {
   font.Metrics = import.metrics;
   font.Codes = import.codePage;
   font.GlyphSet = import.glyphs;
+  // A code the font has no glyph for stands for nothing in the set either.
+  font.Absent = import.codePage == CodePage::Unicode ? CodeFlags{} : import.missingCodeSet;
 }
 
 std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes) {

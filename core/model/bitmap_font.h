@@ -125,7 +125,8 @@ std::string CellRefusal(int width, int height);
 FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes = {});
 
 // X, Y, KS (256 but for a firmware font), the metrics, the code page, the
-// layout of a C array and all the dots from an accepted import; nothing else.
+// layout of a C array, all the dots and the missing codes, which become
+// absent, from an accepted import; nothing else.
 // ASSUMPTION: import.accepted.
 void ApplyFontImport(Font& font, const FontImport& import);
 

@@ -21,12 +21,15 @@ std::string CodeRange(int first, int last) {
 }
 
 // What a set looks like after a trip through a font: 256 codes, nothing at
-// 0x98 (no character) or beyond the old count.
+// 0x98 (no character) or beyond the old count, and the codes beyond it,
+// which the font lacks, absent.
 Font AfterFontTrip(const Font& ws) {
   Font back = ws;
   back.KS = 256;
-  for (int g = 0; g < 256; ++g)
+  for (int g = 0; g < 256; ++g) {
     if (g >= ws.KS || g == 0x98) back.GlyphSet[g] = {};
+    if (g >= ws.KS && g != 0x98) back.Absent.set(static_cast<size_t>(g));
+  }
   return back;
 }
 
