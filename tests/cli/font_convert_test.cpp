@@ -57,6 +57,19 @@ TEST(ConvertFonts, SetsComeBackThroughBdf) {
     EXPECT_EQ(in.err, missing == 0 ? std::string()
                                    : "rastrion-convert: " + dir + "/set.bdf: кодов без символа: " +
                                          std::to_string(missing) + " (" + codes + ")\n");
+    // The absent codes stay out of a BDF written again, and come back absent.
+    const ProcessResult again = RunConverter({dir + "/back.sam", "-o", dir + "/again.bdf"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    const std::string bdf = ReadBytes(dir + "/again.bdf");
+    EXPECT_NE(bdf.find("\nCHARS " + std::to_string(ks - (ks > 0x98 ? 1 : 0)) + "\n"),
+              std::string::npos);
+    for (int code = ks; code < 256; ++code)
+      if (const auto c = CodeToUnicode(CodePage::Windows1251, code)) {
+        EXPECT_EQ(bdf.find("\nENCODING " + std::to_string(*c) + "\n"), std::string::npos) << code;
+      }
+    const ProcessResult twice = RunConverter({dir + "/again.bdf", "-o", dir + "/twice.sam"});
+    ASSERT_EQ(twice.status, 0) << twice.err;
+    EXPECT_EQ(ReadBytes(dir + "/twice.sam"), ReadBytes(dir + "/back.sam"));
   }
 }
 
