@@ -42,10 +42,11 @@ void DocumentSnapshot::Take(const Workspace& ws, bool glyphs) {
     // Every part of the font but its glyphs: a member added to Font must be
     // added here too.
     static_assert(sizeof(Font) == sizeof(FontShape) + sizeof(FontMetrics) + sizeof(GlyphStore) +
-                                       sizeof(SharedVector<char32_t>));
+                                      sizeof(SharedVector<char32_t>) + sizeof(CodeFlags));
     static_cast<FontShape&>(font) = ws.font;
     font.Metrics = ws.font.Metrics;
     font.Chars = ws.font.Chars;
+    font.Absent = ws.font.Absent;
   }
   edit = ws.edit;
   view = ws.view;

@@ -24,10 +24,20 @@ Change Editor::StartCopyMode() {
 }
 
 Change Editor::ClearGlyph() {
-  return RunOnGrid(tr("Обнулить"), [&] {
-    ClearDots(m_ws.edit.EditMatrix, m_ws.font.X, m_ws.font.Y);
-    return Change{};
-  });
+  // An absent code becomes present and blank, which changes its glyph.
+  const int g = m_ws.edit.CurrentGlyph;
+  const bool absent = m_ws.font.IsAbsent(g);
+  return Run(
+      tr("Обнулить"),
+      [&] {
+        ClearDots(m_ws.edit.EditMatrix, m_ws.font.X, m_ws.font.Y);
+        if (absent) {
+          ClearDots(m_ws.font.GlyphSet[g], m_ws.font.X, m_ws.font.Y);
+          m_ws.font.Absent.reset(static_cast<std::size_t>(g));
+        }
+        return Change{};
+      },
+      absent ? History::Reach::Document : History::Reach::Grid);
 }
 
 Change Editor::InvertGlyph() {

@@ -72,6 +72,7 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
       m_ws.font.ClearGlyphSet();
     }
     m_ws.font.Metrics = {};
+    m_ws.font.Absent.reset();
     m_ws.source.FromSystemFont = withFont;
     m_ws.source.Names = {};
     m_ws.font.X = *ParseDecimal(x);

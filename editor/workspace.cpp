@@ -14,6 +14,8 @@ void Workspace::StoreGlyph() {
   DotMatrix& glyph = font.GlyphSet[edit.CurrentGlyph];
   for (int c = 0; c < font.X; ++c)
     for (int r = 0; r < font.Y; ++r) glyph[c][r] = edit.EditMatrix[c][r];
+  // Drawn into, an absent code is present.
+  if (font.IsAbsent(edit.CurrentGlyph)) font.Absent.reset(static_cast<size_t>(edit.CurrentGlyph));
 }
 
 void Workspace::SetDot(int c, int r, int value) { edit.EditMatrix[c][r] = value != 0 ? 1 : 0; }

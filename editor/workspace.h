@@ -94,7 +94,8 @@ struct Workspace {
 
   // The X by Y region of glyph g into the EditMatrix; the rest stays.
   void LoadGlyph(int g);
-  // The X by Y region of the EditMatrix into glyph CurrentGlyph; the rest stays.
+  // The X by Y region of the EditMatrix into glyph CurrentGlyph, which is
+  // then present (Font::Absent); the rest stays.
   void StoreGlyph();
   void SetDot(int c, int r, int value);
 

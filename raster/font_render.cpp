@@ -72,6 +72,7 @@ class CharacterRaster {
   }
   int PixelSize() const { return m_painter.fontInfo().pixelSize(); }
   int Count() const { return static_cast<int>(m_chars.size()); }
+  bool HasCharacter(int g) const { return m_chars[static_cast<size_t>(g)].has_value(); }
 
   void End() { m_painter.end(); }
 
@@ -219,6 +220,9 @@ struct SizedFill {
   // rows above the baseline of the placement.
   std::vector<int> advances;
   int ascent = 0;
+  // The codes whose character the font lacks (or draws nothing for, as a
+  // control): absent in the set.
+  CodeFlags absent;
 };
 
 // Fills every glyph of the raster's characters into `store` at its size. With `widthLimit`
@@ -231,7 +235,7 @@ SizedFill FillAtSize(CharacterRaster& raster, const FillOptions& options, int x,
   SizedFill fill;
   for (int code : wide) {
     if (!raster.Draw(code)) continue;
-    if (RasterInkOf(raster.Image()).Width() > widthLimit) return {false, 0, {}, 0};
+    if (RasterInkOf(raster.Image()).Width() > widthLimit) return {false, 0, {}, 0, {}};
   }
   const Placement placement(options, raster.Metrics(), x, y);
   fill.ascent = placement.Ascent();
@@ -239,10 +243,12 @@ SizedFill FillAtSize(CharacterRaster& raster, const FillOptions& options, int x,
   for (int code = 0; code < raster.Count(); ++code) {
     if (progress) progress(code);
     const bool drawn = raster.Draw(code);
+    if (!drawn && raster.HasCharacter(code) && code < kMaxGlyphs)
+      fill.absent.set(static_cast<size_t>(code));
     const RasterInk ink = drawn ? RasterInkOf(raster.Image()) : RasterInk{};
     if (code < ks && ink.Width() > widthLimit) {
       wide.push_back(code);
-      return {false, 0, {}, 0};
+      return {false, 0, {}, 0, {}};
     }
     const Origin origin = placement.OriginOf(ink);
     const int dropped = CopyInk(raster.Image(), ink, origin, x, y, store[code]);
@@ -345,6 +351,8 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
     set.Metrics = {};
     // A width for every glyph of the store, which a Unicode set may make larger.
     set.Metrics.Widths = SharedVector<uint8_t>(static_cast<size_t>(set.GlyphSet.size()));
+    // A Unicode set leaves out the characters the font lacks instead.
+    set.Absent = set.IsUnicode() ? CodeFlags{} : fill.absent;
     if (options.vertical == VerticalPlacement::Baseline) set.SetAscent(fill.ascent);
     if (options.proportional)
       for (size_t code = 0; code < fill.advances.size(); ++code)

@@ -46,7 +46,9 @@ std::vector<char32_t> CharactersInFont(const ChosenFont& chosen, std::span<const
 // that is not white, so the characters are drawn in black whatever
 // chosenFont.colour says
 // (a white choice would otherwise leave every glyph empty). Only the X by Y
-// regions change; pixels beyond the raster count as white. progress(code)
+// regions change; pixels beyond the raster count as white. A code that
+// stands for a character the font draws nothing for (DrawsNothing) becomes
+// absent (Font::Absent), every other present. progress(code)
 // runs just before code `code` is rendered.
 FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont,
                                   const std::function<void(int code)>& progress = {});

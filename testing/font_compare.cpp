@@ -37,6 +37,7 @@ void NoteFontDifferences(const Font& a, const Font& b, std::vector<std::string>&
   note(a.Metrics.Ascent != b.Metrics.Ascent, "Ascent");
   note(a.Metrics.Widths != b.Metrics.Widths, "Widths");
   note(a.Chars != b.Chars, "Chars");
+  note(a.Absent != b.Absent, "Absent");
 }
 
 std::string Joined(const std::vector<std::string>& names) {

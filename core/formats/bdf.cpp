@@ -49,7 +49,12 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
   // Each glyph under its character's Unicode value, or under its own code
   // when the codes stand for no characters (code page none).
   const bool ownCodes = font.Codes == CodePage::None;
-  const std::vector<StagedGlyph> glyphs = StageGlyphs(font, WholeSet(font), GlyphKeys::Characters);
+  std::vector<StagedGlyph> glyphs = StageGlyphs(font, WholeSet(font), GlyphKeys::Characters);
+  // bdftopcf refuses a font of no glyph: a set whose every code is absent
+  // keeps its first code, blank.
+  if (glyphs.empty() && !font.IsUnicode() && font.KS > 0)
+    glyphs.push_back(
+        StageGlyph(font, 0, DotMatrix{}, ownCodes ? 0 : CodeToUnicode(font.Codes, 0).value_or(0)));
   bool proportional = false;
   long widthSum = 0;
   std::optional<char32_t> emptyCharacter;

@@ -296,7 +296,7 @@ std::string WriteCArray(const Font& font, const std::string& name, bool header,
   };
   GlyphByteArray bytes{};
   for (int g = codes.first; g <= codes.last; ++g) {
-    GlyphBytesTo(font.GlyphSet[g], font.X, font.Y, font.Layout, bytes);
+    GlyphBytesTo(font.OutputDots(g), font.X, font.Y, font.Layout, bytes);
     put("  /* ");
     put(unicode ? GlyphTitle(g, font.Chars[g], utf8Comments)
                 : CodeTitle(g, utf8Comments, font.Codes));

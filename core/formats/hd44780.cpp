@@ -48,7 +48,7 @@ std::string WriteHd44780Font(const Font& font, const std::string& name, const st
   out +=
       "uint8_t " + name + "[" + count + "][" + std::to_string(font.Y) + "] RASTRION_SHARED = {\n";
   for (size_t i = 0; i < slots.size(); ++i) {
-    const DotMatrix& glyph = font.GlyphSet[static_cast<size_t>(slots[i])];
+    const DotMatrix& glyph = font.OutputDots(slots[i]);
     out += "  {";
     for (int r = 0; r < font.Y; ++r) {
       unsigned row = 0;

@@ -263,7 +263,7 @@ std::string WriteHexFile(const Font& font) {
   int inLine = 0;
   GlyphByteArray bytes{};
   for (int g = 0; g < ks; ++g) {
-    const int n = GlyphBytesTo(font.GlyphSet[g], x, y, mode, bytes);
+    const int n = GlyphBytesTo(font.OutputDots(g), x, y, mode, bytes);
     for (int k = 0; k < n; ++k) {
       const uint8_t value = bytes[k];
       if (heb) {

@@ -90,14 +90,17 @@ std::string WriteSetFile(const Font& font) {
   // slow part of the whole save.
   const size_t header = out.size();
   // The block holds the metrics and a code page other than Windows-1251.
-  const bool block = font.HasMetrics() || font.Codes != CodePage::Windows1251;
-  const std::vector<std::string> charsLines =
+  std::vector<int> absent;
+  for (int g = 0; g < ks && !unicode; ++g)
+    if (font.IsAbsent(g)) absent.push_back(g);
+  const bool block = font.HasMetrics() || font.Codes != CodePage::Windows1251 || !absent.empty();
+  std::vector<std::string> charsLines =
       unicode ? CharsLines(std::span(font.Chars.items()).first(static_cast<size_t>(ks)))
-              : std::vector<std::string>{};
+              : DecimalRunLines("absent", absent);
   size_t charsRoom = 0;
   for (const std::string& line : charsLines) charsRoom += line.size() + 2;
-  // Its room: the version, the baseline, the code page, the characters and
-  // a line of at most "width U+10FFFF 32\r\n" a glyph.
+  // Its room: the version, the baseline, the code page, the characters or
+  // the absent codes and a line of at most "width U+10FFFF 32\r\n" a glyph.
   const size_t blockRoom = block ? 64 + charsRoom + static_cast<size_t>(ks) * 19 : 0;
   const size_t dots = header + static_cast<size_t>(ks) * y * (x + 2);
   out.reserve(dots + blockRoom);
@@ -169,6 +172,7 @@ bool StoredSet::Matches(const Font& font) const {
       font.Ascent() != file.Ascent() || font.Codes != file.Codes)
     return false;
   if (font.IsUnicode() && !(font.Chars == file.Chars)) return false;
+  if (font.AbsentCodes() != file.AbsentCodes()) return false;
   const int ks = std::clamp(file.KS, 0, std::min(font.GlyphSet.size(), file.GlyphSet.size()));
   if (!(font.Metrics.Widths == file.Metrics.Widths))
     for (int g = 0; g < ks; ++g)
@@ -215,6 +219,7 @@ struct Block {
   // The advance of each glyph, 0 for X, as the store keeps them.
   std::vector<uint8_t> widths;
   std::vector<char32_t> chars;
+  std::vector<int> absent;
   // A width that names its character: resolved once the list is whole.
   struct NamedWidth {
     int line;
@@ -222,7 +227,8 @@ struct Block {
     uint8_t w;
   };
   std::vector<NamedWidth> namedWidths;
-  int codePageLine = 0, firstCharsLine = 0, lastCharsLine = 0, firstCodeWidthLine = 0;
+  int codePageLine = 0, firstCharsLine = 0, lastCharsLine = 0, firstCodeWidthLine = 0,
+      firstAbsentLine = 0;
 };
 
 std::string UnicodeWidthByCode() {
@@ -232,26 +238,6 @@ std::string UnicodeWidthByCode() {
 std::string NotUnicode(std::string_view what) {
   return std::string(what) + InLanguage(" только в наборе Unicode (codepage unicode)",
                                         " only in a Unicode set (codepage unicode)");
-}
-
-// One "chars" line's characters onto the list: still ascending, without
-// repeats, and no more than the header's count.
-std::optional<std::string> ReadCharsLine(std::string_view words, int ks,
-                                         std::vector<char32_t>& chars) {
-  const size_t before = chars.size();
-  if (auto error = AppendRuns(words, chars)) return error;
-  for (size_t i = std::max<size_t>(before, 1); i < chars.size(); ++i) {
-    if (chars[i] == chars[i - 1])
-      return CodePointName(chars[i]) + InLanguage(" указан дважды", " is given twice");
-    if (chars[i] < chars[i - 1])
-      return CodePointName(chars[i]) +
-             InLanguage(" не по порядку: после ", " out of order: after ") +
-             CodePointName(chars[i - 1]);
-  }
-  if (chars.size() > static_cast<size_t>(ks))
-    return InLanguage("символов больше, чем KS = ", "more characters than KS = ") +
-           std::to_string(ks);
-  return std::nullopt;
 }
 
 // The metrics block from the cursor's next line on, for a set of x by y dots
@@ -273,9 +259,20 @@ std::optional<std::string> ReadBlock(LineCursor& cursor, int x, int y, int ks, B
     }
     if (line.empty()) continue;
     if (line.starts_with("chars ")) {
-      if (auto error = ReadCharsLine(line.substr(6), ks, block.chars)) return AtLine(n, *error);
+      // Still ascending, without repeats, and no more than the header's count.
+      if (auto error = AppendAscendingRuns(line.substr(6), block.chars)) return AtLine(n, *error);
+      if (block.chars.size() > static_cast<size_t>(ks))
+        return AtLine(n, InLanguage("символов больше, чем KS = ", "more characters than KS = ") +
+                             std::to_string(ks));
       if (block.firstCharsLine == 0) block.firstCharsLine = n;
       block.lastCharsLine = n;
+      continue;
+    }
+    if (line.starts_with("absent ")) {
+      if (auto error =
+              AppendDecimalRuns(line.substr(7), std::min(ks, kMaxGlyphs) - 1, block.absent))
+        return AtLine(n, *error);
+      if (block.firstAbsentLine == 0) block.firstAbsentLine = n;
       continue;
     }
     const Words words(line);
@@ -343,6 +340,10 @@ std::optional<std::string> ReadBlock(LineCursor& cursor, int x, int y, int ks, B
   if (!unicode && !block.namedWidths.empty())
     return AtLine(block.namedWidths.front().line, NotUnicode("width U+XXXX"));
   if (!unicode) return std::nullopt;
+  if (block.firstAbsentLine != 0)
+    return AtLine(block.firstAbsentLine,
+                  InLanguage("absent не в наборе Unicode: в нём chars",
+                             "absent is not for a Unicode set: it has chars"));
   if (block.firstCodeWidthLine != 0) return AtLine(block.firstCodeWidthLine, UnicodeWidthByCode());
   if (block.chars.size() != static_cast<size_t>(ks))
     return AtLine(std::max(block.lastCharsLine, block.codePageLine),
@@ -475,6 +476,8 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   font.Metrics.Widths = std::move(block.widths);
   font.Codes = block.codes;
   font.Chars = block.codes == CodePage::Unicode ? std::move(block.chars) : std::vector<char32_t>();
+  font.Absent.reset();
+  for (const int code : block.absent) font.Absent.set(static_cast<size_t>(code));
   font.GlyphSet = GlyphStore(storeSize);
   // Down a column, so that the dots are written side by side; all 32 rows,
   // those from Y on masked to 0, as a fixed count vectorises.

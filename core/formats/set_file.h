@@ -2,9 +2,9 @@
 // The ".sam" set file: KS, X and Y on the first three lines, then KS x Y dot
 // lines of X characters "0" or "1", glyph 0 first, top row first. CR LF.
 //
-// A set with metrics (FontMetrics) or a code page other than Windows-1251
-// has, after its last dot line, a block that readers of the plain format
-// ignore, as they ignore every line after the last dot line:
+// A set with metrics (FontMetrics), absent codes or a code page other than
+// Windows-1251 has, after its last dot line, a block that readers of the
+// plain format ignore, as they ignore every line after the last dot line:
 //
 //   #rastrion 1          the block's first line
 //   baseline A           rows above the baseline, 1..Y; only when A is not Y
@@ -13,6 +13,10 @@
 //   chars RUN RUN ...    a Unicode set's characters in glyph order, each RUN
 //                        U+XXXX or U+XXXX-U+YYYY (4 to 6 hex digits); as many
 //                        lines as needed, each under 100 characters
+//   absent RUN RUN ...   the codes of a single-byte set that stand for no
+//                        character (Font::Absent), each RUN N or N-M in
+//                        decimal, ascending; as many lines as needed, each
+//                        under 100 characters; none without absent codes
 //   width CODE W         advance of glyph CODE (0..KS-1), 1..X; only when W
 //                        is not X, in code order
 //   width U+XXXX W       the same in a Unicode set, its glyph named by its
@@ -21,13 +25,15 @@
 // Written in that order. A Unicode set ("codepage unicode") has KS glyphs,
 // 1..65,536, one a character of its list: ascending scalar values (no
 // surrogates, none beyond U+10FFFF) without repeats, KS of them. Decimal
-// numbers, one space between words (a chars line takes more). A set whose
-// metrics are all the default and whose page is Windows-1251 has no block
-// and is byte for byte the plain format. A damaged block (an unknown
+// numbers, one space between words (a chars or absent line takes more). A
+// set whose metrics are all the default, without absent codes and whose
+// page is Windows-1251 has no block and is byte for byte the plain format;
+// a file without absent lines has no absent codes. A damaged block (an unknown
 // keyword or version, a number out of range, a keyword or a code twice, a
-// list out of order, with a repeat or of a count other than KS, chars or a
-// width by character in a set of another page, a width by code in a Unicode
-// set, a width of a character the list lacks) refuses the file with its
+// list out of order, with a repeat or of a count other than KS, absent
+// codes out of order, repeated or from KS on, chars or a width by
+// character in a set of another page, absent codes or a width by code in a
+// Unicode set, a width of a character the list lacks) refuses the file with its
 // line; lines after the dots before "#rastrion" are ignored, and so are
 // empty lines within the block.
 

@@ -40,10 +40,11 @@ std::string WriteU8x8Font(const Font& font, const std::string& name, const std::
          ", 1, 1,  // first, last, tiles across and down\n";
   for (int g = codes.first; g <= codes.last; ++g) {
     out += " ";
+    const DotMatrix& glyph = font.OutputDots(g);
     for (int c = 0; c < 8; ++c) {
       unsigned column = 0;
       for (int r = 0; c < font.X && r < font.Y; ++r)
-        if (font.GlyphSet[g][c][r] == 1) column |= 1u << r;
+        if (glyph[c][r] == 1) column |= 1u << r;
       out += " " + Hex(column) + ",";
     }
     out += "  // " + CodeTitle(g, utf8Comments, font.Codes) + "\n";

@@ -207,6 +207,8 @@ void ApplyFontImport(Font& font, const FontImport& import) {
   font.GlyphSet = import.glyphs;
   font.Chars = SharedVector<char32_t>(
       import.codePage == CodePage::Unicode ? import.chars : std::vector<char32_t>{});
+  // A code the font has no glyph for stands for nothing in the set either.
+  font.Absent = import.codePage == CodePage::Unicode ? CodeFlags{} : import.missingCodeSet;
 }
 
 std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes) {

@@ -152,8 +152,9 @@ std::string CellRefusal(int width, int height);
 FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes = {});
 
 // X, Y, KS (256 but for a firmware font or a Unicode set), the metrics, the
-// code page, a Unicode set's characters, the layout of a C array and all the
-// dots from an accepted import; nothing else.
+// code page, a Unicode set's characters, the layout of a C array, all the
+// dots and the missing codes, which become absent, from an accepted import;
+// nothing else.
 // ASSUMPTION: import.accepted.
 void ApplyFontImport(Font& font, const FontImport& import);
 

@@ -64,8 +64,19 @@ void Font::KeepMetricsWithinSize() {
     SetWidth(static_cast<int>(g), Metrics.Widths[g]);
 }
 
+CodeFlags Font::AbsentCodes() const {
+  if (IsUnicode()) return {};
+  return Absent &
+         (~CodeFlags{} >> static_cast<std::size_t>(kMaxGlyphs - std::clamp(KS, 0, kMaxGlyphs)));
+}
+
+const DotMatrix& Font::OutputDots(int g) const {
+  static const DotMatrix blank{};
+  return IsAbsent(g) ? blank : GlyphSet[g];
+}
+
 std::optional<char32_t> Font::CharacterOf(int g) const {
-  if (g < 0 || g >= KS) return std::nullopt;
+  if (g < 0 || g >= KS || IsAbsent(g)) return std::nullopt;
   if (IsUnicode())
     return static_cast<std::size_t>(g) < Chars.size()
                ? std::optional(Chars[static_cast<std::size_t>(g)])
@@ -80,7 +91,7 @@ int Font::GlyphOf(char32_t c) const {
     return found != end && *found == c ? static_cast<int>(found - Chars.begin()) : -1;
   }
   const std::optional<uint8_t> code = UnicodeToCode(Codes, c);
-  return code && *code < KS ? *code : -1;
+  return code && *code < KS && !IsAbsent(*code) ? *code : -1;
 }
 
 bool Font::HasCode(int code) const {
@@ -95,6 +106,7 @@ int StoreSizeFor(int ks) { return std::max(kMaxGlyphs, ks); }
 
 void Font::MakeUnicode(std::vector<char32_t> chars) {
   Codes = CodePage::Unicode;
+  Absent.reset();
   Chars = SharedVector<char32_t>(std::move(chars));
   KS = static_cast<int>(Chars.size());
   GlyphSet = GlyphStore(StoreSizeFor(KS));

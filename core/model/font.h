@@ -4,11 +4,11 @@
 // data only, so that the formats and the converter run without any window.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "model/glyph_store.h"
@@ -59,8 +59,8 @@ struct ChosenFont {
 // step to keep as a value; the metrics and the dots are kept only when a
 // step changes them.
 struct FontShape {
-  int X = 5;          // dots across
-  int Y = 7;          // dots down
+  int X = 5;  // dots across
+  int Y = 7;  // dots down
   // Glyphs in the set ("KS" as the mode line names it): 1..256, or up to
   // 65,536 in a Unicode set.
   int KS = 256;
@@ -92,23 +92,48 @@ struct FontMetrics {
   bool operator==(const FontMetrics&) const = default;
 };
 
+// A flag for each code of a single-byte page.
+using CodeFlags = std::bitset<kMaxGlyphs>;
+
 // A set of a single-byte page holds codes 0..KS-1, glyph g standing for
 // code g, and a store of 256 glyphs whatever KS is, so that a smaller count
 // never discards dots. A Unicode set holds KS glyphs keyed by the
 // characters of Chars, ascending without repeats, and a store of at least
 // 256 glyphs (those from KS on blank and standing for nothing).
+//
+// A code of a single-byte set may be absent: the font it was imported or
+// filled from had no character for it. An absent code keeps its place (the
+// outputs indexed by code write it blank) but stands for no character:
+// CharacterOf answers nullopt and GlyphOf -1, so that the outputs that list
+// their characters, the text preview and a move into Unicode leave it out as
+// they leave out a character a Unicode set lacks. Storing the grid into it
+// or clearing it makes it present. A Unicode set has no absent codes.
 struct Font : FontShape {
   FontMetrics Metrics;
   GlyphStore GlyphSet{};
   // The character of each glyph of a Unicode set; empty for any other.
   SharedVector<char32_t> Chars;
+  // The absent codes of a single-byte set; none in a Unicode set.
+  CodeFlags Absent;
 
-  // Every dot of every glyph becomes 0.
-  void ClearGlyphSet() { GlyphSet = GlyphStore(GlyphSet.size()); }
+  // Every dot of every glyph becomes 0, and every code present.
+  void ClearGlyphSet() {
+    GlyphSet = GlyphStore(GlyphSet.size());
+    Absent.reset();
+  }
   bool IsOutsideSet(int n) const { return n >= KS; }
-  // The character glyph g stands for; nullopt for none.
+  // Code g of a single-byte set is absent.
+  bool IsAbsent(int g) const {
+    return !IsUnicode() && g >= 0 && g < kMaxGlyphs && Absent[static_cast<std::size_t>(g)];
+  }
+  // The absent codes among 0..KS-1.
+  CodeFlags AbsentCodes() const;
+  // Glyph g's dots as an output indexed by code writes them: blank for an
+  // absent code, whatever the store keeps.
+  const DotMatrix& OutputDots(int g) const;
+  // The character glyph g stands for; nullopt for none (an absent code).
   std::optional<char32_t> CharacterOf(int g) const;
-  // The glyph that stands for c; -1 when the set has none.
+  // The glyph that stands for c; -1 when the set has none (or its code is absent).
   int GlyphOf(char32_t c) const;
   // Whether a byte a firmware sends as it is ("\xB0") draws a glyph: in a
   // set of a single-byte page the glyph of that code, in a Unicode set the

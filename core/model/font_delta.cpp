@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "model/members.h"
 
@@ -125,6 +126,7 @@ FontDelta FontDelta::Between(const Font& before, const Font& after, bool glyphs)
   delta.m_shapeBefore = before;
   delta.m_shapeAfter = after;
   delta.m_metrics = PartChange<FontMetrics>::Between(before.Metrics, after.Metrics);
+  delta.m_absent = PartChange<CodeFlags>::Between(before.Absent, after.Absent);
   return delta;
 }
 
@@ -213,6 +215,7 @@ FontDelta FontDelta::RekeyBetween(const Font& before, const Font& after) {
   delta.m_shapeAfter = after;
   delta.m_metrics =
       PartChange<FontMetrics>::Between(WithoutWidths(before.Metrics), WithoutWidths(after.Metrics));
+  delta.m_absent = PartChange<CodeFlags>::Between(before.Absent, after.Absent);
   return delta;
 }
 
@@ -271,12 +274,12 @@ void FontDelta::Apply(Font& font, bool forwards) const {
     if (forwards)
       for (const FontDelta& part : *m_parts) part.Apply(font, true);
     else
-      for (auto part = m_parts->rbegin(); part != m_parts->rend(); ++part)
-        part->Apply(font, false);
+      for (auto part = m_parts->rbegin(); part != m_parts->rend(); ++part) part->Apply(font, false);
     return;
   }
-  if (m_rekey) Rebuild(font, forwards ? m_rekey->before : m_rekey->after,
-                       forwards ? m_rekey->after : m_rekey->before);
+  if (m_rekey)
+    Rebuild(font, forwards ? m_rekey->before : m_rekey->after,
+            forwards ? m_rekey->after : m_rekey->before);
   for (const GlyphXor& change : m_glyphs) XorInPacked(font.GlyphSet[change.glyph], change.bits);
   for (const RawXor& change : m_raw) XorInRaw(font.GlyphSet[change.glyph], change.bytes);
   const auto take = [forwards](auto& part, const auto& before, const auto& after) {
@@ -287,6 +290,7 @@ void FontDelta::Apply(Font& font, bool forwards) const {
   };
   take(static_cast<FontShape&>(font), m_shapeBefore, m_shapeAfter);
   if (m_metrics) take(font.Metrics, m_metrics.before(), m_metrics.after());
+  if (m_absent) font.Absent = forwards ? m_absent.after() : m_absent.before();
 }
 
 std::vector<FontDelta> FontDelta::Parts() const {
@@ -306,6 +310,7 @@ FontDelta FontDelta::Then(const FontDelta& later) const {
     both.m_shapeBefore = m_shapeBefore;
     both.m_shapeAfter = later.m_shapeAfter;
     both.m_metrics = m_metrics.Then(later.m_metrics);
+    both.m_absent = m_absent.Then(later.m_absent);
     both.m_parts = std::make_shared<const std::vector<FontDelta>>(std::move(parts));
     return both;
   }
@@ -336,6 +341,7 @@ FontDelta FontDelta::Then(const FontDelta& later) const {
   both.m_shapeBefore = m_shapeBefore;
   both.m_shapeAfter = later.m_shapeAfter;
   both.m_metrics = m_metrics.Then(later.m_metrics);
+  both.m_absent = m_absent.Then(later.m_absent);
   return both;
 }
 
@@ -347,6 +353,7 @@ void FontDelta::Append(const FontDelta& later) {
   }
   m_shapeAfter = later.m_shapeAfter;
   m_metrics = m_metrics.Then(later.m_metrics);
+  m_absent = m_absent.Then(later.m_absent);
 }
 
 void FontDelta::Prepend(const FontDelta& earlier) {
@@ -357,6 +364,7 @@ void FontDelta::Prepend(const FontDelta& earlier) {
   }
   m_shapeBefore = earlier.m_shapeBefore;
   m_metrics = earlier.m_metrics.Then(m_metrics);
+  m_absent = earlier.m_absent.Then(m_absent);
 }
 
 FontDelta FontDelta::Inverse() const {
@@ -367,6 +375,7 @@ FontDelta FontDelta::Inverse() const {
     FontDelta back = *this;
     std::swap(back.m_shapeBefore, back.m_shapeAfter);
     back.m_metrics = m_metrics.Inverse();
+    back.m_absent = m_absent.Inverse();
     back.m_parts = std::make_shared<const std::vector<FontDelta>>(std::move(parts));
     return back;
   }
@@ -374,13 +383,15 @@ FontDelta FontDelta::Inverse() const {
   if (m_rekey) back.m_rekey = std::make_shared<const Rekey>(Rekey{m_rekey->after, m_rekey->before});
   std::swap(back.m_shapeBefore, back.m_shapeAfter);
   back.m_metrics = m_metrics.Inverse();
+  back.m_absent = m_absent.Inverse();
   return back;
 }
 
 std::size_t FontDelta::HeapBytes() const {
   const auto heapOfMetrics = [](const FontMetrics& metrics) { return metrics.Widths.size(); };
   std::size_t bytes = m_glyphs.capacity() * sizeof(GlyphXor) + m_raw.capacity() * sizeof(RawXor) +
-                      m_metrics.HeldBytes(heapOfMetrics);
+                      m_metrics.HeldBytes(heapOfMetrics) +
+                      m_absent.HeldBytes([](const CodeFlags&) { return std::size_t{0}; });
   if (m_rekey)
     for (const SideGlyphs* side : {&m_rekey->before, &m_rekey->after})
       bytes += side->packed.capacity() * sizeof(GlyphXor) + side->raw.capacity() * sizeof(RawXor) +
@@ -394,8 +405,22 @@ std::size_t FontDelta::HeapBytes() const {
   return bytes;
 }
 
+namespace {
+// The codes that came or went whose dots did not change. ASSUMPTION: dots ascending.
+std::vector<int> FlagsOnly(const PartChange<CodeFlags>& absent, const std::vector<int>& dots) {
+  std::vector<int> codes;
+  if (!absent) return codes;
+  const CodeFlags flipped = absent.before() ^ absent.after();
+  for (int g = 0; g < kMaxGlyphs; ++g)
+    if (flipped[static_cast<std::size_t>(g)] && !std::binary_search(dots.begin(), dots.end(), g))
+      codes.push_back(g);
+  return codes;
+}
+}  // namespace
+
 int FontDelta::ChangedGlyphCount() const {
   int count = static_cast<int>(m_glyphs.size() + m_raw.size());
+  if (m_absent && !ChangesKeys()) count = static_cast<int>(ChangedGlyphs().size());
   if (m_rekey)
     for (const SideGlyphs* side : {&m_rekey->before, &m_rekey->after})
       count += static_cast<int>(side->packed.size() + side->raw.size());
@@ -411,5 +436,12 @@ std::vector<int> FontDelta::ChangedGlyphs() const {
   for (const GlyphXor& change : m_glyphs) glyphs.push_back(change.glyph);
   for (const RawXor& change : m_raw) glyphs.push_back(change.glyph);
   std::sort(glyphs.begin(), glyphs.end());
+  if (m_absent) {
+    const std::vector<int> flags = FlagsOnly(m_absent, glyphs);
+    std::vector<int> both;
+    both.reserve(glyphs.size() + flags.size());
+    std::merge(glyphs.begin(), glyphs.end(), flags.begin(), flags.end(), std::back_inserter(both));
+    return both;
+  }
   return glyphs;
 }

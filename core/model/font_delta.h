@@ -113,7 +113,10 @@ class FontDelta {
   int ChangedGlyphCount() const;
   // Ascending; of a step that changes the keys, none (its shape changes).
   std::vector<int> ChangedGlyphs() const;
-  bool ChangesNoGlyph() const { return m_glyphs.empty() && m_raw.empty() && !ChangesKeys(); }
+  // A glyph's dots, or whether its code is absent.
+  bool ChangesNoGlyph() const {
+    return m_glyphs.empty() && m_raw.empty() && !m_absent && !ChangesKeys();
+  }
   bool ChangesShape() const { return m_shapeBefore != m_shapeAfter || ChangesKeys(); }
   bool ChangesCodePage() const { return m_shapeBefore.Codes != m_shapeAfter.Codes; }
   bool ChangesMetrics() const { return static_cast<bool>(m_metrics); }
@@ -162,6 +165,8 @@ class FontDelta {
   FontShape m_shapeBefore;
   FontShape m_shapeAfter;
   PartChange<FontMetrics> m_metrics;
+  // The absent codes: a code that comes or goes is a change of its glyph.
+  PartChange<CodeFlags> m_absent;
   std::shared_ptr<const Rekey> m_rekey;
   // Steps applied in turn; the members above then say what they change
   // together, and only these are applied.

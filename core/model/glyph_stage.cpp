@@ -21,10 +21,12 @@ std::vector<StagedGlyph> StageGlyphs(const Font& font, CodeRange codes, GlyphKey
   std::vector<StagedGlyph> glyphs;
   glyphs.reserve(static_cast<size_t>(std::max(0, codes.Count())));
   for (int code = codes.first; code <= codes.last; ++code) {
+    // An absent code is left out where the characters are listed, and blank
+    // where every code is written.
+    if (keys == GlyphKeys::Characters && font.IsAbsent(code)) continue;
     const std::optional<char32_t> character =
-        ownCodes ? std::optional<char32_t>(static_cast<char32_t>(code))
-                 : font.CharacterOf(code);
-    if (character) glyphs.push_back(StageGlyph(font, code, font.GlyphSet[code], *character));
+        ownCodes ? std::optional<char32_t>(static_cast<char32_t>(code)) : font.CharacterOf(code);
+    if (character) glyphs.push_back(StageGlyph(font, code, font.OutputDots(code), *character));
   }
   return glyphs;
 }

@@ -11,9 +11,9 @@
 enum class GlyphKeys {
   // The character its code stands for in the set's code page (of a Unicode
   // set, the glyph's character); under code page none its own code; a code
-  // that stands for no character is left out.
+  // that stands for no character, or is absent (Font::IsAbsent), is left out.
   Characters,
-  // Its own code, every code of the range.
+  // Its own code, every code of the range; an absent code blank.
   Codes,
 };
 

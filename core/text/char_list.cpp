@@ -170,6 +170,19 @@ std::optional<std::string> AppendRuns(std::string_view words, std::vector<char32
   return std::nullopt;
 }
 
+std::optional<std::string> AppendAscendingRuns(std::string_view words, std::vector<char32_t>& out) {
+  const size_t before = out.size();
+  if (auto error = AppendRuns(words, out)) return error;
+  for (size_t i = std::max<size_t>(before, 1); i < out.size(); ++i) {
+    if (out[i] == out[i - 1])
+      return CodePointName(out[i]) + InLanguage(" указан дважды", " is given twice");
+    if (out[i] < out[i - 1])
+      return CodePointName(out[i]) + InLanguage(" не по порядку: после ", " out of order: after ") +
+             CodePointName(out[i - 1]);
+  }
+  return std::nullopt;
+}
+
 CharListResult ParseCharList(std::string_view text) {
   CharListResult result;
   CharBitmap present;

@@ -41,6 +41,9 @@ std::vector<std::string> CharsLines(std::span<const char32_t> sorted);
 // surrogates, or more than kMaxListedChars in `out`. Order and repeats are
 // the caller's to check.
 std::optional<std::string> AppendRuns(std::string_view words, std::vector<char32_t>& out);
+// The same, the list kept ascending without repeats: the error names the
+// character given twice or out of order.
+std::optional<std::string> AppendAscendingRuns(std::string_view words, std::vector<char32_t>& out);
 
 struct CharListResult {
   std::vector<char32_t> chars;  // sorted, without repeats

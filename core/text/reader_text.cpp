@@ -22,6 +22,59 @@ std::optional<int> ParseSignedDecimal(std::string_view text) {
   return negative ? -*value : *value;
 }
 
+std::vector<std::string> DecimalRunLines(std::string_view keyword, const std::vector<int>& sorted) {
+  // "absent" and the widest word, " 100-255", stay well under 100.
+  constexpr size_t kMostChars = 90;
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < sorted.size();) {
+    size_t last = i;
+    while (last + 1 < sorted.size() && sorted[last + 1] == sorted[last] + 1) ++last;
+    std::string word = std::to_string(sorted[i]);
+    if (last > i) word += "-" + std::to_string(sorted[last]);
+    if (!line.empty() && line.size() + 1 + word.size() > kMostChars) {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+    if (line.empty()) line = keyword;
+    line += " " + word;
+    i = last + 1;
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::optional<std::string> AppendDecimalRuns(std::string_view words, int high,
+                                             std::vector<int>& out) {
+  const auto bad = [](std::string_view word, std::string_view why) {
+    return QuoteFileText(word) + ": " + std::string(why);
+  };
+  size_t start = 0;
+  while (true) {
+    const size_t space = words.find(' ', start);
+    const std::string_view word =
+        words.substr(start, space == std::string_view::npos ? space : space - start);
+    const size_t dash = word.find('-');
+    const std::optional<int> first = ParseDecimal(word.substr(0, dash));
+    const std::optional<int> last =
+        dash == std::string_view::npos ? first : ParseDecimal(word.substr(dash + 1));
+    if (!first || !last)
+      return bad(word, InLanguage("ожидался код N или коды N-M", "expected a code N or codes N-M"));
+    if (*first > high || *last > high)
+      return bad(word,
+                 InLanguage("код вне пределов 0..", "a code outside 0..") + std::to_string(high));
+    if (*last <= *first && dash != std::string_view::npos)
+      return bad(word,
+                 InLanguage("конец меньше начала или равен ему", "the end is not above the start"));
+    if (!out.empty() && *first <= out.back())
+      return bad(word, InLanguage("не по порядку: после ", "out of order: after ") +
+                           std::to_string(out.back()));
+    for (int code = *first; code <= *last; ++code) out.push_back(code);
+    if (space == std::string_view::npos) return std::nullopt;
+    start = space + 1;
+  }
+}
+
 namespace {
 
 // The length of the well-formed UTF-8 sequence of more than one byte at

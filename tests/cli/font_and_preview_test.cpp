@@ -73,7 +73,8 @@ TEST(ConvertFont, PlacesTheInkAtTheTopLeftCorner) {
   EXPECT_TRUE(IsEmpty(ws, 0xC6));
 }
 
-// Set files of the top-left fill written before the fill had options.
+// Set files of the top-left fill written before the fill had options, with
+// the control codes absent.
 TEST(ConvertFont, TheDefaultFillKeepsItsBytes) {
   struct Row {
     const char* file;

@@ -21,12 +21,15 @@ std::string CodeRange(int first, int last) {
 }
 
 // What a set looks like after a trip through a font: 256 codes, nothing at
-// 0x98 (no character) or beyond the old count.
+// 0x98 (no character) or beyond the old count, and the codes beyond it,
+// which the font lacks, absent.
 Font AfterFontTrip(const Font& ws) {
   Font back = ws;
   back.KS = 256;
-  for (int g = 0; g < 256; ++g)
+  for (int g = 0; g < 256; ++g) {
     if (g >= ws.KS || g == 0x98) back.GlyphSet[g] = {};
+    if (g >= ws.KS && g != 0x98) back.Absent.set(static_cast<size_t>(g));
+  }
   return back;
 }
 
@@ -54,6 +57,19 @@ TEST(ConvertFonts, SetsComeBackThroughBdf) {
     EXPECT_EQ(in.err, missing == 0 ? std::string()
                                    : "rastrion-convert: " + dir + "/set.bdf: кодов без символа: " +
                                          std::to_string(missing) + " (" + codes + ")\n");
+    // The absent codes stay out of a BDF written again, and come back absent.
+    const ProcessResult again = RunConverter({dir + "/back.sam", "-o", dir + "/again.bdf"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    const std::string bdf = ReadBytes(dir + "/again.bdf");
+    EXPECT_NE(bdf.find("\nCHARS " + std::to_string(ks - (ks > 0x98 ? 1 : 0)) + "\n"),
+              std::string::npos);
+    for (int code = ks; code < 256; ++code)
+      if (const auto c = CodeToUnicode(CodePage::Windows1251, code)) {
+        EXPECT_EQ(bdf.find("\nENCODING " + std::to_string(*c) + "\n"), std::string::npos) << code;
+      }
+    const ProcessResult twice = RunConverter({dir + "/again.bdf", "-o", dir + "/twice.sam"});
+    ASSERT_EQ(twice.status, 0) << twice.err;
+    EXPECT_EQ(ReadBytes(dir + "/twice.sam"), ReadBytes(dir + "/back.sam"));
   }
 }
 

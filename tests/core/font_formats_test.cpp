@@ -240,8 +240,12 @@ TEST(PlaceFont, ApplyingTakesSizesCountPageAndDotsOnly) {
   expected.KS = 256;
   expected.Codes = CodePage::Cp866;
   expected.GlyphSet = result.glyphs;
+  // Every code but that of 'x' is missing from the font, so absent.
+  expected.Absent = result.missingCodeSet;
   EXPECT_TRUE(ws == expected);
   EXPECT_EQ(ws.GlyphSet[200][15][15], 0);
+  EXPECT_EQ(ws.AbsentCodes().count(), 255u);
+  EXPECT_FALSE(ws.IsAbsent(*UnicodeToCode(CodePage::Cp866, U'x')));
 }
 
 // ---- PSF --------------------------------------------------------------------

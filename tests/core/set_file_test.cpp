@@ -12,6 +12,7 @@
 #include "text/char_list.h"
 #include "text/language.h"
 #include "text/line_reader.h"
+#include "text/reader_text.h"
 
 namespace {
 
@@ -655,6 +656,129 @@ TEST(FontMetricsTest, ChangesOfSizeKeepWhatStillFits) {
   EXPECT_EQ(font.Ascent(), 10);
   EXPECT_EQ(font.Width(0), 5);
   EXPECT_TRUE(font.HasMetrics());
+}
+
+// --- Absent codes -----------------------------------------------------------
+
+CodeFlags FlagsOf(std::initializer_list<std::pair<int, int>> runs) {
+  CodeFlags flags;
+  for (const auto& [first, last] : runs)
+    for (int code = first; code <= last; ++code) flags.set(static_cast<size_t>(code));
+  return flags;
+}
+
+TEST(SetFileAbsentTest, TheBlockNamesTheAbsentCodesAndReadsThemBack) {
+  struct Row {
+    const char* name;
+    int ks;
+    CodeFlags absent;
+    std::vector<std::string> lines;  // of the block after "#rastrion 1"
+  };
+  // Every other code: runs of one, many lines, each under 100 characters.
+  CodeFlags everyOther;
+  for (int code = 0; code < 256; code += 2) everyOther.set(static_cast<size_t>(code));
+  std::vector<std::string> everyOtherLines;
+  for (const std::string& line : DecimalRunLines("absent", [] {
+         std::vector<int> codes;
+         for (int code = 0; code < 256; code += 2) codes.push_back(code);
+         return codes;
+       }()))
+    everyOtherLines.push_back(line);
+  const Row rows[] = {
+      {"controls", 256, FlagsOf({{0, 31}, {127, 127}}), {"absent 0-31 127"}},
+      {"one code", 4, FlagsOf({{3, 3}}), {"absent 3"}},
+      {"two codes are a run", 256, FlagsOf({{10, 11}}), {"absent 10-11"}},
+      {"all", 256, FlagsOf({{0, 255}}), {"absent 0-255"}},
+      {"beyond KS not written", 100, FlagsOf({{98, 120}}), {"absent 98-99"}},
+      {"every other code", 256, everyOther, everyOtherLines},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Font ws = BusyFont(5, 7, row.ks, 11);
+    ws.Codes = CodePage::Windows1251;
+    ws.Metrics = FontMetrics{};
+    ws.Absent = row.absent;
+    std::string block = "#rastrion 1\r\n";
+    for (const std::string& line : row.lines) {
+      EXPECT_LT(line.size(), 100u);
+      block += line + "\r\n";
+    }
+    const std::string bytes = WriteSetFile(ws);
+    ASSERT_GE(bytes.size(), block.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - block.size()), block);
+    Font back;
+    ASSERT_TRUE(ReadSetFile(back, bytes, nullptr).loaded());
+    EXPECT_EQ(back.AbsentCodes(), ws.AbsentCodes());
+    EXPECT_EQ(WriteSetFile(back), bytes);
+  }
+  EXPECT_GT(everyOtherLines.size(), 1u);
+}
+
+TEST(SetFileAbsentTest, AFileWithoutAbsentLinesHasNoneAndASetWithoutThemHasNoBlock) {
+  // Read over a set with absent codes, a plain file leaves none.
+  Font ws = BusyFont(5, 7, 256, 3);
+  ws.Absent = FlagsOf({{0, 31}});
+  const std::string plain = SetFileText(4, 5, 7, kLetterALines);
+  ASSERT_TRUE(ReadSetFile(ws, plain, nullptr).loaded());
+  EXPECT_TRUE(ws.Absent.none());
+  EXPECT_EQ(WriteSetFile(ws), plain);
+  // Absent codes beyond KS are no part of the file.
+  ws.Absent = FlagsOf({{4, 255}});
+  EXPECT_EQ(WriteSetFile(ws), plain);
+}
+
+TEST(SetFileAbsentTest, TheStoredSetSeesACodeComeOrGo) {
+  Font ws = BusyFont(5, 7, 256, 4);
+  ws.Absent = FlagsOf({{0, 31}});
+  const StoredSet stored = StoredSet::Of(ws);
+  EXPECT_TRUE(stored.Matches(ws));
+  Font present = ws;
+  present.Absent.reset(5);
+  EXPECT_FALSE(stored.Matches(present));
+  Font more = ws;
+  more.Absent.set(200);
+  EXPECT_FALSE(stored.Matches(more));
+}
+
+TEST(SetFileAbsentTest, ADamagedAbsentLineRefusesTheFileWithItsLine) {
+  const std::string dots = SetFileText(4, 5, 7, kLetterALines);  // 31 lines
+  const std::string block = dots + "#rastrion 1\r\n";            // line 32
+  const std::string unicode = SetFileText(2, 5, 7, {}) + "#rastrion 1\r\ncodepage unicode\r\n" +
+                              "chars U+0041-U+0042\r\n";  // lines 18..20
+  const RefusedRow rows[] = {
+      {"a code beyond KS", block + "absent 4\r\n", "Строка 33: «4»: код вне пределов 0..3"},
+      {"a run beyond KS", block + "absent 2-4\r\n", "Строка 33: «2-4»: код вне пределов 0..3"},
+      {"out of order", block + "absent 2 1\r\n", "Строка 33: «1»: не по порядку: после 2"},
+      {"a repeat", block + "absent 1 1\r\n", "Строка 33: «1»: не по порядку: после 1"},
+      {"out of order over two lines", block + "absent 2\r\nabsent 0-1\r\n",
+       "Строка 34: «0-1»: не по порядку: после 2"},
+      {"overlapping runs", block + "absent 0-2 1-3\r\n",
+       "Строка 33: «1-3»: не по порядку: после 2"},
+      {"a run backwards", block + "absent 3-1\r\n",
+       "Строка 33: «3-1»: конец меньше начала или равен ему"},
+      {"a run of one", block + "absent 2-2\r\n",
+       "Строка 33: «2-2»: конец меньше начала или равен ему"},
+      {"not a number", block + "absent x\r\n", "Строка 33: «x»: ожидался код N или коды N-M"},
+      {"a hex code", block + "absent 0x1F\r\n", "Строка 33: «0x1F»: ожидался код N или коды N-M"},
+      {"a signed code", block + "absent -1\r\n", "Строка 33: «-1»: ожидался код N или коды N-M"},
+      {"a doubled space", block + "absent 1  2\r\n", "Строка 33: «»: ожидался код N или коды N-M"},
+      {"a run without its end", block + "absent 1-\r\n",
+       "Строка 33: «1-»: ожидался код N или коды N-M"},
+      {"no codes", block + "absent \r\n", "Строка 33: «»: ожидался код N или коды N-M"},
+      {"the keyword alone", block + "absent\r\n", "Строка 33: непонятная строка блока «absent»"},
+      {"in a Unicode set", unicode + "absent 0\r\n",
+       "Строка 21: absent не в наборе Unicode: в нём chars"},
+  };
+  for (const RefusedRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    Font ws = BusyFont(5, 7, 200, 77);
+    ws.Absent = FlagsOf({{7, 9}});
+    const Font before = ws;
+    const ReadResult result = ReadSetFile(ws, row.bytes, nullptr);
+    EXPECT_EQ(result.status, ReadStatus::Failed);
+    EXPECT_EQ(result.message, row.message);
+    EXPECT_EQ(FontDifference(ws, before), "");
+  }
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ struct GoldenRow {
   int pixelSize, x, y;
 };
 
-// Set files written by the top-left fill before any option existed.
+// Set files written by the top-left fill before any option existed, since
+// marked with the control codes no font draws as absent ("absent 0-31 127").
 constexpr GoldenRow kGoldenRows[] = {
     {"fill_top_left_dejavu_sans_12_8x12.sam", "DejaVu Sans", 12, 8, 12},
     {"fill_top_left_dejavu_sans_16_16x16.sam", "DejaVu Sans", 16, 16, 16},

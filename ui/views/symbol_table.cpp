@@ -87,13 +87,21 @@ void SymbolTable::RepaintThumbnails() {
   }
   for (int n = 0; n < kMaxGlyphs; ++n) {
     m_thumbnail.Draw(n, m_thumbnail.BackgroundOf(n));
-    CopyThumbnail(table, m_thumbnail.raster, kThumbnailWhole, TableThumbnail(n, 2));
+    // An absent code is the dotted cell of a Unicode page, whole.
+    const bool absent = !m_ws.font.IsOutsideSet(n) && m_ws.font.IsAbsent(n);
+    if (!absent && m_drawnAbsent[static_cast<size_t>(n)]) {
+      const PixelRect cell = TableThumbnail(n, 1);
+      table.FillRect(cell.left, cell.top, cell.left + kCellSize - 1, cell.top + 1, colours::White);
+      table.FillRect(cell.left, cell.top, cell.left + 1, cell.top + kCellSize - 1, colours::White);
+    }
+    m_drawnAbsent.set(static_cast<size_t>(n), absent);
+    CopyThumbnail(table, m_thumbnail.raster, kThumbnailWhole, TableThumbnail(n, absent ? 1 : 2));
   }
   // The 17-pixel copies leave the first row and column of every interior
   // alone, and on the selected cell they are still green: put them back to
   // the white of the empty table, so no highlight survives.
   const int n = m_ws.view.HighlightGlyph;
-  if (n >= 0 && n < kMaxGlyphs) {
+  if (n >= 0 && n < kMaxGlyphs && !m_drawnAbsent[static_cast<size_t>(n)]) {
     const PixelRect cell = TableThumbnail(n, 1);
     table.FillRect(cell.left, cell.top, cell.left + kCellSize - 1, cell.top + 1, colours::White);
     table.FillRect(cell.left, cell.top, cell.left + 1, cell.top + kCellSize - 1, colours::White);
@@ -106,6 +114,8 @@ void SymbolTable::PaintCell(int n, bool highlighted) {
   if (cell < 0) return;
   m_thumbnail.Draw(n, highlighted ? colours::Green : m_thumbnail.BackgroundOf(n));
   CopyThumbnail(Picture(), m_thumbnail.raster, kThumbnailWhole, TableThumbnail(cell, 1));
+  if (!m_ws.font.IsUnicode())
+    m_drawnAbsent.set(static_cast<size_t>(n), !m_ws.font.IsOutsideSet(n) && m_ws.font.IsAbsent(n));
 }
 
 void SymbolTable::PaintStored(int n) {

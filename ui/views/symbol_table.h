@@ -39,4 +39,7 @@ class SymbolTable : public Surface {
   const Workspace& m_ws;
   Thumbnail& m_thumbnail;
   int m_page = 0;
+  // The cells of a single-byte set last drawn as absent, whole: the
+  // 17-pixel copy of a present glyph leaves their first row and column.
+  CodeFlags m_drawnAbsent;
 };

@@ -6,6 +6,10 @@
 #include <cstring>
 
 void Thumbnail::Draw(int n, Rgb background) {
+  if (!m_ws.font.IsOutsideSet(n) && m_ws.font.IsAbsent(n)) {
+    DrawAbsent(background == colours::Green ? colours::Green : colours::Grey);
+    return;
+  }
   raster.FillRect(0, 0, 20, 20, background);
   if (n < 0 || n >= m_ws.font.GlyphSet.size()) return;
   int s = 1;
@@ -44,8 +48,8 @@ void Thumbnail::Draw(int n, Rgb background) {
   raster.FillDots(left, top, s, m_ws.font.GlyphSet[n], m_ws.font.X, m_ws.font.Y, colours::Black);
 }
 
-void Thumbnail::DrawAbsent() {
-  raster.FillRect(0, 0, 20, 20, colours::Grey);
+void Thumbnail::DrawAbsent(Rgb background) {
+  raster.FillRect(0, 0, 20, 20, background);
   constexpr int kFirst = 3, kLast = 15;
   for (int x = kFirst; x <= kLast; ++x)
     for (int y = kFirst; y <= kLast; ++y)
