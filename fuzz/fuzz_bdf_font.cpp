@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.Codes = set.Codes;
   expected.GlyphSet = set.GlyphSet;
   expected.Chars = set.Chars;
+  expected.Absent = set.Absent;
   if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
 
   const Font carried = CarriedByBdf(set);

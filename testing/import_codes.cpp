@@ -22,9 +22,10 @@ std::string ImportedPageFault(const FontImport& import, const ImportCodes& codes
 
 Font CarriedByBdf(const Font& font) {
   Font carried = font;
-  if (font.Codes == CodePage::None) return carried;
+  if (font.IsUnicode()) return carried;
+  // An absent code is left out as a code of no character is.
   for (int code = 0; code < kMaxGlyphs; ++code)
-    if (!CodeToUnicode(font.Codes, code)) {
+    if (font.IsAbsent(code) || (font.Codes != CodePage::None && !CodeToUnicode(font.Codes, code))) {
       carried.GlyphSet[code] = {};
       carried.Metrics.Widths.Set(static_cast<std::size_t>(code), 0);
     }
