@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.Codes = set.Codes;
   expected.Layout = set.Layout;
   expected.GlyphSet = set.GlyphSet;
+  expected.Chars = set.Chars;
+  expected.Absent = set.Absent;
   if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
 
   const FontImport again = ReadCFont(WriteGfxFont(set, "fuzz", "fuzz"));

@@ -58,9 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.Metrics = set.Metrics;
   expected.Codes = set.Codes;
   expected.GlyphSet = set.GlyphSet;
+  expected.Chars = set.Chars;
+  expected.Absent = set.Absent;
   if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
   // A PSF has no baseline and no advances.
-  if (!(set.Metrics == FontMetrics{})) Fail("a PSF gave metrics");
-  if (set.KS != kMaxGlyphs) Fail("glyph count is not 256");
+  if (set.HasMetrics()) Fail("a PSF gave metrics");
+  // A set of a single-byte page holds every code; a Unicode set, each glyph once.
+  if (set.IsUnicode() ? set.KS < 1 || set.KS > kMaxUnicodeGlyphs : set.KS != kMaxGlyphs)
+    Fail("glyph count out of place");
   return 0;
 }
