@@ -262,9 +262,9 @@ void MainWindow::Refresh(const Change& change) {
     m_heightValue->setText(QString::fromStdString(m_ws.panel.Height));
     m_glyphCountValue->setText(QString::fromStdString(m_ws.panel.Count));
   }
-  // The field holds what the user typed until a set replaces it; unchanged,
-  // it is not laid out again (an undo of a dot).
-  if ((change.newSet || change.loaded || anew) &&
+  // The field holds what the user typed until a set replaces it or its
+  // glyphs come or go; unchanged, it is not laid out again (an undo of a dot).
+  if ((change.newSet || change.loaded || anew || facts.keys) &&
       m_glyphCountField->text() != QString::fromStdString(m_ws.panel.Count))
     m_glyphCountField->setText(QString::fromStdString(m_ws.panel.Count));
   if (change.choice) {

@@ -65,6 +65,9 @@ TEST_F(CharacterCommandsTest, TheEntriesAddRemoveAndFind) {
   platform.charactersAnswers.push_back("U+4E00-U+4E02");
   ui.addCharactersAction->trigger();
   EXPECT_EQ(ws.font.KS, 258);
+  // The count's field shows the new count, as the panel does.
+  EXPECT_EQ(ui.glyphCountField->text(), "258");
+  EXPECT_EQ(ui.glyphCountValue->text(), "258");
   EXPECT_EQ(ws.font.CharacterOf(255), U'\u4E00');
   EXPECT_EQ(ui.undoAction->text(), "Отменить: Добавить символы");
   platform.findAnswers.push_back("丁");  // U+4E01
@@ -72,6 +75,7 @@ TEST_F(CharacterCommandsTest, TheEntriesAddRemoveAndFind) {
   EXPECT_EQ(ws.edit.CurrentGlyph, 256);
   ui.removeGlyphAction->trigger();
   EXPECT_EQ(ws.font.KS, 257);
+  EXPECT_EQ(ui.glyphCountField->text(), "257");
   EXPECT_EQ(ws.font.GlyphOf(U'丁'), -1);
   EXPECT_EQ(ws.font.CharacterOf(ws.edit.CurrentGlyph), U'\u4E02');
   EXPECT_EQ(ui.undoAction->text(), "Отменить: Удалить символ");
