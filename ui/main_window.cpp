@@ -334,7 +334,8 @@ void MainWindow::Refresh(const Change& change) {
     for (int k = 0; k < 16; ++k) m_browse->PaintThumbnail(k);
   // The marks of the selected glyph, as a selection leaves them; none until
   // a glyph was selected in this set.
-  if ((anew || (facts.codePage && !change.choice)) && m_ws.edit.StoreArmed) {
+  // Glyphs that came or went leave the table shown anew, its mark with it.
+  if ((anew || facts.keys || (facts.codePage && !change.choice)) && m_ws.edit.StoreArmed) {
     if (m_ws.view.HighlightRow == m_ws.view.BrowseRow)
       m_browse->Mark(m_ws.view.HighlightGlyph % 16, m_ws.view.HighlightGlyph);
     m_table->PaintCell(m_ws.view.HighlightGlyph, true);

@@ -203,6 +203,29 @@ TEST_F(UnicodeTableTest, ACellChoosesItsCharactersGlyph) {
   EXPECT_EQ(CellPicture(0x16), ThumbnailOf(zhe, colours::Green));
 }
 
+// The current glyph's cell stays marked when glyphs come or go around it:
+// the table shows its page anew each time.
+TEST_F(UnicodeTableTest, TheChosenCellStaysMarkedAsGlyphsComeAndGo) {
+  MakeSet(FirmwareChars());
+  ui.pageChooser->Choose(0x04);
+  const auto marked = [&](int cell) {
+    return CellPicture(cell) == ThumbnailOf(ws.font.GlyphOf(0x400 | cell), colours::Green);
+  };
+  ClickSurface(ui.table, CellLeft(0x16) + 10, CellTop(0x16) + 10);
+  ASSERT_TRUE(marked(0x16));
+  platform.charactersAnswers.push_back("U+0417-U+0418 U+2190");
+  ui.addCharactersAction->trigger();
+  EXPECT_TRUE(marked(0x16)) << "after an add";
+  ClickSurface(ui.table, CellLeft(0x17) + 10, CellTop(0x17) + 10);
+  ui.removeGlyphAction->trigger();
+  // The glyph after the removed one is current, and marked.
+  ASSERT_EQ(ws.font.CharacterOf(ws.edit.CurrentGlyph), U'\u0418');
+  EXPECT_TRUE(marked(0x18)) << "after a removal";
+  EXPECT_EQ(CellPicture(0x17), kAbsentCell);
+  ui.undoAction->trigger();
+  EXPECT_TRUE(marked(0x17)) << "after its undo";
+}
+
 // A glyph chosen on another page by the glyph choice takes the table there,
 // without a trace of the page it left.
 TEST_F(UnicodeTableTest, TheTableFollowsTheChosenGlyphToItsPage) {
