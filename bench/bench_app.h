@@ -40,8 +40,8 @@ class SilentPlatform : public Platform {
   std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>&, int,
-                                           const std::string&) override {
+  std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>&, int, const std::string&,
+                                           const FilterNote&) override {
     return std::nullopt;
   }
   std::optional<ChosenFont> ChooseFont(const ChosenFont&) override { return std::nullopt; }

@@ -122,7 +122,22 @@ void BM_FlashSizeTable(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FlashSizeTable(ws.font, options));
 }
 
+// One iteration: the export window's note of one kind (the index among the
+// window's filters), that kind written and measured, 32 x 32 x 256.
+void BM_FlashSizeOfExportKind(benchmark::State& state) {
+  Workspace ws = LargestSet(HexKind::heh, Orientation::V, 32);
+  std::vector<const FormatRow*> kinds;
+  for (const FormatRow& row : Formats())
+    if (row.shownName) kinds.push_back(&row);
+  const FormatRow& row = *kinds.at(static_cast<size_t>(state.range(0)));
+  OutputOptions options;
+  options.name = "font";
+  for (auto _ : state) benchmark::DoNotOptimize(FlashSizeOf(row, ws.font, options));
+  state.SetLabel(row.shownName);
+}
+
 BENCHMARK(BM_FlashSizeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlashSizeOfExportKind)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);

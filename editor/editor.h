@@ -273,6 +273,8 @@ class Editor : public QObject {
   // indexes glyphs by a byte, refuses it without one (`format` as the user
   // knows the row); false when the user cancels.
   bool AskExportPage(const FormatRow& row, const std::string& format, OutputOptions& options);
+  // The page that question proposes for the row, or none when it is not asked.
+  std::optional<CodePage> ProposedExportPage(const FormatRow& row) const;
 
   Workspace& m_ws;
   Platform& m_platform;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor.h"
+#include "flash_note.h"
 #include "font_import.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
@@ -259,13 +260,18 @@ Change Editor::SaveSetInPlace() {
   });
 }
 
+std::optional<CodePage> Editor::ProposedExportPage(const FormatRow& row) const {
+  // The C array, which has no check, keeps a Unicode set's table of characters instead.
+  if (!m_ws.font.IsUnicode() || !row.throughPage || !row.unfit) return std::nullopt;
+  if (m_exportPage) return m_exportPage;
+  return PageKeepingMost(m_ws.font, SingleBytePages());
+}
+
 bool Editor::AskExportPage(const FormatRow& row, const std::string& format,
                            OutputOptions& options) {
-  // The C array, which has no check, keeps a Unicode set's table of characters instead.
-  if (!m_ws.font.IsUnicode() || !row.throughPage || !row.unfit) return true;
-  const std::vector<CodePage> pages = SingleBytePages();
-  options.page = m_platform.ChooseExportPage(
-      format, pages, m_exportPage.value_or(PageKeepingMost(m_ws.font, pages)));
+  const std::optional<CodePage> proposed = ProposedExportPage(row);
+  if (!proposed) return true;
+  options.page = m_platform.ChooseExportPage(format, SingleBytePages(), *proposed);
   if (!options.page) return false;
   m_exportPage = options.page;
   return true;
@@ -378,8 +384,19 @@ Change Editor::ExportFont() {
     const int offered = std::clamp(m_exportKind, 0, kKinds - 1);
     const std::string stem =
         m_documentFileName.empty() ? SizeName(m_ws.font) + "_" : StemOfFileName(m_documentFileName);
+    // The set as the filter's kind writes it whole with its default options,
+    // through the page the page question would propose.
+    const auto flashNote = [&](int filter) {
+      const FormatRow& kind = *kinds[filter];
+      OutputOptions options;
+      options.name = CIdentifierOfFileName(stem + kind.extension);
+      options.program = kEditorName;
+      options.fontNames = m_ws.source.Names;
+      options.page = ProposedExportPage(kind);
+      return FlashNote(kind, m_ws.font, options);
+    };
     const std::optional<Platform::SaveChoice> choice =
-        m_platform.SaveFileChoice(filters, offered, stem + kinds[offered]->extension);
+        m_platform.SaveFileChoice(filters, offered, stem + kinds[offered]->extension, flashNote);
     if (!choice || choice->filter < 0 || choice->filter >= kKinds) {
       m_ws.files.SaveFileName.clear();
       return Change{};

@@ -2,6 +2,7 @@
 // Everything that asks the user goes through this interface, so that tests
 // replace it with scripted answers and never open a modal loop.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,12 +31,18 @@ class Platform {
   // choose from, filters in SaveFile's form, filter `chosen` in force at the
   // start: the name and the index of the filter in force when the user
   // accepted. nullopt when cancelled.
+  //
+  // flashNote, when given, is the line shown below the dialog's controls
+  // for the filter in force (what its format takes in flash); it may be
+  // slow, so it is asked only of the filters the user comes to.
   struct SaveChoice {
     std::string path;
     int filter = 0;
   };
+  using FilterNote = std::function<std::string(int filter)>;
   virtual std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters,
-                                                   int chosen, const std::string& presetName) = 0;
+                                                   int chosen, const std::string& presetName,
+                                                   const FilterNote& flashNote) = 0;
   virtual std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) = 0;
   // Which size of a font that comes in several, each shown with its cell
   // ("16 (8x16)"): ascending, the largest one proposed. The pixel size

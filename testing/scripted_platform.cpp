@@ -37,8 +37,12 @@ std::optional<std::string> ScriptedPlatform::SaveFile(const std::string& filter,
 }
 
 std::optional<Platform::SaveChoice> ScriptedPlatform::SaveFileChoice(
-    const std::vector<std::string>& filters, int chosen, const std::string& presetName) {
-  saveChoiceRequests.push_back({filters, presetName, chosen});
+    const std::vector<std::string>& filters, int chosen, const std::string& presetName,
+    const FilterNote& flashNote) {
+  saveChoiceRequests.push_back({filters, presetName, chosen, {}});
+  if (flashNote)
+    for (int filter = 0; filter < static_cast<int>(filters.size()); ++filter)
+      saveChoiceRequests.back().flashNotes.push_back(flashNote(filter));
   if (saveChoiceAnswers.empty()) {
     ADD_FAILURE() << "unexpected save dialog with choices " << presetName;
     return std::nullopt;

@@ -39,6 +39,9 @@ class ScriptedPlatform : public Platform {
     std::vector<std::string> filters;
     std::string presetName;
     int chosen = 0;  // the filter in force at the start
+    // The flash note of each filter, asked when the question is put; empty
+    // when the dialog shows none.
+    std::vector<std::string> flashNotes;
   };
   std::vector<SaveChoiceRequest> saveChoiceRequests;
   std::vector<ChosenFont> fontRequests;
@@ -80,7 +83,8 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> SaveFile(const std::string& filter,
                                       const std::string& presetName) override;
   std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters, int chosen,
-                                           const std::string& presetName) override;
+                                           const std::string& presetName,
+                                           const FilterNote& flashNote) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
   std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) override;
   std::optional<CodeRange> ChooseCodeRange(const CodeRange& proposed, int glyphCount) override;

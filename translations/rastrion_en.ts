@@ -297,6 +297,41 @@ An editor of bitmap fonts for dot-matrix indicators.
     </message>
 </context>
 <context>
+    <name>FlashNote</name>
+    <message>
+        <source>Во флеше не хранится</source>
+        <translation>Not held in flash</translation>
+    </message>
+    <message>
+        <source>Не подходит: %1</source>
+        <translation>Does not fit: %1</translation>
+    </message>
+    <message>
+        <source>Не измерено: %1</source>
+        <translation>Not measured: %1</translation>
+    </message>
+    <message>
+        <source>%1 байт (AVR), %2 байт (32 бит)</source>
+        <translation>%1 bytes (AVR), %2 bytes (32-bit)</translation>
+    </message>
+    <message>
+        <source>%1 байт (32 бит)</source>
+        <translation>%1 bytes (32-bit)</translation>
+    </message>
+    <message>
+        <source>Во флеше через %1: %2</source>
+        <translation>In flash through %1: %2</translation>
+    </message>
+    <message>
+        <source>Во флеше: %1</source>
+        <translation>In flash: %1</translation>
+    </message>
+    <message>
+        <source>%1; также в ОЗУ</source>
+        <translation>%1; in RAM too</translation>
+    </message>
+</context>
+<context>
     <name>FormatQuestion</name>
     <message>
         <source>Формат текущего символа</source>

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -158,20 +159,53 @@ std::optional<std::string> QtPlatform::SaveFile(const std::string& filter,
 }
 
 std::optional<Platform::SaveChoice> QtPlatform::SaveFileChoice(
-    const std::vector<std::string>& filters, int initial, const std::string& presetName) {
+    const std::vector<std::string>& filters, int initial, const std::string& presetName,
+    const FilterNote& flashNote) {
   QStringList names;
   for (const std::string& filter : filters) names.push_back(QtNameFilter(filter));
   QString chosen = names.value(initial, names.value(0));
+  const QString title = QCoreApplication::translate("QtPlatform", "Экспорт шрифта");
   // Qt's dialog changes the name's extension with the filter; the editor
   // asks about an existing file once it knows the whole name.
   const DialogOpener opener(m_main);
-  const QString path = QFileDialog::getSaveFileName(
-      opener.window(), QCoreApplication::translate("QtPlatform", "Экспорт шрифта"),
-      DialogNameOfPath(presetName), names.join(QStringLiteral(";;")), &chosen,
-      QFileDialog::DontConfirmOverwrite);
+  if (!flashNote) {
+    const QString path = QFileDialog::getSaveFileName(
+        opener.window(), title, DialogNameOfPath(presetName), names.join(QStringLiteral(";;")),
+        &chosen, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return std::nullopt;
+    return SaveChoice{PathOfDialogName(path),
+                      static_cast<int>(std::max<qsizetype>(0, names.indexOf(chosen)))};
+  }
+  // A native dialog takes no line of ours: Qt's own then, with the note
+  // in a row of its grid below its controls.
+  QFileDialog dialog(opener.window(), title, DialogNameOfPath(presetName));
+  dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(names);
+  dialog.selectNameFilter(chosen);
+  auto* note = new QLabel(&dialog);
+  note->setObjectName(QStringLiteral("flashNote"));
+  note->setTextFormat(Qt::PlainText);
+  note->setWordWrap(true);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+  // Each note written once, when its filter first comes into force.
+  std::vector<std::optional<QString>> notes(names.size());
+  const auto show = [&](const QString& filter) {
+    const qsizetype index = names.indexOf(filter);
+    if (index < 0) return note->clear();
+    auto& text = notes[static_cast<size_t>(index)];
+    if (!text) text = QString::fromStdString(flashNote(static_cast<int>(index)));
+    note->setText(*text);
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, note, show);
+  show(dialog.selectedNameFilter());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QString path = dialog.selectedFiles().value(0);
   if (path.isEmpty()) return std::nullopt;
-  return SaveChoice{PathOfDialogName(path),
-                    static_cast<int>(std::max<qsizetype>(0, names.indexOf(chosen)))};
+  return SaveChoice{PathOfDialogName(path), static_cast<int>(std::max<qsizetype>(
+                                                0, names.indexOf(dialog.selectedNameFilter())))};
 }
 
 std::optional<int> QtPlatform::ChooseFontSize(const std::vector<StrikeCell>& strikes) {

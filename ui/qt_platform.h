@@ -23,7 +23,8 @@ class QtPlatform : public Platform {
   std::optional<std::string> SaveFile(const std::string& filter,
                                       const std::string& presetName) override;
   std::optional<SaveChoice> SaveFileChoice(const std::vector<std::string>& filters, int chosen,
-                                           const std::string& presetName) override;
+                                           const std::string& presetName,
+                                           const FilterNote& flashNote) override;
   std::optional<ChosenFont> ChooseFont(const ChosenFont& initial) override;
   std::optional<int> ChooseFontSize(const std::vector<StrikeCell>& strikes) override;
   std::optional<CodeRange> ChooseCodeRange(const CodeRange& proposed, int glyphCount) override;

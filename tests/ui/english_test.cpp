@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "flash_note.h"
+#include "formats/table.h"
 #include "glyph_ops.h"
 #include "help_text.h"
 #include "interface_language.h"
@@ -197,6 +199,16 @@ TEST_F(EnglishTest, EditorAndModelMessagesAreEnglish) {
   QFile::remove(path);
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0], path.toStdString() + ": Line 2: X = 40 is outside 3..32");
+
+  // The export window's flash note, its numbers grouped as English writes them.
+  editor->NewSet("8", "8", "256", false);
+  OutputOptions options;
+  options.name = "font";
+  EXPECT_EQ(FlashNote(FormatRowOf(Format::CArraySource), ws.font, options),
+            "In flash: 2,048 bytes (AVR), 2,048 bytes (32-bit)");
+  editor->NewSet("8", "16", "256", false);
+  EXPECT_EQ(FlashNote(FormatRowOf(Format::Max7219), ws.font, options),
+            "Does not fit: MAX7219 takes at most 8 rows, the set has 16");
 }
 
 // Refreshes a copy of the translation from the sources as `make
