@@ -157,15 +157,18 @@ std::string TitleOf(const Font& font, int code, bool utf8) {
                           : CodeTitle(code, utf8, font.Codes);
 }
 
-std::string HexBytes(const std::vector<uint8_t>& bytes, size_t from, size_t to) {
+// "0x1F, 0x00" onto the text, written in place: a string a byte was most
+// of a large font's writing.
+void AppendHexBytes(std::string& out, const std::vector<uint8_t>& bytes, size_t from, size_t to) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
+  if (from == to) return;
+  const size_t at = out.size();
+  out.resize(at + 6 * (to - from) - 2);
+  char* p = out.data() + at;
   for (size_t i = from; i < to; ++i) {
-    out += i == from ? "0x" : ", 0x";
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 15];
+    if (i != from) *p++ = ',', *p++ = ' ';
+    *p++ = '0', *p++ = 'x', *p++ = kDigits[bytes[i] >> 4], *p++ = kDigits[bytes[i] & 15];
   }
-  return out;
 }
 
 }  // namespace
@@ -225,9 +228,18 @@ std::string WriteU8g2Font(const Font& font, const std::string& name, const std::
   if (large) out += "#ifdef U8G2_USE_LARGE_FONTS\n";
   out += "const uint8_t " + name + "[" + std::to_string(bytes.size()) + "] U8G2_FONT_SECTION(\"" +
          name + "\") = {\n";
-  for (const Piece& piece : layout.pieces)
-    out += "  " + HexBytes(bytes, piece.from, piece.to) + ",  // " +
-           (piece.note ? std::string(piece.note) : TitleOf(font, piece.code, utf8Comments)) + "\n";
+  // Each byte takes six characters, each line's comment about 30.
+  out.reserve(out.size() + 6 * bytes.size() + 40 * layout.pieces.size() + 64);
+  for (const Piece& piece : layout.pieces) {
+    out += "  ";
+    AppendHexBytes(out, bytes, piece.from, piece.to);
+    out += ",  // ";
+    if (piece.note)
+      out += piece.note;
+    else
+      out += TitleOf(font, piece.code, utf8Comments);
+    out += '\n';
+  }
   out += "};\n";
   if (large) out += "#endif /* U8G2_USE_LARGE_FONTS */\n";
   return out;

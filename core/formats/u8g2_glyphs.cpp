@@ -29,26 +29,43 @@ int SignedBits(int value) {
 }
 
 // Bits filled from bit 0 of each byte, as u8g2 reads them, onto the end of
-// the bytes given.
+// the bytes given: four bytes at a time into room made for a whole record,
+// since a byte at a time was most of the writing.
 class BitStream {
  public:
-  explicit BitStream(std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
+  explicit BitStream(std::vector<uint8_t>& bytes) : m_bytes(bytes), m_size(bytes.size()) {}
+  ~BitStream() { m_bytes.resize(m_size); }
+  size_t Size() const { return m_size; }
+  void Push(uint8_t byte) {
+    Room(1);
+    m_bytes[m_size++] = byte;
+  }
+  // Room for so many bytes more than are written (bytes past the end are
+  // left out when done).
+  void Room(size_t count) {
+    if (m_bytes.size() < m_size + count)
+      m_bytes.resize(std::max({m_size + count, 2 * m_bytes.size(), m_bytes.capacity()}));
+  }
+  uint8_t& operator[](size_t at) { return m_bytes[at]; }
+  // Up to 25 bits, within the room made.
   void Put(int count, unsigned value) {
     m_pending |= static_cast<uint64_t>(value & ((1u << count) - 1)) << m_pendingBits;
     m_pendingBits += count;
-    while (m_pendingBits >= 8) {
-      m_bytes.push_back(static_cast<uint8_t>(m_pending));
-      m_pending >>= 8;
-      m_pendingBits -= 8;
+    if (m_pendingBits >= 32) {
+      uint8_t* at = m_bytes.data() + m_size;
+      for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(m_pending >> (8 * i));
+      m_size += 4, m_pending >>= 32, m_pendingBits -= 32;
     }
   }
   void Finish() {
-    if (m_pendingBits > 0) m_bytes.push_back(static_cast<uint8_t>(m_pending));
+    for (; m_pendingBits > 0; m_pendingBits -= 8, m_pending >>= 8)
+      m_bytes[m_size++] = static_cast<uint8_t>(m_pending);
     m_pending = 0, m_pendingBits = 0;
   }
 
  private:
   std::vector<uint8_t>& m_bytes;
+  size_t m_size = 0;
   uint64_t m_pending = 0;
   int m_pendingBits = 0;
 };
@@ -260,22 +277,26 @@ Glyphs GlyphsOf(const Font& font, bool setCodes, std::optional<CodeRange> range)
         line[static_cast<size_t>(at) / 64] |= bits << (at % 64);
         if (at % 64 + w > 64) line[static_cast<size_t>(at) / 64 + 1] |= bits >> (64 - at % 64);
       }
-      auto next = [&](int from, bool lit) {
-        for (int i = from; i < count;) {
-          const uint64_t word =
-              lit ? line[static_cast<size_t>(i) / 64] : ~line[static_cast<size_t>(i) / 64];
-          const uint64_t rest = word >> (i % 64);
-          if (rest != 0) return std::min(count, i + std::countr_zero(rest));
-          i += 64 - i % 64;
+      // Where a dot differs from the one before (unlit before the first),
+      // a run ends: the unlit and lit runs alternate between those places.
+      bool lit = false;
+      int previous = 0, unlit = 0;
+      uint64_t carry = 0;
+      for (int word = 0; word * 64 < count; ++word) {
+        const uint64_t dots = line[static_cast<size_t>(word)];
+        uint64_t changes = dots ^ (dots << 1 | carry);
+        carry = dots >> 63;
+        if ((word + 1) * 64 > count) changes &= (uint64_t{1} << (count - word * 64)) - 1;
+        for (; changes != 0; changes &= changes - 1) {
+          const int at = word * 64 + std::countr_zero(changes);
+          if (lit)
+            glyphs.runs.push_back(PairOf(unlit, at - previous));
+          else
+            unlit = at - previous;
+          lit = !lit, previous = at;
         }
-        return count;
-      };
-      for (int at = 0; at < count;) {
-        const int firstLit = next(at, true);
-        const int firstUnlit = next(firstLit, false);
-        glyphs.runs.push_back(PairOf(firstLit - at, firstUnlit - firstLit));
-        at = firstUnlit;
       }
+      glyphs.runs.push_back(lit ? PairOf(unlit, count - previous) : PairOf(count - previous, 0));
     }
     glyph.runCount = static_cast<uint32_t>(glyphs.runs.size()) - glyph.firstRun;
   }
@@ -328,20 +349,25 @@ Encoded Encode(const Glyphs& glyphs, const FieldBits& bits,
         if (const size_t n = bytes[static_cast<size_t>(m0)][static_cast<size_t>(m1)];
             n < bestBytes)
           bestBytes = n, best.m0 = m0, best.m1 = m1;
-    best.records.reserve(bestBytes);
+    best.records.reserve(bestBytes + 2 * kMaxDots * kMaxDots + 16);
   }
   best.starts.reserve(glyphs.list.size() + 1);
-  BitStream stream(best.records);
-  for (const Glyph& g : glyphs.list) {
-    const size_t start = best.records.size();
-    best.starts.push_back(start);
-    if (g.encoding > 0xFF) best.records.push_back(static_cast<uint8_t>(g.encoding >> 8));
-    best.records.push_back(static_cast<uint8_t>(g.encoding & 0xFF));
-    best.records.push_back(0);  // its size, known once written
-    PutGlyphBits(stream, g, RunsOf(glyphs, g), bits, best.m0, best.m1);
-    best.records[start + RecordHead(g) - 1] = static_cast<uint8_t>(best.records.size() - start);
+  {
+    BitStream stream(best.records);
+    for (const Glyph& g : glyphs.list) {
+      const size_t start = stream.Size();
+      best.starts.push_back(start);
+      if (g.encoding > 0xFF) stream.Push(static_cast<uint8_t>(g.encoding >> 8));
+      stream.Push(static_cast<uint8_t>(g.encoding & 0xFF));
+      stream.Push(0);  // its size, known once written
+      // A part covers a dot at least and takes 15 bits at most; then the
+      // fields and the last bits.
+      stream.Room(2 * static_cast<size_t>(g.box.w * g.box.h) + 16);
+      PutGlyphBits(stream, g, RunsOf(glyphs, g), bits, best.m0, best.m1);
+      stream[start + RecordHead(g) - 1] = static_cast<uint8_t>(stream.Size() - start);
+    }
+    best.starts.push_back(stream.Size());
   }
-  best.starts.push_back(best.records.size());
   return best;
 }
 
