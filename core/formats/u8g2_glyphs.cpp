@@ -217,37 +217,72 @@ void FindRunCost(const Glyph& g, std::span<const RunPair> runs, const FieldBits&
   }
 }
 
-// The glyph's bits for m0 and m1: each part 1 + m0 + m1 bits, a repeated
-// one 1, the first without the 0 before it.
-size_t GlyphBits(const RunCost& cost, int m0, int m1) {
-  if (!cost.inked) return cost.fixedBits;
-  int parts = cost.parts, repeats = cost.repeats;
-  if (cost.need0 > m0 || cost.need1 > m1) {
-    auto splits = [&](const LongPair& l) { return l.need0 > m0 || l.need1 > m1; };
-    bool previousSplit = false;
-    RunPair previousLast = 0;
-    const std::vector<LongPair>& pairs = cost.longPairs;
-    for (size_t k = 0; k < pairs.size(); ++k) {
-      const LongPair& l = pairs[k];
-      if (!splits(l)) {
-        previousSplit = false;
-        continue;
+// The choices of m0 and m1 counted, and a figure for each.
+struct Choices {
+  int firstM0 = kFirstM0, lastM0 = kLastM0, firstM1 = kFirstM1, lastM1 = kLastM1;
+};
+template <typename T>
+using ChoiceTable = std::array<std::array<T, kLastM1 + 1>, kLastM0 + 1>;
+
+bool Splits(const LongPair& l, int m0, int m1) { return l.need0 > m0 || l.need1 > m1; }
+
+// The glyph's bits for each choice: each part 1 + m0 + m1 bits, a repeated
+// one 1, the first without the 0 before it. Pair by pair, only the choices
+// that split it, so that a pair is read once for all of them.
+void CountGlyphBits(const RunCost& cost, const Choices& c, ChoiceTable<size_t>& bits) {
+  if (!cost.inked) {
+    for (int m0 = c.firstM0; m0 <= c.lastM0; ++m0)
+      for (int m1 = c.firstM1; m1 <= c.lastM1; ++m1) bits[m0][m1] = cost.fixedBits;
+    return;
+  }
+  ChoiceTable<int> parts, repeats, lastSplit;  // lastSplit: the long pair split last
+  ChoiceTable<RunPair> lastPart;                // and its last part
+  for (int m0 = c.firstM0; m0 <= c.lastM0; ++m0)
+    for (int m1 = c.firstM1; m1 <= c.lastM1; ++m1)
+      parts[m0][m1] = cost.parts, repeats[m0][m1] = cost.repeats, lastSplit[m0][m1] = -2;
+  const std::vector<LongPair>& pairs = cost.longPairs;
+  for (int k = 0; k < static_cast<int>(pairs.size()); ++k) {
+    const LongPair& l = pairs[static_cast<size_t>(k)];
+    for (int m0 = c.firstM0; m0 <= c.lastM0; ++m0) {
+      const int lastM1 = l.need0 > m0 ? c.lastM1 : std::min(c.lastM1, l.need1 - 1);
+      for (int m1 = c.firstM1; m1 <= lastM1; ++m1) {
+        const Parts p = PartsOf(l.unlit, l.lit, m0, m1);
+        int& r = repeats[m0][m1];
+        parts[m0][m1] += p.count - 1;
+        r += p.repeats;
+        // The pair before as it is written: the last part of a split one.
+        const RunPair before =
+            l.longBefore && lastSplit[m0][m1] == k - 1 ? lastPart[m0][m1] : l.before;
+        r += static_cast<int>(p.first == before) - static_cast<int>(l.repeatsBefore);
+        // The pair after, when not split too (then it counts this border).
+        if (l.after != kNoPair && !(l.longAfter && Splits(pairs[static_cast<size_t>(k) + 1], m0, m1)))
+          r += static_cast<int>(l.after == p.last) - static_cast<int>(l.repeatedAfter);
+        lastSplit[m0][m1] = k, lastPart[m0][m1] = p.last;
       }
-      const Parts p = PartsOf(l.unlit, l.lit, m0, m1);
-      parts += p.count - 1;
-      repeats += p.repeats;
-      // The pair before as it is written: the last part of a split one.
-      const RunPair before = l.longBefore && previousSplit ? previousLast : l.before;
-      repeats += static_cast<int>(p.first == before) - static_cast<int>(l.repeatsBefore);
-      // The pair after, when not split too (then it counts this border).
-      if (l.after != kNoPair && !(l.longAfter && splits(pairs[k + 1])))
-        repeats += static_cast<int>(l.after == p.last) - static_cast<int>(l.repeatedAfter);
-      previousSplit = true, previousLast = p.last;
     }
   }
-  const size_t fresh = static_cast<size_t>(1 + m0 + m1);
-  return cost.fixedBits + static_cast<size_t>(parts) * fresh -
-         static_cast<size_t>(repeats) * (fresh - 1) - 1;
+  for (int m0 = c.firstM0; m0 <= c.lastM0; ++m0)
+    for (int m1 = c.firstM1; m1 <= c.lastM1; ++m1) {
+      const size_t fresh = static_cast<size_t>(1 + m0 + m1);
+      bits[m0][m1] = cost.fixedBits + static_cast<size_t>(parts[m0][m1]) * fresh -
+                     static_cast<size_t>(repeats[m0][m1]) * (fresh - 1) - 1;
+    }
+}
+
+// Each choice's bytes of the records, glyph by glyph while its pairs are at
+// hand.
+ChoiceTable<size_t> CountRecordBytes(const Glyphs& glyphs, const FieldBits& fields,
+                                     const Choices& c) {
+  ChoiceTable<size_t> bytes{}, bits{};
+  RunCost cost;
+  for (const Glyph& g : glyphs.list) {
+    FindRunCost(g, RunsOf(glyphs, g), fields, cost);
+    CountGlyphBits(cost, c, bits);
+    for (int m0 = c.firstM0; m0 <= c.lastM0; ++m0)
+      for (int m1 = c.firstM1; m1 <= c.lastM1; ++m1)
+        bytes[m0][m1] += RecordHead(g) + (bits[m0][m1] + 7) / 8;
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -333,22 +368,12 @@ Encoded Encode(const Glyphs& glyphs, const FieldBits& bits,
         std::clamp(UnsignedBits(static_cast<unsigned>(longest0)), kFirstM0, kLastM0);
     const int lastM1 =
         std::clamp(UnsignedBits(static_cast<unsigned>(longest1)), kFirstM1, kLastM1);
-    // Glyph by glyph, every choice while its pairs are at hand.
-    std::array<std::array<size_t, kLastM1 + 1>, kLastM0 + 1> bytes{};
-    RunCost cost;
-    for (const Glyph& g : glyphs.list) {
-      FindRunCost(g, RunsOf(glyphs, g), bits, cost);
-      for (int m0 = kFirstM0; m0 <= lastM0; ++m0)
-        for (int m1 = kFirstM1; m1 <= lastM1; ++m1)
-          bytes[static_cast<size_t>(m0)][static_cast<size_t>(m1)] +=
-              RecordHead(g) + (GlyphBits(cost, m0, m1) + 7) / 8;
-    }
+    const Choices choices{kFirstM0, lastM0, kFirstM1, lastM1};
+    const ChoiceTable<size_t> bytes = CountRecordBytes(glyphs, bits, choices);
     size_t bestBytes = SIZE_MAX;
     for (int m0 = kFirstM0; m0 <= lastM0; ++m0)
       for (int m1 = kFirstM1; m1 <= lastM1; ++m1)
-        if (const size_t n = bytes[static_cast<size_t>(m0)][static_cast<size_t>(m1)];
-            n < bestBytes)
-          bestBytes = n, best.m0 = m0, best.m1 = m1;
+        if (bytes[m0][m1] < bestBytes) bestBytes = bytes[m0][m1], best.m0 = m0, best.m1 = m1;
     best.records.reserve(bestBytes + 2 * kMaxDots * kMaxDots + 16);
   }
   best.starts.reserve(glyphs.list.size() + 1);
@@ -372,13 +397,7 @@ Encoded Encode(const Glyphs& glyphs, const FieldBits& bits,
 }
 
 size_t CountedRecordBytes(const Glyphs& glyphs, const FieldBits& bits, int m0, int m1) {
-  RunCost cost;
-  size_t bytes = 0;
-  for (const Glyph& g : glyphs.list) {
-    FindRunCost(g, RunsOf(glyphs, g), bits, cost);
-    bytes += RecordHead(g) + (GlyphBits(cost, m0, m1) + 7) / 8;
-  }
-  return bytes;
+  return CountRecordBytes(glyphs, bits, {m0, m0, m1, m1})[m0][m1];
 }
 
 }  // namespace u8g2_detail
