@@ -123,7 +123,8 @@ std::span<const RunPair> RunsOf(const Glyphs& glyphs, const Glyph& g) {
 uint32_t Quotient(uint32_t n, int m) {
   static constexpr auto kReciprocals = [] {
     std::array<uint64_t, kLastM0 + 1> r{};
-    for (int b = 1; b <= kLastM0; ++b) r[b] = ((uint64_t{1} << 32) + (1u << b) - 2) / ((1u << b) - 1);
+    for (int b = 1; b <= kLastM0; ++b)
+      r[b] = ((uint64_t{1} << 32) + (1u << b) - 2) / ((1u << b) - 1);
     return r;
   }();
   return static_cast<uint32_t>(n * kReciprocals[static_cast<size_t>(m)] >> 32);
@@ -170,13 +171,13 @@ constexpr RunPair kNoPair = UINT32_MAX;
 
 struct LongPair {
   int unlit = 0, lit = 0;
-  int need0 = 0, need1 = 0;        // the bits of the runs
-  RunPair before = kNoPair;        // the pair before, kNoPair for the first
-  RunPair after = kNoPair;         // and after, kNoPair for the last
-  bool repeatsBefore = false;      // it repeats the pair before
-  bool repeatedAfter = false;      // the pair after repeats it
-  bool longBefore = false;         // the pair before is long too
-  bool longAfter = false;          // and the one after
+  int need0 = 0, need1 = 0;    // the bits of the runs
+  RunPair before = kNoPair;    // the pair before, kNoPair for the first
+  RunPair after = kNoPair;     // and after, kNoPair for the last
+  bool repeatsBefore = false;  // it repeats the pair before
+  bool repeatedAfter = false;  // the pair after repeats it
+  bool longBefore = false;     // the pair before is long too
+  bool longAfter = false;      // and the one after
 };
 
 struct RunCost {
@@ -236,7 +237,7 @@ void CountGlyphBits(const RunCost& cost, const Choices& c, ChoiceTable<size_t>& 
     return;
   }
   ChoiceTable<int> parts, repeats, lastSplit;  // lastSplit: the long pair split last
-  ChoiceTable<RunPair> lastPart;                // and its last part
+  ChoiceTable<RunPair> lastPart;               // and its last part
   for (int m0 = c.firstM0; m0 <= c.lastM0; ++m0)
     for (int m1 = c.firstM1; m1 <= c.lastM1; ++m1)
       parts[m0][m1] = cost.parts, repeats[m0][m1] = cost.repeats, lastSplit[m0][m1] = -2;
@@ -255,7 +256,8 @@ void CountGlyphBits(const RunCost& cost, const Choices& c, ChoiceTable<size_t>& 
             l.longBefore && lastSplit[m0][m1] == k - 1 ? lastPart[m0][m1] : l.before;
         r += static_cast<int>(p.first == before) - static_cast<int>(l.repeatsBefore);
         // The pair after, when not split too (then it counts this border).
-        if (l.after != kNoPair && !(l.longAfter && Splits(pairs[static_cast<size_t>(k) + 1], m0, m1)))
+        if (l.after != kNoPair &&
+            !(l.longAfter && Splits(pairs[static_cast<size_t>(k) + 1], m0, m1)))
           r += static_cast<int>(l.after == p.last) - static_cast<int>(l.repeatedAfter);
         lastSplit[m0][m1] = k, lastPart[m0][m1] = p.last;
       }
@@ -364,10 +366,8 @@ Encoded Encode(const Glyphs& glyphs, const FieldBits& bits,
     int longest0 = 0, longest1 = 0;
     for (const RunPair p : glyphs.runs)
       longest0 = std::max(longest0, UnlitOf(p)), longest1 = std::max(longest1, LitOf(p));
-    const int lastM0 =
-        std::clamp(UnsignedBits(static_cast<unsigned>(longest0)), kFirstM0, kLastM0);
-    const int lastM1 =
-        std::clamp(UnsignedBits(static_cast<unsigned>(longest1)), kFirstM1, kLastM1);
+    const int lastM0 = std::clamp(UnsignedBits(static_cast<unsigned>(longest0)), kFirstM0, kLastM0);
+    const int lastM1 = std::clamp(UnsignedBits(static_cast<unsigned>(longest1)), kFirstM1, kLastM1);
     const Choices choices{kFirstM0, lastM0, kFirstM1, lastM1};
     const ChoiceTable<size_t> bytes = CountRecordBytes(glyphs, bits, choices);
     size_t bestBytes = SIZE_MAX;
