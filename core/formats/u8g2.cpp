@@ -17,6 +17,7 @@ using u8g2_detail::Encoded;
 using u8g2_detail::FieldBits;
 using u8g2_detail::FieldBitsOf;
 using u8g2_detail::Glyph;
+using u8g2_detail::Glyphs;
 using u8g2_detail::GlyphsOf;
 
 namespace {
@@ -46,9 +47,14 @@ struct Layout {
 
 Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range,
               std::optional<std::pair<int, int>> runBits = std::nullopt) {
-  const std::vector<Glyph> glyphs = GlyphsOf(font, setCodes, range);
-  const FieldBits bits = FieldBitsOf(glyphs);
-  const Encoded encoded = Encode(glyphs, bits, runBits);
+  const Glyphs found = GlyphsOf(font, setCodes, range);
+  const std::vector<Glyph>& glyphs = found.list;
+  const FieldBits bits = FieldBitsOf(found);
+  const Encoded encoded = Encode(found, bits, runBits);
+  auto record = [&](size_t i) {
+    return std::pair{encoded.records.begin() + static_cast<ptrdiff_t>(encoded.starts[i]),
+                     encoded.records.begin() + static_cast<ptrdiff_t>(encoded.starts[i + 1])};
+  };
 
   Box max = glyphs.empty() ? Box{} : glyphs.front().box;
   for (const Glyph& glyph : glyphs) {
@@ -58,9 +64,8 @@ Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range,
     max = {x0, y0, x1 - x0, y1 - y0};
   }
   auto find = [&](uint32_t encoding) -> const Glyph* {
-    for (const Glyph& g : glyphs)
-      if (g.encoding == encoding) return &g;
-    return nullptr;
+    const auto g = std::ranges::lower_bound(glyphs, encoding, {}, &Glyph::encoding);
+    return g != glyphs.end() && g->encoding == encoding ? &*g : nullptr;
   };
   auto ascentOf = [](const Glyph* g) { return g ? g->box.h + g->box.y : 0; };
   const int ascentA = ascentOf(find('A')) > 0 ? ascentOf(find('A')) : ascentOf(find('1'));
@@ -71,8 +76,11 @@ Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range,
 
   Layout layout;
   for (size_t i = 0; i < glyphs.size() && layout.tooLarge < 0; ++i)
-    if (encoded.records[i].size() > 255) layout.tooLarge = glyphs[i].code;
+    if (encoded.starts[i + 1] - encoded.starts[i] > 255) layout.tooLarge = glyphs[i].code;
   std::vector<uint8_t>& out = layout.bytes;
+  // The records, the ends and the lookup table.
+  out.reserve(kInfoBytes + encoded.records.size() + 4 + 4 * TableEntries(glyphs.size()));
+  layout.pieces.reserve(glyphs.size() + 4 + TableEntries(glyphs.size()));
   auto piece = [&](size_t from, int code, const char* note) {
     layout.pieces.push_back({from, out.size(), code, note});
   };
@@ -96,7 +104,8 @@ Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range,
     if (!upperA && glyphs[i].encoding >= 'A') putOffset(17, out.size() - kInfoBytes), upperA = true;
     if (!lowerA && glyphs[i].encoding >= 'a') putOffset(19, out.size() - kInfoBytes), lowerA = true;
     const size_t from = out.size();
-    out.insert(out.end(), encoded.records[i].begin(), encoded.records[i].end());
+    const auto [begin, end] = record(i);
+    out.insert(out.end(), begin, end);
     piece(from, glyphs[i].code, nullptr);
   }
   size_t from = out.size();
@@ -110,9 +119,12 @@ Layout LayOut(const Font& font, bool setCodes, std::optional<CodeRange> range,
   const size_t table = out.size();
   out.resize(table + 4 * entries);
   std::vector<size_t> starts;  // each glyph's first byte
-  for (const size_t i : unicode) {
-    starts.push_back(out.size());
-    out.insert(out.end(), encoded.records[i].begin(), encoded.records[i].end());
+  starts.reserve(unicode.size());
+  if (!unicode.empty()) {
+    // Glyphs above 255 come last, their records one run.
+    const size_t shift = out.size() - encoded.starts[unicode.front()];
+    for (const size_t i : unicode) starts.push_back(encoded.starts[i] + shift);
+    out.insert(out.end(), record(unicode.front()).first, encoded.records.end());
   }
   // Block k starts at glyph 101 k; the last block runs to the end.
   auto blockStart = [&](size_t k) { return k < unicode.size() ? starts[k] : out.size(); };
@@ -145,15 +157,18 @@ std::string TitleOf(const Font& font, int code, bool utf8) {
                           : CodeTitle(code, utf8, font.Codes);
 }
 
-std::string HexBytes(const std::vector<uint8_t>& bytes, size_t from, size_t to) {
+// "0x1F, 0x00" onto the text, written in place: a string a byte was most
+// of a large font's writing.
+void AppendHexBytes(std::string& out, const std::vector<uint8_t>& bytes, size_t from, size_t to) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
+  if (from == to) return;
+  const size_t at = out.size();
+  out.resize(at + 6 * (to - from) - 2);
+  char* p = out.data() + at;
   for (size_t i = from; i < to; ++i) {
-    out += i == from ? "0x" : ", 0x";
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 15];
+    if (i != from) *p++ = ',', *p++ = ' ';
+    *p++ = '0', *p++ = 'x', *p++ = kDigits[bytes[i] >> 4], *p++ = kDigits[bytes[i] & 15];
   }
-  return out;
 }
 
 }  // namespace
@@ -165,9 +180,9 @@ std::vector<uint8_t> U8g2FontBytes(const Font& font, bool setCodes, std::optiona
 
 size_t U8g2CountedSize(const Font& font, bool setCodes, std::optional<CodeRange> range,
                        std::pair<int, int> runBits) {
-  const std::vector<Glyph> glyphs = GlyphsOf(font, setCodes, range);
+  const Glyphs glyphs = GlyphsOf(font, setCodes, range);
   const size_t unicode = static_cast<size_t>(
-      std::ranges::count_if(glyphs, [](const Glyph& g) { return g.encoding > 0xFF; }));
+      std::ranges::count_if(glyphs.list, [](const Glyph& g) { return g.encoding > 0xFF; }));
   // The information, the two ends and the lookup table around the glyphs.
   return kInfoBytes + 2 + 4 * TableEntries(unicode) + 2 +
          CountedRecordBytes(glyphs, FieldBitsOf(glyphs), runBits.first, runBits.second);
@@ -213,9 +228,18 @@ std::string WriteU8g2Font(const Font& font, const std::string& name, const std::
   if (large) out += "#ifdef U8G2_USE_LARGE_FONTS\n";
   out += "const uint8_t " + name + "[" + std::to_string(bytes.size()) + "] U8G2_FONT_SECTION(\"" +
          name + "\") = {\n";
-  for (const Piece& piece : layout.pieces)
-    out += "  " + HexBytes(bytes, piece.from, piece.to) + ",  // " +
-           (piece.note ? std::string(piece.note) : TitleOf(font, piece.code, utf8Comments)) + "\n";
+  // Each byte takes six characters, each line's comment about 30.
+  out.reserve(out.size() + 6 * bytes.size() + 40 * layout.pieces.size() + 64);
+  for (const Piece& piece : layout.pieces) {
+    out += "  ";
+    AppendHexBytes(out, bytes, piece.from, piece.to);
+    out += ",  // ";
+    if (piece.note)
+      out += piece.note;
+    else
+      out += TitleOf(font, piece.code, utf8Comments);
+    out += '\n';
+  }
   out += "};\n";
   if (large) out += "#endif /* U8G2_USE_LARGE_FONTS */\n";
   return out;

@@ -84,12 +84,28 @@ struct Box {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
+// A run of unlit dots and the run of lit ones after it, as one word
+// (unlit << 16 | lit), so that pairs compare at once.
+using RunPair = uint32_t;
+constexpr int UnlitOf(RunPair p) { return static_cast<int>(p >> 16); }
+constexpr int LitOf(RunPair p) { return static_cast<int>(p & 0xFFFF); }
+constexpr RunPair PairOf(int unlit, int lit) {
+  return static_cast<RunPair>(unlit) << 16 | static_cast<RunPair>(lit);
+}
+
 struct Glyph {
   uint32_t encoding = 0;
   int code = 0;
   Box box;
   int advance = 0;
-  std::vector<std::pair<int, int>> runs;  // unlit, then lit dots, row by row
+  uint32_t firstRun = 0, runCount = 0;  // its pairs in Glyphs::runs
+};
+
+// Ascending by encoding; the pairs of all glyphs in one store rather than a
+// vector each (57,000 allocations in a Unicode set).
+struct Glyphs {
+  std::vector<Glyph> list;
+  std::vector<RunPair> runs;  // row by row, each glyph's in turn
 };
 
 struct FieldBits {
@@ -98,16 +114,18 @@ struct FieldBits {
 
 struct Encoded {
   int m0 = 2, m1 = 2;
-  std::vector<std::vector<uint8_t>> records;  // each glyph's, head included
+  // Each glyph's record, head included, one after another: glyph i's is
+  // records[starts[i]] up to records[starts[i + 1]].
+  std::vector<uint8_t> records;
+  std::vector<size_t> starts;
 };
 
-// Ascending by encoding.
-std::vector<Glyph> GlyphsOf(const Font& font, bool setCodes, std::optional<CodeRange> range);
-FieldBits FieldBitsOf(const std::vector<Glyph>& glyphs);
+Glyphs GlyphsOf(const Font& font, bool setCodes, std::optional<CodeRange> range);
+FieldBits FieldBitsOf(const Glyphs& glyphs);
 // The run bits bdfconv would choose (the first of the smallest), or runBits.
-Encoded Encode(const std::vector<Glyph>& glyphs, const FieldBits& bits,
+Encoded Encode(const Glyphs& glyphs, const FieldBits& bits,
                std::optional<std::pair<int, int>> runBits);
 // The records' bytes for m0 and m1, counted without writing them.
-size_t CountedRecordBytes(const std::vector<Glyph>& glyphs, const FieldBits& bits, int m0, int m1);
+size_t CountedRecordBytes(const Glyphs& glyphs, const FieldBits& bits, int m0, int m1);
 
 }  // namespace u8g2_detail
