@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -196,7 +197,10 @@ CharListResult ParseCharList(std::string_view text) {
     while (end < text.size() && !IsSeparator(text[end])) ++end;
     const std::string_view item = text.substr(start, end - start);
     start = end;
-    if (StartsWithUPlus(item) && item.size() > 2 && HexDigit(item[2]) >= 0) {
+    // "U+" and a letter or digit is meant as a code point: "U+ZZZZ" is a
+    // mistake to tell, not the characters U, + and Z.
+    if (StartsWithUPlus(item) && item.size() > 2 &&
+        std::isalnum(static_cast<unsigned char>(item[2]))) {
       const std::optional<CharRun> run = ReadRun(item, result.error);
       if (!run) return {{}, result.error};
       present.AddRange(run->first, run->last);

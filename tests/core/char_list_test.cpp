@@ -240,6 +240,9 @@ TEST_F(InBothLanguages, ParseCharListRefuses) {
        "the range \"U+0450-U+0400\" ends below its start"},
       {"abc U+41", "ожидалось U+ и от 4 до 6 шестнадцатеричных цифр, найдено «U+41»",
        "expected U+ and 4 to 6 hex digits, found \"U+41\""},
+      // A letter after U+ is a mistyped code point, not text.
+      {"U+ZZZZ", "ожидалось U+ и от 4 до 6 шестнадцатеричных цифр, найдено «U+ZZZZ»",
+       "expected U+ and 4 to 6 hex digits, found \"U+ZZZZ\""},
       {"U+DC00", "«U+DC00» — суррогат, а не символ", "\"U+DC00\" is a surrogate, not a character"},
       {"U+0041,U+110000", "«U+110000» за пределами U+10FFFF", "\"U+110000\" is beyond U+10FFFF"},
       {"ok a\xC3(b", "не текст UTF-8: «a\xD0\x93(b»", "not UTF-8 text: \"a\xD0\x93(b\""},
