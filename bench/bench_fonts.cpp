@@ -11,6 +11,7 @@
 #include "font_compare.h"
 #include "font_import.h"
 #include "font_render.h"
+#include "fonts/unifont_hex.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
 #include "formats/gfx.h"
@@ -51,13 +52,24 @@ std::string Psf2Of(const Workspace& ws) {
   return bytes;
 }
 
-enum FontKind { kBdf, kPcf, kPcfGz, kOtb, kPsf };
-constexpr const char* kKindNames[] = {"BDF", "PCF", "PCF.gz", "OTB", "PSF"};
+// Unifont's .hex of the same dots under 256 characters of Cyrillic.
+std::string UnifontHexOf(const Workspace& ws) {
+  Font set = ws.font;
+  std::vector<char32_t> chars;
+  for (char32_t c = 0x400; c < 0x500; ++c) chars.push_back(c);
+  set.MakeUnicode(chars);
+  set.GlyphSet = ws.font.GlyphSet;
+  return WriteUnifontHex(set, {});
+}
+
+enum FontKind { kBdf, kPcf, kPcfGz, kOtb, kPsf, kHex };
+constexpr const char* kKindNames[] = {"BDF", "PCF", "PCF.gz", "OTB", "PSF", "Unifont .hex"};
 
 // The font bytes of one kind, made from the BDF export with the X11 tools.
 std::string FontBytes(FontKind kind) {
   const Workspace ws = LargestSet();
   if (kind == kPsf) return Psf2Of(ws);
+  if (kind == kHex) return UnifontHexOf(ws);
   const std::string bdf = WriteBdfFile(ws.font, "Bench");
   if (kind == kBdf) return bdf;
   const fs::path dir = fs::temp_directory_path() / "rastrion_bench_fonts";
@@ -80,9 +92,12 @@ void BM_ImportFont(benchmark::State& state) {
     state.SkipWithError("the font could not be made");
     return;
   }
+  // A .hex is known by its name, and its characters are Unicode's.
+  const bool hex = kind == kHex;
+  const ImportCodes codes{hex ? CodePage::Unicode : CodePage::Windows1251};
   Workspace ws;
   for (auto _ : state) {
-    const FontImport import = ImportFontBytes(bytes, "bench");
+    const FontImport import = ImportFontBytes(bytes, hex ? "bench.hex" : "bench", {}, codes);
     if (!import.accepted || import.X != 16) state.SkipWithError(import.message.c_str());
     ApplyFontImport(ws.font, import);
     benchmark::ClobberMemory();
@@ -193,7 +208,7 @@ void BM_WriteGfxFont(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kPsf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kHex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportFontThroughPage)
     ->DenseRange(0, static_cast<int>(CodePages().size()) - 1)
     ->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "font_damage.h"
+#include "fonts/unifont_hex.h"
+#include "formats/table.h"
 #include "formats/psf.h"
 #include "gunzip.h"
 #include "io/file_io.h"
@@ -399,21 +401,39 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   return result;
 }
 
+// A font of one size, its cell: PSF and Unifont's .hex.
+FontImport ImportOneStrike(const BitmapFont& font, std::string_view fileName,
+                           std::optional<int> strikePixels, const ImportCodes& codes) {
+  // The readers have refused every cell that does not fit.
+  const StrikeSizes sizes{{font.cellHeight}, {{font.cellHeight, font.cellWidth, font.cellHeight}}};
+  if (strikePixels && *strikePixels != font.cellHeight)
+    return Refused(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
+  FontImport result = PlaceFont(font, codes);
+  if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
+  result.strikeSizes = sizes.all;
+  result.fittingStrikeCells = sizes.fittingCells;
+  result.strikeSize = font.cellHeight;
+  return result;
+}
+
 FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
                      std::optional<int> strikePixels, const ImportCodes& codes) {
   const PsfReadResult psf = ReadPsfFont(bytes);
   if (!psf.ok) return Refused(fileName, psf.error);
-  // ReadPsfFont has refused every cell that does not fit.
-  const StrikeSizes sizes{{psf.font.cellHeight},
-                          {{psf.font.cellHeight, psf.font.cellWidth, psf.font.cellHeight}}};
-  if (strikePixels && *strikePixels != psf.font.cellHeight)
-    return Refused(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
-  FontImport result = PlaceFont(psf.font, codes);
-  if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
-  result.strikeSizes = sizes.all;
-  result.fittingStrikeCells = sizes.fittingCells;
-  result.strikeSize = psf.font.cellHeight;
-  return result;
+  return ImportOneStrike(psf.font, fileName, strikePixels, codes);
+}
+
+// A .hex has no mark of its own: it is known by its name.
+bool IsUnifontHexName(std::string_view fileName) {
+  const FormatRow* row = InputFormatOfName(fileName);
+  return row && row->format == Format::UnifontHex;
+}
+
+FontImport ImportUnifontHex(std::string_view bytes, std::string_view fileName,
+                            std::optional<int> strikePixels, const ImportCodes& codes) {
+  const UnifontHexReadResult hex = ReadUnifontHex(bytes);
+  if (!hex.ok) return Refused(fileName, hex.error);
+  return ImportOneStrike(hex.font, fileName, strikePixels, codes);
 }
 
 bool LooksLikeSfnt(std::string_view bytes) {
@@ -423,6 +443,7 @@ bool LooksLikeSfnt(std::string_view bytes) {
 
 FontImport ImportUnpacked(std::string_view bytes, std::string_view fileName,
                           std::optional<int> strikePixels, const ImportCodes& codes) {
+  if (IsUnifontHexName(fileName)) return ImportUnifontHex(bytes, fileName, strikePixels, codes);
   if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels, codes);
   if (bytes.substr(0, 9) == "STARTFONT")
     if (const std::optional<std::string> damage = BdfDamage(bytes))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "fonts/unifont_hex.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
 #include "formats/gfx.h"
@@ -258,6 +259,19 @@ constexpr FormatRow kFormats[] = {
      .otherExtension = ".psfu",
      .packed = true,
      .imported = true},
+    // Imported as the other bitmap fonts are, so that a code page and a list
+    // of characters take from it; read in core, without FreeType.
+    {.format = Format::UnifontHex,
+     .family = FileFamily::Font,
+     .name = "Unifont .hex",
+     .extension = ".hex",
+     .packed = true,
+     .shownName = "GNU Unifont .hex",
+     .help = "                          .hex        GNU Unifont .hex, for sets of 8x16 or\n"
+             "                                      16x16, each character of the set\n",
+     .imported = true,
+     .write = WriteUnifontHex,
+     .unfit = UnifontHexUnfit},
 };
 
 // The name's extension in lower case, and whether a ".gz" followed it.

@@ -30,7 +30,8 @@ enum class Format {
   Lvgl8,
   Pcf,
   Otb,
-  Psf
+  Psf,
+  UnifontHex
 };
 
 // What a file of the format holds, which says how it is read. Lists of

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "font_compare.h"
+#include "fonts/unifont_hex.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
 #include "formats/gfx.h"
@@ -75,6 +76,7 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
       {Format::U8x8, WriteU8x8Font(font, "f", by)},
       {Format::Lvgl, WriteLvglFont(font, "f", by)},
       {Format::Lvgl8, WriteLvglFont(font, "f", by, 8)},
+      {Format::UnifontHex, WriteUnifontHex(font, {})},
   };
   size_t writers = 0;
   for (const FormatRow& row : Formats()) writers += row.write != nullptr;

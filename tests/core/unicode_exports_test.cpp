@@ -49,7 +49,7 @@ Font PlainSet(int x, int y, unsigned seed) {
 bool TakesUnicode(Format format) {
   return format == Format::Set || format == Format::Bdf || format == Format::CArrayHeader ||
          format == Format::CArraySource || format == Format::U8g2 || format == Format::Lvgl ||
-         format == Format::Lvgl8;
+         format == Format::Lvgl8 || format == Format::UnifontHex;
 }
 
 TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
@@ -67,6 +67,11 @@ TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
       const std::string reason = row.unfit ? row.unfit(unicode, options) : "";
       if (TakesUnicode(row.format)) {
         // u8g2 keys a glyph by 16 bits: the first character past them is named.
+        // A .hex takes a Unicode set, but not of 5x8.
+        if (row.format == Format::UnifontHex) {
+          EXPECT_EQ(reason, row.unfit(plain, options));
+          continue;
+        }
         EXPECT_EQ(reason, row.format != Format::U8g2 ? ""
                           : english ? "characters past U+FFFF do not fit u8g2: the set has U+1F600"
                                     : "символы после U+FFFF u8g2 не хранит: в наборе есть U+1F600");

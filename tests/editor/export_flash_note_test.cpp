@@ -88,7 +88,7 @@ TEST_F(ExportFlashNote, APlainSetGivesEachKindsBytes) {
   for (size_t i = 0; i < kinds.size(); ++i) {
     const FormatRow& row = *kinds[i];
     SCOPED_TRACE(row.shownName);
-    if (row.format == Format::Bdf) {
+    if (row.flash == FlashData::None) {
       EXPECT_EQ(notes[i], "Во флеше не хранится");
     } else if (row.format == Format::Hd44780) {
       EXPECT_EQ(notes[i], "Не подходит: " + row.unfit(ws.font, {}));
@@ -120,7 +120,7 @@ TEST_F(ExportFlashNote, ASetTooTallForMax7219GivesTheReason) {
       EXPECT_EQ(notes[i], "Не подходит: для MAX7219 нужно не больше 8 строк, в наборе 16");
     } else if (row.format == Format::Hd44780 || row.format == Format::U8x8) {
       EXPECT_EQ(notes[i], "Не подходит: " + row.unfit(ws.font, {}));
-    } else if (row.format != Format::Bdf) {
+    } else if (row.flash != FlashData::None) {
       EXPECT_EQ(notes[i], BytesNote(row, ws.font, OptionsOf(row)));
     }
   }
@@ -147,7 +147,7 @@ TEST_F(ExportFlashNote, AUnicodeSetGoesThroughTheProposedPage) {
       const FormatRow& row = *kinds[i];
       SCOPED_TRACE(row.shownName);
       const bool throughPage = row.throughPage && row.format != Format::CArraySource;
-      if (row.format == Format::Bdf) continue;
+      if (row.flash == FlashData::None) continue;
       EXPECT_EQ(notes[i],
                 BytesNote(row, ws.font,
                           OptionsOf(row, throughPage ? std::optional(proposed) : std::nullopt)));

@@ -133,7 +133,7 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   ASSERT_EQ(platform.openFilters.size(), 1u);
   EXPECT_EQ(platform.openFilters[0],
             "Растровые "
-            "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.h;*.c");
+            "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.hex;*.hex.gz;*.h;*.c");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.font.X, 5);
   EXPECT_EQ(ws.font.Y, 8);
@@ -468,7 +468,8 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   EXPECT_EQ(platform.saveChoiceRequests[0].filters,
             (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c",
                                       "MAX7219 (MD_MAX72XX)|*.h", "HD44780|*.h", "u8g2|*.c",
-                                      "u8x8|*.c", "LVGL|*.c", "LVGL 8|*.c"}));
+                                      "u8x8|*.c", "LVGL|*.c", "LVGL 8|*.c",
+                                      "GNU Unifont .hex|*.hex"}));
   EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "5x7_4_.bdf");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.replaceQuestions.empty());
