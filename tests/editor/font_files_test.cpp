@@ -809,9 +809,10 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
       if (row.shownName) rows.push_back(&row);
     return rows;
   }();
-  ASSERT_EQ(kinds.size(), 9u);
-  // In the dialog's order: BDF, GFX, C source, MAX7219, HD44780, u8g2, u8x8, LVGL 9 and 8.
-  for (int k = 0; k < 9; ++k) {
+  ASSERT_EQ(kinds.size(), 10u);
+  // In the dialog's order: BDF, GFX, C source, MAX7219, HD44780, u8g2, u8x8, LVGL 9 and 8,
+  // GNU Unifont .hex.
+  for (int k = 0; k < 10; ++k) {
     SCOPED_TRACE(kinds[k]->shownName);
     const std::string stem = dir + "/u" + std::to_string(k);
     platform.saveChoiceAnswers.push_back(Platform::SaveChoice{stem, k});
@@ -838,10 +839,12 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
       EXPECT_TRUE(platform.errors.empty());
       continue;
     }
-    // u8g2 takes a Unicode set, but keys a glyph by 16 bits.
-    ASSERT_EQ(k, 5);
-    EXPECT_EQ(platform.errors, std::vector<std::string>{
-                                   "Символы после U+FFFF u8g2 не хранит: в наборе есть U+1F600"});
+    // u8g2 takes a Unicode set, but keys a glyph by 16 bits; a .hex holds 8x16 or 16x16.
+    ASSERT_TRUE(k == 5 || k == 9);
+    EXPECT_EQ(platform.errors,
+              std::vector<std::string>{
+                  k == 5 ? "Символы после U+FFFF u8g2 не хранит: в наборе есть U+1F600"
+                         : "В .hex Unifont пишутся наборы 8x16 и 16x16, а не 5x7"});
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
   // Within the plane u8g2 writes it, with its header.
