@@ -30,7 +30,9 @@ enum class Format {
   Lvgl8,
   Pcf,
   Otb,
-  Psf
+  Psf,
+  Fon,
+  Fnt
 };
 
 // What a file of the format holds, which says how it is read. Lists of
