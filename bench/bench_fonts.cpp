@@ -17,6 +17,7 @@
 #include "formats/lvgl.h"
 #include "formats/u8g2.h"
 #include "workspace.h"
+#include "win_font_bytes.h"
 #include "workspace_compare.h"
 
 namespace {
@@ -51,13 +52,15 @@ std::string Psf2Of(const Workspace& ws) {
   return bytes;
 }
 
-enum FontKind { kBdf, kPcf, kPcfGz, kOtb, kPsf };
-constexpr const char* kKindNames[] = {"BDF", "PCF", "PCF.gz", "OTB", "PSF"};
+enum FontKind { kBdf, kPcf, kPcfGz, kOtb, kPsf, kFnt, kFon };
+constexpr const char* kKindNames[] = {"BDF", "PCF", "PCF.gz", "OTB", "PSF", "FNT", "FON"};
 
 // The font bytes of one kind, made from the BDF export with the X11 tools.
 std::string FontBytes(FontKind kind) {
   const Workspace ws = LargestSet();
   if (kind == kPsf) return Psf2Of(ws);
+  if (kind == kFnt) return FntBytes(FntOfSet(ws.font, 0x0300, 204));
+  if (kind == kFon) return FonBytes({FntBytes(FntOfSet(ws.font, 0x0300, 204))});
   const std::string bdf = WriteBdfFile(ws.font, "Bench");
   if (kind == kBdf) return bdf;
   const fs::path dir = fs::temp_directory_path() / "rastrion_bench_fonts";
@@ -193,7 +196,7 @@ void BM_WriteGfxFont(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kPsf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kFon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportFontThroughPage)
     ->DenseRange(0, static_cast<int>(CodePages().size()) - 1)
     ->Unit(benchmark::kMicrosecond);
