@@ -17,6 +17,7 @@
 #include "formats/gfx.h"
 #include "formats/lvgl.h"
 #include "formats/u8g2.h"
+#include "win_font_bytes.h"
 #include "workspace.h"
 #include "workspace_compare.h"
 
@@ -62,14 +63,17 @@ std::string UnifontHexOf(const Workspace& ws) {
   return WriteUnifontHex(set, {});
 }
 
-enum FontKind { kBdf, kPcf, kPcfGz, kOtb, kPsf, kHex };
-constexpr const char* kKindNames[] = {"BDF", "PCF", "PCF.gz", "OTB", "PSF", "Unifont .hex"};
+enum FontKind { kBdf, kPcf, kPcfGz, kOtb, kPsf, kHex, kFnt, kFon };
+constexpr const char* kKindNames[] = {"BDF", "PCF",          "PCF.gz", "OTB",
+                                      "PSF", "Unifont .hex", "FNT",    "FON"};
 
 // The font bytes of one kind, made from the BDF export with the X11 tools.
 std::string FontBytes(FontKind kind) {
   const Workspace ws = LargestSet();
   if (kind == kPsf) return Psf2Of(ws);
   if (kind == kHex) return UnifontHexOf(ws);
+  if (kind == kFnt) return FntBytes(FntOfSet(ws.font, 0x0300, 204));
+  if (kind == kFon) return FonBytes({FntBytes(FntOfSet(ws.font, 0x0300, 204))});
   const std::string bdf = WriteBdfFile(ws.font, "Bench");
   if (kind == kBdf) return bdf;
   const fs::path dir = fs::temp_directory_path() / "rastrion_bench_fonts";
@@ -208,7 +212,7 @@ void BM_WriteGfxFont(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kHex)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportFont)->DenseRange(kBdf, kFon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportFontThroughPage)
     ->DenseRange(0, static_cast<int>(CodePages().size()) - 1)
     ->Unit(benchmark::kMicrosecond);

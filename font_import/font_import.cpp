@@ -15,38 +15,21 @@
 
 #include "font_damage.h"
 #include "fonts/unifont_hex.h"
-#include "formats/table.h"
+#include "fonts/winfnt.h"
 #include "formats/psf.h"
+#include "formats/table.h"
 #include "gunzip.h"
 #include "io/file_io.h"
+#include "strike_choice.h"
 #include "text/font_charset.h"
 #include "text/language.h"
+#include "win_font_import.h"
 
 namespace {
 
 // Far above any bitmap font of 16 x 16 dots (Unifont's BDF is some 20 MB),
 // far below what hurts.
 constexpr size_t kMaxFontBytes = kMaxReadBytes;
-
-struct StrikeSizes {
-  std::vector<int> all;
-  std::vector<StrikeCell> fittingCells;
-};
-
-FontImport Refused(std::string_view fileName, std::string_view reason,
-                   const StrikeSizes& sizes = {}) {
-  FontImport result;
-  result.message = std::string(fileName) + ": " + std::string(reason);
-  result.strikeSizes = sizes.all;
-  result.fittingStrikeCells = sizes.fittingCells;
-  return result;
-}
-
-std::string SizeList(const std::vector<int>& sizes) {
-  std::string list;
-  for (int size : sizes) list += (list.empty() ? "" : ", ") + std::to_string(size);
-  return list;
-}
 
 struct FreeTypeLibrary {
   FT_Library library = nullptr;
@@ -95,51 +78,6 @@ std::optional<BoundingBox> BdfBoundingBox(std::string_view text) {
     return BoundingBox{values[0], values[1], values[2], values[3]};
   }
   return std::nullopt;
-}
-
-struct Strike {
-  int index = 0;
-  int pixels = 0;
-  int width = 0;
-  int height = 0;
-  // The cell's top-left corner from the glyph origin, when the font's or its
-  // glyphs' box gives it; otherwise the strike's ascender, at the left edge.
-  std::optional<std::pair<int, int>> corner;
-};
-
-// Chooses the strike, or says why none: the one asked for, else the
-// largest that fits; when none fits, the smallest too large names the
-// size, since that is the nearest miss.
-std::string NoSuchSize(int pixels, const std::vector<int>& sizes) {
-  if (MessagesInEnglish())
-    return "no size of " + std::to_string(pixels) + " pixels (there are: " + SizeList(sizes) + ")";
-  return "нет размера " + std::to_string(pixels) + " пикселей (есть: " + SizeList(sizes) + ")";
-}
-
-std::variant<Strike, std::string> ChooseStrike(const std::vector<Strike>& strikes,
-                                               std::optional<int> pixels,
-                                               const std::vector<int>& sizes) {
-  if (pixels) {
-    for (const Strike& strike : strikes)
-      if (strike.pixels == *pixels) {
-        const std::string refusal = CellRefusal(strike.width, strike.height);
-        if (!refusal.empty()) return refusal;
-        return strike;
-      }
-    return NoSuchSize(*pixels, sizes);
-  }
-  const Strike* best = nullptr;
-  const Strike* nearestTooLarge = nullptr;
-  for (const Strike& strike : strikes) {
-    if (CellRefusal(strike.width, strike.height).empty()) {
-      if (!best || strike.pixels > best->pixels) best = &strike;
-    } else if (strike.width > kMaxDots || strike.height > kMaxDots) {
-      if (!nearestTooLarge || strike.pixels < nearestTooLarge->pixels) nearestTooLarge = &strike;
-    }
-  }
-  if (best) return *best;
-  const Strike& named = nearestTooLarge ? *nearestTooLarge : strikes.back();
-  return CellRefusal(named.width, named.height);
 }
 
 // Whether dot (x, y) of a rendered bitmap is lit, in the modes FreeType gives
@@ -228,16 +166,17 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
                                  std::optional<int> strikePixels, const ImportCodes& codes) {
   FreeTypeLibrary freeType;
   if (!freeType.library)
-    return Refused(fileName, InLanguage("не удалось запустить FreeType", "cannot start FreeType"));
+    return RefusedImport(fileName,
+                         InLanguage("не удалось запустить FreeType", "cannot start FreeType"));
   FaceHandle handle;
   if (FT_New_Memory_Face(freeType.library, reinterpret_cast<const FT_Byte*>(bytes.data()),
                          static_cast<FT_Long>(bytes.size()), 0, &handle.face) != 0)
-    return Refused(fileName,
-                   InLanguage("не шрифт BDF, PCF, OTB или PSF", "not a BDF, PCF, OTB or PSF font"));
+    return RefusedImport(
+        fileName, InLanguage("не шрифт BDF, PCF, OTB или PSF", "not a BDF, PCF, OTB or PSF font"));
   FT_Face face = handle.face;
   if (face->num_fixed_sizes <= 0 || !face->available_sizes)
-    return Refused(fileName, InLanguage("не растровый шрифт: в нём нет точечных размеров",
-                                        "not a bitmap font: it has no bitmap sizes"));
+    return RefusedImport(fileName, InLanguage("не растровый шрифт: в нём нет точечных размеров",
+                                              "not a bitmap font: it has no bitmap sizes"));
 
   const bool isBdf = std::strcmp(FT_Get_Font_Format(face), "BDF") == 0;
   BitmapFont font;
@@ -252,7 +191,7 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     const std::string name = RegistryTitle(registry, encoding);
     fontEncoding = FontEncodingOf(registry, encoding);
     if (fontEncoding.kind == FontEncoding::Kind::Unsupported)
-      return Refused(fileName, NotSupported(name));
+      return RefusedImport(fileName, NotSupported(name));
     if (fontEncoding.kind == FontEncoding::Kind::OwnCodes)
       font.whyOwnCodes = InLanguage("кодировка шрифта «", "the font's encoding \"") + name +
                          InLanguage("» своя", "\" is its own");
@@ -265,19 +204,19 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     font.whyOwnCodes = InLanguage("в шрифте не указана кодировка", "the font names no encoding");
   }
   if (!face->charmap)
-    return Refused(fileName,
-                   InLanguage("в шрифте нет таблицы кодов", "the font has no code table"));
+    return RefusedImport(fileName,
+                         InLanguage("в шрифте нет таблицы кодов", "the font has no code table"));
   if (fontEncoding.kind == FontEncoding::Kind::Page) font.ownPage = fontEncoding.page;
   if (fontEncoding.kind == FontEncoding::Kind::OwnCodes) font.ownPage = CodePage::None;
   const std::optional<Placement> placement = PlacementOf(font.ownPage, codes);
-  if (!placement) return Refused(fileName, NoOwnPageRefusal());
+  if (!placement) return RefusedImport(fileName, NoOwnPageRefusal());
 
   // FreeType counts a default glyph of its own beside a BDF's or PCF's (an
   // OpenType font's .notdef is one of its glyphs), and its code tables reach
   // no glyph past the 65,535th: the font's count says it all.
   if (placement->page == CodePage::Unicode && !placement->byOwnCodes && codes.chars.empty() &&
       face->num_glyphs - 1 > kMaxUnicodeGlyphs)
-    return Refused(fileName, TooManyGlyphsRefusal(static_cast<size_t>(face->num_glyphs - 1)));
+    return RefusedImport(fileName, TooManyGlyphsRefusal(static_cast<size_t>(face->num_glyphs - 1)));
 
   // Only glyphs some code of the set takes are rendered: a Unicode font may
   // hold thousands.
@@ -351,23 +290,17 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   }
   std::sort(strikes.begin(), strikes.end(),
             [](const Strike& a, const Strike& b) { return a.pixels < b.pixels; });
-  StrikeSizes sizes;
-  for (const Strike& strike : strikes) {
-    if (sizes.all.empty() || sizes.all.back() != strike.pixels) sizes.all.push_back(strike.pixels);
-    if (CellRefusal(strike.width, strike.height).empty() &&
-        (sizes.fittingCells.empty() || sizes.fittingCells.back().pixels != strike.pixels))
-      sizes.fittingCells.push_back({strike.pixels, strike.width, strike.height});
-  }
+  const StrikeSizes sizes = SizesOf(strikes);
 
   const auto chosen = ChooseStrike(strikes, strikePixels, sizes.all);
   if (const std::string* reason = std::get_if<std::string>(&chosen))
-    return Refused(fileName, *reason, sizes);
+    return RefusedImport(fileName, *reason, sizes);
   const Strike strike = std::get<Strike>(chosen);
   if (FT_Select_Size(face, strike.index) != 0)
-    return Refused(fileName,
-                   InLanguage("размер ", "size ") + std::to_string(strike.pixels) +
-                       InLanguage(" не выбирается", " cannot be selected"),
-                   sizes);
+    return RefusedImport(fileName,
+                         InLanguage("размер ", "size ") + std::to_string(strike.pixels) +
+                             InLanguage(" не выбирается", " cannot be selected"),
+                         sizes);
 
   // Where the cell's top-left corner lies, measured from the glyph origin.
   const int cellLeft = strike.corner ? strike.corner->first : 0;
@@ -407,7 +340,7 @@ FontImport ImportOneStrike(const BitmapFont& font, std::string_view fileName,
   // The readers have refused every cell that does not fit.
   const StrikeSizes sizes{{font.cellHeight}, {{font.cellHeight, font.cellWidth, font.cellHeight}}};
   if (strikePixels && *strikePixels != font.cellHeight)
-    return Refused(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
+    return RefusedImport(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
   FontImport result = PlaceFont(font, codes);
   if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
   result.strikeSizes = sizes.all;
@@ -419,7 +352,7 @@ FontImport ImportOneStrike(const BitmapFont& font, std::string_view fileName,
 FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
                      std::optional<int> strikePixels, const ImportCodes& codes) {
   const PsfReadResult psf = ReadPsfFont(bytes);
-  if (!psf.ok) return Refused(fileName, psf.error);
+  if (!psf.ok) return RefusedImport(fileName, psf.error);
   return ImportOneStrike(psf.font, fileName, strikePixels, codes);
 }
 
@@ -432,7 +365,7 @@ bool IsUnifontHexName(std::string_view fileName) {
 FontImport ImportUnifontHex(std::string_view bytes, std::string_view fileName,
                             std::optional<int> strikePixels, const ImportCodes& codes) {
   const UnifontHexReadResult hex = ReadUnifontHex(bytes);
-  if (!hex.ok) return Refused(fileName, hex.error);
+  if (!hex.ok) return RefusedImport(fileName, hex.error);
   return ImportOneStrike(hex.font, fileName, strikePixels, codes);
 }
 
@@ -445,12 +378,13 @@ FontImport ImportUnpacked(std::string_view bytes, std::string_view fileName,
                           std::optional<int> strikePixels, const ImportCodes& codes) {
   if (IsUnifontHexName(fileName)) return ImportUnifontHex(bytes, fileName, strikePixels, codes);
   if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels, codes);
+  if (LooksLikeWinFont(bytes)) return ImportWinFont(bytes, fileName, strikePixels, codes);
   if (bytes.substr(0, 9) == "STARTFONT")
     if (const std::optional<std::string> damage = BdfDamage(bytes))
-      return Refused(fileName, *damage);
+      return RefusedImport(fileName, *damage);
   if (LooksLikeSfnt(bytes))
     if (const std::optional<std::string> damage = SfntDamage(bytes))
-      return Refused(fileName, *damage);
+      return RefusedImport(fileName, *damage);
   return ImportThroughFreeType(bytes, fileName, strikePixels, codes);
 }
 
@@ -458,20 +392,20 @@ FontImport ImportUnpacked(std::string_view bytes, std::string_view fileName,
 
 FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
                            std::optional<int> strikePixels, const ImportCodes& codes) {
-  if (bytes.empty()) return Refused(fileName, InLanguage("файл пуст", "the file is empty"));
+  if (bytes.empty()) return RefusedImport(fileName, InLanguage("файл пуст", "the file is empty"));
   if (bytes.size() > kMaxFontBytes)
-    return Refused(fileName,
-                   InLanguage("файл слишком велик для шрифта", "the file is too large for a font"));
+    return RefusedImport(
+        fileName, InLanguage("файл слишком велик для шрифта", "the file is too large for a font"));
   if (LooksLikeGzip(bytes)) {
     // Unpacked here, not by FreeType, which checks neither the CRC nor the
     // length of a gzip member.
     const std::optional<std::string> unpacked = Gunzip(bytes, kMaxFontBytes, GunzipLimit::Refuse);
     if (!unpacked) {
       if (Gunzip(bytes, kMaxFontBytes, GunzipLimit::Stop))
-        return Refused(fileName,
-                       InLanguage("распакованный файл больше 64 МБ: слишком велик для шрифта",
-                                  "unpacked, the file is over 64 MB: too large for a font"));
-      return Refused(fileName, InLanguage("повреждённый архив gzip", "damaged gzip archive"));
+        return RefusedImport(fileName,
+                             InLanguage("распакованный файл больше 64 МБ: слишком велик для шрифта",
+                                        "unpacked, the file is over 64 MB: too large for a font"));
+      return RefusedImport(fileName, InLanguage("повреждённый архив gzip", "damaged gzip archive"));
     }
     return ImportUnpacked(*unpacked, fileName, strikePixels, codes);
   }
@@ -481,7 +415,8 @@ FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
 FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels,
                           const ImportCodes& codes) {
   if (path.empty())
-    return Refused("", InLanguage("не задано имя файла для чтения", "no file name given to read"));
+    return RefusedImport(
+        "", InLanguage("не задано имя файла для чтения", "no file name given to read"));
   // As every reader here: opened without waiting (a FIFO would block), and
   // only a regular file is read.
   FileReadResult file = ReadWholeFile(path);

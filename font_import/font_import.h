@@ -1,7 +1,8 @@
 #pragma once
 // Bitmap fonts into a set: BDF, PCF (also gzip-compressed) and OpenType
 // bitmap fonts through FreeType, PSF 1 and 2 (also gzip-compressed) through
-// the core reader. What the bytes are decides the reader, not the name.
+// the core reader, Windows .fon and .fnt through core/fonts. What the bytes
+// are decides the reader, not the name.
 //
 // Nothing here touches a Workspace: the caller looks at the result (asks for
 // another strike, shows the notes) and applies it with ApplyFontImport.

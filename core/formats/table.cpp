@@ -272,6 +272,17 @@ constexpr FormatRow kFormats[] = {
      .imported = true,
      .write = WriteUnifontHex,
      .unfit = UnifontHexUnfit},
+    // Read by core/fonts, but through the font import, as the fonts beside it.
+    {.format = Format::Fon,
+     .family = FileFamily::Font,
+     .name = "Windows FON",
+     .extension = ".fon",
+     .imported = true},
+    {.format = Format::Fnt,
+     .family = FileFamily::Font,
+     .name = "Windows FNT",
+     .extension = ".fnt",
+     .imported = true},
 };
 
 // The name's extension in lower case, and whether a ".gz" followed it.

@@ -31,7 +31,9 @@ enum class Format {
   Pcf,
   Otb,
   Psf,
-  UnifontHex
+  UnifontHex,
+  Fon,
+  Fnt
 };
 
 // What a file of the format holds, which says how it is read. Lists of

@@ -155,7 +155,7 @@ TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
       {{dir + "/set.sam.gz", "-o", dir + "/out.bdf"},
        2,
        dir + "/set.sam.gz: unknown input extension (expected .sam, .heh, .heb, .h, .c, .bdf, "
-             ".pcf, .otb, .psf, .psfu or .hex, a font also with .gz)"},
+             ".pcf, .otb, .psf, .psfu, .hex, .fon or .fnt, a font also with .gz)"},
       {{dir + "/text.bdf", "-o", dir + "/out.heh"},
        1,
        dir + "/text.bdf: не шрифт BDF, PCF, OTB или PSF"},

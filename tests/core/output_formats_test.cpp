@@ -106,6 +106,7 @@ TEST(OutputFormats, AnInputNameAsksForItsReader) {
       {"a.h", Format::CArrayHeader}, {"a.c", Format::CArraySource},    {"a.bdf", Format::Bdf},
       {"a.bdf.gz", Format::Bdf},     {"a.pcf.GZ", Format::Pcf},        {"a.otb", Format::Otb},
       {"a.psf", Format::Psf},        {"dir.x/a.psfu.gz", Format::Psf}, {"a.otb.gz", std::nullopt},
+      {"a.fon", Format::Fon},        {"A.FNT", Format::Fnt},           {"a.fon.gz", std::nullopt},
       {"a.sam.gz", std::nullopt},    {"a.h.gz", std::nullopt},         {"a.txt", std::nullopt},
       {"sam", std::nullopt},
   };

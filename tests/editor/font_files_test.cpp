@@ -133,7 +133,7 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   ASSERT_EQ(platform.openFilters.size(), 1u);
   EXPECT_EQ(platform.openFilters[0],
             "Растровые "
-            "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.hex;*.hex.gz;*.h;*.c");
+            "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.hex;*.hex.gz;*.fon;*.fnt;*.h;*.c");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.font.X, 5);
   EXPECT_EQ(ws.font.Y, 8);
