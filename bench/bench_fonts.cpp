@@ -16,6 +16,7 @@
 #include "formats/c_array.h"
 #include "formats/gfx.h"
 #include "formats/lvgl.h"
+#include "formats/max7219.h"
 #include "formats/u8g2.h"
 #include "win_font_bytes.h"
 #include "workspace.h"
@@ -200,6 +201,20 @@ void BM_ReadCFontRepeated(benchmark::State& state) {
   }
 }
 
+// Our MD_MAX72XX table of 256 random glyphs 16 columns wide (/16) or 32
+// (/32), of the 8 rows a column byte holds, read back.
+void BM_ReadMax7219Font(benchmark::State& state) {
+  Workspace ws = LargestSet();
+  ws.font.X = static_cast<int>(state.range(0));
+  ws.font.Y = 8;
+  const std::string text = WriteMax7219Font(ws.font, "bench", "bench");
+  for (auto _ : state) {
+    const FontImport font = ReadCFont(text);
+    if (!font.accepted) state.SkipWithError(font.message.c_str());
+    benchmark::DoNotOptimize(font.glyphs);
+  }
+}
+
 void BM_WriteBdfFile(benchmark::State& state) {
   const Workspace ws = LargestSet();
   for (auto _ : state) benchmark::DoNotOptimize(WriteBdfFile(ws.font, "Bench"));
@@ -223,5 +238,6 @@ BENCHMARK(BM_ReadCFont)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrose
 BENCHMARK(BM_ReadCFontRepeated)
     ->ArgsProduct({{0, 1}, {64, 256, 1024, 6 << 10, 16 << 10}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMax7219Font)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteBdfFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteGfxFont)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
-// Fuzzes the reader of firmware fonts in C (GFX headers, C arrays). A
-// refused source must leave the font as it was; an accepted one
-// changes only X, Y, KS, the metrics, the page, the layout and the dots,
-// and the set it gives writes as a GFX header that reads back the same.
+// Fuzzes the reader of firmware fonts in C (GFX headers, C arrays,
+// MD_MAX72XX tables). A refused source must leave the font as it was; an
+// accepted one changes only X, Y, KS, the metrics, the page, the layout and
+// the dots, and the set it gives writes as a GFX header that reads back the
+// same, and as an MD_MAX72XX table (of at most 8 rows) that reads back its
+// metrics and each glyph's dots up to its width.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "busy_font.h"
 #include "font_compare.h"
 #include "formats/gfx.h"
+#include "formats/max7219.h"
 #include "model/font.h"
 
 namespace {
@@ -60,5 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (again.X != set.X || again.Y != set.Y || again.KS != set.KS || again.glyphs != set.GlyphSet ||
       !(again.metrics == set.Metrics) || again.codePage != set.Codes)
     Fail("our GFX header reads back different");
+
+  if (!Max7219Unfit(set).empty() || set.IsUnicode()) return 0;
+  const FontImport table = ReadCFont(WriteMax7219Font(set, "fuzz", "fuzz"));
+  if (!table.accepted) Fail("our MD_MAX72XX table refused:", table.message);
+  if (table.X != set.X || table.Y != set.Y || table.KS != set.KS ||
+      !(table.metrics == set.Metrics) || table.codePage != set.Codes)
+    Fail("our MD_MAX72XX table reads back a different size, metrics or page");
+  for (int g = 0; g < set.KS; ++g)
+    for (int c = 0; c < set.Width(g); ++c)
+      for (int r = 0; r < set.Y; ++r)
+        if (table.glyphs[g][c][r] != set.GlyphSet[g][c][r])
+          Fail("our MD_MAX72XX table reads back different dots, glyph", std::to_string(g));
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/c_array.h"
+#include "formats/max7219.h"
 #include "model/glyph_stage.h"
 #include "text/c_source.h"
 #include "text/cp1251.h"
@@ -283,7 +284,9 @@ std::string WriteGfxFont(const Font& font, const OutputOptions& options) {
 
 bool LooksLikeCFont(std::string_view text) {
   return text.find("GFXfont") != std::string_view::npos ||
-         text.find("_BYTES_PER_GLYPH") != std::string_view::npos;
+         text.find("_BYTES_PER_GLYPH") != std::string_view::npos ||
+         text.find("fontType_t") != std::string_view::npos ||
+         text.find("MD_MAX72XX") != std::string_view::npos;
 }
 
 FontImport ReadCFont(std::string_view text) {
@@ -306,11 +309,13 @@ FontImport ReadCFont(std::string_view text) {
   for (const CDefine& defined : source.defines)
     if (defined.name.ends_with("_BYTES_PER_GLYPH"))
       return ReadCArrayFont(source, text, defined.name.substr(0, defined.name.size() - 16));
+  if (std::optional<FontImport> table = ReadMax7219Font(source, text)) return std::move(*table);
   if (!source.skippedMark.empty())
     return RefusedFont(
         AtLine(LineOf(text, source.skippedMark),
                InLanguage("шрифт в ветви #if, которую компилятор пропускает",
                           "the font is in a branch of #if that a compiler leaves out")));
-  return RefusedFont(NotAFont(InLanguage("нет ни GFXfont, ни NAME_BYTES_PER_GLYPH",
-                                         "neither a GFXfont nor a NAME_BYTES_PER_GLYPH")));
+  return RefusedFont(
+      NotAFont(InLanguage("нет ни GFXfont, ни NAME_BYTES_PER_GLYPH, ни таблицы MD_MAX72XX",
+                          "neither a GFXfont, a NAME_BYTES_PER_GLYPH nor an MD_MAX72XX table")));
 }

@@ -43,6 +43,8 @@ std::string WriteGfxFont(const Font& font, const OutputOptions& options);
 //     first to last, yOffset the box's top from the cursor's row, which sits
 //     on the baseline. Ours and the library's own Fonts/*.h.
 //   - our C array, .h or .c (ReadCArrayFont, c_array.h).
+//   - an MD_MAX72XX font table, ours or the library's (ReadMax7219Font,
+//     max7219.h).
 //
 // The text is C as a compiler sees it: comments, line breaks and the
 // spelling of numbers (0x41, 65, 0101) do not matter.

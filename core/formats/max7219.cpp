@@ -17,7 +17,11 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   const CodeRange codes = range.value_or(WholeSet(font));
   const std::string guard = IncludeGuard(name, "_MAX7219");
   std::string out;
-  out += "// " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
+  // Only a baseline of the set's own is told: the default is the bottom row.
+  const std::string baseline =
+      font.Metrics.Ascent > 0 ? ", " + std::to_string(font.Ascent()) + " rows above the baseline"
+                              : std::string();
+  out += "// " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots" + baseline + ", " +
          GlyphCountTitle(font, range) + "; glyph n stands for character code n (" +
          CodePageTitle(font.Codes) + ").\n";
   out += "// A font table of MD_MAX72XX: select it with setFont(" + name +

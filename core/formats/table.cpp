@@ -159,6 +159,7 @@ constexpr FormatRow kFormats[] = {
      .shownName = "MAX7219 (MD_MAX72XX)",
      .help = "  --format max7219      write the .h as a font table of MD_MAX72XX (MAX7219 LED\n"
              "                        matrices), for sets of at most 8 rows\n",
+     .readFont = ReadCFont,
      .write = ThroughPage<WriteMax7219Font>,
      .unfit = PageNeeded<Format::Max7219, Max7219Unfit>,
      .takes = kWholeFont,

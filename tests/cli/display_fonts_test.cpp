@@ -6,6 +6,7 @@
 
 #include "cli_support.h"
 #include "formats/lvgl.h"
+#include "formats/max7219.h"
 #include "formats/set_file.h"
 #include "formats/u8g2.h"
 
@@ -120,6 +121,45 @@ TEST(ConvertFirmwareFont, GfxHeadersAndCArraysAreInputs) {
             std::string::npos)
       << refused.err;
   EXPECT_FALSE(FileExists(dir + "/x.sam"));
+}
+
+TEST(ConvertFirmwareFont, Max7219TablesAreInputsInTheirPageOrTheOneGiven) {
+  const std::string dir = FreshTestDirectory();
+  Font ws = RandomSet(9, 8, 256, 12);
+  ws.Codes = CodePage::Cp866;
+  ws.SetAscent(6);
+  for (int g = 0; g < 256; ++g) ws.SetWidth(g, 1 + g % 9);
+  // A table holds each glyph's columns up to its width.
+  for (int g = 0; g < 256; ++g)
+    for (int c = ws.Width(g); c < kMaxDots; ++c) ws.GlyphSet[g][c] = {};
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
+  ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/m.h", "--format", "max7219"}).status, 0);
+  const ProcessResult back = RunConverter({dir + "/m.h", "-o", dir + "/back.sam"});
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(ReadBytes(dir + "/back.sam"), WriteSetFile(ws));
+
+  WriteBytes(dir + "/lib.h",
+             "MD_MAX72XX::fontType_t PROGMEM f[] = { 'F', 1, 65, 65, 8, 3, 126, 9, 126 };\n");
+  for (const bool given : {false, true}) {
+    std::vector<std::string> args = {dir + "/lib.h", "-o", dir + "/lib.sam"};
+    if (given) args.insert(args.end(), {"--codepage", "cp866"});
+    const ProcessResult library = RunConverter(args);
+    ASSERT_EQ(library.status, 0) << library.err;
+    Font set;
+    ASSERT_TRUE(ReadSetFile(set, ReadBytes(dir + "/lib.sam"), nullptr).loaded());
+    EXPECT_EQ(set.Codes, given ? CodePage::Cp866 : CodePage::Windows1252);
+    EXPECT_EQ(set.X, 3);
+    EXPECT_EQ(set.KS, 66);
+    EXPECT_EQ(set.Ascent(), 7);
+  }
+  WriteBytes(dir + "/bad.h",
+             "MD_MAX72XX::fontType_t PROGMEM f[] = { 'F', 1, 65, 65, 8, 3, 126 };\n");
+  const ProcessResult refused = RunConverter({dir + "/bad.h", "-o", dir + "/bad.sam"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find(dir + "/bad.h: символ 65: ширина 3 выходит за конец таблицы"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(FileExists(dir + "/bad.sam"));
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(CFont, WhatIsNotSuchAFontIsRefusedWithTheReason) {
     std::string message;
   } rows[] = {
       {"plain C", "int main(void) { return 0; }",
-       "не шрифт: нет ни GFXfont, ни NAME_BYTES_PER_GLYPH"},
+       "не шрифт: нет ни GFXfont, ни NAME_BYTES_PER_GLYPH, ни таблицы MD_MAX72XX"},
       {"four parts", replaced(library, "0x66, 0x67, 7 }", "0x66, 0x67 }"),
        "не шрифт: GFXfont не из пяти частей {bitmaps, glyphs, first, last, yAdvance}"},
       {"reversed", replaced(library, "0x66, 0x67, 7", "0x67, 0x66, 7"),

@@ -332,7 +332,8 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
   WriteBytes(notFont, "int main(void) { return 0; }\n");
   const Row rows[] = {
       {big, big + ": шрифт 40x48: больше 32x32"},
-      {notFont, notFont + ": не шрифт: нет ни GFXfont, ни NAME_BYTES_PER_GLYPH"},
+      {notFont,
+       notFont + ": не шрифт: нет ни GFXfont, ни NAME_BYTES_PER_GLYPH, ни таблицы MD_MAX72XX"},
       {garbage, garbage + ": "},
       {missing, "Не удалось открыть файл «" + missing + "»: "},
   };
