@@ -140,9 +140,8 @@ U8g2Decoded DecodeU8g2(const std::vector<uint8_t>& bytes);
 // whose SECTION token is tokens[at] (U8G2_FONT_SECTION, U8X8_FONT_SECTION).
 // Refused with the reason (a number that is no byte, a string that does not
 // end) in *error.
-std::optional<std::vector<uint8_t>> SectionArrayBytes(const CSource& source,
-                                                      std::string_view text, size_t at,
-                                                      std::string* error);
+std::optional<std::vector<uint8_t>> SectionArrayBytes(const CSource& source, std::string_view text,
+                                                      size_t at, std::string* error);
 
 // The u8g2 and u8x8 fonts of C source (the SECTION token at tokens[at]),
 // as an import. Ours give back their cell, baseline and page from their

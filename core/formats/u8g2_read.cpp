@@ -89,8 +89,8 @@ U8g2Decoded DecodeU8g2(const std::vector<uint8_t>& bytes) {
   bool fieldsOk = info[2] >= 1 && info[2] <= 8 && info[3] >= 1 && info[3] <= 8;
   for (int k = 4; k <= 8; ++k) fieldsOk = fieldsOk && info[k] <= 8;
   if (!fieldsOk) {
-    font.error = InLanguage("заголовок u8g2 с неверной длиной полей",
-                            "a u8g2 header with bad field sizes");
+    font.error =
+        InLanguage("заголовок u8g2 с неверной длиной полей", "a u8g2 header with bad field sizes");
     return font;
   }
   size_t at = kInfoBytes;
@@ -107,7 +107,9 @@ U8g2Decoded DecodeU8g2(const std::vector<uint8_t>& bytes) {
                    InLanguage(": запись идёт за конец шрифта", ": its record runs past the end");
       return font;
     }
-    font.glyphs[bytes[at]] = DecodeGlyph(info, bytes, at + 2, at + size, bytes[at], font.error);
+    // A code twice (bdfconv keeps a BDF's repeated ENCODING): u8g2 draws the first.
+    U8g2DecodedGlyph glyph = DecodeGlyph(info, bytes, at + 2, at + size, bytes[at], font.error);
+    font.glyphs.try_emplace(bytes[at], std::move(glyph));
     if (!font.error.empty()) return font;
     at += size;
   }
@@ -160,9 +162,8 @@ U8g2Decoded DecodeU8g2(const std::vector<uint8_t>& bytes) {
   return font;
 }
 
-std::optional<std::vector<uint8_t>> SectionArrayBytes(const CSource& source,
-                                                      std::string_view text, size_t at,
-                                                      std::string* error) {
+std::optional<std::vector<uint8_t>> SectionArrayBytes(const CSource& source, std::string_view text,
+                                                      size_t at, std::string* error) {
   const std::vector<CToken>& tokens = source.tokens;
   // SECTION ( ) =: the section's string is no token.
   size_t i = at + 1;
@@ -184,8 +185,8 @@ std::optional<std::vector<uint8_t>> SectionArrayBytes(const CSource& source,
     }
     for (long long value : *items) {
       if (value < 0 || value > 255) {
-        *error = InLanguage("в массиве не байт: ", "a value that is no byte: ") +
-                 std::to_string(value);
+        *error =
+            InLanguage("в массиве не байт: ", "a value that is no byte: ") + std::to_string(value);
         return std::nullopt;
       }
       bytes.push_back(static_cast<uint8_t>(value));
@@ -224,21 +225,23 @@ std::optional<std::vector<uint8_t>> SectionArrayBytes(const CSource& source,
           unsigned value = 0;
           for (int n = 0; n < 3 && p < text.size() && text[p] >= '0' && text[p] <= '7'; ++n)
             value = value * 8 + static_cast<unsigned>(text[p++] - '0');
-          if (value > 255) return fail(InLanguage("восьмеричный код больше байта",
-                                                  "an octal escape above a byte"));
+          if (value > 255)
+            return fail(
+                InLanguage("восьмеричный код больше байта", "an octal escape above a byte"));
           bytes.push_back(static_cast<uint8_t>(value));
         } else if (e == 'x') {
           unsigned value = 0;
           int digits = 0;
           for (++p; p < text.size() && std::isxdigit(static_cast<unsigned char>(text[p]));
                ++p, ++digits)
-            value = std::min(value * 16 + static_cast<unsigned>(std::isdigit(
-                                              static_cast<unsigned char>(text[p]))
-                                              ? text[p] - '0'
-                                              : (text[p] | 0x20) - 'a' + 10),
-                             256u);
+            value = std::min(
+                value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(text[p]))
+                                                       ? text[p] - '0'
+                                                       : (text[p] | 0x20) - 'a' + 10),
+                256u);
           if (digits == 0 || value > 255)
-            return fail(InLanguage("шестнадцатеричный код не байт", "a hex escape that is no byte"));
+            return fail(
+                InLanguage("шестнадцатеричный код не байт", "a hex escape that is no byte"));
           bytes.push_back(static_cast<uint8_t>(value));
         } else {
           static constexpr std::string_view kFrom = "abfnrtv\\'\"?", kTo = "\a\b\f\n\r\t\v\\'\"?";
@@ -253,8 +256,8 @@ std::optional<std::vector<uint8_t>> SectionArrayBytes(const CSource& source,
         return fail(InLanguage("строка не закрыта", "a string that does not end"));
       ++p;
     } else {
-      return fail(InLanguage("в значении массива шрифта не строка",
-                             "the font's array is not a string"));
+      return fail(
+          InLanguage("в значении массива шрифта не строка", "the font's array is not a string"));
     }
   }
   return fail(InLanguage("нет ';' после строки шрифта", "no ';' after the font's string"));
@@ -410,9 +413,8 @@ FontImport ReadU8x8Font(const CSource& source, std::string_view text, size_t at,
     for (int t = 0; t < across * down; ++t)
       for (int column = 0; column < 8; ++column)
         for (int row = 0; row < 8; ++row)
-          glyph.dots[static_cast<size_t>(((t / across) * 8 + row) * glyph.width +
-                                         (t % across) * 8 + column)] =
-              tiles[t * 8 + column] >> row & 1;
+          glyph.dots[static_cast<size_t>(((t / across) * 8 + row) * glyph.width + (t % across) * 8 +
+                                         column)] = tiles[t * 8 + column] >> row & 1;
     font.glyphs.push_back(std::move(glyph));
   }
   FontImport import = Placed(font, codes, ImportCodes{*font.ownPage, true});

@@ -129,6 +129,12 @@ TEST(U8g2Read, AStringOfBdfconvsFormReadsIntoTheGlyphsItDraws) {
   EXPECT_EQ(import.codePage, CodePage::Iso8859_1);
   EXPECT_EQ(PictureOfDots(import.glyphs['A'], 3, 3), ".#.\n#.#\n###");
   EXPECT_EQ(PictureOfDots(import.glyphs['B'], 3, 3), "...\n.#.\n...");
+  // A code twice, as bdfconv keeps a BDF's repeated ENCODING: u8g2 draws the first.
+  std::string twice = source;
+  twice.replace(twice.find("B\\4"), 3, "A\\4");
+  const FontImport first = ReadCFont(twice);
+  ASSERT_TRUE(first.accepted) << first.message;
+  EXPECT_EQ(PictureOfDots(first.glyphs['A'], 3, 3), ".#.\n#.#\n###");
   const ImportCodes cp866{CodePage::Cp866};
   const FontImport through = ReadCFont(source, &cp866);
   ASSERT_TRUE(through.accepted) << through.message;
