@@ -18,6 +18,7 @@
 #include "formats/lvgl.h"
 #include "formats/max7219.h"
 #include "formats/u8g2.h"
+#include "formats/u8x8.h"
 #include "win_font_bytes.h"
 #include "workspace.h"
 #include "workspace_compare.h"
@@ -179,6 +180,26 @@ void BM_ReadCFont(benchmark::State& state) {
   }
 }
 
+// Our u8g2 font (/0) and u8x8 font (/1) of 256 glyphs read back: 16 x 16
+// random dots for u8g2, 8 x 8 for u8x8 (its tile).
+void BM_ReadU8g2Font(benchmark::State& state) {
+  Workspace ws = LargestSet();
+  const bool u8x8 = state.range(0) == 1;
+  ws.font.X = ws.font.Y = u8x8 ? 8 : 16;
+  for (auto& glyph : ws.font.GlyphSet)
+    for (int c = 0; c < kMaxDots; ++c)
+      for (int r = 0; r < kMaxDots; ++r)
+        if (c >= ws.font.X || r >= ws.font.Y) glyph[c][r] = 0;
+  const std::string text = u8x8 ? WriteU8x8Font(ws.font, "bench", "bench")
+                                : WriteU8g2Font(ws.font, "bench", "bench", false);
+  state.SetLabel(u8x8 ? "u8x8 8x8" : "u8g2 16x16");
+  for (auto _ : state) {
+    const FontImport font = ReadCFont(text);
+    if (!font.accepted) state.SkipWithError(font.message.c_str());
+    benchmark::DoNotOptimize(font.glyphs);
+  }
+}
+
 // Headers that are no font but look like one for a long way: a C array's
 // defines and then `F [` over and over (/0/KB), `GFXfont x y` over and over
 // (/1/KB), of the given size. Each is refused; reading one must take time
@@ -235,6 +256,7 @@ BENCHMARK(BM_WriteU8g2Font)->ArgsProduct({{16, 32}, {0, 1}})->Unit(benchmark::kM
 BENCHMARK(BM_WriteUnicodeU8g2Font)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLvglFont)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFont)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadU8g2Font)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFontRepeated)
     ->ArgsProduct({{0, 1}, {64, 256, 1024, 6 << 10, 16 << 10}})
     ->Unit(benchmark::kMillisecond);

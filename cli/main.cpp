@@ -41,7 +41,7 @@ int OutputWritten(int failure = kExitFileError) {
 // names itself.
 std::optional<std::string> LoadSet(const std::string& path, Font& set,
                                    std::optional<int> strikePixels, ImportCodes codes,
-                                   FontNames& names) {
+                                   bool codesGiven, FontNames& names) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
   // The command line has taken only names that a row reads.
@@ -56,8 +56,9 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
     return std::nullopt;
   }
   // A firmware font in C keeps its codes: it is read in the converter itself.
+  // A u8g2 font's glyphs stand for characters: they go through a page given.
   if (row.readFont) {
-    const FontImport font = row.readFont(file.bytes);
+    const FontImport font = row.readFont(file.bytes, codesGiven ? &codes : nullptr);
     if (!font.accepted) return path + ": " + font.message;
     ApplyFontImport(set, font);
     if (const std::string notes = FontImportNotes(font); !notes.empty())
@@ -123,7 +124,8 @@ int Run(const ConvertRequest& request) {
   FontNames names;
   const std::optional<std::string> loadError =
       font ? RenderSetThroughModule(*font, set)
-           : LoadSet(request.input, set, request.strikePixels, codes, names);
+           : LoadSet(request.input, set, request.strikePixels, codes,
+                     request.codePage || request.fontsOwnPage || !chars.empty(), names);
   if (loadError) return Fail(fileError, *loadError);
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.

@@ -7,6 +7,7 @@
 
 #include "formats/c_array.h"
 #include "formats/max7219.h"
+#include "formats/u8g2.h"
 #include "model/glyph_stage.h"
 #include "text/c_source.h"
 #include "text/cp1251.h"
@@ -284,12 +285,14 @@ std::string WriteGfxFont(const Font& font, const OutputOptions& options) {
 
 bool LooksLikeCFont(std::string_view text) {
   return text.find("GFXfont") != std::string_view::npos ||
+         text.find("U8G2_FONT_SECTION") != std::string_view::npos ||
+         text.find("U8X8_FONT_SECTION") != std::string_view::npos ||
          text.find("_BYTES_PER_GLYPH") != std::string_view::npos ||
          text.find("fontType_t") != std::string_view::npos ||
          text.find("MD_MAX72XX") != std::string_view::npos;
 }
 
-FontImport ReadCFont(std::string_view text) {
+FontImport ReadCFont(std::string_view text, const ImportCodes* codes) {
   const CSource source = ReadCSource(text, "GFXfont", "_BYTES_PER_GLYPH");
   if (source.tooLong)
     return RefusedFont(
@@ -299,6 +302,12 @@ FontImport ReadCFont(std::string_view text) {
   // one GFXfont end where those after any GFXfont among them end: a look
   // that fails goes on from there, one pass over the tokens.
   const std::vector<CToken>& tokens = source.tokens;
+  // A u8g2 or u8x8 font: the definition whose section follows its name.
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const bool u8g2 = tokens[i].text == "U8G2_FONT_SECTION";
+    if ((u8g2 || tokens[i].text == "U8X8_FONT_SECTION") && TokenIs(tokens, i + 1, "("))
+      return u8g2 ? ReadU8g2Font(source, text, i, codes) : ReadU8x8Font(source, text, i, codes);
+  }
   for (size_t i = 0; i + 1 < tokens.size(); ++i) {
     if (tokens[i].text != "GFXfont" || tokens[i + 1].kind != CToken::Kind::Identifier) continue;
     size_t j = i + 2;

@@ -109,7 +109,7 @@ struct FormatRow {
   // as a font to take in; a bitmap font by the font import, which needs
   // FreeType (the editor links it, the converter loads it as its module).
   ReadResult (*readSet)(Font& set, std::string_view bytes) = nullptr;
-  FontImport (*readFont)(std::string_view bytes) = nullptr;
+  FontImport (*readFont)(std::string_view bytes, const ImportCodes* codes) = nullptr;
   bool imported = false;
   FormatWriter write = nullptr;
   // Why a set cannot be written so, in the messages' language, empty when it

@@ -211,8 +211,13 @@ std::string WriteU8g2Font(const Font& font, const std::string& name, const std::
   const bool unicode = font.IsUnicode();
   const bool byCode = !unicode && (setCodes || font.Codes == CodePage::None);
   std::string out;
-  out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
-         GlyphCountTitle(font, unicode ? std::nullopt : range) + ", as a u8g2 font";
+  // A baseline of the set's own is told, so that the font reads back into
+  // the very set: the boxes alone do not say where the cell is.
+  const std::string baseline =
+      font.Metrics.Ascent > 0 ? ", " + std::to_string(font.Ascent()) + " rows above the baseline"
+                              : std::string();
+  out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots" + baseline +
+         ", " + GlyphCountTitle(font, unicode ? std::nullopt : range) + ", as a u8g2 font";
   out += byCode    ? " under their codes.\n"
          : unicode ? " under their Unicode\n   characters.\n"
                    : " under the Unicode characters\n   they stand for in " +

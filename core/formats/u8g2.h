@@ -26,13 +26,16 @@
 // offsets while the entry's character is below the one it seeks, then reads
 // glyph by glyph. Fewer than 202 such glyphs make one entry, 00 04 FF FF.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "formats/table.h"
+#include "model/bitmap_font.h"
 #include "model/font.h"
+#include "text/c_source.h"
 
 // Glyph g goes under the character it stands for in the set's code page
 // (its code for a set of page none), or under g itself with setCodes; a
@@ -129,3 +132,43 @@ Encoded Encode(const Glyphs& glyphs, const FieldBits& bits,
 size_t CountedRecordBytes(const Glyphs& glyphs, const FieldBits& bits, int m0, int m1);
 
 }  // namespace u8g2_detail
+
+// ---- the reading side (u8g2_read.cpp) ---------------------------------------
+
+// A u8g2 font decoded as u8g2 draws it, for the reader and the tests: every
+// glyph's box, advance and dots, where each glyph above 255 starts and the
+// lookup table. Never reads past the bytes; error says why the font is
+// damaged (empty when it is whole).
+struct U8g2DecodedGlyph {
+  int w = 0, h = 0, x = 0, y = 0, advance = 0;
+  std::vector<uint8_t> dots;  // w x h, row by row from the top
+};
+struct U8g2Decoded {
+  std::vector<uint8_t> info;  // the 23 bytes of font information
+  std::map<uint32_t, U8g2DecodedGlyph> glyphs;
+  std::map<uint32_t, size_t> records;                // where each glyph above 255 starts
+  std::vector<std::pair<unsigned, unsigned>> table;  // the lookup table's entries
+  size_t unicodePart = 0;                            // where the table starts; 0: none
+  size_t end = 0;                                    // past the last byte read
+  std::string error;
+};
+U8g2Decoded DecodeU8g2(const std::vector<uint8_t>& bytes);
+
+// The bytes of a C array `NAME[...] SECTION(...) = "..." ...;` or `= {...};`
+// whose SECTION token is tokens[at] (U8G2_FONT_SECTION, U8X8_FONT_SECTION).
+// Refused with the reason (a number that is no byte, a string that does not
+// end) in *error.
+std::optional<std::vector<uint8_t>> SectionArrayBytes(const CSource& source, std::string_view text,
+                                                      size_t at, std::string* error);
+
+// The u8g2 and u8x8 fonts of C source (the SECTION token at tokens[at]),
+// as an import. Ours give back their cell, baseline and page from their
+// comment; others get the cell of their glyphs' boxes (u8x8: of its tiles).
+// The font's glyphs stand for Unicode characters (u8x8: Latin-1 codes):
+// with codes, through its page (Unicode: a Unicode set); without, as the
+// font has them: codes 0..255 as ISO 8859-1, a Unicode set when a glyph is
+// above 255.
+FontImport ReadU8g2Font(const CSource& source, std::string_view text, size_t at,
+                        const ImportCodes* codes);
+FontImport ReadU8x8Font(const CSource& source, std::string_view text, size_t at,
+                        const ImportCodes* codes);

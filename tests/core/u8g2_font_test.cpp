@@ -18,107 +18,18 @@
 
 namespace {
 
-// ---- a decoder of our own ---------------------------------------------------
+// ---- the decoder ----------------------------------------------------------
 
-class BitReader {
- public:
-  BitReader(const std::vector<uint8_t>& bytes, size_t from, size_t to)
-      : m_bytes(bytes), m_at(from * 8), m_end(to * 8) {}
-  unsigned Get(int count) {
-    unsigned value = 0;
-    for (int i = 0; i < count; ++i, ++m_at) {
-      if (m_at >= m_end) {
-        overrun = true;
-        return 0;
-      }
-      value |= static_cast<unsigned>(m_bytes[m_at / 8] >> (m_at % 8) & 1) << i;
-    }
-    return value;
-  }
-  int Signed(int count) {
-    return static_cast<int>(Get(count)) - (count > 0 ? 1 << (count - 1) : 0);
-  }
-  bool overrun = false;
+// The core's decoder (u8g2.h), written from the format's description, which
+// the reader of u8g2 fonts uses too.
+using DecodedFont = U8g2Decoded;
+using DecodedGlyph = U8g2DecodedGlyph;
 
- private:
-  const std::vector<uint8_t>& m_bytes;
-  size_t m_at, m_end;
-};
-
-struct DecodedGlyph {
-  int w = 0, h = 0, x = 0, y = 0, advance = 0;
-  std::vector<uint8_t> dots;  // w x h, row by row from the top
-};
-
-struct DecodedFont {
-  std::array<uint8_t, 23> info{};
-  std::map<uint32_t, DecodedGlyph> glyphs;
-  std::map<uint32_t, size_t> records;                // where each glyph above 255 starts
-  std::vector<std::pair<unsigned, unsigned>> table;  // the lookup table's entries
-  size_t unicodePart = 0;                            // where the table starts
-  std::string error;
-};
-
-DecodedGlyph DecodeGlyph(const DecodedFont& font, const std::vector<uint8_t>& bytes, size_t from,
-                         size_t to, std::string& error) {
-  BitReader bits(bytes, from, to);
-  DecodedGlyph g;
-  g.w = static_cast<int>(bits.Get(font.info[4]));
-  g.h = static_cast<int>(bits.Get(font.info[5]));
-  g.x = bits.Signed(font.info[6]);
-  g.y = bits.Signed(font.info[7]);
-  g.advance = bits.Signed(font.info[8]);
-  if (g.w > 0) {
-    g.dots.assign(static_cast<size_t>(g.w * g.h), 0);
-    size_t at = 0;
-    while (true) {
-      const unsigned unlit = bits.Get(font.info[2]);
-      const unsigned lit = bits.Get(font.info[3]);
-      do {
-        at += unlit;
-        for (unsigned i = 0; i < lit && at < g.dots.size(); ++i) g.dots[at++] = 1;
-      } while (bits.Get(1) == 1 && !bits.overrun);
-      if (at >= g.dots.size() || bits.overrun) break;
-    }
-    if (at != g.dots.size())
-      error =
-          "runs of " + std::to_string(at) + " dots in a box of " + std::to_string(g.dots.size());
-  }
-  if (bits.overrun) error = "a glyph's bits run past its record";
-  return g;
-}
-
+// Ours always has its Unicode part and ends where the decoder stops.
 DecodedFont Decode(const std::vector<uint8_t>& bytes) {
-  DecodedFont font;
-  if (bytes.size() < 23 + 2 + 4 + 2) {
-    font.error = "too short";
-    return font;
-  }
-  std::copy_n(bytes.begin(), 23, font.info.begin());
-  auto word = [&](size_t at) { return static_cast<unsigned>(bytes[at] << 8 | bytes[at + 1]); };
-  size_t at = 23;
-  while (bytes.at(at + 1) != 0) {
-    const size_t size = bytes[at + 1];
-    font.glyphs[bytes[at]] = DecodeGlyph(font, bytes, at + 2, at + size, font.error);
-    at += size;
-  }
-  if (bytes[at] != 0) font.error = "the part of codes 0..255 ends badly";
-  at += 2;
-  if (at - 23 != word(21)) font.error = "the Unicode offset is not where the part starts";
-  // The lookup table runs to the entry of character FFFF; the glyphs follow it.
-  font.unicodePart = at;
-  do font.table.emplace_back(word(at), word(at + 2)), at += 4;
-  while (font.table.back().second != 0xFFFF && at + 4 <= bytes.size());
-  unsigned last = 0xFF;
-  while (word(at) != 0) {
-    const size_t size = bytes.at(at + 2);
-    if (word(at) <= last) font.error = "the characters are not ascending";
-    last = word(at);
-    font.records[word(at)] = at;
-    font.glyphs[word(at)] = DecodeGlyph(font, bytes, at + 3, at + size, font.error);
-    at += size;
-  }
-  if (at + 2 != bytes.size()) font.error = "bytes after the end";
+  DecodedFont font = DecodeU8g2(bytes);
+  if (font.error.empty() && font.unicodePart == 0) font.error = "no Unicode part";
+  if (font.error.empty() && font.end != bytes.size()) font.error = "bytes after the end";
   return font;
 }
 
