@@ -332,7 +332,9 @@ Change Editor::ImportFont() {
     }
     // A font in Unicode of characters the set's page lacks may become a
     // Unicode set of all of them; one that the page holds is taken as ever.
-    if (!firmware && font.accepted && !font.fontPage && font.charactersLeftOut > 0 &&
+    // A font that places nothing in the set's page is offered the same.
+    const bool offered = !firmware && (font.accepted || !font.nothingPlaced.empty());
+    if (offered && !font.fontPage && font.charactersLeftOut > 0 &&
         codes.page != CodePage::Unicode) {
       const Platform::ImportPage page = m_platform.AskImportCodePage(CodePage::Unicode, codes.page);
       if (page == Platform::ImportPage::Cancel) return change;
@@ -340,7 +342,7 @@ Change Editor::ImportFont() {
         codes.page = CodePage::Unicode;
         font = ImportFontFile(*path, font.strikeSize, codes);
       }
-    } else if (!firmware && font.accepted && font.fontPage && *font.fontPage != CodePage::None &&
+    } else if (offered && font.fontPage && *font.fontPage != CodePage::None &&
                *font.fontPage != codes.page) {
       const Platform::ImportPage page = m_platform.AskImportCodePage(*font.fontPage, codes.page);
       if (page == Platform::ImportPage::Cancel) return change;
@@ -350,7 +352,9 @@ Change Editor::ImportFont() {
       }
     }
     if (!font.accepted) {
-      m_platform.ShowError(font.message);
+      // The converter's way out is no entry here: the question above was.
+      m_platform.ShowError(font.nothingPlaced.empty() ? font.message
+                                                      : *path + ": " + font.nothingPlaced);
       return change;
     }
     ApplyFontImport(m_ws.font, font);

@@ -192,9 +192,11 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     fontEncoding = FontEncodingOf(registry, encoding);
     if (fontEncoding.kind == FontEncoding::Kind::Unsupported)
       return RefusedImport(fileName, NotSupported(name));
-    if (fontEncoding.kind == FontEncoding::Kind::OwnCodes)
-      font.whyOwnCodes = InLanguage("кодировка шрифта «", "the font's encoding \"") + name +
-                         InLanguage("» своя", "\" is its own");
+    if (fontEncoding.kind == FontEncoding::Kind::OwnCodes ||
+        fontEncoding.kind == FontEncoding::Kind::VendorCodes) {
+      font.whyOwnCodes = WhyOwnCodes(fontEncoding, registry, encoding);
+      fontEncoding = {FontEncoding::Kind::OwnCodes};
+    }
     // The codes as the font states them, whatever FreeType takes them for.
     if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
   } else if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {

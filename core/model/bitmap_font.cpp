@@ -50,7 +50,8 @@ int PutGlyph(const FontGlyph& glyph, int g, Font& set) {
   // Only the part of the bitmap inside the cell is visited; what lies
   // outside is the lit dots less those copied.
   const int lit = static_cast<int>(std::count(glyph.dots.begin(), glyph.dots.end(), uint8_t{1}));
-  const int firstX = std::max(0, -glyph.column), lastX = std::min(glyph.width, set.X - glyph.column);
+  const int firstX = std::max(0, -glyph.column),
+            lastX = std::min(glyph.width, set.X - glyph.column);
   const int firstY = std::max(0, -glyph.row), lastY = std::min(glyph.height, set.Y - glyph.row);
   if (lit == 0 || firstX >= lastX || firstY >= lastY) return lit;
   int copied = 0;
@@ -101,6 +102,31 @@ std::vector<std::pair<char32_t, int>> GlyphsOfCharacters(const BitmapFont& font,
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               taken.end());
   return taken;
+}
+
+}  // namespace
+
+namespace {
+
+// Why an import into a single-byte set placed no glyph.
+std::string NothingPlacedReason(const Placement& placement) {
+  if (placement.byOwnCodes)
+    return InLanguage("ни один код шрифта не меньше 256", "none of the font's codes is below 256");
+  return std::string(InLanguage("ни одного символа шрифта нет в кодовой странице ",
+                                "none of the font's characters is in code page ")) +
+         CodePageName(placement.page);
+}
+
+// The converter's way out, after the reason; none where the font's own
+// codes or page were taken already.
+std::string NothingPlacedHint(const std::optional<CodePage>& fontPage, const Placement& placement) {
+  if (!fontPage)
+    return InLanguage("; --codepage unicode возьмёт все его символы",
+                      "; --codepage unicode takes all of its characters");
+  if (*fontPage == CodePage::None || *fontPage == placement.page || placement.byOwnCodes) return {};
+  return std::string(InLanguage("; --codepage font возьмёт страницу шрифта ",
+                                "; --codepage font takes the font's page ")) +
+         CodePageName(*fontPage);
 }
 
 }  // namespace
@@ -174,6 +200,13 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
       for (const FontGlyph& glyph : font.glyphs)
         for (char32_t character : glyph.characters)
           if (!UnicodeToCode(placement->page, character)) ++result.charactersLeftOut;
+    // A set of no glyph would pass for a result; the reason and the way out
+    // serve better.
+    if (std::all_of(glyphOfCode.begin(), glyphOfCode.end(), [](int g) { return g < 0; })) {
+      result.nothingPlaced = NothingPlacedReason(*placement);
+      result.message = result.nothingPlaced + NothingPlacedHint(font.ownPage, *placement);
+      return result;
+    }
     for (int code = 0; code < kMaxGlyphs; ++code) {
       if (glyphOfCode[code] >= 0) {
         put(glyphOfCode[code], code);

@@ -119,6 +119,9 @@ struct FontImport {
   // Characters of a font in Unicode that no code of a single-byte set took:
   // a Unicode set would have kept them.
   int charactersLeftOut = 0;
+  // When refused as no glyph took a code of the set: why, without the file
+  // or the converter's way out (the editor has offered its own).
+  std::string nothingPlaced;
   CodePage codePage = CodePage::Windows1251;  // the set's
   // The font's own page (as BitmapFont::ownPage) and, for CodePage::None,
   // why its codes were taken as they are.

@@ -34,10 +34,19 @@ enum class CodePage : uint8_t {
   // Glyphs keyed by their characters (Font::Chars); as a page of codes
   // 0..255, the first 256 characters.
   Unicode,
+  // Pages added since: after the others, so that no value moves.
+  Iso8859_3,
+  Iso8859_8,
+  Iso8859_10,
+  Iso8859_11,
+  Iso8859_14,
+  Tis620,
+  Pt154,
 };
 
 // Every page, Windows-1251 (the default, and what every code meant before
-// a set had a page) first, in the order the names are listed.
+// a set had a page) first, in the order the names are listed; pages added
+// later come after unicode, so that no entry of a list moves.
 std::span<const CodePage> CodePages();
 // "windows-1251", "cp866", "iso-8859-2", "us-ascii", "none": the name in
 // set files and on the command line.

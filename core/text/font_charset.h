@@ -10,9 +10,12 @@
 
 struct FontEncoding {
   enum class Kind : uint8_t {
-    Unicode,      // the codes are Unicode values
-    Page,         // the codes are those of `page`
-    OwnCodes,     // the codes stand for no character set (FontSpecific)
+    Unicode,   // the codes are Unicode values
+    Page,      // the codes are those of `page`
+    OwnCodes,  // the codes stand for no character set (FontSpecific)
+    // A registry of no known character set (RAWIN-R, DEC-DECtech, SunOLGlyph):
+    // a vendor's own codes, taken as they are.
+    VendorCodes,
     Unsupported,  // a character set without a page here
   };
   Kind kind = Kind::Unsupported;
@@ -23,6 +26,11 @@ struct FontEncoding {
 // In any letter case; "ISO-8859" counts as "ISO8859". A registry that
 // already holds the encoding ("KOI8-R" with none) is taken whole.
 FontEncoding FontEncodingOf(std::string_view registry, std::string_view encoding);
+
+// Why a font of OwnCodes or VendorCodes keeps its codes as they are:
+// "кодировка шрифта «Adobe-FontSpecific» своя", "... «RAWIN-R» программе не известна".
+std::string WhyOwnCodes(const FontEncoding& encoding, std::string_view registry,
+                        std::string_view encodingName);
 
 // "ISO8859-2", "KOI8-R": the pair as the messages name it.
 std::string RegistryTitle(std::string_view registry, std::string_view encoding);

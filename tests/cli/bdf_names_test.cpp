@@ -65,7 +65,7 @@ TEST(BdfNames, TheXFontsKeepTheirFoundryFamilyAndCopyright) {
   const std::string dir = FreshTestDirectory();
   const std::string fonts = "/usr/share/fonts/X11/";
   for (const char* font : {"misc/6x13", "misc/8x16", "misc/clR6x12", "misc/cu12", "misc/deccurs",
-                           "misc/cudevnag12", "75dpi/helvR10", "75dpi/timI14", "75dpi/courB12",
+                           "misc/olcursor", "75dpi/helvR10", "75dpi/timI14", "75dpi/courB12",
                            "75dpi/lubR12", "75dpi/ncenR12", "75dpi/charR12", "75dpi/symb12"}) {
     SCOPED_TRACE(font);
     const std::string source = fonts + font + ".pcf.gz";

@@ -27,7 +27,9 @@ TEST(ConvertCodePage, ListNamesEveryPageAndAnUnknownOneIsAUsageError) {
       {{"--font", "DejaVu Sans Mono", "--size", "16", "--codepage", "font", "-o", dir + "/x.sam"},
        "--codepage font goes with a bitmap font input"},
   };
-  EXPECT_NE(RunConverter(refused[0].args).err.find("iso-8859-16, us-ascii, none, unicode\n"),
+  EXPECT_NE(RunConverter(refused[0].args)
+                .err.find("iso-8859-16, us-ascii, none, unicode, iso-8859-3, iso-8859-8, "
+                          "iso-8859-10, iso-8859-11, iso-8859-14, tis-620, pt154\n"),
             std::string::npos)
       << "every name, to the last";
   for (const auto& row : refused) {

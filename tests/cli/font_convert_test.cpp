@@ -2,6 +2,7 @@
 // GFX out, and the command-line errors of both.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -200,3 +201,90 @@ TEST(ConvertFonts, HelpNamesTheFontFormats) {
 }
 
 }  // namespace
+
+// The X fonts of the pages added later are taken in their page, and a
+// vendor's registry keeps the font's codes under page none and says so.
+TEST(ConvertFonts, TheXFontsOfEveryPageAndOfAVendorsRegistryAreTaken) {
+  const std::string dir = FreshTestDirectory();
+  const std::string fonts = "/usr/share/fonts/X11/";
+  const struct {
+    const char* font;
+    const char* page;  // the set's page with --codepage font
+    const char* note;  // in the converter's notes
+  } rows[] = {
+      {"misc/5x7-ISO8859-3", "iso-8859-3", ""},
+      {"misc/5x7-ISO8859-8", "iso-8859-8", ""},
+      {"misc/5x7-ISO8859-10", "iso-8859-10", ""},
+      {"misc/10x20-ISO8859-11", "iso-8859-11", ""},
+      {"misc/5x7-ISO8859-14", "iso-8859-14", ""},
+      {"misc/ter-u12n_pt154", "pt154", ""},
+      {"75dpi/tech14", "none",
+       "кодировка шрифта «DEC-DECtech» программе не известна: глиф кода n шрифта стоит на коде "
+       "n, кодовая страница none"},
+      {"misc/olcursor", "none", "кодировка шрифта «SunOLcursor-1» программе не известна"},
+  };
+  for (const auto& row : rows) {
+    const std::string out = dir + "/" + std::string(row.font).substr(row.font[0] == 'm' ? 5 : 6);
+    const ProcessResult result =
+        RunConverter({fonts + row.font + ".pcf.gz", "--codepage", "font", "-o", out + ".sam"});
+    ASSERT_EQ(result.status, 0) << row.font << ": " << result.err;
+    EXPECT_NE(ReadBytes(out + ".sam").find(std::string("codepage ") + row.page + "\r\n"),
+              std::string::npos)
+        << row.font;
+    EXPECT_NE(result.err.find(row.note), std::string::npos) << row.font << ": " << result.err;
+  }
+}
+
+// A font none of whose glyphs takes a code of the set is refused with the
+// way out, and nothing is written; the way out takes it.
+TEST(ConvertFonts, AnImportThatPlacesNothingIsRefusedAndWritesNothing) {
+  const std::string dir = FreshTestDirectory();
+  const std::string devanagari = "/usr/share/fonts/X11/misc/cudevnag12.pcf.gz";
+  // ISO 8859-7 with Greek letters only, and a font in Unicode of a snowman.
+  std::string greek =
+      "STARTFONT 2.1\nFONT -Test-Greek-Medium-R-Normal--7-70-72-72-C-50-ISO8859-7\nSIZE 7 72 "
+      "72\nFONTBOUNDINGBOX 5 7 0 0\nSTARTPROPERTIES 4\nFONT_ASCENT 7\nFONT_DESCENT "
+      "0\nCHARSET_REGISTRY \"ISO8859\"\nCHARSET_ENCODING \"7\"\nENDPROPERTIES\nCHARS 1\n"
+      "STARTCHAR alpha\nENCODING 225\nSWIDTH 500 0\nDWIDTH 5 0\nBBX 5 7 0 0\nBITMAP\n"
+      "F8\n88\n88\n88\n88\n88\nF8\nENDCHAR\nENDFONT\n";
+  std::string box = greek;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"ISO8859-7", "ISO10646-1"},
+                                 {"\"ISO8859\"", "\"ISO10646\""},
+                                 {"ENCODING \"7\"", "ENCODING \"1\""},
+                                 {"ENCODING 225", "ENCODING 9731"}})  // ☃
+    box.replace(box.find(from), from.size(), to);
+  WriteBytes(dir + "/greek.bdf", greek);
+  WriteBytes(dir + "/box.bdf", box);
+  const struct {
+    std::string input;
+    std::vector<std::string> options;
+    std::string message;
+    std::vector<std::string> wayOut;  // options that take it; none: nothing does
+  } rows[] = {
+      {dir + "/greek.bdf",
+       {},
+       dir + "/greek.bdf: ни одного символа шрифта нет в кодовой странице windows-1251; "
+             "--codepage font возьмёт страницу шрифта iso-8859-7",
+       {"--codepage", "font"}},
+      {dir + "/box.bdf",
+       {"--codepage", "cp866"},
+       dir + "/box.bdf: ни одного символа шрифта нет в кодовой странице cp866; --codepage "
+             "unicode возьмёт все его символы",
+       {"--codepage", "unicode"}},
+      {devanagari, {}, devanagari + ": ни один код шрифта не меньше 256", {}},
+  };
+  for (const auto& row : rows) {
+    std::vector<std::string> args{row.input, "-o", dir + "/out.sam"};
+    args.insert(args.end(), row.options.begin(), row.options.end());
+    const ProcessResult result = RunConverter(args);
+    EXPECT_EQ(result.status, 1) << row.input;
+    EXPECT_EQ(result.err, "rastrion-convert: " + row.message + "\n");
+    EXPECT_FALSE(FileExists(dir + "/out.sam")) << row.input;
+    if (row.wayOut.empty()) continue;
+    std::vector<std::string> taken{row.input, "-o", dir + "/taken.sam"};
+    taken.insert(taken.end(), row.wayOut.begin(), row.wayOut.end());
+    EXPECT_EQ(RunConverter(taken).status, 0) << row.input;
+    EXPECT_TRUE(FileExists(dir + "/taken.sam")) << row.input;
+    std::remove((dir + "/taken.sam").c_str());
+  }
+}

@@ -29,6 +29,18 @@ std::optional<char32_t> IconvCharacter(const char* name, int b) {
   return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
 }
 
+// The pages added later keep the values of the earlier ones: a value may
+// be kept where a name is not (a list's index, a saved choice).
+TEST(CodePageTest, PagesAddedLaterComeAfterUnicode) {
+  EXPECT_EQ(static_cast<int>(CodePage::Windows1251), 0);
+  EXPECT_EQ(static_cast<int>(CodePage::Unicode), 23);
+  const std::span<const CodePage> pages = CodePages();
+  for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(static_cast<size_t>(pages[i]), i) << i;
+  EXPECT_EQ(CodePageTitle(CodePage::Iso8859_14), std::string("ISO 8859-14"));
+  EXPECT_EQ(CodePageTitle(CodePage::Tis620), std::string("TIS-620"));
+  EXPECT_EQ(CodePageTitle(CodePage::Pt154), std::string("PT154"));
+}
+
 // Every code of every page against the C library's own tables, and back.
 TEST(CodePageTest, EveryCodeIsTheCharacterIconvReadsAndComesBack) {
   const std::pair<CodePage, const char*> pages[] = {
@@ -54,6 +66,13 @@ TEST(CodePageTest, EveryCodeIsTheCharacterIconvReadsAndComesBack) {
       {CodePage::Iso8859_15, "ISO-8859-15"},
       {CodePage::Iso8859_16, "ISO-8859-16"},
       {CodePage::UsAscii, "US-ASCII"},
+      {CodePage::Iso8859_3, "ISO-8859-3"},
+      {CodePage::Iso8859_8, "ISO-8859-8"},
+      {CodePage::Iso8859_10, "ISO-8859-10"},
+      {CodePage::Iso8859_11, "ISO-8859-11"},
+      {CodePage::Iso8859_14, "ISO-8859-14"},
+      {CodePage::Tis620, "TIS-620"},
+      {CodePage::Pt154, "PT154"},
   };
   ASSERT_EQ(std::size(pages) + 2, CodePages().size()) << "every page but none and unicode is here";
   for (const auto& [page, iconvName] : pages) {
@@ -96,11 +115,16 @@ TEST(CodePageTest, NamesInTheirListedOrderAndAnyCase) {
                 "windows-1257", "cp866",        "cp437",        "cp850",        "cp852",
                 "koi8-r",       "koi8-u",       "iso-8859-1",   "iso-8859-2",   "iso-8859-4",
                 "iso-8859-5",   "iso-8859-7",   "iso-8859-9",   "iso-8859-13",  "iso-8859-15",
-                "iso-8859-16",  "us-ascii",     "none",         "unicode"}));
+                "iso-8859-16",  "us-ascii",     "none",         "unicode",      "iso-8859-3",
+                "iso-8859-8",   "iso-8859-10",  "iso-8859-11",  "iso-8859-14",  "tis-620",
+                "pt154"}));
   for (CodePage page : CodePages()) EXPECT_EQ(CodePageOfName(CodePageName(page)), page);
   EXPECT_EQ(CodePageOfName("CP866"), CodePage::Cp866);
   EXPECT_EQ(CodePageOfName("Windows-1251"), CodePage::Windows1251);
-  for (const char* unknown : {"", "cp1251", "iso-8859-3", "koi8", "windows-1251 ", "font"})
+  EXPECT_EQ(CodePageOfName("TIS-620"), CodePage::Tis620);
+  EXPECT_EQ(CodePageOfName("PT154"), CodePage::Pt154);
+  for (const char* unknown :
+       {"", "cp1251", "iso-8859-6", "tis620", "koi8", "windows-1251 ", "font"})
     EXPECT_FALSE(CodePageOfName(unknown)) << unknown;
 }
 

@@ -18,6 +18,7 @@
 #include "model/bitmap_font.h"
 #include "text/cp1251.h"
 #include "text/font_charset.h"
+#include "text/language.h"
 
 namespace {
 
@@ -49,15 +50,85 @@ TEST(FontEncoding, RegistriesAreKnownInAnyCaseAndUnknownOnesAreNot) {
       {"FontSpecific", "0", {Kind::OwnCodes}},
       {"Adobe", "FontSpecific", {Kind::OwnCodes}},
       {"UW", "Fontspecific", {Kind::OwnCodes}},
-      {"ISO8859", "3", {Kind::Unsupported}},
+      // The pages added later, by the names the X fonts and libfontenc use.
+      {"ISO8859", "3", {Kind::Page, CodePage::Iso8859_3}},
+      {"ISO8859", "8", {Kind::Page, CodePage::Iso8859_8}},
+      {"ISO8859", "10", {Kind::Page, CodePage::Iso8859_10}},
+      {"ISO8859", "11", {Kind::Page, CodePage::Iso8859_11}},
+      {"ISO-8859", "14", {Kind::Page, CodePage::Iso8859_14}},
+      {"TIS620", "0", {Kind::Page, CodePage::Tis620}},
+      {"tis620.2533", "1", {Kind::Page, CodePage::Tis620}},
+      {"TIS620.2529", "1", {Kind::Page, CodePage::Tis620}},
+      {"paratype", "PT154", {Kind::Page, CodePage::Pt154}},
+      {"PT154", "", {Kind::Page, CodePage::Pt154}},
+      // Aliases of the known pages.
+      {"IBM-437", "", {Kind::Page, CodePage::Cp437}},
+      {"IBM", "850", {Kind::Page, CodePage::Cp850}},
+      {"ibm-cp437", "", {Kind::Page, CodePage::Cp437}},
+      {"CP866", "", {Kind::Page, CodePage::Cp866}},
+      {"ISO8859-5", "", {Kind::Page, CodePage::Iso8859_5}},
+      {"KOI8-U", "", {Kind::Page, CodePage::Koi8U}},
+      {"microsoft-cp1251", "", {Kind::Page, CodePage::Windows1251}},
+      {"CP1251", "", {Kind::Page, CodePage::Windows1251}},
+      {"windows", "1250", {Kind::Page, CodePage::Windows1250}},
+      {"microsoft", "ansi", {Kind::Page, CodePage::Windows1252}},
+      {"ASCII", "0", {Kind::Page, CodePage::UsAscii}},
+      // Published character sets without a page here.
+      {"ISO8859", "6", {Kind::Unsupported}},
       {"ISO8859", "", {Kind::Unsupported}},
       {"microsoft", "cp1255", {Kind::Unsupported}},
+      {"CP1258", "", {Kind::Unsupported}},
+      {"IBM", "CP1047", {Kind::Unsupported}},
+      {"KOI8", "RU", {Kind::Unsupported}},
       {"JISX0208.1983", "0", {Kind::Unsupported}},
+      {"GB2312.1980", "0", {Kind::Unsupported}},
+      {"KSC5601.1987", "0", {Kind::Unsupported}},
+      {"Big5", "0", {Kind::Unsupported}},
+      {"TIS620", "2", {Kind::Unsupported}},
+      {"VISCII1.1", "1", {Kind::Unsupported}},
       {"ISO8859-1", "1", {Kind::Unsupported}},
+      // A vendor's own registry: its codes as they are.
+      {"RAWIN", "R", {Kind::VendorCodes}},
+      {"3270cg", "", {Kind::VendorCodes}},
+      {"SunOLglyph", "1", {Kind::VendorCodes}},
+      {"SunOLcursor", "1", {Kind::VendorCodes}},
+      {"DEC", "DECtech", {Kind::VendorCodes}},
+      {"WinRoman", "", {Kind::VendorCodes}},
+      {"Misc", "Nil", {Kind::VendorCodes}},
+      {"Sun", "EU-Greek", {Kind::VendorCodes}},
+      {"isolated", "0", {Kind::VendorCodes}},  // "iso" not followed by a number
+      {"cpi", "", {Kind::VendorCodes}},
   };
   for (const auto& row : rows)
     EXPECT_EQ(FontEncodingOf(row.registry, row.encoding), row.expected)
         << row.registry << "-" << row.encoding;
+}
+
+// The note of a font whose codes are kept names its registry.
+TEST(FontEncoding, AFontOfItsOwnCodesIsToldWhyByItsRegistry) {
+  using Kind = FontEncoding::Kind;
+  const struct {
+    const char* registry;
+    const char* encoding;
+    const char* russian;
+    const char* english;
+  } rows[] = {
+      {"Adobe", "FontSpecific", "кодировка шрифта «Adobe-FontSpecific» своя",
+       "the font's encoding \"Adobe-FontSpecific\" is its own"},
+      {"RAWIN", "R", "кодировка шрифта «RAWIN-R» программе не известна",
+       "the font's encoding \"RAWIN-R\" is not known to the program"},
+      {"3270cg", "", "кодировка шрифта «3270cg» программе не известна",
+       "the font's encoding \"3270cg\" is not known to the program"},
+  };
+  for (const auto& row : rows) {
+    const FontEncoding encoding = FontEncodingOf(row.registry, row.encoding);
+    ASSERT_TRUE(encoding.kind == Kind::OwnCodes || encoding.kind == Kind::VendorCodes);
+    EXPECT_EQ(WhyOwnCodes(encoding, row.registry, row.encoding), row.russian);
+    SetMessageLanguage(Language::English);
+    EXPECT_EQ(WhyOwnCodes(encoding, row.registry, row.encoding), row.english);
+    ForgetMessageLanguageForTests();
+    EXPECT_EQ(FontCodeToUnicode(encoding, 0x41), std::nullopt) << row.registry;
+  }
 }
 
 TEST(FontEncoding, CodesStandForThePagesCharactersOrForNone) {
@@ -157,6 +228,71 @@ BitmapFont Koi8rFont(bool unicode) {
     font.glyphs[2].codes = {0x41};
   }
   return font;
+}
+
+// A font of symbols outside the set's page (Greek into Windows-1251, box
+// drawing into KOI8-U's neighbour us-ascii, codes past 255 of a font of
+// its own) places nothing: refused with the way out, not a blank set.
+TEST(PlaceFont, AnImportThatPlacesNothingIsRefusedWithTheWayOut) {
+  const auto fontOf = [](std::optional<CodePage> ownPage, std::vector<char32_t> characters,
+                         std::vector<uint32_t> codes) {
+    BitmapFont font;
+    font.cellWidth = 3;
+    font.cellHeight = 3;
+    font.ownPage = ownPage;
+    for (size_t i = 0; i < characters.size(); ++i) {
+      font.glyphs.push_back(GlyphOf({characters[i]}, 0, 0, {"#.#", ".#.", "#.#"}));
+      font.glyphs.back().codes = {codes[i]};
+    }
+    return font;
+  };
+  const struct {
+    const char* name;
+    BitmapFont font;
+    ImportCodes codes;
+    std::string russian;
+    std::string english;
+  } rows[] = {
+      {"Greek of ISO 8859-7 into Windows-1251",
+       fontOf(CodePage::Iso8859_7, {U'α', U'β'}, {0xE1, 0xE2}),
+       {},
+       "ни одного символа шрифта нет в кодовой странице windows-1251; --codepage font "
+       "возьмёт страницу шрифта iso-8859-7",
+       "none of the font's characters is in code page windows-1251; --codepage font takes "
+       "the font's page iso-8859-7"},
+      {"box drawing in Unicode into us-ascii",
+       fontOf(std::nullopt, {U'─', U'│'}, {0x2500, 0x2502}),
+       {CodePage::UsAscii},
+       "ни одного символа шрифта нет в кодовой странице us-ascii; --codepage unicode возьмёт "
+       "все его символы",
+       "none of the font's characters is in code page us-ascii; --codepage unicode takes all "
+       "of its characters"},
+      {"a font of its own codes past 255",
+       fontOf(CodePage::None, {0, 0}, {0x100, 0x2A0}),
+       {},
+       "ни один код шрифта не меньше 256",
+       "none of the font's codes is below 256"},
+      {"Unicode codes past 255 into page none",
+       fontOf(std::nullopt, {U'Ж'}, {0x416}),
+       {CodePage::None},
+       "ни один код шрифта не меньше 256; --codepage unicode возьмёт все его символы",
+       "none of the font's codes is below 256; --codepage unicode takes all of its characters"},
+  };
+  for (const auto& row : rows) {
+    FontImport result = PlaceFont(row.font, row.codes);
+    EXPECT_FALSE(result.accepted) << row.name;
+    EXPECT_EQ(result.message, row.russian) << row.name;
+    EXPECT_EQ(row.russian.rfind(result.nothingPlaced, 0), 0u) << row.name;
+    EXPECT_EQ(result.nothingPlaced.find("--codepage"), std::string::npos) << row.name;
+    SetMessageLanguage(Language::English);
+    result = PlaceFont(row.font, row.codes);
+    ForgetMessageLanguageForTests();
+    EXPECT_EQ(result.message, row.english) << row.name;
+  }
+  // One glyph placed, even without a dot, is a set.
+  BitmapFont one = fontOf(CodePage::Iso8859_7, {U'α', U'A'}, {0xE1, 0x41});
+  one.glyphs[1].dots.assign(one.glyphs[1].dots.size(), 0);
+  EXPECT_TRUE(PlaceFont(one, {}).accepted);
 }
 
 TEST(PlaceFont, GlyphsGoToTheirCharactersCodesInTheSetsPageOrToTheFontsOwnCodes) {

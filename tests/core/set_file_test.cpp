@@ -294,6 +294,10 @@ TEST(SetFileReadTest, BrokenFileOfAnotherSizeIsRefusedWithoutAsking) {
 TEST(SetFileMetricsTest, BlockRoundTripOverRandomMetrics) {
   std::mt19937 random(7);
   auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  // The single-byte pages but the default: a Unicode set is one of characters.
+  std::vector<CodePage> pages;
+  for (CodePage page : CodePages())
+    if (page != CodePage::Windows1251 && page != CodePage::Unicode) pages.push_back(page);
   for (int round = 0; round < 60; ++round) {
     Font source;
     source.X = kMinSide + below(kMaxDots - kMinSide + 1);
@@ -308,7 +312,8 @@ TEST(SetFileMetricsTest, BlockRoundTripOverRandomMetrics) {
     if (round % 3 == 2)
       for (int k = below(source.KS + 1); k > 0; --k)
         source.SetWidth(below(source.KS), 1 + below(source.X));
-    if (round % 4 == 3) source.Codes = CodePages()[1 + below(CodePages().size() - 1)];
+    if (round % 4 == 3)
+      source.Codes = pages[static_cast<size_t>(below(static_cast<int>(pages.size())))];
     SCOPED_TRACE(std::to_string(source.X) + "x" + std::to_string(source.Y) + "_" +
                  std::to_string(source.KS) + " round " + std::to_string(round));
     const std::string file = WriteSetFile(source);

@@ -286,6 +286,60 @@ TEST_F(FontFiles, TheFontsOwnPageIsOfferedWhenItIsNotTheSets) {
   }
 }
 
+// A font none of whose characters the set's page holds is offered its own
+// page (or a Unicode set) as ever; kept to the set's page, it is refused
+// with the reason, the converter's option left out, and nothing changes.
+TEST_F(FontFiles, AFontThatPlacesNothingIsOfferedTheWayOutOrRefused) {
+  std::string greek = OneGlyphBdf(5, 7);
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"ISO10646-1", "ISO8859-7"},
+                                 {"\"ISO10646\"", "\"ISO8859\""},
+                                 {"ENCODING \"1\"", "ENCODING \"7\""},
+                                 {"ENCODING 65", "ENCODING 225"}})  // α
+    greek.replace(greek.find(from), from.size(), to);
+  std::string box = OneGlyphBdf(5, 7);
+  box.replace(box.find("ENCODING 65"), 11, "ENCODING 9472");  // ─
+  const std::string greekPath = dir + "/greek.bdf", boxPath = dir + "/box.bdf";
+  WriteBytes(greekPath, greek);
+  WriteBytes(boxPath, box);
+  using Answer = Platform::ImportPage;
+  const struct {
+    std::string path;
+    CodePage offered;  // the page the question offers
+    Answer answer;
+    std::optional<CodePage> page;  // the set's after; nullopt: refused
+  } rows[] = {
+      {greekPath, CodePage::Iso8859_7, Answer::Font, CodePage::Iso8859_7},
+      {greekPath, CodePage::Iso8859_7, Answer::Set, std::nullopt},
+      {boxPath, CodePage::Unicode, Answer::Font, CodePage::Unicode},
+      {boxPath, CodePage::Unicode, Answer::Set, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    MakeSet();
+    ws.font.Codes = CodePage::Windows1251;  // the last row's import may have changed it
+    const Workspace before = ws;
+    platform.errors.clear();
+    platform.messages.clear();
+    platform.importPageQuestions.clear();
+    platform.openAnswers.push_back(row.path);
+    platform.importPageAnswers.push_back(row.answer);
+    Import();
+    using Question = ScriptedPlatform::ImportPageQuestion;
+    EXPECT_EQ(platform.importPageQuestions,
+              (std::vector<Question>{{row.offered, CodePage::Windows1251}}))
+        << row.path;
+    if (row.page) {
+      EXPECT_TRUE(platform.errors.empty()) << row.path;
+      EXPECT_EQ(ws.font.Codes, *row.page) << row.path;
+      continue;
+    }
+    EXPECT_EQ(WorkspaceDifference(ws, before), "") << row.path;
+    EXPECT_EQ(platform.errors,
+              std::vector<std::string>{
+                  row.path + ": ни одного символа шрифта нет в кодовой странице windows-1251"});
+    EXPECT_TRUE(platform.messages.empty());
+  }
+}
+
 // A GFX header or C array of ours comes back as the set it was written
 // from, its own codes kept: no question of sizes or pages.
 TEST_F(FontFiles, AFirmwareFontInCReadsBackIntoItsSet) {

@@ -168,7 +168,7 @@ TEST(FontImport, RegistriesMapThroughUnicodeIntoTheSetsPageOrKeepTheFontsCodes) 
   } rows[] = {
       {"KOI8", "R", 0xF6, {}, 0xC6, w1251},
       {"ISO8859", "5", 0xB6, {}, 0xC6, w1251},
-      {"ISO8859", "1", 0xE9, {}, -1, w1251},  // é has no code in Windows-1251
+      {"ISO8859", "1", 0xE9, {}, -1, w1251},  // é has no code in Windows-1251: refused
       {"microsoft", "cp1251", 0xC6, {}, 0xC6, w1251},
       {"ISO8859", "2", 0xA3, {CodePage::Windows1250}, 0xA3, CodePage::Windows1250},  // Ł
       {"ISO-8859", "2", 0xA3, {CodePage::Iso8859_2}, 0xA3, CodePage::Iso8859_2},
@@ -185,11 +185,29 @@ TEST(FontImport, RegistriesMapThroughUnicodeIntoTheSetsPageOrKeepTheFontsCodes) 
       {"microsoft", "cp1252", 0x80, {CodePage::Cp866, true}, 0x80, CodePage::Windows1252},
       {"FontSpecific", "0", 0xF6, {}, 0xF6, CodePage::None},
       {"Adobe", "FontSpecific", 0x41, {CodePage::Cp866, true}, 0x41, CodePage::None},
+      // The pages added later and the aliases of the known ones.
+      {"ISO8859", "3", 0xA6, {CodePage::Iso8859_3}, 0xA6, CodePage::Iso8859_3},  // Ĥ
+      {"ISO8859", "8", 0xE0, {w1251, true}, 0xE0, CodePage::Iso8859_8},          // א
+      {"ISO8859", "14", 0xA1, {CodePage::Iso8859_14}, 0xA1, CodePage::Iso8859_14},
+      {"TIS620", "0", 0xA1, {CodePage::Iso8859_11}, 0xA1, CodePage::Iso8859_11},  // ก
+      {"paratype", "PT154", 0xC6, {}, 0xC6, w1251},                               // Ж
+      {"IBM-437", "", 0xDB, {CodePage::Cp866}, 0xDB, CodePage::Cp866},            // █
+      {"CP1251", "", 0xC6, {CodePage::Koi8R}, 0xF6, CodePage::Koi8R},             // Ж
+      // A vendor's registry: its codes as they are, under page none.
+      {"RAWIN", "R", 0xF6, {}, 0xF6, CodePage::None},
+      {"DEC", "DECtech", 0x41, {CodePage::Cp866, true}, 0x41, CodePage::None},
   };
   for (const auto& row : rows) {
     const std::string name = std::string(row.registry) + "-" + row.encoding;
     const FontImport font = ImportFontBytes(
         OneGlyphBdf(3, 4, row.registry, row.encoding, row.fontCode), "x.bdf", {}, row.codes);
+    if (row.setCode < 0) {
+      // Its one glyph has no code in the set: a set of no glyph is no import.
+      EXPECT_FALSE(font.accepted) << name;
+      EXPECT_EQ(font.message.rfind("x.bdf: " + font.nothingPlaced + "; --codepage ", 0), 0u)
+          << name << ": " << font.message;
+      continue;
+    }
     ASSERT_TRUE(font.accepted) << name << ": " << font.message;
     EXPECT_EQ(font.codePage, row.page) << name;
     int codesOfPage = 0;
@@ -201,7 +219,13 @@ TEST(FontImport, RegistriesMapThroughUnicodeIntoTheSetsPageOrKeepTheFontsCodes) 
     }
     const bool ownCodes = std::string_view(row.registry) == "FontSpecific" ||
                           std::string_view(row.encoding) == "FontSpecific";
+    const bool vendor =
+        row.page == CodePage::None && !ownCodes && std::string_view(row.registry) != "ISO10646";
     EXPECT_EQ(FontImportNotes(font).find("«" + name + "» своя") != std::string::npos, ownCodes)
+        << name << ": " << FontImportNotes(font);
+    EXPECT_EQ(FontImportNotes(font).find("«" + name + "» программе не известна: глиф кода n") !=
+                  std::string::npos,
+              vendor)
         << name << ": " << FontImportNotes(font);
   }
   EXPECT_EQ(ImportFontBytes(OneGlyphBdf(3, 4), "u.bdf", {}, {w1251, true}).message,
@@ -300,10 +324,10 @@ TEST(FontImport, RefusalsNameTheFileAndTheReason) {
   } rows[] = {
       {"big.bdf", OneGlyphBdf(40, 48), {}, "big.bdf: шрифт 40x48: больше 32x32"},
       {"small.bdf", OneGlyphBdf(2, 8), {}, "small.bdf: шрифт 2x8: меньше 3x3"},
-      {"latin3.bdf",
-       OneGlyphBdf(5, 7, "ISO8859", "3"),
+      {"arabic.bdf",
+       OneGlyphBdf(5, 7, "ISO8859", "6"),
        {},
-       "latin3.bdf: кодировка «ISO8859-3» не поддерживается"},
+       "arabic.bdf: кодировка «ISO8859-6» не поддерживается"},
       {"jis.bdf",
        OneGlyphBdf(5, 7, "JISX0208.1983", "0"),
        {},

@@ -195,9 +195,11 @@ TEST(UnicodeImport, AFontOfMoreGlyphsThanASetHoldsIsRefusedWithTheCount) {
   EXPECT_FALSE(refused.accepted);
   EXPECT_EQ(refused.message,
             "many.bdf: в шрифте 65537 глифов: в наборе Unicode их не больше 65536");
-  // Into a page of 256 codes the same font is taken as ever.
-  EXPECT_TRUE(
-      ImportFontBytes(ManyGlyphBdf(65537), "many.bdf", std::nullopt, {CodePage::None}).accepted);
+  // Into a page of 256 codes no count stops it, but no code of its falls
+  // within 0..255.
+  EXPECT_EQ(
+      ImportFontBytes(ManyGlyphBdf(65537), "many.bdf", std::nullopt, {CodePage::None}).message,
+      "many.bdf: ни один код шрифта не меньше 256; --codepage unicode возьмёт все его символы");
 }
 
 }  // namespace

@@ -38,8 +38,13 @@ TEST_F(CharacterCommandsTest, AddAndRemoveAreOfferedForAUnicodeSetOnly) {
   EXPECT_EQ(Entries(), (Offered{false, false, true})) << "Windows-1251: find only";
   QAction* unicode = PageAction(CodePage::Unicode);
   ASSERT_NE(unicode, nullptr);
-  EXPECT_EQ(unicode, ui.codePageActions.back());
+  // After none, as ever; the pages added later follow it.
+  ASSERT_EQ(ui.codePageActions.size(), 31u);
+  EXPECT_EQ(unicode, ui.codePageActions[23]);
   EXPECT_EQ(unicode->text(), "unicode");
+  EXPECT_EQ(ui.codePageActions[22]->text(), "none");
+  EXPECT_EQ(ui.codePageActions[24]->text(), "iso-8859-3");
+  EXPECT_EQ(ui.codePageActions.back()->text(), "pt154");
   unicode->trigger();  // a blank set drops nothing: no question
   ASSERT_TRUE(ws.font.IsUnicode());
   EXPECT_TRUE(unicode->isChecked());
