@@ -41,7 +41,7 @@ int OutputWritten(int failure = kExitFileError) {
 // names itself.
 std::optional<std::string> LoadSet(const std::string& path, Font& set,
                                    std::optional<int> strikePixels, ImportCodes codes,
-                                   FontNames& names) {
+                                   const CFontOptions& cOptions, FontNames& names) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
   // The command line has taken only names that a row reads.
@@ -57,7 +57,7 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
   }
   // A firmware font in C keeps its codes: it is read in the converter itself.
   if (row.readFont) {
-    const FontImport font = row.readFont(file.bytes);
+    const FontImport font = row.readFont(file.bytes, cOptions);
     if (!font.accepted) return path + ": " + font.message;
     ApplyFontImport(set, font);
     if (const std::string notes = FontImportNotes(font); !notes.empty())
@@ -123,8 +123,12 @@ int Run(const ConvertRequest& request) {
   FontNames names;
   const std::optional<std::string> loadError =
       font ? RenderSetThroughModule(*font, set)
-           : LoadSet(request.input, set, request.strikePixels, codes, names);
+           : LoadSet(request.input, set, request.strikePixels, codes,
+                     {request.codePage, request.threshold}, names);
   if (loadError) return Fail(fileError, *loadError);
+  if (!font && request.codePage == CodePage::Unicode && !set.IsUnicode())
+    return Fail(kExitUsage, "--codepage unicode: " + request.input +
+                                " is a font of codes, which has no characters to key its glyphs by");
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.
   const bool imported = !request.font && InputFormatOfName(request.input)->imported;

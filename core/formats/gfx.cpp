@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/c_array.h"
+#include "formats/lvgl.h"
 #include "model/glyph_stage.h"
 #include "text/c_source.h"
 #include "text/cp1251.h"
@@ -282,11 +283,12 @@ std::string WriteGfxFont(const Font& font, const OutputOptions& options) {
 }
 
 bool LooksLikeCFont(std::string_view text) {
-  return text.find("GFXfont") != std::string_view::npos ||
+  return text.find("GFXfont") != std::string_view::npos || LooksLikeLvglFont(text) ||
          text.find("_BYTES_PER_GLYPH") != std::string_view::npos;
 }
 
-FontImport ReadCFont(std::string_view text) {
+FontImport ReadCFont(std::string_view text, const CFontOptions& options) {
+  if (LooksLikeLvglFont(text)) return ReadLvglFont(text, options);
   const CSource source = ReadCSource(text, "GFXfont", "_BYTES_PER_GLYPH");
   if (source.tooLong)
     return RefusedFont(

@@ -43,6 +43,7 @@ std::string WriteGfxFont(const Font& font, const OutputOptions& options);
 //     first to last, yOffset the box's top from the cursor's row, which sits
 //     on the baseline. Ours and the library's own Fonts/*.h.
 //   - our C array, .h or .c (ReadCArrayFont, c_array.h).
+//   - an LVGL C font (ReadLvglFont, lvgl.h), which alone takes the options.
 //
 // The text is C as a compiler sees it: comments, line breaks and the
 // spelling of numbers (0x41, 65, 0101) do not matter.
@@ -56,4 +57,4 @@ bool LooksLikeCFont(std::string_view text);
 // glyphs' boxes. Refused with the reason (without the file name): not such
 // a font, a table shorter than its glyphs or codes, a box beyond the cell
 // limit, codes above 255.
-FontImport ReadCFont(std::string_view text);
+FontImport ReadCFont(std::string_view text, const CFontOptions& options = {});
