@@ -1,7 +1,8 @@
-// Fuzzes the reader of firmware fonts in C (GFX headers, C arrays). A
-// refused source must leave the font as it was; an accepted one
+// Fuzzes the reader of firmware fonts in C (GFX headers, C arrays, LVGL
+// fonts). A refused source must leave the font as it was; an accepted one
 // changes only X, Y, KS, the metrics, the page, the layout and the dots,
-// and the set it gives writes as a GFX header that reads back the same.
+// and the set it gives writes as a GFX header (a Unicode set: as an LVGL
+// font) that reads back the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "busy_font.h"
 #include "font_compare.h"
 #include "formats/gfx.h"
+#include "formats/lvgl.h"
 #include "model/font.h"
 
 namespace {
@@ -35,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (font.message.empty()) Fail("refused without a reason");
     return 0;
   }
-  if (font.KS < 1 || font.KS > kMaxGlyphs || font.droppedDots < 0) Fail("counts out of range");
-  for (int g = 0; g < kMaxGlyphs; ++g)
+  const bool unicode = font.codePage == CodePage::Unicode;
+  if (font.KS < 1 || font.KS > (unicode ? kMaxUnicodeGlyphs : kMaxGlyphs) || font.droppedDots < 0)
+    Fail("counts out of range");
+  for (int g = 0; g < font.glyphs.size(); ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
         if (font.glyphs[g][c][r] > 1 || (font.glyphs[g][c][r] && (c >= font.X || r >= font.Y)))
@@ -55,6 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.Absent = set.Absent;
   if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
 
+  if (unicode) {
+    // Every character of a set read from LVGL is one LVGL draws.
+    const FontImport again = ReadCFont(WriteLvglFont(set, "fuzz", "fuzz"));
+    if (!again.accepted) Fail("our LVGL font refused:", again.message);
+    Font back = set;
+    ApplyFontImport(back, again);
+    if (!(back == set)) Fail("our LVGL font reads back different", FontDifference(back, set));
+    return 0;
+  }
   const FontImport again = ReadCFont(WriteGfxFont(set, "fuzz", "fuzz"));
   if (!again.accepted) Fail("our GFX header refused:", again.message);
   if (again.X != set.X || again.Y != set.Y || again.KS != set.KS || again.glyphs != set.GlyphSet ||

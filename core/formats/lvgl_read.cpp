@@ -193,18 +193,9 @@ class RunLength {
 // LVGL's opacity of a value of bpp bits.
 unsigned Opacity(unsigned value, int bpp) {
   static constexpr std::array<unsigned, 8> kThree = {0, 36, 73, 109, 146, 182, 218, 255};
-  switch (bpp) {
-    case 1:
-      return value ? 255 : 0;
-    case 2:
-      return value * 85;
-    case 3:
-      return kThree[value & 7];
-    case 4:
-      return value * 17;
-    default:
-      return value;
-  }
+  if (bpp == 1) return value ? 255 : 0;
+  if (bpp == 3) return kThree[value & 7];
+  return bpp == 2 ? value * 85 : bpp == 4 ? value * 17 : value;
 }
 
 // "/* 8x16 dots, 256 glyphs, as an LVGL 9 font, ... stands for in TITLE.":
@@ -334,7 +325,7 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   if (!cmapRecords)
     return RefusedFont(
         Refusal("нет карт символов ", "no character maps ", std::string(cmapsName->name)));
-  std::optional<long long> cmapNum = number("cmap_num");
+  const std::optional<long long> cmapNum = number("cmap_num");
   // Ours counts its maps with sizeof.
   const size_t cmapCount = cmapNum ? static_cast<size_t>(std::max(0LL, *cmapNum))
                                    : cmapRecords->size();
@@ -422,7 +413,6 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
     if (letter == '\t' || letter > 0x10FFFF) continue;
     const uint32_t id = GlyphIdOf(cmaps, letter);
     if (id == 0) continue;
-    const std::string glyphName = "U+" + std::to_string(letter);
     if (id >= glyphCount)
       return RefusedFont(Refusal("символ ", "character ", std::to_string(letter)) +
                          InLanguage(": его глифа нет в ", ": its glyph is not in ") +
