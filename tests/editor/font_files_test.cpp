@@ -286,8 +286,9 @@ TEST_F(FontFiles, TheFontsOwnPageIsOfferedWhenItIsNotTheSets) {
   }
 }
 
-// A GFX header or C array of ours comes back as the set it was written
-// from, its own codes kept: no question of sizes or pages.
+// A GFX header, LVGL font (of either version) or C array of ours comes back
+// as the set it was written from, its own codes kept: no question of sizes
+// or pages.
 TEST_F(FontFiles, AFirmwareFontInCReadsBackIntoItsSet) {
   MakeSet();
   Font font = ws.font;
@@ -297,9 +298,11 @@ TEST_F(FontFiles, AFirmwareFontInCReadsBackIntoItsSet) {
   font.SetAscent(7);
   font.SetWidth(0x80, 4);
   WriteBytes(dir + "/f.h", WriteGfxFont(font, "f"));
+  WriteBytes(dir + "/l9.c", WriteLvglFont(font, "l", "rastrion", 9));
+  WriteBytes(dir + "/l8.c", WriteLvglFont(font, "l", "rastrion", 8));
   font.Layout.orientation = Orientation::G;
   WriteBytes(dir + "/a.c", WriteCArray(font, "a", false));
-  for (const std::string& path : {dir + "/f.h", dir + "/a.c"}) {
+  for (const std::string& path : {dir + "/f.h", dir + "/l9.c", dir + "/l8.c", dir + "/a.c"}) {
     platform.openAnswers.push_back(path);
     Import();
     EXPECT_TRUE(platform.errors.empty()) << path;
