@@ -200,6 +200,26 @@ void BM_ReadU8g2Font(benchmark::State& state) {
   }
 }
 
+// An LVGL font of 256 glyphs of 16 x 16 random dots read back: ours for
+// LVGL 9 and 8 (/9, /8) in Windows-1251, and of a Unicode set of 256
+// characters over the planes (/0).
+void BM_ReadLvglFont(benchmark::State& state) {
+  Font font;
+  if (state.range(0) == 0) {
+    MakeRandomUnicodeSet(font, 16, 16, 256, 38);
+  } else {
+    FillRandomly(font.GlyphSet, 38);
+    font.X = font.Y = 16;
+  }
+  const int version = state.range(0) == 8 ? 8 : 9;
+  const std::string text = WriteLvglFont(font, "bench", "bench", version);
+  for (auto _ : state) {
+    const FontImport read = ReadCFont(text);
+    if (!read.accepted) state.SkipWithError(read.message.c_str());
+    benchmark::DoNotOptimize(read.glyphs);
+  }
+}
+
 // Headers that are no font but look like one for a long way: a C array's
 // defines and then `F [` over and over (/0/KB), `GFXfont x y` over and over
 // (/1/KB), of the given size. Each is refused; reading one must take time
@@ -257,6 +277,7 @@ BENCHMARK(BM_WriteUnicodeU8g2Font)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLvglFont)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFont)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadU8g2Font)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadLvglFont)->Arg(9)->Arg(8)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCFontRepeated)
     ->ArgsProduct({{0, 1}, {64, 256, 1024, 6 << 10, 16 << 10}})
     ->Unit(benchmark::kMillisecond);

@@ -54,9 +54,10 @@ enum class ValueOption {
   Lvgl,
   Chars,
   CharsFrom,
-  CheckText
+  CheckText,
+  Threshold
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::CheckText) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Threshold) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -87,6 +88,7 @@ constexpr OptionName kValueOptions[] = {
     {"--chars", ValueOption::Chars},
     {"--chars-from", ValueOption::CharsFrom},
     {"--check-text", ValueOption::CheckText},
+    {"--threshold", ValueOption::Threshold},
 };
 
 // The options without a value.
@@ -188,6 +190,15 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
 
   const FormatRow* inputRow = fromFile ? InputFormatOfName(raw.inputs[0]) : nullptr;
   const bool fontInput = inputRow && inputRow->imported;
+  // A C font of characters (LVGL's) is read into a page or a Unicode set.
+  const bool cFont = inputRow && inputRow->readFont;
+  if (has(ValueOption::Threshold)) {
+    const std::string& text = *raw.Of(ValueOption::Threshold);
+    if (!cFont) return "--threshold goes with a C font input (an LVGL font) only";
+    const std::optional<int> threshold = ParseInRange(text, {0, 255});
+    if (!threshold) return "--threshold: " + Quoted(text) + " is not a number from 0 to 255";
+    request.threshold = *threshold;
+  }
   for (ValueOption option : {ValueOption::Size, ValueOption::X, ValueOption::Y, ValueOption::Ks,
                              ValueOption::VerticalAlign, ValueOption::HorizontalAlign})
     if (has(option) && !has(ValueOption::Font) && !(fontInput && option == ValueOption::Size))
@@ -365,7 +376,7 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     if (text == "font") {
       if (!fontInput) return "--codepage font goes with a bitmap font input";
       request.fontsOwnPage = true;
-    } else if (page == CodePage::Unicode && !fontInput && !has(ValueOption::Font)) {
+    } else if (page == CodePage::Unicode && !fontInput && !has(ValueOption::Font) && !cFont) {
       // A set of codes has no characters to key its glyphs by.
       return "--codepage unicode goes with --font or a bitmap font input only";
     } else if (!page) {

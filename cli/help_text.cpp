@@ -100,6 +100,9 @@ Output:
                         (the characters it lacks left out and counted)
   --codepage font       with FONT: code n takes the font's glyph n, and the
                         set the font's own code page
+  --threshold N         with an LVGL font input of 2, 4 or 8 bits a pixel: a
+                        dot where the opacity is at least N of 0..255
+                        (default 128)
   --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
                         its U+ value (default), or with the character in UTF-8
   --preview TEXT        print TEXT (UTF-8, mapped through the set's code page)

@@ -41,7 +41,7 @@ int OutputWritten(int failure = kExitFileError) {
 // names itself.
 std::optional<std::string> LoadSet(const std::string& path, Font& set,
                                    std::optional<int> strikePixels, ImportCodes codes,
-                                   bool codesGiven, FontNames& names) {
+                                   const CFontOptions& cOptions, FontNames& names) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
   // The command line has taken only names that a row reads.
@@ -58,7 +58,7 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
   // A firmware font in C keeps its codes: it is read in the converter itself.
   // A u8g2 font's glyphs stand for characters: they go through a page given.
   if (row.readFont) {
-    const FontImport font = row.readFont(file.bytes, codesGiven ? &codes : nullptr);
+    const FontImport font = row.readFont(file.bytes, cOptions);
     if (!font.accepted) return path + ": " + font.message;
     ApplyFontImport(set, font);
     if (const std::string notes = FontImportNotes(font); !notes.empty())
@@ -123,10 +123,17 @@ int Run(const ConvertRequest& request) {
   if (font) font->chars = chars;
   FontNames names;
   const std::optional<std::string> loadError =
-      font ? RenderSetThroughModule(*font, set)
-           : LoadSet(request.input, set, request.strikePixels, codes,
-                     request.codePage || request.fontsOwnPage || !chars.empty(), names);
+      font
+          ? RenderSetThroughModule(*font, set)
+          : LoadSet(request.input, set, request.strikePixels, codes,
+                    {request.codePage, request.threshold,
+                     request.codePage || request.fontsOwnPage || !chars.empty() ? &codes : nullptr},
+                    names);
   if (loadError) return Fail(fileError, *loadError);
+  if (!font && request.codePage == CodePage::Unicode && !set.IsUnicode())
+    return Fail(kExitUsage,
+                "--codepage unicode: " + request.input +
+                    " is a font of codes, which has no characters to key its glyphs by");
   // A set or HEX file is relabelled; an import has placed its glyphs through
   // the page, and a font of no character set has made it none.
   const bool imported = !request.font && InputFormatOfName(request.input)->imported;

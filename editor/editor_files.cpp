@@ -316,7 +316,7 @@ Change Editor::ImportFont() {
     FontImport font;
     if (firmware) {
       const FileReadResult file = ReadWholeFile(*path);
-      font = file.ok ? row->readFont(file.bytes, nullptr) : FontImport{};
+      font = file.ok ? row->readFont(file.bytes, {}) : FontImport{};
       if (!file.ok)
         font.message = file.error;
       else if (!font.accepted)

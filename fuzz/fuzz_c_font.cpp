@@ -1,9 +1,10 @@
 // Fuzzes the reader of firmware fonts in C (GFX headers, C arrays,
-// MD_MAX72XX tables, u8g2 and u8x8 fonts). A refused source must leave the
-// font as it was; an accepted one changes only X, Y, KS, the metrics, the
-// page, the layout and the dots, and the set it gives writes as a GFX
-// header that reads back the same, and as an MD_MAX72XX table (of at most 8
-// rows) that reads back its metrics and each glyph's dots up to its width.
+// MD_MAX72XX tables, u8g2, u8x8 and LVGL fonts). A refused source must leave
+// the font as it was; an accepted one changes only X, Y, KS, the metrics,
+// the page, the layout and the dots, and the set it gives writes as a GFX
+// header that reads back the same (a Unicode set: as the u8g2 or LVGL font
+// it came from), and as an MD_MAX72XX table (of at most 8 rows) that reads
+// back its metrics and each glyph's dots up to its width.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "busy_font.h"
 #include "font_compare.h"
 #include "formats/gfx.h"
+#include "formats/lvgl.h"
 #include "formats/max7219.h"
 #include "formats/u8g2.h"
 #include "model/font.h"
@@ -39,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (font.message.empty()) Fail("refused without a reason");
     return 0;
   }
-  // A u8g2 font of glyphs above 255 is a Unicode set.
-  const int most = font.chars.empty() ? kMaxGlyphs : kMaxUnicodeGlyphs;
-  if (font.KS < 1 || font.KS > most || font.droppedDots < 0) Fail("counts out of range");
-  for (int g = 0; g < kMaxGlyphs; ++g)
+  const bool unicode = font.codePage == CodePage::Unicode;
+  if (font.KS < 1 || font.KS > (unicode ? kMaxUnicodeGlyphs : kMaxGlyphs) || font.droppedDots < 0)
+    Fail("counts out of range");
+  for (int g = 0; g < font.glyphs.size(); ++g)
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
         if (font.glyphs[g][c][r] > 1 || (font.glyphs[g][c][r] && (c >= font.X || r >= font.Y)))
@@ -61,8 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expected.Absent = set.Absent;
   if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
 
-  // A u8g2 font of glyphs above 255 is a Unicode set: ours in u8g2 reads back whole.
-  if (set.IsUnicode()) {
+  if (unicode) {
+    if (LooksLikeLvglFont(text)) {
+      // Every character of a set read from LVGL is one LVGL draws.
+      const FontImport again = ReadCFont(WriteLvglFont(set, "fuzz", "fuzz"));
+      if (!again.accepted) Fail("our LVGL font refused:", again.message);
+      Font back = set;
+      ApplyFontImport(back, again);
+      if (!(back == set)) Fail("our LVGL font reads back different", FontDifference(back, set));
+      return 0;
+    }
+    // A u8g2 font of glyphs above 255 is a Unicode set: ours in u8g2 reads back whole.
     if (!U8g2Unfit(set, false).empty()) return 0;
     const FontImport u8g2 = ReadCFont(WriteU8g2Font(set, "fuzz", "fuzz", false));
     if (!u8g2.accepted) Fail("our u8g2 font refused:", u8g2.message);

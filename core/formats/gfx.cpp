@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/c_array.h"
+#include "formats/lvgl.h"
 #include "formats/max7219.h"
 #include "formats/u8g2.h"
 #include "model/glyph_stage.h"
@@ -284,7 +285,7 @@ std::string WriteGfxFont(const Font& font, const OutputOptions& options) {
 }
 
 bool LooksLikeCFont(std::string_view text) {
-  return text.find("GFXfont") != std::string_view::npos ||
+  return text.find("GFXfont") != std::string_view::npos || LooksLikeLvglFont(text) ||
          text.find("U8G2_FONT_SECTION") != std::string_view::npos ||
          text.find("U8X8_FONT_SECTION") != std::string_view::npos ||
          text.find("_BYTES_PER_GLYPH") != std::string_view::npos ||
@@ -292,7 +293,9 @@ bool LooksLikeCFont(std::string_view text) {
          text.find("MD_MAX72XX") != std::string_view::npos;
 }
 
-FontImport ReadCFont(std::string_view text, const ImportCodes* codes) {
+FontImport ReadCFont(std::string_view text, const CFontOptions& options) {
+  if (LooksLikeLvglFont(text)) return ReadLvglFont(text, options);
+  const ImportCodes* codes = options.codes;
   const CSource source = ReadCSource(text, "GFXfont", "_BYTES_PER_GLYPH");
   if (source.tooLong)
     return RefusedFont(

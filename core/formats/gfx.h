@@ -46,7 +46,8 @@ std::string WriteGfxFont(const Font& font, const OutputOptions& options);
 //   - an MD_MAX72XX font table, ours or the library's (ReadMax7219Font,
 //     max7219.h).
 //   - a u8g2 or u8x8 font, ours or bdfconv's, as a string or a byte array
-//     (ReadU8g2Font, u8g2.h): these alone take codes (the set's page).
+//     (ReadU8g2Font, u8g2.h): these take codes (the set's page).
+//   - an LVGL C font (ReadLvglFont, lvgl.h), which takes the page and the threshold.
 //
 // The text is C as a compiler sees it: comments, line breaks and the
 // spelling of numbers (0x41, 65, 0101) do not matter.
@@ -60,4 +61,4 @@ bool LooksLikeCFont(std::string_view text);
 // glyphs' boxes. Refused with the reason (without the file name): not such
 // a font, a table shorter than its glyphs or codes, a box beyond the cell
 // limit, codes above 255.
-FontImport ReadCFont(std::string_view text, const ImportCodes* codes = nullptr);
+FontImport ReadCFont(std::string_view text, const CFontOptions& options = {});

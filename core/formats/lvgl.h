@@ -13,10 +13,12 @@
 // so their maps are runs and lists only, written for either reading.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "formats/table.h"
+#include "model/bitmap_font.h"
 #include "model/font.h"
 
 struct LvglGlyph {
@@ -68,3 +70,16 @@ std::string WriteLvglFont(const Font& font, const std::string& name, const std::
 std::string LvglUnfit(const Font& font, const OutputOptions& options);
 std::string WriteLvglFont(const Font& font, const OutputOptions& options);
 std::string WriteLvgl8Font(const Font& font, const OutputOptions& options);
+
+// The reading side (lvgl_read.cpp): an LVGL C font of LVGL 8 or 9, ours or
+// lv_font_conv's, plain or compressed (its run-length code, with or without
+// the rows' prefilter), of 1, 2, 4 or 8 bits a pixel (3 compressed), each
+// character that LVGL's lookup finds (9.3's) read as LVGL draws it: a dot
+// where its opacity reaches options.threshold. Our own fonts give back their
+// cell, glyph count and page from their comment; the library's fonts get the
+// cell of line_height and their boxes, Latin-1 when no character passes 255
+// and a Unicode set otherwise, unless options.page names one. Refused with
+// the reason: no such font, a table shorter than its glyphs or maps, a
+// bitmap past its table, numbers outside their C types.
+bool LooksLikeLvglFont(std::string_view text);
+FontImport ReadLvglFont(std::string_view text, const CFontOptions& options = {});

@@ -88,6 +88,16 @@ enum class FlashData {
 
 using FormatWriter = std::string (*)(const Font& font, const OutputOptions& options);
 
+// How a firmware font in C is read: into the page asked for (nullopt: the
+// font's own choice), a pixel of a font of several bits a dot from an
+// opacity of threshold of 255 up; a u8g2 font's glyphs through the codes
+// given (none: its own).
+struct CFontOptions {
+  std::optional<CodePage> page;
+  int threshold = 128;
+  const ImportCodes* codes = nullptr;
+};
+
 struct FormatRow {
   Format format;
   FileFamily family;
@@ -109,7 +119,7 @@ struct FormatRow {
   // as a font to take in; a bitmap font by the font import, which needs
   // FreeType (the editor links it, the converter loads it as its module).
   ReadResult (*readSet)(Font& set, std::string_view bytes) = nullptr;
-  FontImport (*readFont)(std::string_view bytes, const ImportCodes* codes) = nullptr;
+  FontImport (*readFont)(std::string_view bytes, const CFontOptions& options) = nullptr;
   bool imported = false;
   FormatWriter write = nullptr;
   // Why a set cannot be written so, in the messages' language, empty when it

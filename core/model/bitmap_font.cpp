@@ -299,5 +299,6 @@ std::string FontImportNotes(const FontImport& import) {
              InLanguage(": глиф кода n шрифта стоит на коде n, кодовая страница none",
                         ": the font's glyph of code n is at code n, code page none");
   }
+  if (!import.note.empty()) notes += (notes.empty() ? "" : "; ") + import.note;
   return notes;
 }

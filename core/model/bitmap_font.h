@@ -135,6 +135,8 @@ struct FontImport {
   std::vector<int> strikeSizes;
   std::vector<StrikeCell> fittingStrikeCells;
   int strikeSize = 0;
+  // How the reader took the font, when the user should know (a threshold).
+  std::string note;
 
   // The pixel sizes of fittingStrikeCells.
   std::vector<int> FittingStrikeSizes() const {

@@ -9,6 +9,7 @@
 #include "formats/max7219.h"
 #include "formats/set_file.h"
 #include "formats/u8g2.h"
+#include "text/language.h"
 
 namespace {
 
@@ -160,6 +161,63 @@ TEST(ConvertFirmwareFont, Max7219TablesAreInputsInTheirPageOrTheOneGiven) {
             std::string::npos)
       << refused.err;
   EXPECT_FALSE(FileExists(dir + "/bad.sam"));
+}
+
+}  // namespace
+
+namespace {
+
+// An LVGL font back into a set: ours into the very set, through the page it
+// was written in, and with --codepage unicode into a Unicode set; a font of
+// two bits a pixel through --threshold, with the note.
+TEST(ConvertLvgl, AFontReadsBackThroughTheConverter) {
+  const std::string dir = FreshTestDirectory();
+  Font ws = RandomSet(8, 12, 256, 38);
+  ws.SetAscent(10);
+  for (int g = 0; g < 256; ++g) ws.SetWidth(g, 2 + g % 7);
+  // U+0000 and the tab are no glyphs of LVGL's, nor Windows-1251's 0x98.
+  for (int code : {0, 9, 0x98}) ws.GlyphSet[code] = {}, ws.SetWidth(code, ws.X);
+  ws.Absent.set(0), ws.Absent.set(9);
+  WriteBytes(dir + "/in.sam", WriteSetFile(ws));
+  for (const char* version : {"9", "8"}) {
+    ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/f.c", "--format", "lvgl", "--lvgl",
+                            version})
+                  .status,
+              0);
+    const ProcessResult back = RunConverter({dir + "/f.c", "-o", dir + "/back.sam"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(ReadBytes(dir + "/back.sam"), ReadBytes(dir + "/in.sam")) << version;
+    const ProcessResult unicode =
+        RunConverter({dir + "/f.c", "--codepage", "unicode", "-o", dir + "/u.sam"});
+    ASSERT_EQ(unicode.status, 0) << unicode.err;
+    Font set;
+    ASSERT_TRUE(ReadSetFile(set, ReadBytes(dir + "/u.sam"), {}).loaded());
+    EXPECT_TRUE(set.IsUnicode());
+    EXPECT_EQ(set.KS, 253);
+  }
+  // 2 bits a pixel: 0xE4 is the values 3 2 1 0, opacity 255 170 85 0.
+  std::string font = ReadBytes(dir + "/f.c");
+  const auto swap = [&](const std::string& from, const std::string& to) {
+    const size_t at = font.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    font.replace(at, from.size(), to);
+  };
+  swap(".bpp = 1,", ".bpp = 2,");
+  // Twice the bits a glyph: the bitmap grows by as much again.
+  std::string more;
+  for (int i = 0; i < 4000; ++i) more += "0xE4, ";
+  swap(",\n};\n\nstatic const lv_font_fmt_txt_glyph_dsc_t", ",\n" + more + "\n};\n\nstatic const lv_font_fmt_txt_glyph_dsc_t");
+  WriteBytes(dir + "/two.c", font);
+  for (const auto& [threshold, shown] :
+       {std::pair{"", "128 "}, {"85", "85 "}, {"255", "255 "}}) {
+    std::vector<std::string> args = {dir + "/two.c", "-o", dir + "/two.sam"};
+    if (*threshold) args.insert(args.end(), {"--threshold", threshold});
+    const ProcessResult read = RunConverter(args);
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_NE(read.err.find(std::string(shown) + InLanguage("из 255", "of 255")), std::string::npos)
+        << read.err;
+    EXPECT_NE(read.err.find("(--threshold)"), std::string::npos) << read.err;
+  }
 }
 
 }  // namespace

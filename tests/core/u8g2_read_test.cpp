@@ -136,7 +136,9 @@ TEST(U8g2Read, AStringOfBdfconvsFormReadsIntoTheGlyphsItDraws) {
   ASSERT_TRUE(first.accepted) << first.message;
   EXPECT_EQ(PictureOfDots(first.glyphs['A'], 3, 3), ".#.\n#.#\n###");
   const ImportCodes cp866{CodePage::Cp866};
-  const FontImport through = ReadCFont(source, &cp866);
+  CFontOptions options;
+  options.codes = &cp866;
+  const FontImport through = ReadCFont(source, options);
   ASSERT_TRUE(through.accepted) << through.message;
   EXPECT_EQ(through.codePage, CodePage::Cp866);
   EXPECT_EQ(PictureOfDots(through.glyphs['A'], 3, 3), ".#.\n#.#\n###");

@@ -133,7 +133,8 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
   ASSERT_EQ(platform.openFilters.size(), 1u);
   EXPECT_EQ(platform.openFilters[0],
             "Растровые "
-            "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.hex;*.hex.gz;*.fon;*.fnt;*.h;*.c");
+            "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.hex;*."
+            "hex.gz;*.fon;*.fnt;*.h;*.c");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(ws.font.X, 5);
   EXPECT_EQ(ws.font.Y, 8);
@@ -340,8 +341,9 @@ TEST_F(FontFiles, AFontThatPlacesNothingIsOfferedTheWayOutOrRefused) {
   }
 }
 
-// A GFX header or C array of ours comes back as the set it was written
-// from, its own codes kept: no question of sizes or pages.
+// A GFX header, LVGL font (of either version) or C array of ours comes back
+// as the set it was written from, its own codes kept: no question of sizes
+// or pages.
 TEST_F(FontFiles, AFirmwareFontInCReadsBackIntoItsSet) {
   MakeSet();
   Font font = ws.font;
@@ -351,9 +353,11 @@ TEST_F(FontFiles, AFirmwareFontInCReadsBackIntoItsSet) {
   font.SetAscent(7);
   font.SetWidth(0x80, 4);
   WriteBytes(dir + "/f.h", WriteGfxFont(font, "f"));
+  WriteBytes(dir + "/l9.c", WriteLvglFont(font, "l", "rastrion", 9));
+  WriteBytes(dir + "/l8.c", WriteLvglFont(font, "l", "rastrion", 8));
   font.Layout.orientation = Orientation::G;
   WriteBytes(dir + "/a.c", WriteCArray(font, "a", false));
-  for (const std::string& path : {dir + "/f.h", dir + "/a.c"}) {
+  for (const std::string& path : {dir + "/f.h", dir + "/l9.c", dir + "/l8.c", dir + "/a.c"}) {
     platform.openAnswers.push_back(path);
     Import();
     EXPECT_TRUE(platform.errors.empty()) << path;
@@ -520,11 +524,11 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   }
 
   ASSERT_EQ(platform.saveChoiceRequests.size(), 1u);
-  EXPECT_EQ(platform.saveChoiceRequests[0].filters,
-            (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c",
-                                      "MAX7219 (MD_MAX72XX)|*.h", "HD44780|*.h", "u8g2|*.c",
-                                      "u8x8|*.c", "LVGL|*.c", "LVGL 8|*.c",
-                                      "GNU Unifont .hex|*.hex"}));
+  EXPECT_EQ(
+      platform.saveChoiceRequests[0].filters,
+      (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c",
+                                "MAX7219 (MD_MAX72XX)|*.h", "HD44780|*.h", "u8g2|*.c", "u8x8|*.c",
+                                "LVGL|*.c", "LVGL 8|*.c", "GNU Unifont .hex|*.hex"}));
   EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "5x7_4_.bdf");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.replaceQuestions.empty());
