@@ -18,7 +18,10 @@ class TextCheckWindowTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    dir = testing::TempDir() + "text_check_window";
+    // A folder of each test's own: ctest runs them side by side, and a file
+    // written anew by one would be read half-written by another.
+    dir = testing::TempDir() + "text_check_window_" +
+          testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/menu.c", std::ios::binary)
         << "// ☺ in a comment\ns = \"Привет →😀\";\nc = '日'; d = '→';\n";
