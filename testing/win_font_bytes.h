@@ -8,26 +8,27 @@
 
 #include "model/font.h"
 
-struct FntGlyphSpec {
+struct FntGlyph {
   int width = 0;
   std::vector<uint8_t> dots;  // width x the font's height, row by row, 0 or 1
 };
 
-struct FntSpec {
+// The header fields and glyphs of an FNT resource, as a test writes them.
+struct FntFont {
   int version = 0x0300;
   int charset = 0;
   int height = 0;
   int ascent = 0;
   int pixWidth = 0;  // 0: proportional
   int first = 0;     // glyphs[i] is of code first + i
-  std::vector<FntGlyphSpec> glyphs;
+  std::vector<FntGlyph> glyphs;
   std::string face = "Test";
   std::string copyright = "Test font";
 };
 
-std::string FntBytes(const FntSpec& spec);
+std::string FntBytes(const FntFont& font);
 // An MZ stub, an NE header and a resource table of one FONT resource per
 // FNT, aligned to 16 bytes.
 std::string FonBytes(const std::vector<std::string>& fnts);
 // The set's KS glyphs from code 0, each as wide as the set says.
-FntSpec FntOfSet(const Font& set, int version, int charset);
+FntFont FntOfSet(const Font& set, int version, int charset);

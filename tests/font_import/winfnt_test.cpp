@@ -68,15 +68,15 @@ TEST(WinFont, SetsComeBackThroughFntAndFonOfBothVersions) {
     bool fon;
     int x, y;
   } rows[] = {
-      {0x0200, false, false, 8, 16},  {0x0300, false, false, 16, 16}, {0x0200, true, true, 13, 11},
-      {0x0300, true, true, 32, 32},   {0x0300, true, false, 3, 3},    {0x0200, false, true, 9, 24},
+      {0x0200, false, false, 8, 16}, {0x0300, false, false, 16, 16}, {0x0200, true, true, 13, 11},
+      {0x0300, true, true, 32, 32},  {0x0300, true, false, 3, 3},    {0x0200, false, true, 9, 24},
   };
   unsigned seed = 1;
   for (const auto& row : rows) {
     const Font set = RandomSet(row.x, row.y, row.proportional, seed++);
-    FntSpec spec = FntOfSet(set, row.version, 204);
-    if (!row.proportional) spec.pixWidth = row.x;
-    const std::string fnt = FntBytes(spec);
+    FntFont font = FntOfSet(set, row.version, 204);
+    if (!row.proportional) font.pixWidth = row.x;
+    const std::string fnt = FntBytes(font);
     const std::string bytes = row.fon ? FonBytes({fnt}) : fnt;
     const std::string what = std::string(row.fon ? "fon " : "fnt ") +
                              std::to_string(row.version >> 8) + " " + std::to_string(row.x) + "x" +
@@ -104,9 +104,10 @@ TEST(WinFont, FreeTypeReadsTheSameGlyphs) {
   for (size_t s = 0; s < read.strikes.size(); ++s) {
     const BitmapFont font = WinFontOfStrike(bytes, read.strikes[s]);
     FT_Face face;
-    ASSERT_EQ(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
-                                 static_cast<FT_Long>(bytes.size()), static_cast<FT_Long>(s), &face),
-              0);
+    ASSERT_EQ(
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                           static_cast<FT_Long>(bytes.size()), static_cast<FT_Long>(s), &face),
+        0);
     FT_WinFNT_HeaderRec header;
     ASSERT_EQ(FT_Get_WinFNT_Header(face, &header), 0);
     EXPECT_EQ(font.cellHeight, header.pixel_height);
@@ -114,7 +115,9 @@ TEST(WinFont, FreeTypeReadsTheSameGlyphs) {
     ASSERT_EQ(font.glyphs.size(), 256u);
     for (size_t g = 0; g < font.glyphs.size(); ++g) {
       // FreeType's glyph 0 is the default character; code c is glyph c - first + 1.
-      ASSERT_EQ(FT_Load_Glyph(face, static_cast<FT_UInt>(g + 1), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0);
+      ASSERT_EQ(
+          FT_Load_Glyph(face, static_cast<FT_UInt>(g + 1), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO),
+          0);
       const FT_Bitmap& bitmap = face->glyph->bitmap;
       const FontGlyph& glyph = font.glyphs[g];
       ASSERT_EQ(glyph.width, static_cast<int>(bitmap.width)) << g;
@@ -171,9 +174,11 @@ TEST(WinFont, AFonStrikeIsChosenBySizeOrTheLargestThatFits) {
   std::vector<std::string> fnts;
   for (int height : {8, 16, 12, 40}) {
     sets.push_back(RandomSet(std::min(height, 32), std::min(height, 32), true, height));
-    FntSpec spec = FntOfSet(sets.back(), 0x0300, 0);
-    if (height == 40) spec.height = 40, spec.glyphs.resize(1), spec.glyphs[0] = {32, std::vector<uint8_t>(32 * 40, 1)};
-    fnts.push_back(FntBytes(spec));
+    FntFont font = FntOfSet(sets.back(), 0x0300, 0);
+    if (height == 40)
+      font.height = 40, font.glyphs.resize(1),
+      font.glyphs[0] = {32, std::vector<uint8_t>(32 * 40, 1)};
+    fnts.push_back(FntBytes(font));
   }
   const std::string bytes = FonBytes(fnts);
   const FontImport largest = ImportExact(bytes);
@@ -212,28 +217,84 @@ TEST(WinFont, DamagedFilesAreRefusedWithTheReason) {
     std::string reason;
   } rows[] = {
       {"header cut", fnt3.substr(0, 100), "файл обрывается: заголовок FNT неполон"},
-      {"char table cut", fnt2.substr(0, 118 + 4 * 100), "файл обрывается: таблица символов неполна"},
-      {"bits past the end", fnt2.substr(0, fnt2.size() - 8 - 5), "точки символа 256 за концом файла"},
+      {"char table cut", fnt2.substr(0, 118 + 4 * 100),
+       "файл обрывается: таблица символов неполна"},
+      {"bits past the end", fnt2.substr(0, fnt2.size() - 8 - 5),
+       "точки символа 256 за концом файла"},
       {"face name cut", fnt2.substr(0, fnt2.size() - 2), "файл обрывается: в заголовке "},
-      {"bits offset out of the file", [&] { std::string b = fnt2; Put16(b, 118 + 4 * 65 + 2, 0xFFF0); return b; }(),
+      {"bits offset out of the file",
+       [&] {
+         std::string b = fnt2;
+         Put16(b, 118 + 4 * 65 + 2, 0xFFF0);
+         return b;
+       }(),
        "точки символа 65 за концом файла"},
-      {"last below first", [&] { std::string b = fnt3; b[95] = 'z'; b[96] = 'a'; return b; }(),
+      {"last below first",
+       [&] {
+         std::string b = fnt3;
+         b[95] = 'z';
+         b[96] = 'a';
+         return b;
+       }(),
        "последний символ 97 меньше первого 122"},
-      {"vector font", [&] { std::string b = fnt3; b[66] = 1; return b; }(), "векторный шрифт"},
-      {"colour font", [&] { std::string b = fnt3; b[118] = 0x20; return b; }(), "цветной шрифт"},
+      {"vector font",
+       [&] {
+         std::string b = fnt3;
+         b[66] = 1;
+         return b;
+       }(),
+       "векторный шрифт"},
+      {"colour font",
+       [&] {
+         std::string b = fnt3;
+         b[118] = 0x20;
+         return b;
+       }(),
+       "цветной шрифт"},
       {"MZ cut", fon.substr(0, 0x30), "файл обрывается: нет заголовка MZ"},
-      {"PE file", [&] { std::string b = fon; b[0x41] = 'E'; b[0x40] = 'P'; return b; }(),
+      {"PE file",
+       [&] {
+         std::string b = fon;
+         b[0x41] = 'E';
+         b[0x40] = 'P';
+         return b;
+       }(),
        "не файл NE: шрифт в файле PE не поддерживается"},
-      {"NE header out of the file", [&] { std::string b = fon; Put16(b, 0x3C, 0xFFFF); return b; }(),
+      {"NE header out of the file",
+       [&] {
+         std::string b = fon;
+         Put16(b, 0x3C, 0xFFFF);
+         return b;
+       }(),
        "не файл NE"},
-      {"resource table out of the file", [&] { std::string b = fon; Put16(b, 0x40 + 0x24, 0xFFF0); return b; }(),
+      {"resource table out of the file",
+       [&] {
+         std::string b = fon;
+         Put16(b, 0x40 + 0x24, 0xFFF0);
+         return b;
+       }(),
        "таблица ресурсов за концом файла"},
       {"resource past the end", fon.substr(0, fon.size() - 16), "шрифт 1 за концом файла"},
-      {"resource offset out of the file", [&] { std::string b = fon; Put16(b, resourceTable + 10, 0xFFFF); return b; }(),
+      {"resource offset out of the file",
+       [&] {
+         std::string b = fon;
+         Put16(b, resourceTable + 10, 0xFFFF);
+         return b;
+       }(),
        "шрифт 1 за концом файла"},
-      {"no font resources", [&] { std::string b = fon; Put16(b, resourceTable + 2, 0x8007); return b; }(),
+      {"no font resources",
+       [&] {
+         std::string b = fon;
+         Put16(b, resourceTable + 2, 0x8007);
+         return b;
+       }(),
        "в файле нет шрифтов"},
-      {"resource of an unknown version", [&] { std::string b = fon; Put16(b, resource, 0x0100); return b; }(),
+      {"resource of an unknown version",
+       [&] {
+         std::string b = fon;
+         Put16(b, resource, 0x0100);
+         return b;
+       }(),
        "шрифт 1: неизвестная версия FNT 0x0100"},
       {"resource table cut", fon.substr(0, resourceTable + 6), "таблица ресурсов неполна"},
   };
