@@ -328,12 +328,7 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6) - cellLeft;
   }
 
-  FontImport result = PlaceFont(font, codes);
-  if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
-  result.strikeSizes = sizes.all;
-  result.fittingStrikeCells = sizes.fittingCells;
-  result.strikeSize = strike.pixels;
-  return result;
+  return PlacedStrike(font, codes, fileName, sizes, strike.pixels);
 }
 
 // A font of one size, its cell: PSF and Unifont's .hex.
@@ -343,12 +338,7 @@ FontImport ImportOneStrike(const BitmapFont& font, std::string_view fileName,
   const StrikeSizes sizes{{font.cellHeight}, {{font.cellHeight, font.cellWidth, font.cellHeight}}};
   if (strikePixels && *strikePixels != font.cellHeight)
     return RefusedImport(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
-  FontImport result = PlaceFont(font, codes);
-  if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
-  result.strikeSizes = sizes.all;
-  result.fittingStrikeCells = sizes.fittingCells;
-  result.strikeSize = font.cellHeight;
-  return result;
+  return PlacedStrike(font, codes, fileName, sizes, font.cellHeight);
 }
 
 FontImport ImportPsf(std::string_view bytes, std::string_view fileName,

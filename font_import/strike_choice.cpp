@@ -2,6 +2,16 @@
 
 #include "text/language.h"
 
+FontImport PlacedStrike(const BitmapFont& font, const ImportCodes& codes,
+                        std::string_view fileName, const StrikeSizes& sizes, int pixels) {
+  FontImport result = PlaceFont(font, codes);
+  if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
+  result.strikeSizes = sizes.all;
+  result.fittingStrikeCells = sizes.fittingCells;
+  result.strikeSize = pixels;
+  return result;
+}
+
 FontImport RefusedImport(std::string_view fileName, std::string_view reason,
                          const StrikeSizes& sizes) {
   FontImport result;

@@ -20,6 +20,11 @@ struct StrikeSizes {
 FontImport RefusedImport(std::string_view fileName, std::string_view reason,
                          const StrikeSizes& sizes = {});
 
+// The strike's font placed into a set (PlaceFont), a refusal naming the
+// file, with the font's sizes and the one taken.
+FontImport PlacedStrike(const BitmapFont& font, const ImportCodes& codes,
+                        std::string_view fileName, const StrikeSizes& sizes, int pixels);
+
 struct Strike {
   int index = 0;
   int pixels = 0;

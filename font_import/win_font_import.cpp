@@ -25,10 +25,5 @@ FontImport ImportWinFont(std::string_view bytes, std::string_view fileName,
     return RefusedImport(fileName, *reason, sizes);
   const Strike& strike = std::get<Strike>(chosen);
   const BitmapFont font = WinFontOfStrike(bytes, read.strikes[static_cast<size_t>(strike.index)]);
-  FontImport result = PlaceFont(font, codes);
-  if (!result.accepted) result.message = std::string(fileName) + ": " + result.message;
-  result.strikeSizes = sizes.all;
-  result.fittingStrikeCells = sizes.fittingCells;
-  result.strikeSize = strike.pixels;
-  return result;
+  return PlacedStrike(font, codes, fileName, sizes, strike.pixels);
 }

@@ -48,15 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fail(fault.c_str());
   ApplyFontImport(set, import);
   if (const std::string fault = LoadedSetFault(set); !fault.empty()) Fail("loaded:", fault);
-  Font expected = KnownFont();
-  expected.X = set.X;
-  expected.Y = set.Y;
-  expected.KS = set.KS;
-  expected.Metrics = set.Metrics;
-  expected.Codes = set.Codes;
-  expected.GlyphSet = set.GlyphSet;
-  expected.Chars = set.Chars;
-  expected.Absent = set.Absent;
+  Font expected = WithImportedParts(KnownFont(), set);
   if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
 
   const Font carried = CarriedByBdf(set);

@@ -12,6 +12,7 @@
 
 #include "busy_font.h"
 #include "font_compare.h"
+#include "import_codes.h"
 #include "formats/gfx.h"
 #include "formats/lvgl.h"
 #include "formats/max7219.h"
@@ -51,16 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           Fail("a dot outside the cell");
   ApplyFontImport(set, font);
   if (const std::string fault = LoadedSetFault(set); !fault.empty()) Fail("loaded:", fault);
-  Font expected = KnownFont();
-  expected.X = set.X;
-  expected.Y = set.Y;
-  expected.KS = set.KS;
-  expected.Metrics = set.Metrics;
-  expected.Codes = set.Codes;
+  Font expected = WithImportedParts(KnownFont(), set);
   expected.Layout = set.Layout;
-  expected.GlyphSet = set.GlyphSet;
-  expected.Chars = set.Chars;
-  expected.Absent = set.Absent;
   if (!(set == expected)) Fail("an import changed", FontDifference(set, expected));
 
   if (unicode) {

@@ -31,3 +31,15 @@ Font CarriedByBdf(const Font& font) {
     }
   return carried;
 }
+
+Font WithImportedParts(Font before, const Font& after) {
+  before.X = after.X;
+  before.Y = after.Y;
+  before.KS = after.KS;
+  before.Metrics = after.Metrics;
+  before.Codes = after.Codes;
+  before.GlyphSet = after.GlyphSet;
+  before.Chars = after.Chars;
+  before.Absent = after.Absent;
+  return before;
+}

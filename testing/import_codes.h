@@ -16,3 +16,8 @@ std::string ImportedPageFault(const FontImport& import, const ImportCodes& codes
 // What a BDF export of the set carries: codes that stand for no character
 // in the set's page are left out, with their widths.
 Font CarriedByBdf(const Font& font);
+
+// The set before an import with what an import may change taken from the
+// set after it: the sizes, the metrics, the page, the glyphs, a Unicode set's
+// characters and the absent codes (not the layout, which only a C array gives).
+Font WithImportedParts(Font before, const Font& after);
