@@ -167,6 +167,12 @@ class Editor : public QObject {
   Change Transform(GlyphTransform transform, bool wholeSet);
   // The name of the transform, as the menu and the undo step show it.
   static QString TransformName(GlyphTransform transform);
+  // The whole set a quarter clockwise (right) or back (TurnSet): X and Y
+  // swap, and the grid turns with it, its dots not stored staying so. One
+  // step; nothing where CanTurnSet is false.
+  Change TurnWholeSet(bool right);
+  bool CanTurnSet() const;
+  static QString TurnSetName(bool right);
 
   // --- Metrics --------------------------------------------------------------
   // The current glyph's advance one column less (-1) or more (+1), within

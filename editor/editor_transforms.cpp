@@ -40,3 +40,25 @@ Change Editor::Transform(GlyphTransform transform, bool wholeSet) {
     return change;
   });
 }
+
+QString Editor::TurnSetName(bool right) {
+  return right ? tr("Повернуть набор на 90° вправо") : tr("Повернуть набор на 90° влево");
+}
+
+bool Editor::CanTurnSet() const { return m_setAvailable && SetTurnFits(m_ws.font, 1); }
+
+Change Editor::TurnWholeSet(bool right) {
+  return Run(TurnSetName(right), [&] {
+    const int quarters = right ? 1 : -1;
+    const int x = m_ws.font.X, y = m_ws.font.Y;
+    if (!m_setAvailable || !TurnSet(m_ws.font, quarters)) return Change{};
+    // As a set-wide transform turns the grid with the set: what the grid
+    // held unstored stays unstored, turned, and no question is needed.
+    m_ws.edit.EditMatrix = TurnedDots(m_ws.edit.EditMatrix, x, y, quarters);
+    m_ws.panel.Width = std::to_string(m_ws.font.X);
+    m_ws.panel.Height = std::to_string(m_ws.font.Y);
+    Change change;
+    change.refreshed = true;
+    return change;
+  });
+}

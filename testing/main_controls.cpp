@@ -102,6 +102,8 @@ MainControls FindControls(const MainWindow& window) {
   find(c.addCharactersAction, "addCharactersAction");
   find(c.removeGlyphAction, "removeGlyphAction");
   find(c.findCharacterAction, "findCharacterAction");
+  find(c.turnSetRightAction, "turnSetRightAction");
+  find(c.turnSetLeftAction, "turnSetLeftAction");
   c.transformActions = FindList(window, "transformAction%1");
   c.metricsActions = FindList(window, "metricsAction%1");
   c.codePageActions = FindList(window, "codePageAction%1");

@@ -73,6 +73,8 @@ struct MainControls {
   QAction* addCharactersAction = nullptr;
   QAction* removeGlyphAction = nullptr;
   QAction* findCharacterAction = nullptr;
+  QAction* turnSetRightAction = nullptr;
+  QAction* turnSetLeftAction = nullptr;
   std::vector<QAction*> transformActions;  // in GlyphTransform order
   std::vector<QAction*> metricsActions;
   std::vector<QAction*> codePageActions;  // in the order of CodePages()

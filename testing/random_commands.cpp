@@ -68,7 +68,14 @@ std::string RunOne(Editor& editor, ScriptedPlatform& platform, std::mt19937& ran
     }
     case 10:
     case 11: {
-      const auto transform = static_cast<GlyphTransform>(Below(random, 9));
+      // One draw in ten turns the whole set, sizes and all.
+      const int which = Below(random, 10);
+      if (which == 9) {
+        const bool right = Below(random, 2) == 0;
+        editor.TurnWholeSet(right);
+        return Editor::TurnSetName(right).toStdString();
+      }
+      const auto transform = static_cast<GlyphTransform>(which);
       const bool wholeSet = Below(random, 2) == 0;
       editor.Transform(transform, wholeSet);
       return Editor::TransformName(transform).toStdString() + (wholeSet ? " (set)" : "");

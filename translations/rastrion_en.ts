@@ -295,6 +295,14 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>Тексты прошивки</source>
         <translation>Firmware texts</translation>
     </message>
+    <message>
+        <source>Повернуть набор на 90° вправо</source>
+        <translation>Rotate set 90° right</translation>
+    </message>
+    <message>
+        <source>Повернуть набор на 90° влево</source>
+        <translation>Rotate set 90° left</translation>
+    </message>
 </context>
 <context>
     <name>FlashNote</name>
@@ -494,6 +502,8 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
 или вставленный текст), Удалить символ убирает текущий, Найти символ... выбирает
 символ по знаку или U+XXXX. Таблица показывает страницу из 256 знаков; страницы
 выбираются под таблицей или клавишами PgUp и PgDn.
+Повернуть набор на 90° вправо и влево поворачивают весь набор: X и Y меняются
+местами, ширина символа берется по рисунку, базовая линия - по умолчанию.
 Просмотр.
 Окно просмотра показывает набранный текст так, как его покажет индикатор, вместе
 с символом в матрице; символ, которого нет в наборе, виден как пунктирная рамка.
@@ -538,6 +548,8 @@ Add characters... adds blank glyphs (characters, ranges such as U+0400-U+04FF or
 pasted text), Delete character removes the current one, Find character... chooses
 a glyph by its character or U+XXXX. The table shows a page of 256 characters; pages
 are chosen below the table or with PgUp and PgDn.
+Rotate set 90° right and left turn the whole set: X and Y swap places, each
+glyph&apos;s width follows its drawing, the baseline becomes the default.
 Preview.
 The preview window shows the typed text as the indicator will show it, with
 the glyph in the matrix; a character the set does not have shows as a dotted box.

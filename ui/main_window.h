@@ -220,6 +220,9 @@ class MainWindow : public QMainWindow {
   QAction* m_addCharactersAction = nullptr;
   QAction* m_removeGlyphAction = nullptr;
   QAction* m_findCharacterAction = nullptr;
+  // "Повернуть набор на 90° вправо" and "... влево", last of the menu.
+  QAction* m_turnSetRightAction = nullptr;
+  QAction* m_turnSetLeftAction = nullptr;
   // "Кодовая страница": one checkable entry a page, in the order of CodePages().
   std::vector<QAction*> m_codePageActions;
   // Shown while m_wholeSetAction is on: a transform then changes every glyph.

@@ -76,6 +76,8 @@ void MainWindow::BuildMenu() {
       {m_addCharactersAction, "addCharactersAction"},
       {m_removeGlyphAction, "removeGlyphAction"},
       {m_findCharacterAction, "findCharacterAction"},
+      {m_turnSetRightAction, "turnSetRightAction"},
+      {m_turnSetLeftAction, "turnSetLeftAction"},
   };
   for (const auto& [entry, name] : names) entry->setObjectName(QLatin1String(name));
   const std::pair<const std::vector<QAction*>*, const char*> lists[] = {
@@ -184,10 +186,18 @@ void MainWindow::BuildEditMenu() {
   m_findCharacterAction =
       m_editMenu->addAction(tr("Найти символ..."), this, [this] { m_editor.FindCharacter(); });
   EnableCharacterCommands();
+  // Last, so that no entry before them moves.
+  m_editMenu->addSeparator();
+  m_turnSetRightAction = m_editMenu->addAction(Editor::TurnSetName(true), this,
+                                               [this] { m_editor.TurnWholeSet(true); });
+  m_turnSetLeftAction = m_editMenu->addAction(Editor::TurnSetName(false), this,
+                                              [this] { m_editor.TurnWholeSet(false); });
   // Only undo and redo belong to the history; the rest waits for a set.
   for (QAction* action : m_transformActions) action->setEnabled(false);
   for (QAction* action : m_metricsActions) action->setEnabled(false);
   m_wholeSetAction->setEnabled(false);
+  m_turnSetRightAction->setEnabled(false);
+  m_turnSetLeftAction->setEnabled(false);
 }
 
 bool MainWindow::IsEditMenuKey(const QKeySequence& keys) const {
@@ -220,6 +230,8 @@ void MainWindow::EnableTransforms() {
     m_transformActions[i]->setEnabled(available && (square || !rotation));
   }
   m_wholeSetAction->setEnabled(available);
+  m_turnSetRightAction->setEnabled(m_editor.CanTurnSet());
+  m_turnSetLeftAction->setEnabled(m_editor.CanTurnSet());
   EnableMetrics();
 }
 

@@ -1,6 +1,7 @@
 #include "model/glyph_transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,4 +67,64 @@ void TransformSet(Font& font, GlyphTransform transform) {
   const int count = std::clamp(font.KS, 0, kMaxGlyphs);
   for (int g = 0; g < count; ++g)
     font.GlyphSet[g] = Transformed(font.GlyphSet[g], font.X, font.Y, transform);
+}
+
+namespace {
+
+int Quarters(int quarters) { return (quarters % 4 + 4) % 4; }
+
+}  // namespace
+
+bool SetTurnFits(const FontShape& font, int quarters) {
+  const bool odd = Quarters(quarters) % 2 == 1;
+  const int x = odd ? font.Y : font.X, y = odd ? font.X : font.Y;
+  return x >= kMinSide && x <= kMaxDots && y >= kMinSide && y <= kMaxDots;
+}
+
+DotMatrix TurnedDots(const DotMatrix& dots, int x, int y, int quarters) {
+  x = Clamped(x);
+  y = Clamped(y);
+  DotMatrix out{};
+  // Written column by column of the result, which is contiguous.
+  switch (Quarters(quarters)) {
+    case 0:
+      for (int c = 0; c < x; ++c) std::copy_n(dots[c].begin(), y, out[c].begin());
+      break;
+    case 1:  // the top row becomes the right column
+      for (int c = 0; c < y; ++c)
+        for (int r = 0; r < x; ++r) out[c][r] = dots[r][y - 1 - c];
+      break;
+    case 2:
+      for (int c = 0; c < x; ++c)
+        std::reverse_copy(dots[x - 1 - c].begin(), dots[x - 1 - c].begin() + y, out[c].begin());
+      break;
+    case 3:  // the top row becomes the left column
+      for (int c = 0; c < y; ++c)
+        for (int r = 0; r < x; ++r) out[c][r] = dots[x - 1 - r][c];
+      break;
+  }
+  return out;
+}
+
+bool TurnSet(Font& font, int quarters) {
+  if (!SetTurnFits(font, quarters)) return false;
+  if (Quarters(quarters) == 0) return true;
+  bool hadWidths = false;
+  for (int g = 0; g < font.KS && !hadWidths; ++g) hadWidths = font.Width(g) != font.X;
+  const int oldX = font.X, oldY = font.Y;
+  if (Quarters(quarters) % 2 == 1) std::swap(font.X, font.Y);
+  for (int g = 0; g < font.GlyphSet.size(); ++g)
+    font.GlyphSet[g] = TurnedDots(std::as_const(font.GlyphSet)[g], oldX, oldY, quarters);
+  // The widths and the baseline were measured on the glyphs upright.
+  SharedVector<uint8_t> widths(font.Metrics.Widths.size());
+  font.Metrics = FontMetrics{};
+  font.Metrics.Widths = std::move(widths);
+  if (hadWidths) {
+    const int stored = std::min(font.GlyphSet.size(), static_cast<int>(font.Metrics.Widths.size()));
+    for (int g = 0; g < stored; ++g) {
+      const InkBox ink = InkBoxOf(std::as_const(font.GlyphSet)[g], font.X, font.Y);
+      font.SetWidth(g, std::max(1, ink.left + ink.width));
+    }
+  }
+  return true;
 }

@@ -35,3 +35,17 @@ DotMatrix Transformed(const DotMatrix& dots, int x, int y, GlyphTransform transf
 // Glyphs 0 .. KS - 1, all within X by Y; glyphs from KS on stay as they
 // are. Nothing changes where TransformApplies is false.
 void TransformSet(Font& font, GlyphTransform transform);
+
+// A turn of the whole set by quarters clockwise (any count, taken modulo 4:
+// -1 and 3 are one turn to the left). An odd count swaps X and Y.
+// The turned sizes lie within kMinSide..kMaxDots, as every size must.
+bool SetTurnFits(const FontShape& font, int quarters);
+// Every glyph of the store turns within X by Y; the dots outside that region
+// are dropped, since they would come back sideways on a later X+ or Y+.
+// Where the set has widths, each becomes its glyph's new ink width (the
+// right edge of its ink + 1, at least 1), else they stay the default; the
+// baseline and every other metric become the default. False, the set
+// unchanged, where SetTurnFits is false.
+bool TurnSet(Font& font, int quarters);
+// The X by Y region of dots turned: Y by X dots for an odd count, 0 outside.
+DotMatrix TurnedDots(const DotMatrix& dots, int x, int y, int quarters);

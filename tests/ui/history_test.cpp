@@ -62,7 +62,10 @@ QStringList NewSetFields(const NewSetDialog& d) {
 }
 
 // Every view of the live windows against the fresh ones; where says when.
-void ExpectViewsShowTheDocument(Windows& live, const Workspace& ws, const std::string& where) {
+// After a command (not an undo) the new-set window keeps what was typed in
+// it: newSetFields false leaves its fields out.
+void ExpectViewsShowTheDocument(Windows& live, const Workspace& ws, const std::string& where,
+                                bool newSetFields = true) {
   const FreshWindows fresh(ws);
   const MainControls a = FindControls(*live.main);
   const MainControls b = FindControls(*fresh.windows->main);
@@ -84,7 +87,9 @@ void ExpectViewsShowTheDocument(Windows& live, const Workspace& ws, const std::s
       << where << ": layout preview";
   live.settings->hide();
   EXPECT_EQ(live.settings->HexKindColour(), fresh.windows->settings->HexKindColour()) << where;
-  EXPECT_EQ(NewSetFields(*live.newSet), NewSetFields(*fresh.windows->newSet)) << where;
+  if (newSetFields) {
+    EXPECT_EQ(NewSetFields(*live.newSet), NewSetFields(*fresh.windows->newSet)) << where;
+  }
 }
 
 struct ViewCase {
@@ -181,7 +186,10 @@ TEST_F(EditMenuTest, EntriesInOrderAndUndoTextsNameTheStep) {
                                "-",
                                "Добавить символы...",
                                "Удалить символ",
-                               "Найти символ..."};
+                               "Найти символ...",
+                               "-",
+                               "Повернуть набор на 90° вправо",
+                               "Повернуть набор на 90° влево"};
   EXPECT_EQ(MenuTexts(), entries);
   EXPECT_EQ(main->menuBar()->actions().at(1)->menu(), ui.editMenu);
 
@@ -316,6 +324,41 @@ TEST_F(EditMenuTest, ASetWideTransformReachesTheTableAndBrowseListAsOneStep) {
   ui.wholeSetAction->setChecked(false);
   TransformAction(GlyphTransform::MirrorLeftRight)->trigger();
   EXPECT_EQ(ws.font.GlyphSet, before.font.GlyphSet) << "the edited glyph alone";
+}
+
+// Greyed until a set is shown; each turn is one step after which every
+// view shows the set at its new size, as after its undo and its redo.
+TEST_F(EditMenuTest, TheSetTurnsWaitForASetAndEveryViewFollowsThem) {
+  EXPECT_FALSE(ui.turnSetRightAction->isEnabled());
+  EXPECT_FALSE(ui.turnSetLeftAction->isEnabled());
+  AcceptNewSet("5", "9", "40");
+  EXPECT_TRUE(ui.turnSetRightAction->isEnabled());
+  EXPECT_TRUE(ui.turnSetLeftAction->isEnabled());
+  FillRandomly(ws.font.GlyphSet, 78);
+  editor->RefreshThumbnails();
+  main->onGridPress(Qt::LeftButton, 5, 5);
+  const Workspace before = ws;
+  const int steps = editor->history().stack().count();
+  ui.turnSetRightAction->trigger();
+  EXPECT_EQ(editor->history().stack().count(), steps + 1);
+  EXPECT_EQ(ui.undoAction->text(), "Отменить: Повернуть набор на 90° вправо");
+  EXPECT_EQ(ws.font.X, 9);
+  EXPECT_EQ(ws.font.Y, 5);
+  EXPECT_EQ(ui.widthValue->text(), "9");
+  EXPECT_EQ(ui.heightValue->text(), "5");
+  ExpectViewsShowTheDocument(*windows, ws, "turned right", false);
+  const Workspace after = ws;
+  ui.undoAction->trigger();
+  EXPECT_TRUE(SameDocument(ws, before));
+  ExpectViewsShowTheDocument(*windows, ws, "undone");
+  ui.redoAction->trigger();
+  EXPECT_TRUE(SameDocument(ws, after));
+  ExpectViewsShowTheDocument(*windows, ws, "redone");
+  ui.turnSetLeftAction->trigger();
+  EXPECT_EQ(ui.undoAction->text(), "Отменить: Повернуть набор на 90° влево");
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.font.Y, 9);
+  ExpectViewsShowTheDocument(*windows, ws, "turned back left", false);
 }
 
 TEST_F(EditMenuTest, TitleNamesTheFileAndMarksUnsavedWork) {
