@@ -55,6 +55,7 @@ enum class ValueOption {
   Chars,
   CharsFrom,
   CheckText,
+  Rotate,
   Threshold
 };
 constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Threshold) + 1;
@@ -89,6 +90,7 @@ constexpr OptionName kValueOptions[] = {
     {"--chars-from", ValueOption::CharsFrom},
     {"--check-text", ValueOption::CheckText},
     {"--threshold", ValueOption::Threshold},
+    {"--rotate", ValueOption::Rotate},
 };
 
 // The options without a value.
@@ -412,6 +414,11 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     if (!anOutputTakes(&FormatOptions::comments))
       return "--comments goes with a " + CommentedExtensions() + " output only";
     request.utf8Comments = text == "utf8";
+  }
+  if (const std::optional<std::string>& text = raw.Of(ValueOption::Rotate); text) {
+    if (*text != "90" && *text != "180" && *text != "270")
+      return "--rotate: " + Quoted(*text) + " is not 90, 180 or 270 (degrees clockwise)";
+    request.quarterTurns = *ParseDecimal(*text) / 90;
   }
   request.preview = raw.Of(ValueOption::Preview);
   if (has(ValueOption::Spacing)) {

@@ -55,6 +55,7 @@ struct ConvertRequest {
   bool setCodes = false;               // --encoding codes, for --format u8g2
   int lvglVersion = 9;                 // --lvgl, for --format lvgl
   int threshold = 128;                 // --threshold, for an LVGL font input
+  int quarterTurns = 0;                // --rotate, clockwise, before any output
   std::optional<std::string> preview;  // UTF-8, as typed
   bool sizes = false;                  // --sizes: the flash of each format
   int previewSpacing = 1;

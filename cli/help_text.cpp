@@ -103,6 +103,11 @@ Output:
   --threshold N         with an LVGL font input of 2, 4 or 8 bits a pixel: a
                         dot where the opacity is at least N of 0..255
                         (default 128)
+  --rotate 90|180|270   turn the whole set clockwise by so many degrees before
+                        anything is written or previewed, for a panel mounted
+                        on its side: 90 and 270 swap X and Y; each glyph's
+                        width becomes its ink's (right edge + 1) where the set
+                        has widths, and the baseline the default
   --comments ascii|utf8 the glyph comments of .h and .c outputs: the code and
                         its U+ value (default), or with the character in UTF-8
   --preview TEXT        print TEXT (UTF-8, mapped through the set's code page)

@@ -22,6 +22,7 @@
 #include "formats/table.h"
 #include "io/file_io.h"
 #include "model/font.h"
+#include "model/glyph_transform.h"
 #include "preview.h"
 #include "text/char_list.h"
 #include "text/language.h"
@@ -150,6 +151,12 @@ int Run(const ConvertRequest& request) {
     set.Layout.byteOrder = request.layout->byteOrder;
     set.Layout.bitOrder = request.layout->bitOrder;
   }
+
+  // The panel's mounting, before anything is written or checked against the set.
+  if (request.quarterTurns != 0 && !TurnSet(set, request.quarterTurns))
+    return Fail(kExitUsage, "--rotate: the set of " + std::to_string(set.X) + " by " +
+                                std::to_string(set.Y) + " dots turned would be beyond " +
+                                std::to_string(kMaxDots) + " by " + std::to_string(kMaxDots));
 
   // Checked before the output is written, so that a refused text leaves no file.
   PreviewCodes preview;
