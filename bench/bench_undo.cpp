@@ -109,6 +109,22 @@ BENCHMARK(BM_SetWideTransformWithViews)
     ->Arg(static_cast<int>(GlyphTransform::Bolder))
     ->Unit(benchmark::kMicrosecond);
 
+// "Повернуть набор на 90° вправо" over the whole set and its undo, every view
+// built: state.range(0) the side. An iteration is the turn and its undo.
+void BM_SetTurnWithViews(benchmark::State& state) {
+  BenchApp();
+  UndoBench bench(static_cast<int>(state.range(0)));
+  const int steps = bench.stack().count();
+  for (auto _ : state) {
+    bench.editor.TurnWholeSet(true);
+    if (bench.stack().count() != steps + 1) state.SkipWithError("no step recorded");
+    bench.stack().undo();
+    benchmark::DoNotOptimize(bench.ui.table->Picture().Image().constBits());
+  }
+  state.SetLabel(Editor::TurnSetName(true).toStdString() + " + undo");
+}
+BENCHMARK(BM_SetTurnWithViews)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+
 // A metrics command with every view built: state.range(0) 0 the current
 // glyph one column narrower and wider again, 1 the baseline one row up and
 // down again, 2 "Ширина по рисунку" over the whole set and its undo. Two
