@@ -56,9 +56,13 @@ enum class ValueOption {
   CharsFrom,
   CheckText,
   Rotate,
-  Threshold
+  Threshold,
+  Sheet,
+  SheetGap,
+  SheetThreshold,
+  First
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Threshold) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::First) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -91,6 +95,10 @@ constexpr OptionName kValueOptions[] = {
     {"--check-text", ValueOption::CheckText},
     {"--threshold", ValueOption::Threshold},
     {"--rotate", ValueOption::Rotate},
+    {"--sheet", ValueOption::Sheet},
+    {"--sheet-gap", ValueOption::SheetGap},
+    {"--sheet-threshold", ValueOption::SheetThreshold},
+    {"--first", ValueOption::First},
 };
 
 // The options without a value.
@@ -278,6 +286,16 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
              " is not a layout (three upper-case letters: V or G, L or H, S or R, as VLS)";
   }
 
+  const bool pictureOutput = std::any_of(raw.outputs.begin(), raw.outputs.end(), [](auto& o) {
+    const FormatRow* row = OutputFormatOfName(o);
+    return row && row->sheet;
+  });
+  if (std::string error = CheckSheetValues(
+          {raw.Of(ValueOption::Sheet), raw.Of(ValueOption::SheetGap),
+           raw.Of(ValueOption::SheetThreshold), raw.Of(ValueOption::First)},
+          inputRow && inputRow->sheet, pictureOutput, request);
+      !error.empty())
+    return error;
   for (size_t i = 0; i < raw.outputs.size(); ++i) {
     const std::string& output = raw.outputs[i];
     if (output.empty()) return raw.outputSpellings[i] + ": empty file name";
@@ -485,6 +503,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     const OptionName* option = FindOption(name);
     if (!option) return Refused("unknown option " + Quoted(name) + " (see --help)");
+    // A .png output takes --sheet alone; an input's grid follows it.
+    if (!value && option->option == ValueOption::Sheet &&
+        (i + 1 >= argc || !(argv[i + 1][0] >= '0' && argv[i + 1][0] <= '9')))
+      value = std::string();
     if (!value) {
       if (i + 1 >= argc) return Refused("option " + Quoted(name) + " needs a value (see --help)");
       value = std::string(argv[++i]);

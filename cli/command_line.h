@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fill_options.h"
+#include "fonts/picture_sheet.h"
 #include "formats/table.h"
 #include "model/font.h"
 
@@ -56,6 +57,9 @@ struct ConvertRequest {
   int lvglVersion = 9;                 // --lvgl, for --format lvgl
   int threshold = 128;                 // --threshold, for an LVGL font input
   int quarterTurns = 0;                // --rotate, clockwise, before any output
+  // A picture sheet input's grid and how its cells are read (--sheet,
+  // --sheet-gap, --sheet-threshold, --first); unset for any other input.
+  std::optional<SheetOptions> sheet;
   std::optional<std::string> preview;  // UTF-8, as typed
   bool sizes = false;                  // --sizes: the flash of each format
   int previewSpacing = 1;
@@ -79,6 +83,17 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
+
+// The --sheet options as typed (a bare --sheet is an empty value).
+struct SheetValues {
+  std::optional<std::string> grid;
+  std::optional<std::string> gap;
+  std::optional<std::string> threshold;
+  std::optional<std::string> first;
+};
+// A usage error of them, or empty (request.sheet set for a picture input).
+std::string CheckSheetValues(const SheetValues& values, bool pictureInput, bool pictureOutput,
+                             ConvertRequest& request);
 
 const char* HelpText();
 // "a C array, GFX, ...": the outputs --range goes with, for messages and the help.

@@ -24,3 +24,17 @@ BitmapModuleResult ImportFontThroughModule(std::string_view bytes, const std::st
                                                      strikePixels, codes, result);
   return result;
 }
+
+BitmapModuleResult ImportSheetThroughModule(std::string_view bytes, const std::string& path,
+                                            const SheetOptions& options) {
+  BitmapModuleResult result;
+  const LoadedEntry loaded =
+      LoadModuleEntry(path, "bitmap font module", kBitmapModuleFileName, kBitmapModuleSheetEntry);
+  if (!loaded.entry) {
+    result.import.message = loaded.error;
+    return result;
+  }
+  reinterpret_cast<BitmapModuleSheet>(loaded.entry)(kBitmapModuleVersion, bytes, path, options,
+                                                    result);
+  return result;
+}

@@ -23,6 +23,7 @@ const char* HelpText() {
        rastrion-convert --font FAMILY --size PIXELS [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert FONT [--size PIXELS] -o OUTPUT [options]
+       rastrion-convert PICTURE.png --sheet COLSxROWS [--sheet-gap N] -o OUTPUT [options]
        rastrion-convert INPUT --preview TEXT [--spacing N]
        rastrion-convert INPUT --check-text FILE... [-o OUTPUT...]
 
@@ -51,6 +52,17 @@ Input, one of:
                           unicode; characters the font lacks are left out
                           and counted on standard error
   --chars-from FILE     the same with every character of a UTF-8 text file
+  PICTURE.png           a picture sheet: glyphs in a grid of cells, each cell
+  --sheet COLSxROWS       a glyph, one pixel a dot; COLS and ROWS 1..256; the
+                          cell is the picture's size less the gaps, divided
+                          by them (at most 32x32); the cells in reading order
+                          take the codes from --first on, those at the end
+                          wholly of the gaps' grey (192) none
+  --sheet-gap N           pixels between two cells, 0..32 (default 0)
+  --sheet-threshold N     a dot where a pixel's luminance is below N of 0..255
+                          (default 128)
+  --first CODE            the top left cell's code, 0..255 or 0x00..0xFF
+                          (default 0)
   --font FAMILY         render the installed font FAMILY into a new set, with
   --size PIXELS           its size in pixels, 1..64 (P points are P*4/3 pixels)
   --x X                   matrix width in dots, 3..32 (default 5)
@@ -156,6 +168,8 @@ Examples:
   rastrion-convert /usr/share/fonts/X11/misc/6x13.pcf.gz -o 6x13.heh
   rastrion-convert terminus.otb --size 16 -o terminus.h --format gfx
   rastrion-convert font.sam -o font.bdf
+  rastrion-convert font.sam -o sheet.png --sheet
+  rastrion-convert drawn.png --sheet 16x6 --sheet-gap 1 --first 32 -o drawn.sam
   rastrion-convert --font "DejaVu Sans Mono" --size 16 --x 8 --y 16 --codepage cp866 -o d.sam
   rastrion-convert --font "DejaVu Sans" --size 12 --chars U+0020-U+007E,U+0400-U+045F -o u.sam
   rastrion-convert unifont.pcf.gz --codepage unicode -o unifont.sam

@@ -42,11 +42,19 @@ int OutputWritten(int failure = kExitFileError) {
 // names itself.
 std::optional<std::string> LoadSet(const std::string& path, Font& set,
                                    std::optional<int> strikePixels, ImportCodes codes,
-                                   const CFontOptions& cOptions, FontNames& names) {
+                                   const CFontOptions& cOptions, FontNames& names,
+                                   const std::optional<SheetOptions>& sheet) {
   const FileReadResult file = ReadWholeFile(path);
   if (!file.ok) return file.error;
   // The command line has taken only names that a row reads.
   const FormatRow& row = *InputFormatOfName(path);
+  // The command line has given a picture input its grid.
+  if (row.sheet) {
+    const BitmapModuleResult picture = ImportSheetThroughModule(file.bytes, path, *sheet);
+    if (!picture.import.accepted) return picture.import.message;
+    ApplyFontImport(set, picture.import);
+    return std::nullopt;
+  }
   if (row.imported) {
     const BitmapModuleResult font = ImportFontThroughModule(file.bytes, path, strikePixels, codes);
     if (!font.import.accepted) return font.import.message;
@@ -129,7 +137,7 @@ int Run(const ConvertRequest& request) {
           : LoadSet(request.input, set, request.strikePixels, codes,
                     {request.codePage, request.threshold,
                      request.codePage || request.fontsOwnPage || !chars.empty() ? &codes : nullptr},
-                    names);
+                    names, request.sheet);
   if (loadError) return Fail(fileError, *loadError);
   if (!font && request.codePage == CodePage::Unicode && !set.IsUnicode())
     return Fail(kExitUsage,

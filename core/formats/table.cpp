@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "fonts/picture_sheet.h"
 #include "fonts/unifont_hex.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
@@ -284,6 +285,19 @@ constexpr FormatRow kFormats[] = {
      .name = "Windows FNT",
      .extension = ".fnt",
      .imported = true},
+    // Indexed by code as the cells are read and written in reading order.
+    {.format = Format::PictureSheet,
+     .family = FileFamily::Picture,
+     .name = "picture sheet",
+     .extension = ".png",
+     .help = "                          .png        picture sheet (with --sheet): 16 glyphs a\n"
+             "                                      row, a dot a black pixel, no dot white,\n"
+             "                                      grey (192) gaps of 1 pixel between cells\n"
+             "                                      and grey cells past the last code\n",
+     .sheet = true,
+     .write = ThroughPage<WritePictureSheet>,
+     .unfit = PageNeeded<Format::PictureSheet>,
+     .throughPage = true},
 };
 
 // The name's extension in lower case, and whether a ".gz" followed it.
@@ -325,7 +339,8 @@ const FormatRow& FormatRowOf(Format format) {
 
 std::vector<const FormatRow*> FormatsByFamily() {
   std::vector<const FormatRow*> rows;
-  for (FileFamily family : {FileFamily::Set, FileFamily::CFont, FileFamily::Font})
+  for (FileFamily family :
+       {FileFamily::Set, FileFamily::CFont, FileFamily::Font, FileFamily::Picture})
     for (const FormatRow& row : kFormats)
       if (row.family == family) rows.push_back(&row);
   return rows;

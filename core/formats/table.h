@@ -33,7 +33,8 @@ enum class Format {
   Psf,
   UnifontHex,
   Fon,
-  Fnt
+  Fnt,
+  PictureSheet
 };
 
 // What a file of the format holds, which says how it is read. Lists of
@@ -41,7 +42,8 @@ enum class Format {
 enum class FileFamily {
   Set,    // a set file or a HEX file, read as it is
   CFont,  // a firmware font in C, read keeping its codes
-  Font    // a bitmap font, imported through FreeType
+  Font,   // a bitmap font, imported through FreeType
+  Picture  // a picture of glyphs in a grid, read through the grid asked for
 };
 
 // What a writer is told besides the font.
@@ -121,6 +123,9 @@ struct FormatRow {
   ReadResult (*readSet)(Font& set, std::string_view bytes) = nullptr;
   FontImport (*readFont)(std::string_view bytes, const CFontOptions& options) = nullptr;
   bool imported = false;
+  // A picture sheet: cut into the cells of a grid the user gives, its
+  // data unpacked by zlib (the converter's bitmap module has it).
+  bool sheet = false;
   FormatWriter write = nullptr;
   // Why a set cannot be written so, in the messages' language, empty when it
   // can; nullptr for a format that takes every set.
@@ -139,7 +144,7 @@ struct FormatRow {
   // it (unfit), but for the C array, which then writes its character table.
   bool throughPage = false;
 
-  bool readable() const { return readSet || readFont || imported; }
+  bool readable() const { return readSet || readFont || imported || sheet; }
 };
 
 std::span<const FormatRow> Formats();

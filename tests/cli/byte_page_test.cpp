@@ -129,7 +129,7 @@ TEST(BytePage, APageThatNoOutputGoesThroughIsRefused) {
       {{"-o", dir + "/n.bdf", "--codepage", "koi8-r"},
        "rastrion-convert: --codepage: the set is a Unicode set, which this output keeps whole; a "
        "code page goes with an output indexed by a byte only (HEX file, C array, GFX, MAX7219, "
-       "HD44780 or u8x8)\n"},
+       "HD44780, u8x8 or picture sheet)\n"},
   };
   for (const Refused& refused : cases) {
     std::vector<std::string> args = {dir + "/u.sam"};

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "font_compare.h"
+#include "fonts/picture_sheet.h"
 #include "fonts/unifont_hex.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
@@ -77,6 +78,7 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
       {Format::Lvgl, WriteLvglFont(font, "f", by)},
       {Format::Lvgl8, WriteLvglFont(font, "f", by, 8)},
       {Format::UnifontHex, WriteUnifontHex(font, {})},
+      {Format::PictureSheet, WritePictureSheet(font, {})},
   };
   size_t writers = 0;
   for (const FormatRow& row : Formats()) writers += row.write != nullptr;
@@ -145,7 +147,7 @@ TEST(OutputFormats, EveryRowIsReachedFromEachEntryPoint) {
         EXPECT_EQ(read->imported, row.imported) << extension;
         EXPECT_TRUE(std::ranges::count(InputExtensions(), extension)) << extension;
         // The import window takes every font and C font, packed ones packed too.
-        if (!row.readSet) {
+        if (row.family == FileFamily::Font || row.family == FileFamily::CFont) {
           EXPECT_NE(patterns.find(";*" + std::string(extension) + ";"), std::string::npos)
               << extension;
         }

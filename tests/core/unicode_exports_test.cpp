@@ -83,8 +83,8 @@ TEST(UnicodeExports, EveryOtherWriterRefusesAUnicodeSetSayingWhatTakesIt) {
       EXPECT_EQ(reason, PageNeededRefusal(row));
       EXPECT_EQ(row.unfit(plain, options), "") << "the refusal is the Unicode set's";
     }
-    // HEX twice, GFX, MAX7219, HD44780, u8x8.
-    EXPECT_EQ(refused, 6);
+    // HEX twice, GFX, MAX7219, HD44780, u8x8, the picture sheet.
+    EXPECT_EQ(refused, 7);
   }
   ForgetMessageLanguageForTests();
 }
