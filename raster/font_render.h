@@ -12,9 +12,6 @@
 #include "fill_options.h"
 #include "model/font.h"
 
-// The side of the square raster that holds one rendered character.
-constexpr int kFontRasterSide = 64;
-
 // The toolkit font for a chosen font: no fallback to other faces for missing
 // characters and no smoothing, so every pixel is either ink or white. The
 // pixel size wins over the point size when it is set.
