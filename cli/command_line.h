@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fill_options.h"
+#include "model/glyph_fill.h"
 #include "formats/table.h"
 #include "model/font.h"
 
@@ -21,6 +21,10 @@ constexpr int kMaxFontPixels = 64;
 
 struct FontRequest {
   std::string family;
+  // A font file drawn by FreeType instead of an installed family, and its
+  // face in a collection.
+  std::string file;
+  int face = 0;
   int pixelSize = 0;  // 0 with fill.fitSize: the fill chooses
   // The new-set window's start values.
   int x = 5;

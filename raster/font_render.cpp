@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "text/language.h"
 
 namespace {
 
@@ -224,24 +223,4 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillO
   // So that a later fill with the same options gives the same set.
   if (options.fitSize) chosenFont.pixelSize = report.pixelSize;
   return report;
-}
-
-std::string FillNotes(const FillOptions& options, const FillReport& report) {
-  std::string notes;
-  // A Unicode set is new to the fill: what it left out is told whatever
-  // the options.
-  if (report.missingChars > 0)
-    notes = InLanguage("символов нет в шрифте: ", "characters not in the font: ") +
-            std::to_string(report.missingChars);
-  if (options == FillOptions{}) return notes;
-  if (options.fitSize) {
-    if (!notes.empty()) notes += '\n';
-    notes += InLanguage("подобран размер в пикселях: ", "pixel size chosen: ") +
-             std::to_string(report.pixelSize);
-  }
-  if (report.droppedDots > 0) {
-    if (!notes.empty()) notes += '\n';
-    notes += InLanguage("обрезано точек: ", "dots cut off: ") + std::to_string(report.droppedDots);
-  }
-  return notes;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/language.h"
+
 namespace {
 
 // The character each glyph of the set stands for: codes 0..255 of a
@@ -218,4 +220,24 @@ FillReport FillGlyphSet(Font& set, const FillFont& font, int pixelSize, const Fi
   report.droppedDots = fill.droppedDots;
   takeMetrics(fill);
   return report;
+}
+
+std::string FillNotes(const FillOptions& options, const FillReport& report) {
+  std::string notes;
+  // A Unicode set is new to the fill: what it left out is told whatever
+  // the options.
+  if (report.missingChars > 0)
+    notes = InLanguage("символов нет в шрифте: ", "characters not in the font: ") +
+            std::to_string(report.missingChars);
+  if (options == FillOptions{}) return notes;
+  if (options.fitSize) {
+    if (!notes.empty()) notes += '\n';
+    notes += InLanguage("подобран размер в пикселях: ", "pixel size chosen: ") +
+             std::to_string(report.pixelSize);
+  }
+  if (report.droppedDots > 0) {
+    if (!notes.empty()) notes += '\n';
+    notes += InLanguage("обрезано точек: ", "dots cut off: ") + std::to_string(report.droppedDots);
+  }
+  return notes;
 }

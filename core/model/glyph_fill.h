@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/font.h"
@@ -111,3 +112,9 @@ class FillFont {
 // the font's own).
 FillReport FillGlyphSet(Font& set, const FillFont& font, int pixelSize, const FillOptions& options,
                         const std::function<void(int code)>& progress = {});
+
+// What a fill placed as the user asked has to tell, a line each, in the
+// messages' language: the characters left out of a Unicode set (whatever
+// the options), the size taken (when fitted) and the dots cut. No size or
+// cut for the default fill, which has always cut silently.
+std::string FillNotes(const FillOptions& options, const FillReport& report);
