@@ -68,8 +68,14 @@ class Face {
   int m_size = 0;
 };
 
-// The font's hinting for a monochrome target, as its own rasteriser draws it.
-constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_MONO;
+// The font's own hinting, then FreeType's monochrome rasteriser: the dots
+// otf2bdf and FreeType's other bitmap makers give. The strong monochrome
+// hinting (FT_LOAD_TARGET_MONO) moves stems of hinted TrueType fonts
+// elsewhere than they do.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT;
+
+// Room for ink left of the pen (italics, hooks) and above the ascent (accents).
+constexpr int kPen = 8;
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
@@ -80,6 +86,7 @@ class FreeTypeRaster final : public GlyphRaster {
     const FT_Size_Metrics& metrics = m_face.Sized(m_size)->size->metrics;
     m_ascent = static_cast<int>(metrics.ascender >> 6);
     m_descent = static_cast<int>(-(metrics.descender >> 6));
+    m_baseline = m_ascent + std::clamp(kFontRasterSide - m_ascent - m_descent, 0, kPen);
   }
 
   int Count() const override { return static_cast<int>(m_chars.size()); }
@@ -97,8 +104,8 @@ class FreeTypeRaster final : public GlyphRaster {
     m_drawn = g;
     m_advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int top = m_ascent - face->glyph->bitmap_top;
-    const int left = face->glyph->bitmap_left;
+    const int top = m_baseline - face->glyph->bitmap_top;
+    const int left = kPen + face->glyph->bitmap_left;
     for (unsigned r = 0; r < bitmap.rows; ++r) {
       const int row = top + static_cast<int>(r);
       if (row < 0 || row >= kFontRasterSide) continue;
@@ -133,6 +140,8 @@ class FreeTypeRaster final : public GlyphRaster {
   int Ascent() const override { return m_ascent; }
   int Descent() const override { return m_descent; }
   int PixelSize() const override { return m_size; }
+  int PenColumn() const override { return kPen; }
+  int BaselineRow() const override { return m_baseline; }
 
  private:
   FT_UInt GlyphIndex(int g) const {
@@ -151,7 +160,7 @@ class FreeTypeRaster final : public GlyphRaster {
   Face& m_face;
   int m_size;
   const std::vector<std::optional<char32_t>>& m_chars;
-  int m_ascent = 0, m_descent = 0;
+  int m_ascent = 0, m_descent = 0, m_baseline = 0;
   std::array<uint64_t, kFontRasterSide> m_rows{};
   RasterInk m_ink;
   int m_drawn = -1, m_advance = 0;

@@ -33,7 +33,7 @@ class Placement {
     // descender is raster row ascent - 1; it goes to cell row y - 1 - descent,
     // the descent shortened to y - 1 for a cell lower than the font.
     const int descent = std::clamp(raster.Descent(), 0, std::max(0, y - 1));
-    m_baselineTop = (raster.Ascent() - 1) - (y - 1 - descent);
+    m_baselineTop = (raster.BaselineRow() - 1) - (y - 1 - descent);
     m_ascent = y - descent;
   }
 
@@ -137,7 +137,7 @@ SizedFill FillAtSize(GlyphRaster& raster, const FillOptions& options, int x, int
     // The pen's move less the columns the ink was moved left by.
     if (drawn)
       fill.advances[static_cast<size_t>(code)] =
-          raster.Advance(code) - (ink.Empty() ? 0 : origin.column);
+          raster.Advance(code) - (ink.Empty() ? 0 : origin.column - raster.PenColumn());
   }
   return fill;
 }

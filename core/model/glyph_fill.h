@@ -57,8 +57,8 @@ struct RasterInk {
 };
 
 // One font at one size drawing the characters of a set, one at a time, into
-// a 64 x 64 raster: the top left corner of the text cell at (0, 0), the
-// baseline at row Ascent().
+// a 64 x 64 raster: the pen's start at column PenColumn() of row
+// BaselineRow().
 class GlyphRaster {
  public:
   virtual ~GlyphRaster() = default;
@@ -76,6 +76,12 @@ class GlyphRaster {
   virtual int Ascent() const = 0;
   virtual int Descent() const = 0;
   virtual int PixelSize() const = 0;
+  // The raster column of the pen's start: ink left of it (a J's hook) is
+  // kept only when it is more than 0.
+  virtual int PenColumn() const { return 0; }
+  // The raster row of the baseline: accents above the ascent are kept only
+  // when it is below Ascent().
+  virtual int BaselineRow() const { return Ascent(); }
 };
 
 // A font at any size.
