@@ -13,6 +13,8 @@ PACKAGES += gcc-avr avr-libc
 PACKAGES += xfonts-75dpi xfonts-100dpi xfonts-terminus
 # The real-window test of focus and stacking runs under a window manager too.
 PACKAGES += openbox
+# FreeType's own bitmaps of a font file, to check the fill from one against.
+PACKAGES += otf2bdf
 # The English interface (lupdate, lrelease, their CMake package) and Qt's own
 # dialog texts in Russian and English.
 PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n

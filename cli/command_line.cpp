@@ -60,9 +60,11 @@ enum class ValueOption {
   Sheet,
   SheetGap,
   SheetThreshold,
-  First
+  First,
+  FontFile,
+  Face
 };
-constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::First) + 1;
+constexpr size_t kValueOptionCount = static_cast<size_t>(ValueOption::Face) + 1;
 
 struct OptionName {
   std::string_view name;
@@ -99,6 +101,8 @@ constexpr OptionName kValueOptions[] = {
     {"--sheet-gap", ValueOption::SheetGap},
     {"--sheet-threshold", ValueOption::SheetThreshold},
     {"--first", ValueOption::First},
+    {"--font-file", ValueOption::FontFile},
+    {"--face", ValueOption::Face},
 };
 
 // The options without a value.
@@ -191,6 +195,11 @@ std::string CheckCharList(RawValues& raw, ConvertRequest& request, bool fontInpu
 
 std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
   auto has = [&](ValueOption option) { return raw.Of(option).has_value(); };
+  // A font file takes every option of an installed font: it stands in its place.
+  const bool fontFile = has(ValueOption::FontFile);
+  if (fontFile && has(ValueOption::Font)) return "give either --font or --font-file, not both";
+  if (has(ValueOption::Face) && !fontFile) return "--face goes with --font-file only";
+  if (fontFile) raw.Of(ValueOption::Font) = raw.Of(ValueOption::FontFile);
 
   if (raw.inputs.size() > 1) return "more than one input: " + Quoted(raw.inputs[1]);
   const bool fromFile = !raw.inputs.empty();
@@ -235,9 +244,17 @@ std::string CheckRequest(RawValues& raw, ConvertRequest& request) {
     }
   } else {
     FontRequest font;
-    font.family = *raw.Of(ValueOption::Font);
-    if (font.family.empty()) return "--font: the family name is empty";
-    if (!has(ValueOption::Size) && !raw.fit) return "--font needs --size PIXELS or --fit";
+    (fontFile ? font.file : font.family) = *raw.Of(ValueOption::Font);
+    if (fontFile && font.file.empty()) return "--font-file: empty file name";
+    if (!fontFile && font.family.empty()) return "--font: the family name is empty";
+    if (has(ValueOption::Face)) {
+      const std::string& text = *raw.Of(ValueOption::Face);
+      const std::optional<int> face = ParseInRange(text, {0, 65535});
+      if (!face) return "--face: " + Quoted(text) + " is not a number from 0 to 65535";
+      font.face = *face;
+    }
+    if (!has(ValueOption::Size) && !raw.fit)
+      return std::string(fontFile ? "--font-file" : "--font") + " needs --size PIXELS or --fit";
     if (has(ValueOption::Size) && raw.fit)
       return "give either --size or --fit (which chooses the size), not both";
     struct Numbered {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fill_options.h"
 #include "fonts/picture_sheet.h"
+#include "model/glyph_fill.h"
 #include "formats/table.h"
 #include "model/font.h"
 
@@ -22,6 +22,10 @@ constexpr int kMaxFontPixels = 64;
 
 struct FontRequest {
   std::string family;
+  // A font file drawn by FreeType instead of an installed family, and its
+  // face in a collection.
+  std::string file;
+  int face = 0;
   int pixelSize = 0;  // 0 with fill.fitSize: the fill chooses
   // The new-set window's start values.
   int x = 5;

@@ -1,5 +1,7 @@
 #include "bitmap_module.h"
+#include "font_file_module.h"
 #include "font_module.h"
+#include "io/file_io.h"
 #include "module_loader.h"
 
 std::optional<std::string> RenderSetThroughModule(const FontRequest& font, Font& set) {
@@ -37,4 +39,15 @@ BitmapModuleResult ImportSheetThroughModule(std::string_view bytes, const std::s
   reinterpret_cast<BitmapModuleSheet>(loaded.entry)(kBitmapModuleVersion, bytes, path, options,
                                                     result);
   return result;
+}
+
+std::optional<std::string> FillSetThroughModule(const FontRequest& font, Font& set) {
+  const FileReadResult file = ReadWholeFile(font.file);
+  if (!file.ok) return file.error;
+  const LoadedEntry loaded =
+      LoadModuleEntry(font.file, "bitmap font module", kBitmapModuleFileName, kFontFileEntry);
+  if (!loaded.entry) return loaded.error;
+  FontModuleResult result;
+  reinterpret_cast<FontFileFill>(loaded.entry)(kFontModuleVersion, file.bytes, font, set, result);
+  return result.error;
 }

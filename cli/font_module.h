@@ -19,7 +19,7 @@ struct FontModuleResult {
 };
 
 // Bumped whenever FontRequest, FontModuleResult or Font change shape.
-constexpr int kFontModuleVersion = 5;
+constexpr int kFontModuleVersion = 6;
 
 // The module's one entry point, found by name.
 constexpr char kFontModuleEntry[] = "rastrion_font_module_render";

@@ -16,6 +16,7 @@
 #include "command_line.h"
 #include "error_line.h"
 #include "flash/flash_size.h"
+#include "font_file_module.h"
 #include "font_module.h"
 #include "formats/c_array.h"
 #include "formats/set_file.h"
@@ -133,7 +134,8 @@ int Run(const ConvertRequest& request) {
   FontNames names;
   const std::optional<std::string> loadError =
       font
-          ? RenderSetThroughModule(*font, set)
+          ? (font->file.empty() ? RenderSetThroughModule(*font, set)
+                                : FillSetThroughModule(*font, set))
           : LoadSet(request.input, set, request.strikePixels, codes,
                     {request.codePage, request.threshold,
                      request.codePage || request.fontsOwnPage || !chars.empty() ? &codes : nullptr},

@@ -12,9 +12,6 @@
 #include "fill_options.h"
 #include "model/font.h"
 
-// The side of the square raster that holds one rendered character.
-constexpr int kFontRasterSide = 64;
-
 // The toolkit font for a chosen font: no fallback to other faces for missing
 // characters and no smoothing, so every pixel is either ink or white. The
 // pixel size wins over the point size when it is set.
@@ -65,9 +62,3 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont,
 // stored, after the size is found.
 FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont, const FillOptions& options,
                                   const std::function<void(int code)>& progress = {});
-
-// What a fill placed as the user asked has to tell, a line each, in the
-// messages' language: the characters left out of a Unicode set (whatever
-// the options), the size taken (when fitted) and the dots cut. No size or
-// cut for the default fill, which has always cut silently.
-std::string FillNotes(const FillOptions& options, const FillReport& report);
