@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/bdf.h"
+#include "formats/c_array.h"
 #include "formats/gfx.h"
 #include "formats/lvgl.h"
 #include "formats/set_file.h"
@@ -139,6 +140,7 @@ TEST(ZeroWidth, TheSetFileAndTheOutputsKeepIt) {
       {"GFX", WriteGfxFont(font, "zero")},
       {"u8g2", WriteU8g2Font(font, "zero", "rastrion-convert", false)},
       {"LVGL", WriteLvglFont(font, "zero", "rastrion-convert")},
+      {"C array", WriteCArray(font, "zero", true)},
   };
   for (const auto& output : outputs) {
     SCOPED_TRACE(output.format);
