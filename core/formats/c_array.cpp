@@ -486,15 +486,12 @@ FontImport ReadCArrayFont(const CSource& source, std::string_view text, std::str
                          InLanguage(": не по ширине на глиф", ": not one width a glyph"));
     for (long long g = 0; g < glyphs; ++g) {
       const long long w = (*widths)[static_cast<size_t>(g)];
-      // 0: a glyph that leaves the pen where it is.
       if (w < 0 || w > result.X)
         return RefusedFont(
             AtLine(LineOf(text, source.tokens[where[static_cast<size_t>(g)]].text),
                    outside(prefix + "_widths[" + std::to_string(g) + "]", w, result.X, 0)));
-      if (w == 0)
-        metrics.Metrics.SetZeroWidth(static_cast<int>(first + g));
-      else
-        metrics.SetWidth(static_cast<int>(first + g), static_cast<int>(w));
+      metrics.SetWidth(static_cast<int>(first + g), static_cast<int>(w));
+      if (w == 0) metrics.Metrics.SetZeroWidth(static_cast<int>(first + g));
     }
   }
   result.metrics = metrics.Metrics;

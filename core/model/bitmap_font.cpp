@@ -55,8 +55,9 @@ std::optional<InkBox> GlyphInk(const FontGlyph& glyph) {
   for (int y = 0; y < glyph.height; ++y) {
     const uint8_t* row = glyph.dots.data() + static_cast<size_t>(y) * glyph.width;
     for (int x = 0; x < glyph.width; ++x)
-      if (row[x]) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                  bottom = std::max(bottom, y);
+      if (row[x])
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
   }
   if (right < 0) return std::nullopt;
   return InkBox{glyph.column + left, glyph.row + top, right - left + 1, bottom - top + 1};
@@ -356,8 +357,8 @@ std::string FontImportNotes(const FontImport& import) {
         break;
       }
       const auto [g, dropped] = import.droppedByGlyph[i];
-      const bool unicode = import.codePage == CodePage::Unicode &&
-                           static_cast<size_t>(g) < import.chars.size();
+      const bool unicode =
+          import.codePage == CodePage::Unicode && static_cast<size_t>(g) < import.chars.size();
       std::bitset<kMaxGlyphs> code;
       if (!unicode) code.set(static_cast<size_t>(g));
       glyphs += (i > 0 ? ", " : "") +

@@ -63,8 +63,8 @@ TEST(InkCell, EveryCaseOfInkOutsideTheFontsCellKeepsItsDots) {
        "#...\n....\n....\n....\n....", 3, 0, missing},
       {"a zero advance keeps its ink", 0, GlyphAt(U'y', -2, 0, 0, {"##"}), 6, 5, 2, 4,
        "##....\n......\n......\n......\n......", 0, 0, missing},
-      {"a monospaced font's glyph", 0, GlyphAt(U'y', 0, 0, FontGlyph::kNoAdvance, {"#"}), 4, 5,
-       0, 4, "#...\n....\n....\n....\n....", 4, 0, missing},
+      {"a monospaced font's glyph", 0, GlyphAt(U'y', 0, 0, FontGlyph::kNoAdvance, {"#"}), 4, 5, 0,
+       4, "#...\n....\n....\n....\n....", 4, 0, missing},
       // 40 rows would not fit: the font's cell, and what lies outside is
       // counted by glyph.
       {"ink too far to fit", 0, GlyphAt(U'y', -1, 2, 3, {"##", "..", "##"}), 4, 5, 0, 4,
