@@ -312,6 +312,7 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
   font.cellWidth = strike.width;
   font.cellHeight = strike.height;
   font.ascent = cellTop;
+  font.origin = -cellLeft;
   for (size_t i = 0; i < font.glyphs.size(); ++i) {
     FontGlyph& glyph = font.glyphs[i];
     // A glyph that cannot be loaded leaves its codes empty, like a missing one.
@@ -324,7 +325,7 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     glyph.column = slot->bitmap_left - cellLeft;
     glyph.row = cellTop - slot->bitmap_top;
     // The pen's move, from the cell's left edge: a cell that reaches left of
-    // the origin adds those columns.
+    // the pen adds those columns (0 stays a move of none from the pen).
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6) - cellLeft;
   }
 

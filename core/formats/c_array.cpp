@@ -460,11 +460,11 @@ FontImport ReadCArrayFont(const CSource& source, std::string_view text, std::str
     UnpackGlyph(bytes.data() + g * n, result.X, result.Y, *layout,
                 result.glyphs[static_cast<size_t>(first + g)]);
   // The metrics in the ranges the set file takes, or refused as it refuses them.
-  auto outside = [&](std::string_view what, long long value, int high) {
-    return MessagesInEnglish() ? std::string(what) + " = " + std::to_string(value) +
-                                     " is outside 1.." + std::to_string(high)
-                               : std::string(what) + " = " + std::to_string(value) +
-                                     " вне пределов 1.." + std::to_string(high);
+  auto outside = [&](std::string_view what, long long value, int high, int low = 1) {
+    const std::string range = std::to_string(low) + ".." + std::to_string(high);
+    return MessagesInEnglish()
+               ? std::string(what) + " = " + std::to_string(value) + " is outside " + range
+               : std::string(what) + " = " + std::to_string(value) + " вне пределов " + range;
   };
   Font metrics;
   metrics.X = result.X, metrics.Y = result.Y;
@@ -486,11 +486,12 @@ FontImport ReadCArrayFont(const CSource& source, std::string_view text, std::str
                          InLanguage(": не по ширине на глиф", ": not one width a glyph"));
     for (long long g = 0; g < glyphs; ++g) {
       const long long w = (*widths)[static_cast<size_t>(g)];
-      if (w < 1 || w > result.X)
+      if (w < 0 || w > result.X)
         return RefusedFont(
             AtLine(LineOf(text, source.tokens[where[static_cast<size_t>(g)]].text),
-                   outside(prefix + "_widths[" + std::to_string(g) + "]", w, result.X)));
+                   outside(prefix + "_widths[" + std::to_string(g) + "]", w, result.X, 0)));
       metrics.SetWidth(static_cast<int>(first + g), static_cast<int>(w));
+      if (w == 0) metrics.Metrics.SetZeroWidth(static_cast<int>(first + g));
     }
   }
   result.metrics = metrics.Metrics;

@@ -149,7 +149,10 @@ FontImport ReadGfx(const CSource& source, std::string_view text, size_t fontAt) 
   for (size_t g = 0; g < count; ++g) {
     const Glyph& glyph = glyphs[g];
     const int code = static_cast<int>(first) + static_cast<int>(g);
-    metrics.SetWidth(code, static_cast<int>(std::clamp<long long>(glyph.advance - left, 1, width)));
+    if (glyph.advance - left <= 0)
+      metrics.Metrics.SetZeroWidth(code);  // a mark that leaves the cursor
+    else
+      metrics.SetWidth(code, static_cast<int>(std::min<long long>(glyph.advance - left, width)));
     int dropped = 0;
     // Rows and columns counted up, and no branch on a dot inside the cell:
     // a font of random dots would mispredict half of them.

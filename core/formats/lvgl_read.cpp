@@ -467,9 +467,10 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   // The library's fonts get the cell of their boxes and advances.
   if (!own.x) left = std::min(left, 0);
   font.cellWidth = own.x ? own.x : right - left;
+  font.origin = own.x ? 0 : -left;
   for (FontGlyph& glyph : font.glyphs) {
     glyph.column -= own.x ? 0 : left;
-    glyph.advance = std::clamp(glyph.advance - (own.x ? 0 : left), 1, std::max(1, font.cellWidth));
+    glyph.advance = std::clamp(glyph.advance - (own.x ? 0 : left), 0, std::max(1, font.cellWidth));
   }
   // Into the page asked for, else our own font's, else Latin-1 for a font
   // of no character above 255 (Unicode's first 256), else a Unicode set.

@@ -315,8 +315,11 @@ std::optional<std::string> ReadBlock(LineCursor& cursor, int x, int y, int ks, B
       if (!w) return expectedNumber(2);
       if (code && *code >= ks)
         return AtLine(n, OutOfRange(InLanguage("код", "code"), words[1], 0, ks - 1));
-      if (*w < 1 || *w > x) return AtLine(n, OutOfRange("width", words[2], 1, x));
-      const uint8_t stored = *w < x ? static_cast<uint8_t>(*w) : 0;
+      // 0: the glyph leaves the pen where it is (a combining mark).
+      if (*w < 0 || *w > x) return AtLine(n, OutOfRange("width", words[2], 0, x));
+      const uint8_t stored = *w == 0  ? FontMetrics::kZeroWidth
+                             : *w < x ? static_cast<uint8_t>(*w)
+                                      : 0;
       if (named) {
         block.namedWidths.push_back({n, *c, stored});
         continue;

@@ -330,6 +330,7 @@ FontImport ReadU8g2Font(const CSource& source, std::string_view text, size_t at,
   font.cellHeight = ours ? own.comment.y : static_cast<int>(above + below);
   font.ascent = ours ? (own.comment.ascent > 0 ? own.comment.ascent : own.comment.y)
                      : static_cast<int>(above);
+  font.origin = static_cast<int>(-left);
   const bool unicode = decoded.glyphs.rbegin()->first > 0xFF || own.unicodeSet;
   if (ours && own.byCode) {
     font.ownPage = CodePage::None;
@@ -346,7 +347,7 @@ FontImport ReadU8g2Font(const CSource& source, std::string_view text, size_t at,
     glyph.width = g.dots.empty() ? 0 : g.w;
     glyph.height = g.dots.empty() ? 0 : g.h;
     glyph.dots = g.dots;
-    glyph.advance = static_cast<int>(std::clamp<long long>(g.advance - left, 1, INT_MAX));
+    glyph.advance = static_cast<int>(std::clamp<long long>(g.advance - left, 0, INT_MAX));
     font.glyphs.push_back(std::move(glyph));
   }
   // Ours go back to their page; others keep their codes (a Unicode set

@@ -42,24 +42,71 @@ std::string NoOwnPageRefusal() {
 
 namespace {
 
-// The glyph's dots into glyph g of the set, its advance into g's width;
-// returns the lit dots outside the cell.
-int PutGlyph(const FontGlyph& glyph, int g, Font& set) {
-  // Clamped into the cell; a monospaced font keeps X everywhere.
-  if (glyph.advance > 0) set.SetWidth(g, std::clamp(glyph.advance, 1, set.X));
+// Where the font's glyphs land in the set's cell: shifted by (dx, dy) from
+// the font's cell.
+struct CellPlace {
+  int dx = 0, dy = 0;
+  int width = 0, height = 0;
+};
+
+// The box of a glyph's lit dots, in the font's cell; nullopt without ink.
+std::optional<InkBox> GlyphInk(const FontGlyph& glyph) {
+  int left = glyph.width, right = -1, top = glyph.height, bottom = -1;
+  for (int y = 0; y < glyph.height; ++y) {
+    const uint8_t* row = glyph.dots.data() + static_cast<size_t>(y) * glyph.width;
+    for (int x = 0; x < glyph.width; ++x)
+      if (row[x])
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+  }
+  if (right < 0) return std::nullopt;
+  return InkBox{glyph.column + left, glyph.row + top, right - left + 1, bottom - top + 1};
+}
+
+// The font's cell from the pen on (a box reaching left of the pen with no
+// ink there is not kept) joined with the ink of the glyphs placed, when
+// that fits; else the font's cell, whose outside dots are dropped.
+CellPlace CellOf(const BitmapFont& font, const std::vector<int>& placed) {
+  int left = font.origin, right = font.cellWidth, top = 0, bottom = font.cellHeight;
+  std::vector<bool> seen(font.glyphs.size(), false);
+  for (int index : placed) {
+    if (seen[static_cast<size_t>(index)]) continue;
+    seen[static_cast<size_t>(index)] = true;
+    if (const std::optional<InkBox> ink = GlyphInk(font.glyphs[static_cast<size_t>(index)])) {
+      left = std::min(left, ink->left), right = std::max(right, ink->left + ink->width);
+      top = std::min(top, ink->top), bottom = std::max(bottom, ink->top + ink->height);
+    }
+  }
+  if (CellRefusal(right - left, bottom - top).empty())
+    return {-left, -top, right - left, bottom - top};
+  return {0, 0, font.cellWidth, font.cellHeight};
+}
+
+// The glyph's dots into glyph g of the set, its advance from the pen into
+// g's width; returns the lit dots outside the cell.
+int PutGlyph(const FontGlyph& glyph, int g, int origin, const CellPlace& place, Font& set) {
+  // Clamped into the cell; a monospaced font keeps X everywhere. An advance
+  // at the pen or behind it leaves the pen where it is.
+  if (glyph.advance != FontGlyph::kNoAdvance) {
+    const long long fromPen = static_cast<long long>(glyph.advance) - origin;
+    if (fromPen <= 0)
+      set.Metrics.SetZeroWidth(g);
+    else
+      set.SetWidth(g, static_cast<int>(std::min<long long>(fromPen, set.X)));
+  }
   // Only the part of the bitmap inside the cell is visited; what lies
   // outside is the lit dots less those copied.
   const int lit = static_cast<int>(std::count(glyph.dots.begin(), glyph.dots.end(), uint8_t{1}));
-  const int firstX = std::max(0, -glyph.column),
-            lastX = std::min(glyph.width, set.X - glyph.column);
-  const int firstY = std::max(0, -glyph.row), lastY = std::min(glyph.height, set.Y - glyph.row);
+  const int column = glyph.column + place.dx, row0 = glyph.row + place.dy;
+  const int firstX = std::max(0, -column), lastX = std::min(glyph.width, set.X - column);
+  const int firstY = std::max(0, -row0), lastY = std::min(glyph.height, set.Y - row0);
   if (lit == 0 || firstX >= lastX || firstY >= lastY) return lit;
   int copied = 0;
   DotMatrix& dots = set.GlyphSet[g];
   for (int y = firstY; y < lastY; ++y) {
     const uint8_t* row = glyph.dots.data() + static_cast<size_t>(y) * glyph.width;
     for (int x = firstX; x < lastX; ++x) {
-      dots[glyph.column + x][glyph.row + y] |= row[x];
+      dots[column + x][row0 + y] |= row[x];
       copied += row[x];
     }
   }
@@ -148,22 +195,33 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
     result.message = NoOwnPageRefusal();
     return result;
   }
-  result.X = font.cellWidth;
-  result.Y = font.cellHeight;
   result.codePage = placement->page;
   if (font.ownPage == CodePage::None) result.whyOwnCodes = font.whyOwnCodes;
   result.names = font.names;
 
   // The metrics are found in a font of the cell's size, so that a value of
-  // the size itself is the default.
+  // the size itself is the default; the cell is known once the glyphs
+  // placed are.
   Font set;
-  set.X = result.X;
-  set.Y = result.Y;
-  if (font.ascent > 0) set.SetAscent(std::clamp(font.ascent, 1, result.Y));
+  CellPlace place;
+  auto size = [&](const std::vector<int>& placed) {
+    place = CellOf(font, placed);
+    result.X = set.X = place.width;
+    result.Y = set.Y = place.height;
+    // A font without a baseline has it under its cell's last row.
+    const int ascent = font.ascent > 0 ? font.ascent : font.cellHeight;
+    if (font.ascent > 0 || place.dy > 0 || place.height > font.cellHeight)
+      set.SetAscent(std::clamp(ascent + place.dy, 1, set.Y));
+    set.Metrics.Origin = std::max(0, font.origin + place.dx);
+  };
   std::vector<bool> counted(font.glyphs.size(), false);
   auto put = [&](int index, int g) {
-    const int dropped = PutGlyph(font.glyphs[static_cast<size_t>(index)], g, set);
-    if (!counted[static_cast<size_t>(index)]) result.droppedDots += dropped;
+    const int dropped =
+        PutGlyph(font.glyphs[static_cast<size_t>(index)], g, font.origin, place, set);
+    if (!counted[static_cast<size_t>(index)]) {
+      result.droppedDots += dropped;
+      if (dropped > 0) result.droppedByGlyph.emplace_back(g, dropped);
+    }
     counted[static_cast<size_t>(index)] = true;
   };
   if (placement->page == CodePage::Unicode && !placement->byOwnCodes) {
@@ -187,9 +245,14 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
     std::set_difference(codes.chars.begin(), codes.chars.end(), chars.begin(), chars.end(),
                         std::back_inserter(result.missingChars));
     result.missingCodes = static_cast<int>(result.missingChars.size());
-    const int ascent = set.Metrics.Ascent;
+    std::vector<int> placed;
+    placed.reserve(taken.size());
+    for (const auto& [character, index] : taken) placed.push_back(index);
+    size(placed);
+    const FontMetrics metrics = set.Metrics;
     set.MakeUnicode(chars);
-    set.Metrics.Ascent = ascent;
+    set.Metrics.Ascent = metrics.Ascent;
+    set.Metrics.Origin = metrics.Origin;
     for (size_t g = 0; g < taken.size(); ++g) put(taken[g].second, static_cast<int>(g));
     result.KS = set.KS;
     result.chars = std::move(chars);
@@ -207,6 +270,10 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
       result.message = result.nothingPlaced + NothingPlacedHint(font.ownPage, *placement);
       return result;
     }
+    std::vector<int> placed;
+    for (int index : glyphOfCode)
+      if (index >= 0) placed.push_back(index);
+    size(placed);
     for (int code = 0; code < kMaxGlyphs; ++code) {
       if (glyphOfCode[code] >= 0) {
         put(glyphOfCode[code], code);
@@ -279,8 +346,27 @@ std::string CharRanges(std::span<const char32_t> sorted) {
 
 std::string FontImportNotes(const FontImport& import) {
   std::string notes;
-  if (import.droppedDots > 0)
+  if (import.droppedDots > 0) {
     notes = InLanguage("обрезано точек: ", "dots cut off: ") + std::to_string(import.droppedDots);
+    // The first few glyphs tell which; a damaged font may cut hundreds.
+    constexpr size_t kMostGlyphs = 8;
+    std::string glyphs;
+    for (size_t i = 0; i < import.droppedByGlyph.size(); ++i) {
+      if (i == kMostGlyphs) {
+        glyphs += ", ...";
+        break;
+      }
+      const auto [g, dropped] = import.droppedByGlyph[i];
+      const bool unicode =
+          import.codePage == CodePage::Unicode && static_cast<size_t>(g) < import.chars.size();
+      std::bitset<kMaxGlyphs> code;
+      if (!unicode) code.set(static_cast<size_t>(g));
+      glyphs += (i > 0 ? ", " : "") +
+                (unicode ? CodePointName(import.chars[static_cast<size_t>(g)]) : CodeRanges(code)) +
+                ": " + std::to_string(dropped);
+    }
+    if (!glyphs.empty()) notes += " (" + glyphs + ")";
+  }
   if (import.missingCodes > 0) {
     if (!notes.empty()) notes += ", ";
     if (import.codePage == CodePage::Unicode) {

@@ -5,6 +5,7 @@
 // code c where the codes are the font's own.
 #include <bitset>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,9 +27,11 @@ struct FontGlyph {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> dots;  // width x height, row by row from the top, 0 or 1
-  // How far the glyph moves the pen, counted from the cell's left edge; 0
-  // when the font does not say.
-  int advance = 0;
+  // How far the glyph moves the pen, counted from the cell's left edge (the
+  // pen stands at BitmapFont::origin, so origin itself is no move at all);
+  // kNoAdvance when the font does not say.
+  static constexpr int kNoAdvance = std::numeric_limits<int>::min();
+  int advance = kNoAdvance;
 };
 
 struct BitmapFont {
@@ -41,6 +44,9 @@ struct BitmapFont {
   std::string whyOwnCodes;
   // The cell's rows above the baseline; 0 when the font has no baseline.
   int ascent = 0;
+  // The cell's column where the pen stands: a cell that reaches left of the
+  // pen starts further left.
+  int origin = 0;
   std::vector<FontGlyph> glyphs;
   FontNames names;
   // Characters of the font that the reader left out of `glyphs`, as no code
@@ -110,6 +116,8 @@ struct FontImport {
   FontMetrics metrics;  // the baseline and the advances, in the cell
   GlyphStore glyphs{};
   int droppedDots = 0;   // lit dots of used glyphs outside the cell, each glyph once
+  // Of them, the set's glyphs that lost dots and how many each, in order.
+  std::vector<std::pair<int, int>> droppedByGlyph;
   int missingCodes = 0;  // codes with a character that the font lacks
   std::bitset<kMaxGlyphs> missingCodeSet;  // which they are
   // A Unicode set: the character of each glyph, ascending (KS of them), and
@@ -150,7 +158,10 @@ struct FontImport {
 std::string CellRefusal(int width, int height);
 
 // Places the font's glyphs into a 256-code set, or into a Unicode set of
-// every character of the font (or of ImportCodes::chars) that it has.
+// every character of the font (or of ImportCodes::chars) that it has. The
+// set's cell is the font's, from the pen on, widened to the ink of every
+// glyph placed when that fits kMaxDots both ways; else ink outside the
+// font's cell is dropped. Each width is the glyph's advance from the pen.
 // Refused (message without the file name) when the cell does not fit, the
 // font has no page of its own to take, or a Unicode set would hold no glyph
 // or more than 65,536.
@@ -172,7 +183,8 @@ std::string TooManyGlyphsRefusal(size_t count);
 // "0x00-0x1F, 0x98": the runs of codes, the first eight of them, then "...".
 std::string CodeRanges(const std::bitset<kMaxGlyphs>& codes);
 
-// What to tell the user after an accepted import: "обрезано точек: N", the
+// What to tell the user after an accepted import: "обрезано точек: N" with
+// the first glyphs that lost them ("0x57: 3", "U+0057: 3"), the
 // codes without a character (or the listed characters the font lacks),
 // each only when not zero, and why the codes are
 // the font's own when the font names no character set; empty when none.

@@ -44,6 +44,7 @@ int Font::Width(int g) const {
   const int w = g >= 0 && static_cast<std::size_t>(g) < Metrics.Widths.size()
                     ? Metrics.Widths[static_cast<std::size_t>(g)]
                     : 0;
+  if (w == FontMetrics::kZeroWidth) return 0;
   return w > 0 && w < X ? w : X;
 }
 
@@ -61,7 +62,7 @@ bool Font::HasMetrics() const {
 void Font::KeepMetricsWithinSize() {
   SetAscent(Metrics.Ascent);
   for (std::size_t g = 0; g < Metrics.Widths.size(); ++g)
-    SetWidth(static_cast<int>(g), Metrics.Widths[g]);
+    if (Metrics.Widths[g] != FontMetrics::kZeroWidth) SetWidth(static_cast<int>(g), Metrics.Widths[g]);
 }
 
 CodeFlags Font::AbsentCodes() const {

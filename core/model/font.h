@@ -79,8 +79,14 @@ struct FontShape {
 // any change of X or Y.
 struct FontMetrics {
   int Ascent = 0;  // rows above the baseline, 1..Y
-  // Advance in columns, 1..X, of each glyph of the store.
+  // The cell's column where the pen stands; each width is an advance from
+  // there. 0, the cell's left edge, unless a font's ink starts left of it.
+  int Origin = 0;
+  // Advance in columns, 1..X, of each glyph of the store; kZeroWidth for a
+  // glyph that leaves the pen where it is (a combining mark).
   SharedVector<uint8_t> Widths = SharedVector<uint8_t>(kMaxGlyphs);
+  // No width reaches it, so a set without one keeps its bytes.
+  static constexpr uint8_t kZeroWidth = 255;
 
   // For a font of y rows and x columns: a value of the size itself or
   // outside it is the default.
@@ -88,6 +94,11 @@ struct FontMetrics {
   void SetWidth(int g, int w, int x) {
     if (g < 0 || static_cast<std::size_t>(g) >= Widths.size()) return;
     Widths.Set(static_cast<std::size_t>(g), w > 0 && w < x ? static_cast<uint8_t>(w) : 0);
+  }
+  // Glyph g leaves the pen where it is: its width is 0.
+  void SetZeroWidth(int g) {
+    if (g >= 0 && static_cast<std::size_t>(g) < Widths.size())
+      Widths.Set(static_cast<std::size_t>(g), kZeroWidth);
   }
   bool operator==(const FontMetrics&) const = default;
 };
@@ -151,7 +162,7 @@ struct Font : FontShape {
   void RemoveGlyph(int g);
   // The rows above the baseline, 1..Y.
   int Ascent() const;
-  // Glyph g's advance in columns, 1..X.
+  // Glyph g's advance in columns, 1..X, or 0 for a zero width.
   int Width(int g) const;
   // A value of the size itself (Y, X) or outside it is the default.
   void SetAscent(int a);

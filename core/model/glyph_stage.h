@@ -20,7 +20,7 @@ enum class GlyphKeys {
 struct StagedGlyph {
   int code = 0;            // in the set
   char32_t character = 0;  // its key (GlyphKeys)
-  int advance = 0;         // in columns, 1..X
+  int advance = 0;         // in columns, 0..X (0: a zero width)
   InkBox ink;              // in the cell; all 0 without ink
   int baselineOffset = 0;  // the box's bottom row counted up from the baseline
                            // (cell row A - 1 is 0); 0 without ink

@@ -168,6 +168,8 @@ TEST(PlaceFont, GlyphsLandWhereTheFontPutsThemAndOverhangIsCounted) {
   // A descender below the cell and a glyph a column wider on both sides.
   font.glyphs.push_back(GlyphOf({U'g'}, 1, 2, {"##", "##", ".#", "##"}));
   font.glyphs.push_back(GlyphOf({U'Ж', U'ж'}, -1, 1, {"#.#.#.", ".###..", "#.#.##"}));
+  // A dot far below, so that the cell of all the ink would not fit.
+  font.glyphs.push_back(GlyphOf({U'W'}, 0, 40, {"#"}));
   const FontImport result = PlaceFont(font);
   ASSERT_TRUE(result.accepted) << result.message;
   EXPECT_EQ(result.X, 4);
@@ -177,15 +179,15 @@ TEST(PlaceFont, GlyphsLandWhereTheFontPutsThemAndOverhangIsCounted) {
   const std::string zhe = "....\n.#.#\n###.\n.#.#\n....";
   EXPECT_EQ(PictureOfDots(result.glyphs[0xC6], 4, 5), zhe);
   EXPECT_EQ(PictureOfDots(result.glyphs[0xE6], 4, 5), zhe);
-  // g loses its last row (2 dots); Ж its left column (2) and right (1),
-  // counted once although it went to two codes.
-  EXPECT_EQ(result.droppedDots, 5);
-  // 255 codes stand for a character (not 0x98); four of them were given.
-  EXPECT_EQ(result.missingCodes, 255 - 4);
-  // A, g and Ж (0xC6 and 0xE6) were given, 0x98 stands for nothing.
+  // W loses its dot; g its last row (2 dots); Ж its left column (2) and
+  // right (1), counted once although it went to two codes.
+  EXPECT_EQ(result.droppedDots, 6);
+  // 255 codes stand for a character (not 0x98); five of them were given.
+  EXPECT_EQ(result.missingCodes, 255 - 5);
+  // A, W, g and Ж (0xC6 and 0xE6) were given, 0x98 stands for nothing.
   EXPECT_EQ(FontImportNotes(result),
-            "обрезано точек: 5, кодов без символа: 251 (0x00-0x40, 0x42-0x66, 0x68-0x97, "
-            "0x99-0xC5, 0xC7-0xE5, 0xE7-0xFF)");
+            "обрезано точек: 6 (0x57: 1, 0x67: 2, 0xC6: 3), кодов без символа: 250 (0x00-0x40, "
+            "0x42-0x56, 0x58-0x66, 0x68-0x97, 0x99-0xC5, 0xC7-0xE5, 0xE7-0xFF)");
 }
 
 TEST(PlaceFont, TheFirstGlyphOfACharacterWinsAndIndexFontsGoByPosition) {

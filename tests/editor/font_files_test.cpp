@@ -136,30 +136,32 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
             "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.hex;*."
             "hex.gz;*.fon;*.fnt;*.h;*.c");
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(ws.font.X, 5);
+  // W's ink reaches a column left of the pen and one past the box.
+  EXPECT_EQ(ws.font.X, 7);
   EXPECT_EQ(ws.font.Y, 8);
   EXPECT_EQ(ws.font.KS, 256);
+  EXPECT_EQ(ws.font.Metrics.Origin, 1);
   EXPECT_FALSE(ws.source.FromSystemFont);
   EXPECT_EQ(ws.files.LoadFileName, kOffsetsBdf);
-  EXPECT_EQ(ws.view.ModeName, "5x8_256_GLS.heh");
-  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['A'], 5, 8),
-            ".###.\n#...#\n#...#\n#####\n#...#\n#...#\n.....\n.....");
+  EXPECT_EQ(ws.view.ModeName, "7x8_256_GLS.heh");
+  EXPECT_EQ(PictureOfDots(ws.font.GlyphSet['A'], 7, 8),
+            "..###..\n.#...#.\n.#...#.\n.#####.\n.#...#.\n.#...#.\n.......\n.......");
   // The dots of the set before are gone, also outside the font's glyphs.
   EXPECT_EQ(PictureOfDots(ws.font.GlyphSet[1], 16, 16), PictureOfDots(DotMatrix{}, 16, 16));
   // What a set load reports, and the file name.
   EXPECT_TRUE(change.loaded && change.ViewsStartOver() && change.fileChosen);
   EXPECT_TRUE(change.facts.sizes && change.facts.view && change.facts.panel);
   EXPECT_EQ(change.documentFile, kOffsetsBdf);
-  EXPECT_EQ(ws.panel, (PanelTexts{"5", "8", "256"}));
+  EXPECT_EQ(ws.panel, (PanelTexts{"7", "8", "256"}));
   EXPECT_EQ(afterCommands, 1);
 
-  // The fixture cuts dots and lacks most codes; the notes come once the set is shown.
+  // The fixture lacks most codes; the notes come once the set is shown.
   const std::string notes = FontImportNotes(ImportFontFile(kOffsetsBdf));
-  const std::string cut = "обрезано точек: ";
-  ASSERT_EQ(notes.substr(0, cut.size()), cut) << notes;
+  const std::string missing = "кодов без символа: ";
+  ASSERT_EQ(notes.substr(0, missing.size()), missing) << notes;
   // The box starts with a capital.
   ASSERT_EQ(platform.messages,
-            std::vector<std::string>{"О" + notes.substr(std::string("о").size())});
+            std::vector<std::string>{"К" + notes.substr(std::string("к").size())});
   EXPECT_EQ(messagesAtRepaint, std::vector<size_t>{0});
 }
 
@@ -486,7 +488,8 @@ TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
   platform.importPageAnswers.push_back(Platform::ImportPage::Set);
   Import();
   EXPECT_TRUE(platform.fontSizeRequests.empty());
-  EXPECT_EQ(ws.font.X, 5);
+  // W's ink a column left of the pen and one past its box: 7 columns.
+  EXPECT_EQ(ws.font.X, 7);
 }
 
 // The editor names itself as the writer of what it exports.

@@ -136,24 +136,29 @@ std::string OneGlyphBdf(int w, int h, const std::string& registry = "ISO10646",
 
 // ---- hand-made fixtures -----------------------------------------------------
 
-TEST(FontImport, BdfGlyphsSitOnTheBaselineAndOverhangIsDropped) {
+TEST(FontImport, BdfGlyphsSitOnTheBaselineAndOverhangWidensTheCell) {
   const FontImport font = ImportFontFile(std::string(RASTRION_TEST_DATA) + "/offsets.bdf");
   ASSERT_TRUE(font.accepted) << font.message;
-  EXPECT_EQ(font.X, 5);
+  // W's x offset -1 and 7 wide: a column more on either side, the pen at 1.
+  EXPECT_EQ(font.X, 7);
   EXPECT_EQ(font.Y, 8);
+  EXPECT_EQ(font.metrics.Origin, 1);
   EXPECT_EQ(font.strikeSizes, std::vector<int>{8});
-  EXPECT_EQ(PictureOfDots(font.glyphs['A'], 5, 8),
-            ".###.\n#...#\n#...#\n#####\n#...#\n#...#\n.....\n.....");
+  EXPECT_EQ(PictureOfDots(font.glyphs['A'], 7, 8),
+            "..###..\n.#...#.\n.#...#.\n.#####.\n.#...#.\n.#...#.\n.......\n.......");
   // y offset -2: two rows below the baseline.
-  EXPECT_EQ(PictureOfDots(font.glyphs['g'], 5, 8),
-            ".....\n.....\n.###.\n#..#.\n#..#.\n.###.\n...#.\n.##..");
-  // x offset -1 and 7 wide: a column lost on either side.
-  EXPECT_EQ(PictureOfDots(font.glyphs['W'], 5, 8),
-            ".....\n.....\n.....\n..#..\n.#.#.\n#...#\n.....\n.....");
-  EXPECT_EQ(PictureOfDots(font.glyphs[0xC6], 5, 8),
-            ".....\n#.#.#\n.###.\n..#..\n.###.\n#.#.#\n.....\n.....");
-  EXPECT_EQ(font.droppedDots, 6);
+  EXPECT_EQ(PictureOfDots(font.glyphs['g'], 7, 8),
+            ".......\n.......\n..###..\n.#..#..\n.#..#..\n..###..\n....#..\n..##...");
+  EXPECT_EQ(PictureOfDots(font.glyphs['W'], 7, 8),
+            ".......\n.......\n#.....#\n#..#..#\n#.#.#.#\n.#...#.\n.......\n.......");
+  EXPECT_EQ(PictureOfDots(font.glyphs[0xC6], 7, 8),
+            ".......\n.#.#.#.\n..###..\n...#...\n..###..\n.#.#.#.\n.......\n.......");
+  EXPECT_EQ(font.droppedDots, 0);
   EXPECT_EQ(font.missingCodes, 251);
+  // Every DWIDTH is 5 from the pen.
+  Font set;
+  ApplyFontImport(set, font);
+  for (int code : {int{'A'}, int{'g'}, int{'W'}, 0xC6}) EXPECT_EQ(set.Width(code), 5) << code;
 }
 
 TEST(FontImport, RegistriesMapThroughUnicodeIntoTheSetsPageOrKeepTheFontsCodes) {
@@ -736,11 +741,13 @@ TEST(FontImport, LargeX11FontsImportWithTheirLetters) {
   const struct {
     const char* path;
     int x, y;
+    bool wideW;  // W's ink passes 16 columns
   } rows[] = {
-      {"/usr/share/fonts/X11/75dpi/helvR24.pcf.gz", 27, 27},
-      {"/usr/share/fonts/X11/75dpi/courB24.pcf.gz", 15, 24},
-      {"/usr/share/fonts/X11/75dpi/charR24.pcf.gz", 25, 30},
-      {"/usr/share/fonts/X11/100dpi/courR24.pcf.gz", 20, 29},
+      // Their cells widened to the ink left of the pen and past the widest advance.
+      {"/usr/share/fonts/X11/75dpi/helvR24.pcf.gz", 28, 27, true},
+      {"/usr/share/fonts/X11/75dpi/courB24.pcf.gz", 18, 24, false},
+      {"/usr/share/fonts/X11/75dpi/charR24.pcf.gz", 27, 30, true},
+      {"/usr/share/fonts/X11/100dpi/courR24.pcf.gz", 22, 29, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.path);
@@ -748,6 +755,7 @@ TEST(FontImport, LargeX11FontsImportWithTheirLetters) {
     ASSERT_TRUE(font.accepted) << font.message;
     EXPECT_EQ(font.X, row.x);
     EXPECT_EQ(font.Y, row.y);
+    EXPECT_EQ(font.droppedDots, 0);
     for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"))
       EXPECT_TRUE(HasInk(font.glyphs[static_cast<uint8_t>(c)])) << c;
     EXPECT_FALSE(HasInk(font.glyphs[' ']));
@@ -756,7 +764,7 @@ TEST(FontImport, LargeX11FontsImportWithTheirLetters) {
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
         if (font.glyphs['W'][c][r]) widest = std::max(widest, c + 1);
-    if (row.x > 16) {
+    if (row.wideW) {
       EXPECT_GT(widest, 16);
     }
   }

@@ -54,9 +54,9 @@ std::string RandomUnicodeBdf(const std::vector<char32_t>& chars, unsigned seed) 
   return bdf + "ENDFONT\n";
 }
 
-// Glyph c as FreeType renders it, placed in the cell by the font's stated
-// box: its top row is the baseline's tenth row up.
-DotMatrix FreeTypeDots(FT_Face face, char32_t c) {
+// Glyph c as FreeType renders it, placed in the set's cell by the pen's
+// column and the baseline; every dot lands inside.
+DotMatrix FreeTypeDots(FT_Face face, char32_t c, const Font& set) {
   DotMatrix dots{};
   const FT_UInt index = FT_Get_Char_Index(face, c);
   EXPECT_NE(index, 0u) << CodePointName(c);
@@ -65,10 +65,14 @@ DotMatrix FreeTypeDots(FT_Face face, char32_t c) {
   const FT_Bitmap& bitmap = slot->bitmap;
   for (int y = 0; y < static_cast<int>(bitmap.rows); ++y)
     for (int x = 0; x < static_cast<int>(bitmap.width); ++x) {
-      const int column = slot->bitmap_left + x;
-      const int row = (kCellHeight - kDescent) - slot->bitmap_top + y;
-      if (column < 0 || column >= kCellWidth || row < 0 || row >= kCellHeight) continue;
-      dots[column][row] = bitmap.buffer[y * bitmap.pitch + x / 8] >> (7 - x % 8) & 1;
+      const int column = set.Metrics.Origin + slot->bitmap_left + x;
+      const int row = set.Ascent() - slot->bitmap_top + y;
+      const int dot = bitmap.buffer[y * bitmap.pitch + x / 8] >> (7 - x % 8) & 1;
+      if (column < 0 || column >= set.X || row < 0 || row >= set.Y) {
+        EXPECT_EQ(dot, 0) << CodePointName(c) << " outside the cell";
+        continue;
+      }
+      dots[column][row] = static_cast<uint8_t>(dot);
     }
   return dots;
 }
@@ -116,9 +120,11 @@ TEST(UnicodeImport, EveryCharacterAcrossThePlanesKeepsFreeTypesDots) {
     EXPECT_EQ(font.chars, sorted) << what;
     EXPECT_EQ(font.KS, static_cast<int>(sorted.size())) << what;
     EXPECT_EQ(font.codePage, CodePage::Unicode) << what;
-    EXPECT_EQ(font.X, kCellWidth) << what;
+    // The glyphs overhang the box by a column on the right.
+    EXPECT_EQ(font.X, kCellWidth + 1) << what;
     EXPECT_EQ(font.Y, kCellHeight) << what;
     EXPECT_EQ(font.missingCodes, 0) << what;
+    EXPECT_EQ(font.droppedDots, 0) << what;
 
     Font set;
     ApplyFontImport(set, font);
@@ -136,7 +142,7 @@ TEST(UnicodeImport, EveryCharacterAcrossThePlanesKeepsFreeTypesDots) {
     int inked = 0;
     for (int g = 0; g < set.KS; ++g) {
       const char32_t c = *set.CharacterOf(g);
-      const DotMatrix expected = FreeTypeDots(face, c);
+      const DotMatrix expected = FreeTypeDots(face, c, set);
       EXPECT_EQ(std::as_const(set.GlyphSet)[g], expected) << what << " " << CodePointName(c);
       inked += expected != DotMatrix{};
     }
