@@ -172,8 +172,7 @@ Font RandomSet(const RandomRow& row) {
       font.SetWidth(g, 1 + static_cast<int>(random() % static_cast<unsigned>(row.x)));
   }
   if (!row.widths)
-    font.Metrics =
-        FontMetrics{font.Metrics.Ascent, SharedVector<uint8_t>(font.Metrics.Widths.size())};
+    font.Metrics.Widths = SharedVector<uint8_t>(font.Metrics.Widths.size());
   return font;
 }
 
@@ -213,7 +212,9 @@ TEST_P(SetTurnRandom, EveryGlyphTurnsAsTheReferenceWithItsInkWidth) {
 TEST_P(SetTurnRandom, RightThenLeftAndFourTurnsGiveTheSetBack) {
   const RandomRow& row = GetParam();
   Font before = RandomSet(row);
-  before.Metrics = FontMetrics{0, SharedVector<uint8_t>(before.Metrics.Widths.size())};
+  const std::size_t glyphs = before.Metrics.Widths.size();
+  before.Metrics = FontMetrics{};
+  before.Metrics.Widths = SharedVector<uint8_t>(glyphs);
   for (int g = 0; g < before.GlyphSet.size(); ++g)
     before.GlyphSet[g] = DotsWithinCell(before.GlyphSet[g], before.X, before.Y);
   const std::vector<std::vector<int>> ways = {{1, 3}, {3, 1}, {1, 1, 1, 1}, {3, 3, 3, 3}, {2, 2}};
