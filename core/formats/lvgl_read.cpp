@@ -201,7 +201,7 @@ unsigned Opacity(unsigned value, int bpp) {
 // "/* 8x16 dots, 256 glyphs, as an LVGL 9 font, ... stands for in TITLE.":
 // our own font's cell, glyph count and page.
 struct OwnLvgl {
-  int x = 0, y = 0, ks = 0;
+  int x = 0, y = 0, ks = 0, origin = 0;
   std::optional<CodePage> page;
 };
 
@@ -213,7 +213,7 @@ OwnLvgl OwnLvglOf(std::string_view text) {
     return own;
   const OwnComment size = OwnCommentOf(text.substr(3));
   if (size.x == 0) return own;
-  own.x = size.x, own.y = size.y;
+  own.x = size.x, own.y = size.y, own.origin = size.origin;
   const size_t comma = head.find(", ");
   const size_t glyphs = head.find(" glyphs", comma);
   if (glyphs != std::string_view::npos && head.find(" (codes ", glyphs) != glyphs)
@@ -468,7 +468,8 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   if (!own.x) left = std::min(left, 0);
   font.cellWidth = own.x ? own.x : right - left;
   for (FontGlyph& glyph : font.glyphs) {
-    glyph.column -= own.x ? 0 : left;
+    // Ours keeps the pen where the set had it.
+    glyph.column -= own.x ? -own.origin : left;
     glyph.advance = std::clamp(glyph.advance - (own.x ? 0 : left), 1, std::max(1, font.cellWidth));
   }
   // Into the page asked for, else our own font's, else Latin-1 for a font
@@ -478,6 +479,7 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   if (!options.page && own.page == CodePage::None) font.ownPage = CodePage::None;
   FontImport result = PlaceFont(font, ImportCodes{page, font.ownPage == CodePage::None});
   if (!result.accepted) return result;
+  result.metrics.SetOrigin(own.origin, result.X);
   if (own.ks && page != CodePage::Unicode) {
     result.KS = own.ks;
     result.missingCodeSet &= std::bitset<kMaxGlyphs>().set() >> (kMaxGlyphs - own.ks);

@@ -325,7 +325,9 @@ FontImport ReadU8g2Font(const CSource& source, std::string_view text, size_t at,
     above = std::max<long long>(above, g.y + g.h), below = std::max<long long>(below, -g.y);
   }
   const bool ours = own.comment.x > 0;
-  if (ours) left = 0;
+  // Ours keeps the pen where the set had it, and each advance from it.
+  const int pen = ours ? own.comment.origin : 0;
+  if (ours) left = -pen;
   font.cellWidth = ours ? own.comment.x : static_cast<int>(right - left);
   font.cellHeight = ours ? own.comment.y : static_cast<int>(above + below);
   font.ascent = ours ? (own.comment.ascent > 0 ? own.comment.ascent : own.comment.y)
@@ -346,7 +348,7 @@ FontImport ReadU8g2Font(const CSource& source, std::string_view text, size_t at,
     glyph.width = g.dots.empty() ? 0 : g.w;
     glyph.height = g.dots.empty() ? 0 : g.h;
     glyph.dots = g.dots;
-    glyph.advance = static_cast<int>(std::clamp<long long>(g.advance - left, 1, INT_MAX));
+    glyph.advance = static_cast<int>(std::clamp<long long>(g.advance - left - pen, 1, INT_MAX));
     font.glyphs.push_back(std::move(glyph));
   }
   // Ours go back to their page; others keep their codes (a Unicode set
@@ -355,6 +357,7 @@ FontImport ReadU8g2Font(const CSource& source, std::string_view text, size_t at,
                            : unicode        ? CodePage::Unicode
                                             : CodePage::Iso8859_1;
   FontImport import = Placed(font, codes, ImportCodes{ownPage});
+  if (import.accepted) import.metrics.SetOrigin(pen, import.X);
   if (!import.accepted || !import.chars.empty()) return import;
   // The highest code a glyph of the font takes, drawn or blank, ends the set.
   const bool byCode = font.ownPage == CodePage::None || import.codePage == CodePage::None ||

@@ -79,12 +79,17 @@ struct FontShape {
 // any change of X or Y.
 struct FontMetrics {
   int Ascent = 0;  // rows above the baseline, 1..Y
+  // The cell's column where the pen stands; each width is an advance from
+  // there. 0, the cell's left edge, unless a font's ink starts left of it.
+  int Origin = 0;
   // Advance in columns, 1..X, of each glyph of the store.
   SharedVector<uint8_t> Widths = SharedVector<uint8_t>(kMaxGlyphs);
 
   // For a font of y rows and x columns: a value of the size itself or
   // outside it is the default.
   void SetAscent(int a, int y) { Ascent = a > 0 && a < y ? a : 0; }
+  // A column outside 0..x-1 is the default.
+  void SetOrigin(int o, int x) { Origin = o > 0 && o < x ? o : 0; }
   void SetWidth(int g, int w, int x) {
     if (g < 0 || static_cast<std::size_t>(g) >= Widths.size()) return;
     Widths.Set(static_cast<std::size_t>(g), w > 0 && w < x ? static_cast<uint8_t>(w) : 0);
@@ -153,9 +158,12 @@ struct Font : FontShape {
   int Ascent() const;
   // Glyph g's advance in columns, 1..X.
   int Width(int g) const;
+  // The pen's column in the cell, 0..X-1.
+  int Origin() const;
   // A value of the size itself (Y, X) or outside it is the default.
   void SetAscent(int a);
   void SetWidth(int g, int w);
+  void SetOrigin(int o);
   // A baseline, or a width of one of glyphs 0..KS-1, that is not the default.
   bool HasMetrics() const;
   // After a change of X or Y: what no longer fits becomes the default.
