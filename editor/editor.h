@@ -183,6 +183,8 @@ class Editor : public QObject {
   Change WidthFromDrawing(bool wholeSet);
   // The baseline one row up (-1) or down (+1), within 1..Y rows above it.
   Change StepBaseline(int step);
+  // The pen one column left (-1) or right (+1), within 0..X-1.
+  Change StepOrigin(int step);
   // What the set's codes stand for, one step. When that would move glyphs,
   // the user chooses whether they go to their characters' codes in the new
   // page (their widths with them) or keep their codes.

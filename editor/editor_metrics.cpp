@@ -35,7 +35,8 @@ Change Editor::WidthFromDrawing(bool wholeSet) {
       const StagedGlyph& glyph = g == current ? shown : stored[static_cast<size_t>(g)];
       // One column of space after the ink, within the cell.
       const InkBox& ink = glyph.ink;
-      return ink.width > 0 ? std::min(ink.left + ink.width + 1, font.X) : glyph.advance;
+      return ink.width > 0 ? std::clamp(ink.left + ink.width + 1 - font.Origin(), 1, font.X)
+                           : glyph.advance;
     });
     return Change{};
   });
@@ -72,6 +73,14 @@ Change Editor::StepBaseline(int step) {
   return Run(step < 0 ? tr("Базовая линия выше") : tr("Базовая линия ниже"), [&] {
     Font& font = m_ws.font;
     font.SetAscent(std::clamp(font.Ascent() + step, 1, font.Y));
+    return Change{};
+  });
+}
+
+Change Editor::StepOrigin(int step) {
+  return Run(step < 0 ? tr("Начало левее") : tr("Начало правее"), [&] {
+    Font& font = m_ws.font;
+    font.SetOrigin(std::clamp(font.Origin() + step, 0, font.X - 1));
     return Change{};
   });
 }

@@ -111,6 +111,10 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
     if (!code || font.IsOutsideSet(*code)) return x;
     return std::clamp(font.Width(*code), 1, x);
   };
+  // Each line's pen starts at the cell's column Origin, so that the ink left
+  // of it stays on the picture; a glyph's cell stands that far left of the
+  // pen, over the cell before it.
+  const int origin = std::clamp(font.Origin(), 0, x - 1);
   // Whole cells and lines only, as many as the largest picture holds.
   const int linePitch = (y + spacing) * zoom;
   const int usable = kMaxPreviewPicturePixels - 2 * zoom + spacing * zoom + gap;
@@ -126,13 +130,13 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
     int dots = 0, cells = 0;
     for (const std::optional<uint16_t>& code : lines[l]) {
       const int needed = dots + (cells > 0 ? spacing : 0) + cellWidth(code);
-      if (cells > 0 && needed > maxDots) break;
+      if (cells > 0 && origin + needed > maxDots) break;
       dots = needed;
       ++cells;
     }
     cellsOfLine[static_cast<size_t>(l)] = cells;
     cellsCut = cellsCut || cells < static_cast<int>(lines[l].size());
-    dotColumns = std::max(dotColumns, dots);
+    dotColumns = std::max(dotColumns, origin + dots);
   }
   const int width = 2 * zoom + dotColumns * zoom - gap;
   // As many lines as the area bound leaves room for at this width.
@@ -153,7 +157,7 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
   for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l) {
     const PreviewLine& line = lines[l];
     const int cellCount = cellsOfLine[static_cast<size_t>(l)];
-    int left = 0;
+    int left = origin;
     for (int cell = 0; cell < cellCount; ++cell, left += cellWidth(line[cell - 1]) + spacing) {
       const int top = l * (y + spacing);
       if (!line[cell] || font.IsOutsideSet(*line[cell])) {
@@ -166,10 +170,12 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
       }
       const DotMatrix& glyph =
           live && *line[cell] == live->code ? *live->dots : font.GlyphSet[*line[cell]];
-      const int w = cellWidth(line[cell]);
+      // Up to the advance, as a cell of the default origin is cut there;
+      // ink left of the pen lights dots of the cell before.
+      const int w = std::min(origin + cellWidth(line[cell]), x);
       for (int r = 0; r < y; ++r) {
-        uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left];
-        for (int c = 0; c < w; ++c) row[c] = glyph[c][r];
+        uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left - origin];
+        for (int c = 0; c < w; ++c) row[c] |= glyph[c][r];
       }
     }
   }

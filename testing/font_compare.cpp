@@ -35,6 +35,7 @@ void NoteFontDifferences(const Font& a, const Font& b, std::vector<std::string>&
   note(a.Layout != b.Layout, "Layout");
   note(a.Codes != b.Codes, "Codes");
   note(a.Metrics.Ascent != b.Metrics.Ascent, "Ascent");
+  note(a.Metrics.Origin != b.Metrics.Origin, "Origin");
   note(a.Metrics.Widths != b.Metrics.Widths, "Widths");
   note(a.Chars != b.Chars, "Chars");
   note(a.Absent != b.Absent, "Absent");
@@ -122,6 +123,7 @@ std::string LoadedSetFault(const Font& font) {
   // A stored metric is the default (0) or inside the size, never the size.
   const FontMetrics& m = font.Metrics;
   if (m.Ascent < 0 || m.Ascent >= font.Y) return "baseline out of range";
+  if (m.Origin < 0 || m.Origin >= font.X) return "origin out of range";
   for (int g = 0; g < store; ++g) {
     const int w = m.Widths[static_cast<size_t>(g)];
     if (w >= font.X || (w != 0 && g >= font.KS)) return "width out of range";

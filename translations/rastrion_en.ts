@@ -240,6 +240,14 @@ An editor of bitmap fonts for dot-matrix indicators.
         <translation>Baseline down</translation>
     </message>
     <message>
+        <source>Начало левее</source>
+        <translation>Origin left</translation>
+    </message>
+    <message>
+        <source>Начало правее</source>
+        <translation>Origin right</translation>
+    </message>
+    <message>
         <source>Кодовая страница</source>
         <translation>Code page</translation>
     </message>
@@ -783,6 +791,14 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Базовая линия ниже</source>
         <translation>Baseline down</translation>
+    </message>
+    <message>
+        <source>Начало левее</source>
+        <translation>Origin left</translation>
+    </message>
+    <message>
+        <source>Начало правее</source>
+        <translation>Origin right</translation>
     </message>
     <message>
         <source>Пропорционально</source>

@@ -148,6 +148,8 @@ void MainWindow::BuildEditMenu() {
       {tr("Ширина по рисунку"), [=, this] { m_editor.WidthFromDrawing(wholeSet()); }},
       {tr("Базовая линия выше"), [this] { m_editor.StepBaseline(-1); }},
       {tr("Базовая линия ниже"), [this] { m_editor.StepBaseline(+1); }},
+      {tr("Начало левее"), [this] { m_editor.StepOrigin(-1); }},
+      {tr("Начало правее"), [this] { m_editor.StepOrigin(+1); }},
   };
   for (const auto& [text, run] : metrics)
     m_metricsActions.push_back(m_editMenu->addAction(text, this, run));
@@ -253,8 +255,13 @@ void MainWindow::EnableMetrics() {
   if (m_wholeSetAction->isChecked())
     for (int g = 0; g < font.KS && !(narrower && wider); ++g) take(g);
   const bool available = m_editor.setAvailable();
-  const bool enabled[] = {available && narrower, available && wider, available,
-                          available && font.Ascent() > 1, available && font.Ascent() < font.Y};
+  const bool enabled[] = {available && narrower,
+                          available && wider,
+                          available,
+                          available && font.Ascent() > 1,
+                          available && font.Ascent() < font.Y,
+                          available && font.Origin() > 0,
+                          available && font.Origin() < font.X - 1};
   for (std::size_t i = 0; i < m_metricsActions.size(); ++i)
     m_metricsActions[i]->setEnabled(enabled[i]);
 }

@@ -75,7 +75,8 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
          "-" + std::to_string(font.Y * 10) + "-72-72-" + spacing + "-" + averageWidth +
          (ownCodes ? "-FontSpecific-0\n" : "-ISO10646-1\n");
   out += "SIZE " + y + " 72 72\n";
-  out += "FONTBOUNDINGBOX " + x + " " + y + " 0 " + std::to_string(-descent) + "\n";
+  out += "FONTBOUNDINGBOX " + x + " " + y + " " + std::to_string(-font.Origin()) + " " +
+         std::to_string(-descent) + "\n";
   std::vector<std::string> properties = {
       "FOUNDRY " + Quoted(foundry),
       "FAMILY_NAME " + Quoted(familyName),
@@ -112,7 +113,7 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
     out += "SWIDTH " + std::to_string((width * 1000 + font.Y / 2) / font.Y) + " 0\n";
     out += "DWIDTH " + std::to_string(width) + " 0\n";
     out += "BBX " + std::to_string(ink.width) + " " + std::to_string(ink.height) + " " +
-           std::to_string(box.width == 0 ? 0 : ink.left) + " " +
+           std::to_string(box.width == 0 ? 0 : glyph.penOffset) + " " +
            std::to_string(glyph.baselineOffset) + "\n";
     out += "BITMAP\n";
     // Each row's box from the high bit, padded to whole bytes.

@@ -351,6 +351,11 @@ std::string NotAFont(std::string_view what) {
   return InLanguage("не шрифт: ", "not a font: ") + std::string(what);
 }
 
+std::string PenColumnNote(const Font& font) {
+  return font.Origin() != 0 ? ", the pen at column " + std::to_string(font.Origin())
+                            : std::string();
+}
+
 OwnComment OwnCommentOf(std::string_view text) {
   OwnComment own;
   const size_t line = text.find('\n');
@@ -373,6 +378,15 @@ OwnComment OwnCommentOf(std::string_view text) {
     if (const std::optional<long long> a = CNumberOf(first.substr(from, rows - from));
         a && *a >= 1 && *a <= own.y)
       own.ascent = static_cast<int>(*a);
+  }
+  constexpr std::string_view kPen = ", the pen at column ";
+  if (const size_t pen = first.find(kPen); pen != std::string_view::npos) {
+    size_t to = pen + kPen.size();
+    while (to < first.size() && first[to] >= '0' && first[to] <= '9') ++to;
+    if (const std::optional<long long> o =
+            CNumberOf(first.substr(pen + kPen.size(), to - pen - kPen.size()));
+        o && *o >= 0 && *o < own.x)
+      own.origin = static_cast<int>(*o);
   }
   // The page's title in the first comment lines: "character code n (CP866)".
   constexpr std::string_view kCode = "character code n (";

@@ -84,12 +84,16 @@ FontImport RefusedFont(std::string message);
 // "not a font: " + what.
 std::string NotAFont(std::string_view what);
 // What our own writers put in their first comment: "5x7 dots", ", 6 rows
-// above the baseline", "(CP866)". Zeros and no page where it does not say.
+// above the baseline", ", the pen at column 2", "(CP866)". Zeros and no
+// page where it does not say.
 struct OwnComment {
-  int x = 0, y = 0, ascent = 0;
+  int x = 0, y = 0, ascent = 0, origin = 0;
   std::optional<CodePage> page;
 };
 OwnComment OwnCommentOf(std::string_view text);
+// ", the pen at column O" for a set whose pen is not at column 0, else empty:
+// the boxes alone do not say where the cell's edge is.
+std::string PenColumnNote(const Font& font);
 // Our C array NAME in source: NAME_WIDTH, NAME_HEIGHT, NAME_COUNT,
 // NAME_BYTES_PER_GLYPH (and NAME_FIRST, NAME_BASELINE, NAME_widths[]) and
 // the bytes of NAME[] in the layout its comment names.

@@ -138,7 +138,9 @@ FontImport ReadGfx(const CSource& source, std::string_view text, size_t fontAt) 
   if (width > kMaxDots || height > kMaxDots || width < kMinSide || height < kMinSide)
     return RefusedFont(CellRefusal(static_cast<int>(std::min<long long>(width, INT_MAX)),
                                    static_cast<int>(std::min<long long>(height, INT_MAX))));
-  if (ours) left = 0;
+  // Ours keeps the pen where the set had it, and each width its advance.
+  const int pen = ours ? own.origin : static_cast<int>(-left);
+  if (ours) left = -pen;
   result.X = static_cast<int>(width);
   result.Y = static_cast<int>(height);
   result.KS = static_cast<int>(last + 1);
@@ -146,13 +148,15 @@ FontImport ReadGfx(const CSource& source, std::string_view text, size_t fontAt) 
   Font metrics;
   metrics.X = result.X, metrics.Y = result.Y;
   metrics.SetAscent(ascent);
+  metrics.SetOrigin(pen);
   for (size_t g = 0; g < count; ++g) {
     const Glyph& glyph = glyphs[g];
     const int code = static_cast<int>(first) + static_cast<int>(g);
-    if (glyph.advance - left <= 0)
+    // An advance is counted from the pen.
+    if (const long long advance = glyph.advance - left - pen; advance <= 0)
       metrics.Metrics.SetZeroWidth(code);  // a mark that leaves the cursor
     else
-      metrics.SetWidth(code, static_cast<int>(std::min<long long>(glyph.advance - left, width)));
+      metrics.SetWidth(code, static_cast<int>(std::min<long long>(advance, width)));
     int dropped = 0;
     // Rows and columns counted up, and no branch on a dot inside the cell:
     // a font of random dots would mispredict half of them.
@@ -221,8 +225,9 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   const std::string baseline =
       font.Metrics.Ascent > 0 ? ", " + std::to_string(font.Ascent()) + " rows above the baseline"
                               : std::string();
-  out += "// " + x + "x" + y + " dots" + baseline + ", " + GlyphCountTitle(font, range) +
-         "; glyph n stands for character code n (" + CodePageTitle(font.Codes) + ").\n";
+  out += "// " + x + "x" + y + " dots" + baseline + PenColumnNote(font) + ", " +
+         GlyphCountTitle(font, range) + "; glyph n stands for character code n (" +
+         CodePageTitle(font.Codes) + ").\n";
   out += "// An Adafruit GFX font: select it with setFont(&" + name + ").\n";
   out += OneCopyNote(name, "// ") + "\n";
   out += "// Written by " + program + ".\n";
@@ -267,7 +272,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
     const bool empty = ink.width == 0;
     out += "  {" + std::to_string(offsets[i]) + ", " + std::to_string(ink.width) + ", " +
            std::to_string(ink.height) + ", " + std::to_string(glyph.advance) + ", " +
-           std::to_string(empty ? 0 : ink.left) + ", " +
+           std::to_string(empty ? 0 : glyph.penOffset) + ", " +
            std::to_string(empty ? 0 : -(glyph.baselineOffset + ink.height - 1)) + "}";
     out += glyph.code == codes.last ? "  " : ", ";
     out += "// " + CodeTitle(glyph.code, utf8Comments, font.Codes) + "\n";

@@ -234,7 +234,7 @@ LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range) {
     const InkBox& ink = s.ink;
     if (ink.width == 0) continue;
     glyph.w = ink.width, glyph.h = ink.height;
-    glyph.x = ink.left, glyph.y = s.baselineOffset;
+    glyph.x = s.penOffset, glyph.y = s.baselineOffset;
     // The box's rows one after another from the high bit of each byte.
     uint64_t pending = 0;
     int pendingBits = 0;
@@ -281,8 +281,8 @@ std::string WriteLvglFont(const Font& font, const std::string& name, const std::
   };
   std::string out;
   out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots, " +
-         GlyphCountTitle(font, range) + ", as an LVGL " + std::to_string(v8 ? 8 : 9) +
-         " font, one bit a dot,\n   each glyph under " +
+         GlyphCountTitle(font, range) + PenColumnNote(font) + ", as an LVGL " +
+         std::to_string(v8 ? 8 : 9) + " font, one bit a dot,\n   each glyph under " +
          (unicode ? std::string("its Unicode character")
                   : "the Unicode character it stands for in " +
                         std::string(CodePageTitle(font.Codes))) +

@@ -201,7 +201,7 @@ unsigned Opacity(unsigned value, int bpp) {
 // "/* 8x16 dots, 256 glyphs, as an LVGL 9 font, ... stands for in TITLE.":
 // our own font's cell, glyph count and page.
 struct OwnLvgl {
-  int x = 0, y = 0, ks = 0;
+  int x = 0, y = 0, ks = 0, origin = 0;
   std::optional<CodePage> page;
 };
 
@@ -213,7 +213,7 @@ OwnLvgl OwnLvglOf(std::string_view text) {
     return own;
   const OwnComment size = OwnCommentOf(text.substr(3));
   if (size.x == 0) return own;
-  own.x = size.x, own.y = size.y;
+  own.x = size.x, own.y = size.y, own.origin = size.origin;
   const size_t comma = head.find(", ");
   const size_t glyphs = head.find(" glyphs", comma);
   if (glyphs != std::string_view::npos && head.find(" (codes ", glyphs) != glyphs)
@@ -467,10 +467,12 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   // The library's fonts get the cell of their boxes and advances.
   if (!own.x) left = std::min(left, 0);
   font.cellWidth = own.x ? own.x : right - left;
-  font.origin = own.x ? 0 : -left;
+  font.origin = own.x ? own.origin : -left;
   for (FontGlyph& glyph : font.glyphs) {
-    glyph.column -= own.x ? 0 : left;
-    glyph.advance = std::clamp(glyph.advance - (own.x ? 0 : left), 0, std::max(1, font.cellWidth));
+    // Ours keeps the pen where the set had it.
+    const int shift = own.x ? own.origin : -left;
+    glyph.column += shift;
+    glyph.advance = std::clamp(glyph.advance + shift, 0, std::max(1, font.cellWidth) + shift);
   }
   // Into the page asked for, else our own font's, else Latin-1 for a font
   // of no character above 255 (Unicode's first 256), else a Unicode set.

@@ -93,13 +93,14 @@ std::string WriteSetFile(const Font& font) {
   std::vector<int> absent;
   for (int g = 0; g < ks && !unicode; ++g)
     if (font.IsAbsent(g)) absent.push_back(g);
-  const bool block = font.HasMetrics() || font.Codes != CodePage::Windows1251 || !absent.empty();
+  const bool block = font.HasMetrics() || font.Origin() != 0 ||
+                     font.Codes != CodePage::Windows1251 || !absent.empty();
   std::vector<std::string> charsLines =
       unicode ? CharsLines(std::span(font.Chars.items()).first(static_cast<size_t>(ks)))
               : DecimalRunLines("absent", absent);
   size_t charsRoom = 0;
   for (const std::string& line : charsLines) charsRoom += line.size() + 2;
-  // Its room: the version, the baseline, the code page, the characters or
+  // Its room: the version, the baseline, the origin, the code page, the characters or
   // the absent codes and a line of at most "width U+10FFFF 32\r\n" a glyph.
   const size_t blockRoom = block ? 64 + charsRoom + static_cast<size_t>(ks) * 19 : 0;
   const size_t dots = header + static_cast<size_t>(ks) * y * (x + 2);
@@ -126,6 +127,11 @@ std::string WriteSetFile(const Font& font) {
   if (font.Ascent() != font.Y) {
     put("baseline ");
     number(font.Ascent());
+    put("\r\n");
+  }
+  if (font.Origin() != 0) {
+    put("origin ");
+    number(font.Origin());
     put("\r\n");
   }
   if (font.Codes != CodePage::Windows1251) {
@@ -169,7 +175,7 @@ StoredSet StoredSet::Of(const Font& font) {
 bool StoredSet::Matches(const Font& font) const {
   const Font& file = m_font;
   if (font.X != file.X || font.Y != file.Y || font.KS != file.KS ||
-      font.Ascent() != file.Ascent() || font.Codes != file.Codes)
+      font.Ascent() != file.Ascent() || font.Origin() != file.Origin() || font.Codes != file.Codes)
     return false;
   if (font.IsUnicode() && !(font.Chars == file.Chars)) return false;
   if (font.AbsentCodes() != file.AbsentCodes()) return false;
@@ -245,7 +251,7 @@ std::string NotUnicode(std::string_view what) {
 std::optional<std::string> ReadBlock(LineCursor& cursor, int x, int y, int ks, Block& block) {
   std::string_view line;
   bool inBlock = false;
-  bool baselineSeen = false;
+  bool baselineSeen = false, originSeen = false;
   std::vector<bool> widthSeen(static_cast<size_t>(ks), false);
   while (cursor.Next(line)) {
     const int n = cursor.LineNumber();
@@ -289,6 +295,14 @@ std::optional<std::string> ReadBlock(LineCursor& cursor, int x, int y, int ks, B
       if (*a < 1 || *a > y) return AtLine(n, OutOfRange("baseline", words[1], 1, y));
       baselineSeen = true;
       block.metrics.SetAscent(*a, y);
+    } else if (words[0] == "origin" && words.size == 2) {
+      if (originSeen)
+        return AtLine(n, InLanguage("начало указано дважды", "the origin is given twice"));
+      const std::optional<int> o = number(1);
+      if (!o) return expectedNumber(1);
+      if (*o < 0 || *o > x - 1) return AtLine(n, OutOfRange("origin", words[1], 0, x - 1));
+      originSeen = true;
+      block.metrics.SetOrigin(*o, x);
     } else if (words[0] == "codepage" && words.size == 2) {
       if (block.codePageLine != 0)
         return AtLine(

@@ -8,6 +8,8 @@
 //
 //   #rastrion 1          the block's first line
 //   baseline A           rows above the baseline, 1..Y; only when A is not Y
+//   origin O             the cell's column where the pen stands, 0..X-1
+//                        (FontMetrics::Origin); only when O is not 0
 //   codepage NAME        the set's page (CodePageName); only when it is not
 //                        Windows-1251
 //   chars RUN RUN ...    a Unicode set's characters in glyph order, each RUN

@@ -217,7 +217,8 @@ std::string WriteU8g2Font(const Font& font, const std::string& name, const std::
       font.Metrics.Ascent > 0 ? ", " + std::to_string(font.Ascent()) + " rows above the baseline"
                               : std::string();
   out += "/* " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots" + baseline +
-         ", " + GlyphCountTitle(font, unicode ? std::nullopt : range) + ", as a u8g2 font";
+         PenColumnNote(font) + ", " + GlyphCountTitle(font, unicode ? std::nullopt : range) +
+         ", as a u8g2 font";
   out += byCode    ? " under their codes.\n"
          : unicode ? " under their Unicode\n   characters.\n"
                    : " under the Unicode characters\n   they stand for in " +

@@ -304,7 +304,7 @@ Glyphs GlyphsOf(const Font& font, bool setCodes, std::optional<CodeRange> range)
     glyph.firstRun = static_cast<uint32_t>(glyphs.runs.size());
     if (const InkBox ink = s.ink; ink.width > 0) {
       const int left = ink.left, top = ink.top, bottom = ink.top + ink.height - 1;
-      glyph.box = {left, s.baselineOffset, ink.width, ink.height};
+      glyph.box = {s.penOffset, s.baselineOffset, ink.width, ink.height};
       // The box's dots row by row as one line of bits, then its runs a word
       // at a time.
       const int w = glyph.box.w, count = glyph.box.w * glyph.box.h;

@@ -325,7 +325,9 @@ FontImport ReadU8g2Font(const CSource& source, std::string_view text, size_t at,
     above = std::max<long long>(above, g.y + g.h), below = std::max<long long>(below, -g.y);
   }
   const bool ours = own.comment.x > 0;
-  if (ours) left = 0;
+  // Ours keeps the pen where the set had it, and each advance from it.
+  const int pen = ours ? own.comment.origin : 0;
+  if (ours) left = -pen;
   font.cellWidth = ours ? own.comment.x : static_cast<int>(right - left);
   font.cellHeight = ours ? own.comment.y : static_cast<int>(above + below);
   font.ascent = ours ? (own.comment.ascent > 0 ? own.comment.ascent : own.comment.y)

@@ -48,7 +48,11 @@ int Font::Width(int g) const {
   return w > 0 && w < X ? w : X;
 }
 
+int Font::Origin() const { return Metrics.Origin > 0 && Metrics.Origin < X ? Metrics.Origin : 0; }
+
 void Font::SetAscent(int a) { Metrics.SetAscent(a, Y); }
+
+void Font::SetOrigin(int o) { Metrics.SetOrigin(o, X); }
 
 void Font::SetWidth(int g, int w) { Metrics.SetWidth(g, w, X); }
 
@@ -61,6 +65,7 @@ bool Font::HasMetrics() const {
 
 void Font::KeepMetricsWithinSize() {
   SetAscent(Metrics.Ascent);
+  SetOrigin(Metrics.Origin);
   for (std::size_t g = 0; g < Metrics.Widths.size(); ++g)
     if (Metrics.Widths[g] != FontMetrics::kZeroWidth) SetWidth(static_cast<int>(g), Metrics.Widths[g]);
 }

@@ -91,6 +91,8 @@ struct FontMetrics {
   // For a font of y rows and x columns: a value of the size itself or
   // outside it is the default.
   void SetAscent(int a, int y) { Ascent = a > 0 && a < y ? a : 0; }
+  // A column outside 0..x-1 is the default.
+  void SetOrigin(int o, int x) { Origin = o > 0 && o < x ? o : 0; }
   void SetWidth(int g, int w, int x) {
     if (g < 0 || static_cast<std::size_t>(g) >= Widths.size()) return;
     Widths.Set(static_cast<std::size_t>(g), w > 0 && w < x ? static_cast<uint8_t>(w) : 0);
@@ -164,9 +166,12 @@ struct Font : FontShape {
   int Ascent() const;
   // Glyph g's advance in columns, 1..X, or 0 for a zero width.
   int Width(int g) const;
+  // The pen's column in the cell, 0..X-1.
+  int Origin() const;
   // A value of the size itself (Y, X) or outside it is the default.
   void SetAscent(int a);
   void SetWidth(int g, int w);
+  void SetOrigin(int o);
   // A baseline, or a width of one of glyphs 0..KS-1, that is not the default.
   bool HasMetrics() const;
   // After a change of X or Y: what no longer fits becomes the default.

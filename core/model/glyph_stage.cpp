@@ -12,7 +12,10 @@ StagedGlyph StageGlyph(const Font& font, int code, const DotMatrix& dots, char32
   glyph.advance = font.Width(code);
   glyph.rows = RowMasksOf(dots, font.X, font.Y);
   glyph.ink = InkBoxOf(glyph.rows, font.Y);
-  if (glyph.ink.width > 0) glyph.baselineOffset = font.Ascent() - glyph.ink.top - glyph.ink.height;
+  if (glyph.ink.width > 0) {
+    glyph.baselineOffset = font.Ascent() - glyph.ink.top - glyph.ink.height;
+    glyph.penOffset = glyph.ink.left - font.Origin();
+  }
   return glyph;
 }
 

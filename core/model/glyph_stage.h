@@ -24,6 +24,8 @@ struct StagedGlyph {
   InkBox ink;              // in the cell; all 0 without ink
   int baselineOffset = 0;  // the box's bottom row counted up from the baseline
                            // (cell row A - 1 is 0); 0 without ink
+  int penOffset = 0;       // the box's left column counted from the pen (cell
+                           // column Origin is 0), negative left of it; 0 without ink
   RowMasks rows{};         // the cell's rows, column c in bit c
 };
 

@@ -44,9 +44,11 @@ TEST(CFont, ALibraryStyleGfxFontTakesTheCellOfItsBoxes) {
   EXPECT_EQ(PictureOfDots(font.glyphs['g'], 6, 5), "..###.\n.#.#..\n..#.#.\n.###..\n....#.");
   Font widths;
   widths.X = 6, widths.Y = 5, widths.Metrics = font.metrics;
-  EXPECT_EQ(widths.Width('f'),
-            4);  // its advance 3 from the origin, a column right of the cell's edge
-  EXPECT_EQ(widths.Width('g'), 6);
+  // g's box starts a column left of the pen, so the pen stands at column 1
+  // and each width is the font's advance from there.
+  EXPECT_EQ(widths.Origin(), 1);
+  EXPECT_EQ(widths.Width('f'), 3);
+  EXPECT_EQ(widths.Width('g'), 5);
   EXPECT_EQ(PictureOfDots(font.glyphs['e'], 6, 5), "......\n......\n......\n......\n......");
 }
 

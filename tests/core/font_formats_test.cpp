@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "font_drawing.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
 #include "formats/gfx.h"
@@ -668,57 +669,6 @@ TEST(GfxFont, EachGlyphIsItsInkBoxPackedAcrossRowsAndPaddedPerGlyph) {
                 .find("Bitmaps[] PROGMEM RASTRION_SHARED = {\n  // 0 0x00 U+0000\n"),
             std::string::npos);
   EXPECT_NE(WriteGfxFont(Font{}, "blank").find("  0x00\n};\n"), std::string::npos);
-}
-
-// A reader of the header text written from the library's documented fields
-// (gfxfont.h): the bitmap bytes and the six numbers of each glyph.
-struct GfxRead {
-  std::vector<int> bitmap;
-  std::vector<std::array<int, 6>> glyphs;
-};
-
-GfxRead ReadGfxHeader(const std::string& header) {
-  GfxRead read;
-  const size_t bitmapStart = header.find("Bitmaps[] PROGMEM RASTRION_SHARED = {");
-  const size_t bitmapEnd = header.find("};", bitmapStart);
-  for (size_t p = header.find("0x", bitmapStart); p < bitmapEnd; p = header.find("0x", p + 4)) {
-    // Comment lines name codes as "0x41" too: only values after a line's
-    // indent or a comma are bytes.
-    const size_t lineStart = header.rfind('\n', p) + 1;
-    if (header.compare(lineStart, 4, "  //") == 0) continue;
-    read.bitmap.push_back(std::stoi(header.substr(p + 2, 2), nullptr, 16));
-  }
-  const size_t glyphStart = header.find("Glyphs[] PROGMEM RASTRION_SHARED = {");
-  const size_t glyphEnd = header.find("};", glyphStart);
-  for (size_t p = header.find("  {", glyphStart); p < glyphEnd; p = header.find("  {", p + 3)) {
-    std::array<int, 6> g{};
-    size_t q = p + 3;
-    for (int& value : g) {
-      size_t used = 0;
-      value = std::stoi(header.substr(q), &used);
-      q += used + 2;
-    }
-    read.glyphs.push_back(g);
-  }
-  return read;
-}
-
-// Lit pixels of a text drawn as Adafruit_GFX::drawChar and write draw a
-// custom font: the glyph's box at (cursor + xOffset, baseline + yOffset),
-// bits row by row from bitmapOffset, then the cursor moves by xAdvance.
-std::set<std::pair<int, int>> DrawWithGfx(const GfxRead& font, const std::vector<int>& codes) {
-  std::set<std::pair<int, int>> lit;
-  int cursor = 0;
-  for (int code : codes) {
-    const auto& [offset, w, h, advance, xo, yo] = font.glyphs[static_cast<size_t>(code)];
-    int bit = 0;
-    for (int yy = 0; yy < h; ++yy)
-      for (int xx = 0; xx < w; ++xx, ++bit)
-        if (font.bitmap[static_cast<size_t>(offset + bit / 8)] & (0x80 >> (bit % 8)))
-          lit.insert({cursor + xo + xx, yo + yy});
-    cursor += advance;
-  }
-  return lit;
 }
 
 TEST(GfxFont, TextLandsOnTheBaselineAtEachGlyphsAdvance) {

@@ -18,36 +18,41 @@ void GlyphGrid::Draw() {
   grid.FrameRect(0, 0, w, h, colours::Black);
   for (int k = 0; k < m_ws.font.X; ++k) grid.Line(cell * k, 1, cell * k, h, colours::Black);
   for (int k = 0; k < m_ws.font.Y; ++k) grid.Line(1, cell * k, w, cell * k, colours::Black);
-  m_advanceLine = m_baselineLine = 0;
+  m_advanceLine = m_baselineLine = m_originLine = 0;
   m_linesX = m_ws.font.X;
   m_linesY = m_ws.font.Y;
   FitToPicture();
 }
 
-void GlyphGrid::DrawMarks(int advanceLine, int baselineLine, Rgb advance, Rgb baseline) {
+void GlyphGrid::DrawMarks(int advanceLine, int baselineLine, int originLine, Rgb advance,
+                          Rgb baseline) {
   Raster& grid = Picture();
   const int cell = CellSize();
   const int w = m_ws.font.X * cell + 1;
   const int h = m_ws.font.Y * cell + 1;
+  if (originLine > 0) grid.Line(cell * originLine, 1, cell * originLine, h, baseline);
   if (advanceLine > 0) grid.Line(cell * advanceLine, 1, cell * advanceLine, h, advance);
   if (baselineLine > 0) grid.Line(1, cell * baselineLine, w, cell * baselineLine, baseline);
 }
 
 void GlyphGrid::ShowMetrics() {
   const Font& font = m_ws.font;
-  const int width = font.Width(m_ws.edit.CurrentGlyph);
-  const int advance = width < font.X ? width : 0;
+  // The advance is counted from the pen's column.
+  const int origin = font.Origin();
+  const int end = origin + font.Width(m_ws.edit.CurrentGlyph);
+  const int advance = end < font.X ? end : 0;
   const int baseline = font.Ascent() < font.Y ? font.Ascent() : 0;
-  if (advance == m_advanceLine && baseline == m_baselineLine) return;
-  const int oldAdvance = m_advanceLine, oldBaseline = m_baselineLine;
-  DrawMarks(m_advanceLine, m_baselineLine, colours::Black, colours::Black);
+  if (advance == m_advanceLine && baseline == m_baselineLine && origin == m_originLine) return;
+  const int oldAdvance = m_advanceLine, oldBaseline = m_baselineLine, oldOrigin = m_originLine;
+  DrawMarks(m_advanceLine, m_baselineLine, m_originLine, colours::Black, colours::Black);
   m_advanceLine = advance;
   m_baselineLine = baseline;
-  DrawMarks(advance, baseline, kAdvanceColour, kBaselineColour);
+  m_originLine = origin;
+  DrawMarks(advance, baseline, origin, kAdvanceColour, kBaselineColour);
   // The cells beside the old lines lose their edge of the mark, those beside
   // the new ones get it.
-  FillCellsBeside(oldAdvance, oldBaseline);
-  FillCellsBeside(advance, baseline);
+  FillCellsBeside(oldAdvance, oldBaseline, oldOrigin);
+  FillCellsBeside(advance, baseline, origin);
   Picture();  // tells the screen
 }
 
@@ -61,6 +66,10 @@ void GlyphGrid::FillCellOn(Raster& picture, int cell, int c, int r) const {
   picture.FillRect(x + 1, y + 1, x + cell, y + cell, CellColour(c, r));
   // A one-pixel line between two lit cells is lost among them: each mark
   // takes the pixels of the cells along it as well.
+  if (m_originLine > 0 && c == m_originLine - 1)
+    picture.FillRect(x + cell - 1, y + 1, x + cell, y + cell, kBaselineColour);
+  if (m_originLine > 0 && c == m_originLine)
+    picture.FillRect(x + 1, y + 1, x + 2, y + cell, kBaselineColour);
   if (m_advanceLine > 0 && c == m_advanceLine - 1)
     picture.FillRect(x + cell - 1, y + 1, x + cell, y + cell, kAdvanceColour);
   if (m_advanceLine > 0 && c == m_advanceLine)
@@ -106,13 +115,14 @@ DotMatrix Lit(const DotMatrix& a, const DotMatrix& b) {
 
 }  // namespace
 
-void GlyphGrid::FillCellsBeside(int advanceLine, int baselineLine) {
+void GlyphGrid::FillCellsBeside(int advanceLine, int baselineLine, int originLine) {
   Raster& picture = Canvas();
   const int cell = CellSize();
   const int X = m_ws.font.X, Y = m_ws.font.Y;
-  for (int c : {advanceLine - 1, advanceLine})
-    if (advanceLine > 0 && c >= 0 && c < X)
-      for (int r = 0; r < Y; ++r) FillCellOn(picture, cell, c, r);
+  for (int line : {advanceLine, originLine})
+    for (int c : {line - 1, line})
+      if (line > 0 && c >= 0 && c < X)
+        for (int r = 0; r < Y; ++r) FillCellOn(picture, cell, c, r);
   for (int r : {baselineLine - 1, baselineLine})
     if (baselineLine > 0 && r >= 0 && r < Y)
       for (int c = 0; c < X; ++c) FillCellOn(picture, cell, c, r);
@@ -130,7 +140,7 @@ void GlyphGrid::RepaintCells() {
                                   colours::Black, colours::White);
     // PaintCells paints cells of one colour: the marks' edges within the
     // cells beside them come back after it.
-    if (painted) FillCellsBeside(m_advanceLine, m_baselineLine);
+    if (painted) FillCellsBeside(m_advanceLine, m_baselineLine, m_originLine);
   } else {
     for (int c = 0; c < X; ++c)
       for (int r = 0; r < Y; ++r) painted |= PaintCellOn(Canvas(), cell, c, r);

@@ -21,10 +21,11 @@ class GlyphGrid : public Surface {
   // The cell under picture pixel (x, y), and whether the picture is black
   // there (a grid line, or a lit cell).
   bool ShowsBlackAt(int x, int y) const;
-  // The current glyph's advance (a red line after its last column) and the
-  // baseline (a blue line under the last row above it), each only where it
-  // is not the default, so that a set without metrics looks as ever. Each
-  // is three pixels wide: the grid line and the cells' pixels beside it.
+  // The current glyph's advance (a red line after its last column), the
+  // baseline (a blue line under the last row above it) and the pen's column
+  // (a blue line before it), each only where it is not the default, so that
+  // a set without metrics looks as ever. Each is three pixels wide: the grid
+  // line and the cells' pixels beside it.
   void ShowMetrics();
 
   static constexpr Rgb kAdvanceColour{255, 0, 0};
@@ -36,16 +37,17 @@ class GlyphGrid : public Surface {
   bool PaintCellOn(Raster& picture, int cell, int c, int r) const;
   // Paints cell (c, r) whole, with the marks' pixels along its edges.
   void FillCellOn(Raster& picture, int cell, int c, int r) const;
-  // The cells beside these width and baseline lines (0: none), painted whole
-  // again with the marks now shown.
-  void FillCellsBeside(int advanceLine, int baselineLine);
+  // The cells beside these width, baseline and pen lines (0: none), painted
+  // whole again with the marks now shown.
+  void FillCellsBeside(int advanceLine, int baselineLine, int originLine);
   // Black where the edited glyph or the shape overlay has a dot.
   Rgb CellColour(int c, int r) const;
   // The grid lines the marks were drawn on; 0 for none.
-  void DrawMarks(int advanceLine, int baselineLine, Rgb advance, Rgb baseline);
+  void DrawMarks(int advanceLine, int baselineLine, int originLine, Rgb advance, Rgb baseline);
   const Workspace& m_ws;
   int m_advanceLine = 0;
   int m_baselineLine = 0;
+  int m_originLine = 0;
   // The size the lines were last drawn at.
   int m_linesX = 0;
   int m_linesY = 0;
