@@ -11,6 +11,8 @@ PACKAGES += desktop-file-utils appstream shared-mime-info dpkg-dev avra librsvg2
 PACKAGES += gcc-avr avr-libc
 # Real bitmap fonts of 17 to 32 pixels for the import tests.
 PACKAGES += xfonts-75dpi xfonts-100dpi xfonts-terminus
+# The independent reading of PCF the own readers are checked against.
+PACKAGES += pcf2bdf
 # The real-window test of focus and stacking runs under a window manager too.
 PACKAGES += openbox
 # The English interface (lupdate, lrelease, their CMake package) and Qt's own
