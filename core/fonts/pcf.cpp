@@ -20,12 +20,18 @@ enum TableType : uint32_t {
 
 const char* TableName(uint32_t type) {
   switch (type) {
-    case kProperties: return "properties";
-    case kAccelerators: return "accelerators";
-    case kMetrics: return "metrics";
-    case kBitmaps: return "bitmaps";
-    case kEncodings: return "encodings";
-    default: return "BDF accelerators";
+    case kProperties:
+      return "properties";
+    case kAccelerators:
+      return "accelerators";
+    case kMetrics:
+      return "metrics";
+    case kBitmaps:
+      return "bitmaps";
+    case kEncodings:
+      return "encodings";
+    default:
+      return "BDF accelerators";
   }
 }
 
@@ -124,7 +130,8 @@ bool LooksLikePcf(std::string_view bytes) { return bytes.substr(0, 4) == "\1fcp"
 PcfReadResult ReadPcfFont(std::string_view bytes) {
   if (!LooksLikePcf(bytes)) return Refused(InLanguage("не шрифт PCF", "not a PCF font"));
   if (bytes.size() < 8)
-    return Refused(InLanguage("файл обрезан внутри заголовка", "the file is cut off inside its header"));
+    return Refused(
+        InLanguage("файл обрезан внутри заголовка", "the file is cut off inside its header"));
   const uint32_t count = Le32(bytes, 4);
   if (count > (bytes.size() - 8) / 16)
     return Refused(InLanguage("файл обрезан внутри списка таблиц",
@@ -136,9 +143,10 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
     Table table{Le32(bytes, entry), Le32(bytes, entry + 4), Le32(bytes, entry + 8),
                 Le32(bytes, entry + 12)};
     if (table.offset > bytes.size())
-      return Refused(std::string(InLanguage("файл обрезан: таблица «", "the file is cut off: table \"")) +
-                     TableName(table.type) +
-                     InLanguage("» начинается за концом файла", "\" starts past the end of the file"));
+      return Refused(
+          std::string(InLanguage("файл обрезан: таблица «", "the file is cut off: table \"")) +
+          TableName(table.type) +
+          InLanguage("» начинается за концом файла", "\" starts past the end of the file"));
     // bdftopcf gives the accelerators 100 bytes whatever they hold, and
     // the last table its real size: a table is read as far as it goes.
     table.size = std::min(table.size, bytes.size() - table.offset);
@@ -155,7 +163,11 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
   for (int slot = 0; slot < 5; ++slot)
     if (!tables[slot])
       return Refused(std::string(InLanguage("в шрифте нет таблицы «", "the font has no table \"")) +
-                     TableName(slot == 0 ? kProperties : slot == 1 ? kAccelerators : slot == 2 ? kMetrics : slot == 3 ? kBitmaps : kEncodings) +
+                     TableName(slot == 0   ? kProperties
+                               : slot == 1 ? kAccelerators
+                               : slot == 2 ? kMetrics
+                               : slot == 3 ? kBitmaps
+                                           : kEncodings) +
                      InLanguage("»", "\""));
   // Each table opens with its format, which must be the directory's.
   const auto open = [&](const Table& table) {
@@ -198,10 +210,14 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
         const std::optional<std::string_view> value = stringAt(static_cast<uint32_t>(p.value));
         if (!value) return Refused(CutOff(kProperties));
         font.strings.emplace(std::string(*name), std::string(*value));
-      } else if (*name == "PIXEL_SIZE") pixelSize = p.value;
-      else if (*name == "POINT_SIZE") pointSize = p.value;
-      else if (*name == "RESOLUTION_Y") resolutionY = p.value;
-      else if (*name == "AVERAGE_WIDTH") averageWidth = p.value;
+      } else if (*name == "PIXEL_SIZE")
+        pixelSize = p.value;
+      else if (*name == "POINT_SIZE")
+        pointSize = p.value;
+      else if (*name == "RESOLUTION_Y")
+        resolutionY = p.value;
+      else if (*name == "AVERAGE_WIDTH")
+        averageWidth = p.value;
     }
   }
   {
@@ -234,10 +250,8 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
     }
     if (!in.ok()) return Refused(CutOff(kMetrics));
   }
-  uint32_t bitmapFormat = 0;
   {
     auto [in, format] = open(*tables[3]);
-    bitmapFormat = format;
     const uint32_t n = std::min<uint32_t>(in.U32(), 65534);
     if (!in.ok()) return Refused(CutOff(kBitmaps));
     if (n != metrics.size())
@@ -246,10 +260,13 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
                      InLanguage("", " metrics"));
     std::vector<uint32_t> offsets(n);
     for (uint32_t& offset : offsets) offset = in.U32();
-    in.Skip(16);  // the data's size for each padding
+    uint32_t dataSizes[4];
+    for (uint32_t& size : dataSizes) size = in.U32();
     if (!in.ok()) return Refused(CutOff(kBitmaps));
     const size_t data = tables[3]->offset + in.at();
     const int pad = 1 << (format & 3);
+    // The bits of every glyph lie in the table's data, as far as it goes.
+    const size_t dataSize = std::min<size_t>(dataSizes[format & 3], tables[3]->size - in.at());
     font.glyphs.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
       const Metric& m = metrics[i];
@@ -257,12 +274,9 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
       glyph.left = m.left, glyph.top = m.ascent, glyph.advance = m.width;
       glyph.width = m.right - m.left, glyph.height = m.ascent + m.descent;
       const size_t pitch = static_cast<size_t>((glyph.width + 8 * pad - 1) / (8 * pad) * pad);
-      const size_t start = offsets[i] > tables[3]->size ? data : data + offsets[i];
       const size_t length = pitch * static_cast<size_t>(glyph.height);
-      if (start > bytes.size() || length > bytes.size() - start) {
-        glyph.drawable = false;
-        continue;
-      }
+      if (offsets[i] > dataSize || length > dataSize - offsets[i]) return Refused(CutOff(kBitmaps));
+      const size_t start = data + offsets[i];
       if (length == 0) continue;
       glyph.dots.resize(static_cast<size_t>(glyph.width) * glyph.height);
       const auto* bits = reinterpret_cast<const unsigned char*>(bytes.data()) + start;
@@ -287,7 +301,6 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
       }
     if (!in.ok()) return Refused(CutOff(kEncodings));
   }
-  (void)bitmapFormat;
   font.glyphCount = metrics.size();
   if (averageWidth)
     font.averageWidth = std::labs(*averageWidth) > 0x7FFFL * 10 - 5
@@ -300,7 +313,9 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
     size64 = std::labs(*pointSize) > 0x504C2L ? 0x7FFF
                                               : X11MulDiv(std::labs(*pointSize), 64 * 7200, 72270);
   const long resolution =
-      resolutionY ? (std::labs(*resolutionY) > 0x7FFF ? 0x7FFF : std::abs(static_cast<short>(*resolutionY))) : 0;
+      resolutionY
+          ? (std::labs(*resolutionY) > 0x7FFF ? 0x7FFF : std::abs(static_cast<short>(*resolutionY)))
+          : 0;
   font.pixels = X11StrikePixels(pixelSize, size64, resolution, font.height);
   PcfReadResult result;
   result.ok = true;

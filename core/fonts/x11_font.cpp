@@ -42,7 +42,6 @@ X11Box PlacedGlyphsBox(const X11Font& x11, const std::vector<uint32_t>& placed) 
   int left = 0, right = 0, top = 0, bottom = 0;
   for (uint32_t index : placed) {
     const X11Glyph& glyph = x11.glyphs[index];
-    if (!glyph.drawable) continue;
     right = std::max(right, glyph.advance);
     if (glyph.width == 0 || glyph.height == 0) continue;
     left = std::min(left, glyph.left);
@@ -55,8 +54,7 @@ X11Box PlacedGlyphsBox(const X11Font& x11, const std::vector<uint32_t>& placed) 
 
 int WidestAdvance(const X11Font& x11, const std::vector<uint32_t>& placed) {
   int widest = 0;
-  for (uint32_t index : placed)
-    if (x11.glyphs[index].drawable) widest = std::max(widest, x11.glyphs[index].advance);
+  for (uint32_t index : placed) widest = std::max(widest, x11.glyphs[index].advance);
   return widest;
 }
 
@@ -162,10 +160,6 @@ X11FontReading BitmapFontOfX11(const X11Font& x11, const ImportCodes& codes) {
   for (size_t i = 0; i < font.glyphs.size(); ++i) {
     FontGlyph& glyph = font.glyphs[i];
     const X11Glyph& source = x11.glyphs[placed[i]];
-    if (!source.drawable) {
-      glyph.characters.clear();
-      continue;
-    }
     if (!source.dots.empty() && source.width > 0 && source.height > 0) {
       glyph.width = source.width;
       glyph.height = source.height;

@@ -19,8 +19,6 @@ struct X11Glyph {
   int advance = 0;
   // width x height dots, 0 or 1; empty when the font gives no rows.
   std::vector<uint8_t> dots;
-  // A PCF glyph whose bits lie past its table cannot be drawn.
-  bool drawable = true;
 };
 
 struct X11Box {
@@ -31,12 +29,12 @@ struct X11Box {
 };
 
 struct X11Font {
-  bool bdf = true;  // a BDF doubles a quote inside a string
+  bool bdf = true;                                          // a BDF doubles a quote inside a string
   std::map<std::string, std::string, std::less<>> strings;  // atom properties
   std::vector<X11Glyph> glyphs;
   // Ascending codes, each with its glyph; several codes may share one.
   std::vector<std::pair<uint32_t, uint32_t>> codes;
-  size_t glyphCount = 0;  // as the font counts them
+  size_t glyphCount = 0;      // as the font counts them
   std::optional<X11Box> box;  // a BDF's FONTBOUNDINGBOX
   int pixels = 0;             // the strike's size, as FreeType computes it
   int height = 0;             // ascent + descent

@@ -52,7 +52,6 @@ std::vector<long long> NumbersAfter(std::string_view line, std::string_view word
   return numbers;
 }
 
-
 }  // namespace
 
 std::optional<std::string> BdfDamage(std::string_view text) {
@@ -236,11 +235,16 @@ BdfReadResult ReadBdfFont(std::string_view text) {
         continue;
       }
       const std::string_view rest = line.substr(key.size());
-      if (key == "PIXEL_SIZE") pixelSize = Number(rest);
-      else if (key == "POINT_SIZE") pointSize = Number(rest);
-      else if (key == "RESOLUTION_Y") resolutionY = Number(rest);
-      else if (key == "FONT_ASCENT") ascent = Number(rest);
-      else if (key == "FONT_DESCENT") descent = Number(rest);
+      if (key == "PIXEL_SIZE")
+        pixelSize = Number(rest);
+      else if (key == "POINT_SIZE")
+        pointSize = Number(rest);
+      else if (key == "RESOLUTION_Y")
+        resolutionY = Number(rest);
+      else if (key == "FONT_ASCENT")
+        ascent = Number(rest);
+      else if (key == "FONT_DESCENT")
+        descent = Number(rest);
       else if (std::find(std::begin(kAtoms), std::end(kAtoms), key) != std::end(kAtoms))
         font.strings.emplace(std::string(key), std::string(AtomValue(rest)));
       continue;
@@ -264,8 +268,10 @@ BdfReadResult ReadBdfFont(std::string_view text) {
           const auto [end, error] = std::from_chars(f.data(), f.data() + f.size(), values[i]);
           whole = error == std::errc() && end == f.data() + f.size();
         }
-        if (whole) font.box = X11Box{values[0], values[1], values[2], values[3]};
-        else font.box = X11Box{-1, -1, 0, 0};
+        if (whole)
+          font.box = X11Box{values[0], values[1], values[2], values[3]};
+        else
+          font.box = X11Box{-1, -1, 0, 0};
       }
     } else if (key == "CHARS") {
       chars = Number(field(1));
@@ -314,15 +320,15 @@ BdfReadResult ReadBdfFont(std::string_view text) {
               codes.end());
   font.codes = std::move(codes);
   font.glyphCount = std::max<size_t>(static_cast<size_t>(std::max(chars, 0L)), font.codes.size());
-  const long fontAscent = std::clamp<long>(ascent.value_or(font.box->height + font.box->yOffset),
-                                           -0x7FFF, 0x7FFF);
-  const long fontDescent =
-      std::clamp<long>(descent.value_or(-font.box->yOffset), -0x7FFF, 0x7FFF);
+  const long fontAscent =
+      std::clamp<long>(ascent.value_or(font.box->height + font.box->yOffset), -0x7FFF, 0x7FFF);
+  const long fontDescent = std::clamp<long>(descent.value_or(-font.box->yOffset), -0x7FFF, 0x7FFF);
   font.ascent = static_cast<int>(fontAscent);
   font.height = static_cast<short>(fontAscent + fontDescent);
   long size64 = 0;
   if (pointSize)
-    size64 = std::labs(*pointSize) > 0x504C2L ? 0x7FFF : X11MulDiv(std::labs(*pointSize), 64 * 7200, 72270);
+    size64 = std::labs(*pointSize) > 0x504C2L ? 0x7FFF
+                                              : X11MulDiv(std::labs(*pointSize), 64 * 7200, 72270);
   else if (sizePoints)
     size64 = sizePoints > 0x7FFF ? 0x7FFF : sizePoints << 6;
   else

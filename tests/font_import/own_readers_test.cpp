@@ -36,8 +36,8 @@ std::string TestDirectory() {
 
 std::vector<std::string> InstalledPcfFonts() {
   std::vector<std::string> paths;
-  for (const char* dir : {"/usr/share/fonts/X11/misc", "/usr/share/fonts/X11/75dpi",
-                          "/usr/share/fonts/X11/100dpi"})
+  for (const char* dir :
+       {"/usr/share/fonts/X11/misc", "/usr/share/fonts/X11/75dpi", "/usr/share/fonts/X11/100dpi"})
     for (const auto& entry : fs::directory_iterator(dir))
       if (entry.path().string().ends_with(".pcf.gz")) paths.push_back(entry.path().string());
   std::sort(paths.begin(), paths.end());
@@ -79,8 +79,8 @@ std::string Difference(const BitmapFont& a, const BitmapFont& b) {
 void ExpectSameReading(const std::string& bytes, const std::string& name,
                        const ImportCodes& codes) {
   BitmapFont freeTypeFont;
-  const FontImport freeType = ImportThroughFreeTypeAlone(bytes, name, std::nullopt, codes,
-                                                         &freeTypeFont);
+  const FontImport freeType =
+      ImportThroughFreeTypeAlone(bytes, name, std::nullopt, codes, &freeTypeFont);
   const std::optional<OwnFontReading> own = ReadX11FontFile(bytes, codes);
   ASSERT_TRUE(own.has_value()) << name;
   const bool freeTypeRead = freeType.accepted || freeTypeFont.cellHeight > 0;
@@ -90,8 +90,8 @@ void ExpectSameReading(const std::string& bytes, const std::string& name,
     return;
   }
   const FontImport ours = ImportWithOwnReaders(bytes, name, std::nullopt, codes).value();
-  EXPECT_EQ(ours.accepted, freeType.accepted) << name << ": " << ours.message << " / "
-                                              << freeType.message;
+  EXPECT_EQ(ours.accepted, freeType.accepted)
+      << name << ": " << ours.message << " / " << freeType.message;
   EXPECT_EQ(ours.message, freeType.message) << name;
   EXPECT_EQ(ours.strikeSizes, freeType.strikeSizes) << name;
   if (!freeTypeRead) return;
@@ -106,8 +106,8 @@ void ExpectSameReading(const std::string& bytes, const std::string& name,
   }
 }
 
-const ImportCodes kCodeChoices[] = {{CodePage::Windows1251}, {CodePage::Unicode},
-                                    {CodePage::Cp437, true}};
+const ImportCodes kCodeChoices[] = {
+    {CodePage::Windows1251}, {CodePage::Unicode}, {CodePage::Cp437, true}};
 
 }  // namespace
 
@@ -128,8 +128,8 @@ TEST(OwnReaders, EveryInstalledFontAsBdfReadsAsFreeTypeReadsIt) {
   int converted = 0;
   for (size_t i = 0; i < fonts.size(); ++i) {
     const std::string bdf = dir + "/" + std::to_string(i) + ".bdf";
-    const std::string command = "gzip -dc '" + fonts[i] + "' | " + RASTRION_PCF2BDF + " -o '" +
-                                bdf + "' 2>/dev/null";
+    const std::string command =
+        "gzip -dc '" + fonts[i] + "' | " + RASTRION_PCF2BDF + " -o '" + bdf + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0) continue;
     ++converted;
     const std::string bytes = ReadBytes(bdf);
@@ -137,4 +137,106 @@ TEST(OwnReaders, EveryInstalledFontAsBdfReadsAsFreeTypeReadsIt) {
     fs::remove(bdf);
   }
   EXPECT_GT(converted, 600);
+}
+
+namespace {
+
+// A 32-bit number, least significant byte first unless msb.
+uint32_t Get32(const std::string& bytes, size_t at, bool msb = false) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i)
+    value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes.at(at + i)))
+             << (8 * (msb ? 3 - i : i));
+  return value;
+}
+
+void Set32(std::string& bytes, size_t at, uint32_t value, bool msb = false) {
+  for (size_t i = 0; i < 4; ++i)
+    bytes.at(at + i) = static_cast<char>(value >> (8 * (msb ? 3 - i : i)) & 0xFF);
+}
+uint32_t Le32(const std::string& bytes, size_t at) { return Get32(bytes, at); }
+void SetLe32(std::string& bytes, size_t at, uint32_t value) { Set32(bytes, at, value); }
+
+// The directory entry of a table of the given type.
+size_t EntryOf(const std::string& pcf, uint32_t type) {
+  for (uint32_t i = 0; i < Le32(pcf, 4); ++i)
+    if (Le32(pcf, 8 + 16 * i) == type) return 8 + 16 * i;
+  ADD_FAILURE() << "no table " << type;
+  return 8;
+}
+
+std::string Without(std::string text, const std::string& line) {
+  const size_t at = text.find(line);
+  EXPECT_NE(at, std::string::npos) << line;
+  return text.erase(at, text.find('\n', at) + 1 - at);
+}
+
+}  // namespace
+
+// Each damaged file is refused by our reader with its reason, and the
+// tool that knows the format refuses it too (but for one it misreads).
+TEST(OwnReaders, DamagedFontsAreRefusedAsTheX11ToolsRefuseThem) {
+  const std::string dir = TestDirectory();
+  const std::string pcf = Gunzip(ReadBytes("/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz"),
+                                 64u << 20, GunzipLimit::Refuse)
+                              .value();
+  const std::string bdfFile = dir + "/sound.bdf";
+  {
+    std::ofstream(dir + "/sound.pcf", std::ios::binary) << pcf;
+    ASSERT_EQ(
+        std::system(
+            (std::string(RASTRION_PCF2BDF) + " -o " + bdfFile + " " + dir + "/sound.pcf").c_str()),
+        0);
+  }
+  const std::string bdf = ReadBytes(bdfFile);
+  // The bitmaps table in its own byte order: format, count, offsets, the
+  // data's four sizes.
+  const size_t bitmaps = Le32(pcf, EntryOf(pcf, 8) + 12);
+  const bool msb = Get32(pcf, bitmaps) & 4;
+  const uint32_t glyphs = Get32(pcf, bitmaps + 4, msb);
+  const size_t lastOffset = bitmaps + 8 + 4 * (glyphs - 1);
+  const uint32_t dataSize =
+      Get32(pcf, bitmaps + 8 + 4 * glyphs + 4 * (Get32(pcf, bitmaps) & 3), msb);
+  std::string noMetrics = pcf;
+  SetLe32(noMetrics, EntryOf(pcf, 4), 0x400);  // a type no reader knows
+  std::string pastEnd = pcf;
+  SetLe32(pastEnd, EntryOf(pcf, 32) + 12, static_cast<uint32_t>(pcf.size() + 1));
+  std::string fewerBitmaps = pcf;
+  Set32(fewerBitmaps, bitmaps + 4, glyphs - 1, msb);
+  std::string lastBitsOut = pcf;
+  Set32(lastBitsOut, lastOffset, dataSize - 1, msb);  // the last glyph's rows pass the data
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+    // pcf2bdf reads a glyph's rows out of the next table without a word.
+    bool toolRefuses = true;
+  } rows[] = {
+      {"header.pcf", pcf.substr(0, 6), "файл обрезан внутри заголовка"},
+      {"directory.pcf", pcf.substr(0, 40), "файл обрезан внутри списка таблиц"},
+      {"half.pcf", pcf.substr(0, pcf.size() / 2), "файл обрезан: таблица «"},
+      {"encodings.pcf", pastEnd, "файл обрезан: таблица «encodings» начинается за концом файла"},
+      {"metrics.pcf", noMetrics, "в шрифте нет таблицы «metrics»"},
+      {"bitmaps.pcf", fewerBitmaps, "растров "},
+      {"bits.pcf", lastBitsOut, "файл обрезан: таблица «bitmaps» неполна", false},
+      {"nobox.bdf", Without(bdf, "FONTBOUNDINGBOX"), "нет строки FONTBOUNDINGBOX"},
+      {"nosize.bdf", Without(bdf, "SIZE "), "нет строки SIZE"},
+      {"nochars.bdf", Without(bdf, "CHARS "), "нет строки CHARS"},
+  };
+  for (const auto& row : rows) {
+    const FontImport font = ImportWithOwnReaders(row.bytes, row.name, std::nullopt, {}).value();
+    EXPECT_FALSE(font.accepted) << row.name;
+    EXPECT_EQ(font.message.rfind(std::string(row.name) + ": " + row.reason, 0), 0u)
+        << row.name << ": " << font.message;
+    const std::string path = dir + "/" + row.name;
+    std::ofstream(path, std::ios::binary) << row.bytes;
+    const std::string tool = std::string(row.name).ends_with(".pcf")
+                                 ? std::string(RASTRION_PCF2BDF) + " -o /dev/null "
+                                 : std::string(RASTRION_BDFTOPCF) + " -o /dev/null ";
+    EXPECT_EQ(std::system((tool + path + " >/dev/null 2>&1").c_str()) != 0, row.toolRefuses)
+        << row.name;
+  }
+  // The sound ones still import.
+  EXPECT_TRUE(ImportWithOwnReaders(pcf, "sound.pcf", std::nullopt, {})->accepted);
+  EXPECT_TRUE(ImportWithOwnReaders(bdf, "sound.bdf", std::nullopt, {})->accepted);
 }
