@@ -112,15 +112,22 @@ uint32_t Le32(std::string_view bytes, size_t at) {
   return value;
 }
 
-// The bit at column x of a row stored with the table's bit and byte orders.
-bool BitOf(const unsigned char* row, int x, uint32_t format) {
-  const int unit = 1 << (format >> 4 & 3);
-  size_t byte = static_cast<size_t>(x / 8);
-  // Bytes are swapped within their unit when byte and bit order differ.
+// A glyph's rows as they are stored, into the first bit of a byte first:
+// bits reversed when stored the other way, then bytes swapped within their
+// unit when the byte order is not the bit order, as FreeType has it.
+std::vector<unsigned char> RowsInOrder(const unsigned char* bits, size_t length, uint32_t format) {
+  std::vector<unsigned char> rows(bits, bits + length);
+  if (!(format & 8))
+    for (unsigned char& byte : rows) {
+      unsigned char reversed = 0;
+      for (int i = 0; i < 8; ++i) reversed |= ((byte >> i) & 1) << (7 - i);
+      byte = reversed;
+    }
+  const size_t unit = size_t{1} << (format >> 4 & 3);
   if (((format & 4) != 0) != ((format & 8) != 0) && unit > 1)
-    byte = byte / unit * unit + (unit - 1 - byte % unit);
-  const int bit = (format & 8) ? 7 - x % 8 : x % 8;
-  return row[byte] >> bit & 1;
+    for (size_t at = 0; at + unit <= rows.size(); at += unit)
+      std::reverse(rows.begin() + at, rows.begin() + at + unit);
+  return rows;
 }
 
 }  // namespace
@@ -279,11 +286,12 @@ PcfReadResult ReadPcfFont(std::string_view bytes) {
       const size_t start = data + offsets[i];
       if (length == 0) continue;
       glyph.dots.resize(static_cast<size_t>(glyph.width) * glyph.height);
-      const auto* bits = reinterpret_cast<const unsigned char*>(bytes.data()) + start;
+      const std::vector<unsigned char> rows =
+          RowsInOrder(reinterpret_cast<const unsigned char*>(bytes.data()) + start, length, format);
       for (int y = 0; y < glyph.height; ++y)
         for (int x = 0; x < glyph.width; ++x)
           glyph.dots[static_cast<size_t>(y) * glyph.width + x] =
-              BitOf(bits + y * pitch, x, format) ? 1 : 0;
+              rows[y * pitch + x / 8] >> (7 - x % 8) & 1;
     }
   }
   {

@@ -69,6 +69,11 @@ std::string Difference(const BitmapFont& a, const BitmapFont& b) {
             << "): at " << g.column << "," << g.row << " " << g.width << "x" << g.height << " +"
             << g.advance << " against " << h.column << "," << h.row << " " << h.width << "x"
             << h.height << " +" << h.advance;
+        for (const FontGlyph* one : {&g, &h}) {
+          out << "\n";
+          for (size_t d = 0; d < one->dots.size(); ++d)
+            out << (one->dots[d] ? '#' : '.') << ((d + 1) % one->width == 0 ? "|" : "");
+        }
         break;
       }
     }
@@ -99,7 +104,7 @@ void ExpectSameReading(const std::string& bytes, const std::string& name,
   if (ours.accepted && freeType.accepted) {
     EXPECT_EQ(ours.X, freeType.X) << name;
     EXPECT_EQ(ours.Y, freeType.Y) << name;
-    EXPECT_EQ(ours.glyphs, freeType.glyphs) << name;
+    EXPECT_TRUE(ours.glyphs == freeType.glyphs) << name;
     EXPECT_EQ(ours.metrics, freeType.metrics) << name;
     EXPECT_EQ(ours.droppedDots, freeType.droppedDots) << name;
     EXPECT_EQ(ours.names, freeType.names) << name;
@@ -239,4 +244,33 @@ TEST(OwnReaders, DamagedFontsAreRefusedAsTheX11ToolsRefuseThem) {
   // The sound ones still import.
   EXPECT_TRUE(ImportWithOwnReaders(pcf, "sound.pcf", std::nullopt, {})->accepted);
   EXPECT_TRUE(ImportWithOwnReaders(bdf, "sound.bdf", std::nullopt, {})->accepted);
+}
+
+// bdftopcf writes a font in either byte and bit order, with rows padded to
+// 1, 2, 4 or 8 bytes swapped in units of 1, 2 or 4, and metrics compressed
+// or not (-t also gives ink-bounded accelerators): each reads as FreeType
+// reads it.
+TEST(OwnReaders, EveryLayoutOfAPcfReadsAsFreeTypeReadsIt) {
+  const std::string dir = TestDirectory();
+  const std::vector<std::string> fonts = InstalledPcfFonts();
+  const char* layouts[] = {"-p1 -u1 -l -L",    "-p2 -u2 -m -L", "-p8 -u4 -l -M",
+                           "-p4 -u2 -m -M -t", "-p2 -u4 -l -M", "-p4 -u1 -m -L -t"};
+  int read = 0;
+  for (size_t i = 0; i < fonts.size(); i += 25) {
+    const std::string bdf = dir + "/font.bdf";
+    if (std::system(("gzip -dc '" + fonts[i] + "' | " + RASTRION_PCF2BDF + " -o " + bdf).c_str()) !=
+        0)
+      continue;
+    for (const char* layout : layouts) {
+      const std::string pcf = dir + "/font.pcf";
+      ASSERT_EQ(
+          std::system(
+              (std::string(RASTRION_BDFTOPCF) + " " + layout + " -o " + pcf + " " + bdf).c_str()),
+          0)
+          << fonts[i];
+      ExpectSameReading(ReadBytes(pcf), fonts[i] + " " + layout, {CodePage::Unicode});
+      ++read;
+    }
+  }
+  EXPECT_GT(read, 100);
 }
