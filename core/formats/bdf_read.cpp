@@ -131,15 +131,22 @@ long Number(std::string_view text) {
   return negative ? -value : value;
 }
 
-// The fields of a line after its keyword.
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The first fields of a line, its keyword first; no line read needs more.
+struct LineFields {
+  std::array<std::string_view, 6> field;
+  size_t count = 0;
+  std::string_view operator[](size_t i) const { return i < count ? field[i] : std::string_view(); }
+  size_t size() const { return count; }
+};
+
+LineFields Fields(std::string_view line) {
+  LineFields fields;
   size_t at = 0;
-  while (at < line.size()) {
+  while (at < line.size() && fields.count < fields.field.size()) {
     while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
     size_t end = at;
     while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-    if (end > at) fields.push_back(line.substr(at, end - at));
+    if (end > at) fields.field[fields.count++] = line.substr(at, end - at);
     at = end;
   }
   return fields;
@@ -227,7 +234,7 @@ BdfReadResult ReadBdfFont(std::string_view text) {
       ++row;
       continue;
     }
-    const std::vector<std::string_view> fields = Fields(line);
+    const LineFields fields = Fields(line);
     const std::string_view key = fields[0];
     if (inProperties) {
       if (key == "ENDPROPERTIES") {
@@ -249,7 +256,7 @@ BdfReadResult ReadBdfFont(std::string_view text) {
         font.strings.emplace(std::string(key), std::string(AtomValue(rest)));
       continue;
     }
-    const auto field = [&](size_t i) { return i < fields.size() ? fields[i] : std::string_view(); };
+    const auto field = [&](size_t i) { return fields[i]; };
     if (key == "STARTPROPERTIES") {
       inProperties = true;
     } else if (key == "SIZE") {
