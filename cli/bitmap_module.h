@@ -1,6 +1,6 @@
 #pragma once
 // The boundary between the converter and its bitmap font module, which holds
-// FreeType and zlib for BDF, PCF, OTB and gzip-compressed PSF input.
+// FreeType and zlib for OTB and gzip-compressed input.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -24,6 +24,7 @@
 #include "io/file_io.h"
 #include "model/font.h"
 #include "model/glyph_transform.h"
+#include "own_readers.h"
 #include "preview.h"
 #include "text/char_list.h"
 #include "text/language.h"
@@ -57,6 +58,17 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
     return std::nullopt;
   }
   if (row.imported) {
+    // BDF, PCF, PSF, .hex and Windows fonts are read here; only what needs
+    // FreeType or zlib (OTB, gzip) loads the module.
+    if (std::optional<FontImport> own =
+            ImportWithOwnReaders(file.bytes, path, strikePixels, codes)) {
+      if (!own->accepted) return own->message;
+      ApplyFontImport(set, *own);
+      names = own->names;
+      if (const std::string notes = FontImportNotes(*own); !notes.empty())
+        std::fprintf(stderr, "rastrion-convert: %s: %s\n", path.c_str(), notes.c_str());
+      return std::nullopt;
+    }
     const BitmapModuleResult font = ImportFontThroughModule(file.bytes, path, strikePixels, codes);
     if (!font.import.accepted) return font.import.message;
     ApplyFontImport(set, font.import);

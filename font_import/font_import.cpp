@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "font_damage.h"
-#include "fonts/unifont_hex.h"
-#include "fonts/winfnt.h"
-#include "formats/psf.h"
-#include "formats/table.h"
 #include "gunzip.h"
+#include "own_readers.h"
 #include "io/file_io.h"
 #include "strike_choice.h"
 #include "text/font_charset.h"
 #include "text/language.h"
-#include "win_font_import.h"
 
 namespace {
 
@@ -163,7 +159,8 @@ BoundingBox PlacedGlyphsBox(FT_Face face, const std::vector<FT_UInt>& glyphIndic
 }
 
 FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileName,
-                                 std::optional<int> strikePixels, const ImportCodes& codes) {
+                                 std::optional<int> strikePixels, const ImportCodes& codes,
+                                 BitmapFont* read = nullptr) {
   FreeTypeLibrary freeType;
   if (!freeType.library)
     return RefusedImport(fileName,
@@ -329,37 +326,8 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6) - cellLeft;
   }
 
+  if (read) *read = font;
   return PlacedStrike(font, codes, fileName, sizes, strike.pixels);
-}
-
-// A font of one size, its cell: PSF and Unifont's .hex.
-FontImport ImportOneStrike(const BitmapFont& font, std::string_view fileName,
-                           std::optional<int> strikePixels, const ImportCodes& codes) {
-  // The readers have refused every cell that does not fit.
-  const StrikeSizes sizes{{font.cellHeight}, {{font.cellHeight, font.cellWidth, font.cellHeight}}};
-  if (strikePixels && *strikePixels != font.cellHeight)
-    return RefusedImport(fileName, NoSuchSize(*strikePixels, sizes.all), sizes);
-  return PlacedStrike(font, codes, fileName, sizes, font.cellHeight);
-}
-
-FontImport ImportPsf(std::string_view bytes, std::string_view fileName,
-                     std::optional<int> strikePixels, const ImportCodes& codes) {
-  const PsfReadResult psf = ReadPsfFont(bytes);
-  if (!psf.ok) return RefusedImport(fileName, psf.error);
-  return ImportOneStrike(psf.font, fileName, strikePixels, codes);
-}
-
-// A .hex has no mark of its own: it is known by its name.
-bool IsUnifontHexName(std::string_view fileName) {
-  const FormatRow* row = InputFormatOfName(fileName);
-  return row && row->format == Format::UnifontHex;
-}
-
-FontImport ImportUnifontHex(std::string_view bytes, std::string_view fileName,
-                            std::optional<int> strikePixels, const ImportCodes& codes) {
-  const UnifontHexReadResult hex = ReadUnifontHex(bytes);
-  if (!hex.ok) return RefusedImport(fileName, hex.error);
-  return ImportOneStrike(hex.font, fileName, strikePixels, codes);
 }
 
 bool LooksLikeSfnt(std::string_view bytes) {
@@ -369,12 +337,8 @@ bool LooksLikeSfnt(std::string_view bytes) {
 
 FontImport ImportUnpacked(std::string_view bytes, std::string_view fileName,
                           std::optional<int> strikePixels, const ImportCodes& codes) {
-  if (IsUnifontHexName(fileName)) return ImportUnifontHex(bytes, fileName, strikePixels, codes);
-  if (LooksLikePsf(bytes)) return ImportPsf(bytes, fileName, strikePixels, codes);
-  if (LooksLikeWinFont(bytes)) return ImportWinFont(bytes, fileName, strikePixels, codes);
-  if (bytes.substr(0, 9) == "STARTFONT")
-    if (const std::optional<std::string> damage = BdfDamage(bytes))
-      return RefusedImport(fileName, *damage);
+  if (std::optional<FontImport> own = ImportWithOwnReaders(bytes, fileName, strikePixels, codes))
+    return *std::move(own);
   if (LooksLikeSfnt(bytes))
     if (const std::optional<std::string> damage = SfntDamage(bytes))
       return RefusedImport(fileName, *damage);
@@ -403,6 +367,12 @@ FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
     return ImportUnpacked(*unpacked, fileName, strikePixels, codes);
   }
   return ImportUnpacked(bytes, fileName, strikePixels, codes);
+}
+
+FontImport ImportThroughFreeTypeAlone(std::string_view bytes, std::string_view fileName,
+                                      std::optional<int> strikePixels, const ImportCodes& codes,
+                                      BitmapFont* read) {
+  return ImportThroughFreeType(bytes, fileName, strikePixels, codes, read);
 }
 
 FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels,

@@ -1,7 +1,7 @@
 #pragma once
-// Bitmap fonts into a set: BDF, PCF (also gzip-compressed) and OpenType
-// bitmap fonts through FreeType, PSF 1 and 2 (also gzip-compressed) through
-// the core reader, Windows .fon and .fnt through core/fonts. What the bytes
+// Bitmap fonts into a set: OpenType bitmap fonts through FreeType; BDF, PCF
+// and PSF 1 and 2 (each also gzip-compressed, unpacked with zlib), Unifont's
+// .hex, Windows .fon and .fnt through the core readers (own_readers.h). What the bytes
 // are decides the reader, not the name.
 //
 // Nothing here touches a Workspace: the caller looks at the result (asks for
@@ -25,3 +25,10 @@ FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
 // system's reason.
 FontImport ImportFontFile(const std::string& path, std::optional<int> strikePixels = std::nullopt,
                           const ImportCodes& codes = {});
+
+// FreeType's reading alone, as BDF and PCF were once imported: what the
+// tests check the core readers against. read, when given, receives the
+// font before it is placed.
+FontImport ImportThroughFreeTypeAlone(std::string_view bytes, std::string_view fileName,
+                                      std::optional<int> strikePixels, const ImportCodes& codes,
+                                      BitmapFont* read = nullptr);

@@ -23,8 +23,11 @@
 //
 // Codes that stand for no character (0x98) are left out. Rows are hex,
 // (width + 7) / 8 bytes each, first dot in the high bit.
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "fonts/x11_font.h"
 #include "formats/table.h"
 #include "model/font.h"
 
@@ -38,3 +41,18 @@ std::string WriteBdfFile(const Font& font, const std::string& family);
 
 // The table's entry point: the options a row is given.
 std::string WriteBdfFile(const Font& font, const OutputOptions& options);
+
+// Reading a BDF font (bdf_read.cpp), as FreeType's BDF driver takes its
+// glyphs. Refused, with the reason, for what bdftopcf refuses: no CHARS
+// line, CHARS above the glyphs held, a BBX of negative size, a dot row
+// that is not hexadecimal, fewer rows than a BBX promises, no
+// FONTBOUNDINGBOX or SIZE line.
+struct BdfReadResult {
+  bool ok = false;
+  X11Font font;
+  std::string error;  // without the file name; names the line
+};
+BdfReadResult ReadBdfFont(std::string_view text);
+
+// The damage alone: the reason, or nullopt for a sound text.
+std::optional<std::string> BdfDamage(std::string_view text);

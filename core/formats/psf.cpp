@@ -105,11 +105,16 @@ void ReadGlyphs(std::string_view bytes, size_t at, size_t bytesPerGlyph, BitmapF
   for (FontGlyph& glyph : font.glyphs) {
     glyph.width = font.cellWidth;
     glyph.height = font.cellHeight;
-    glyph.dots.assign(static_cast<size_t>(glyph.width) * glyph.height, 0);
-    for (int y = 0; y < glyph.height; ++y)
-      for (int x = 0; x < glyph.width; ++x)
-        glyph.dots[static_cast<size_t>(y) * glyph.width + x] =
-            Byte(bytes, at + static_cast<size_t>(y) * rowBytes + x / 8) >> (7 - x % 8) & 1;
+    glyph.dots.resize(static_cast<size_t>(glyph.width) * glyph.height);
+    // A byte at a time: every dot of every glyph passes here.
+    uint8_t* dot = glyph.dots.data();
+    for (int y = 0; y < glyph.height; ++y) {
+      const size_t row = at + static_cast<size_t>(y) * rowBytes;
+      for (int x = 0; x < glyph.width; x += 8) {
+        const uint8_t byte = Byte(bytes, row + x / 8);
+        for (int bit = 0; bit < 8 && x + bit < glyph.width; ++bit) *dot++ = byte >> (7 - bit) & 1;
+      }
+    }
     at += bytesPerGlyph;
   }
 }

@@ -228,13 +228,20 @@ TEST(ConvertProgram, WithoutItsFontModuleOnlyTheFontFails) {
   EXPECT_NE(font.err.find(dir + "/rastrion-convert-font.so"), std::string::npos) << font.err;
   EXPECT_FALSE(FileExists(dir + "/font.heh"));
 
+  // A plain BDF is read by the converter itself; its gzip needs the module.
   const std::string bdf = std::string(RASTRION_TEST_DATA) + "/offsets.bdf";
-  const ProcessResult bitmap = RunShell(ShellQuoted(program) + " " + ShellQuoted(bdf) + " -o " +
-                                        ShellQuoted(dir + "/bitmap.heh"));
+  const ProcessResult plainBdf = RunShell(ShellQuoted(program) + " " + ShellQuoted(bdf) + " -o " +
+                                          ShellQuoted(dir + "/plain.heh"));
+  EXPECT_EQ(plainBdf.status, 0) << plainBdf.err;
+  EXPECT_TRUE(FileExists(dir + "/plain.heh"));
+  const std::string packed = dir + "/offsets.bdf.gz";
+  ASSERT_EQ(RunShell("gzip -c " + ShellQuoted(bdf) + " > " + ShellQuoted(packed)).status, 0);
+  const ProcessResult bitmap = RunShell(ShellQuoted(program) + " " + ShellQuoted(packed) +
+                                        " -o " + ShellQuoted(dir + "/bitmap.heh"));
   EXPECT_EQ(bitmap.status, 1);
   ExpectOneErrorLine(bitmap);
-  EXPECT_NE(bitmap.err.find(bdf + ": the bitmap font module rastrion-convert-bitmap.so is not "
-                                  "installed"),
+  EXPECT_NE(bitmap.err.find(packed + ": the bitmap font module rastrion-convert-bitmap.so is not "
+                                     "installed"),
             std::string::npos)
       << bitmap.err;
   EXPECT_FALSE(FileExists(dir + "/bitmap.heh"));
