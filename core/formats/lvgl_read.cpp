@@ -284,6 +284,11 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   if (const std::optional<long long> stride = number("stride"); stride && *stride != 0)
     return RefusedFont(Refusal("строки глифов с шагом (stride) не читаются",
                                "glyphs of rows with a stride are not read"));
+  // Subpixel glyphs are three times as wide as they draw, in colours.
+  if (const std::optional<CValue> subpx = Field(tokens, "subpx");
+      subpx && (subpx->number ? *subpx->number != 0 : subpx->name != "LV_FONT_SUBPX_NONE"))
+    return RefusedFont(Refusal("глифы из субпикселей (subpx) не читаются",
+                               "glyphs of subpixels (subpx) are not read"));
   if (*lineHeight < 1 || *lineHeight > 255 || *baseLine < -128 || *baseLine > *lineHeight)
     return RefusedFont(Refusal("line_height и base_line вне своих типов",
                                "line_height and base_line outside their types"));

@@ -380,21 +380,33 @@ FontImport ReadU8x8Font(const CSource& source, std::string_view text, size_t at,
   const std::optional<std::vector<uint8_t>> bytes = SectionArrayBytes(source, text, at, &error);
   if (!bytes) return RefusedFont(error);
   const std::vector<uint8_t>& b = *bytes;
+  // bdfconv writes a u8g2 font of its 8x8 mode (-b 3) under this section
+  // too: bytes that are no u8x8 font of their length but a whole u8g2 font
+  // are that u8g2 font.
+  auto isU8g2 = [&b] {
+    const U8g2Decoded decoded = DecodeU8g2(b);
+    return decoded.error.empty() && !decoded.glyphs.empty();
+  };
+  auto refused = [&](std::string why) {
+    return isU8g2() ? ReadU8g2Font(source, text, at, codes) : RefusedFont(std::move(why));
+  };
   if (b.size() < 4)
-    return RefusedFont(InLanguage("шрифт u8x8 короче своего заголовка",
-                                  "the u8x8 font is shorter than its header"));
+    return refused(InLanguage("шрифт u8x8 короче своего заголовка",
+                              "the u8x8 font is shorter than its header"));
   const int first = b[0], last = b[1], across = b[2], down = b[3];
   if (last < first || across < 1 || down < 1)
-    return RefusedFont(InLanguage("заголовок u8x8 неверен: ", "a bad u8x8 header: ") +
-                       std::to_string(first) + ", " + std::to_string(last) + ", " +
-                       std::to_string(across) + ", " + std::to_string(down));
+    return refused(InLanguage("заголовок u8x8 неверен: ", "a bad u8x8 header: ") +
+                   std::to_string(first) + ", " + std::to_string(last) + ", " +
+                   std::to_string(across) + ", " + std::to_string(down));
   const size_t perGlyph = static_cast<size_t>(across * down) * 8;
   const size_t count = static_cast<size_t>(last - first + 1);
   if (4 + perGlyph * count > b.size())
-    return RefusedFont(InLanguage("тайлы глифов идут за конец шрифта u8x8: ",
-                                  "the glyphs' tiles run past the u8x8 font's end: ") +
-                       std::to_string(b.size()) + InLanguage(" байт вместо ", " bytes for ") +
-                       std::to_string(4 + perGlyph * count));
+    return refused(InLanguage("тайлы глифов идут за конец шрифта u8x8: ",
+                              "the glyphs' tiles run past the u8x8 font's end: ") +
+                   std::to_string(b.size()) + InLanguage(" байт вместо ", " bytes for ") +
+                   std::to_string(4 + perGlyph * count));
+  // Its tiles end the array (a string adds its NUL); more is a u8g2 font's.
+  if (4 + perGlyph * count + 1 < b.size() && isU8g2()) return ReadU8g2Font(source, text, at, codes);
   const OwnComment own = OwnCommentOf(text);
   BitmapFont font;
   font.cellWidth = own.x > 0 ? own.x : 8 * across;

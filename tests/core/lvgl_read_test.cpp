@@ -221,6 +221,10 @@ TEST(LvglRead, DamagedFontsAreRefusedWithTheReason) {
        "glyph 1: numbers outside their types"},
       {swap(".range_start = 65", ".range_start = 0"), "the font has no glyph"},
       {swap(".base_line = 1", ""), "not a font"},
+      {swap(".line_height = 4", ".subpx = LV_FONT_SUBPX_HOR,\n    .line_height = 4"),
+       "glyphs of subpixels (subpx) are not read"},
+      {swap(".line_height = 4", ".subpx = 3,\n    .line_height = 4"),
+       "glyphs of subpixels (subpx) are not read"},
   };
   SetMessageLanguage(Language::English);
   for (const auto& row : rows) {
@@ -229,6 +233,10 @@ TEST(LvglRead, DamagedFontsAreRefusedWithTheReason) {
     EXPECT_NE(import.message.find(row.reason), std::string::npos)
         << import.message << " / " << row.reason;
   }
+  // Whole pixels, as nearly every font has them, read.
+  EXPECT_TRUE(
+      ReadCFont(swap(".line_height = 4", ".subpx = LV_FONT_SUBPX_NONE,\n    .line_height = 4"))
+          .accepted);
   SetMessageLanguage(Language::Russian);
   // Every cut of a font is read or refused with a reason, never past its end.
   const std::string ours = WriteLvglFont(Drawable(Font{}), "f", "rastrion");

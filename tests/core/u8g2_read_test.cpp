@@ -191,6 +191,36 @@ TEST(U8g2Read, DamagedFontsAreRefusedWithTheReason) {
   ForgetMessageLanguageForTests();
 }
 
+// bdfconv writes a u8g2 font of its 8x8 mode (-b 3, the _8 fonts of u8g2's
+// collection) under U8X8_FONT_SECTION: it reads as the u8g2 font it is.
+TEST(U8g2Read, AU8g2FontUnderTheU8x8SectionReadsAsU8g2) {
+  const struct { int x, y, ks; } rows[] = {{8, 8, 128}, {6, 8, 96}, {8, 8, 256}};
+  unsigned seed = 40;
+  for (const auto& row : rows) {
+    Font font;
+    font.X = row.x, font.Y = row.y, font.KS = row.ks, font.Codes = CodePage::Iso8859_1;
+    FillCell(font, ++seed);
+    std::vector<uint8_t> bytes = U8g2FontBytes(font, false, CodeRange{32, row.ks - 1});
+    bytes[1] = 3;  // the box mode of every glyph 8 x 8, as bdfconv's -b 3 writes
+    auto source = [&](const char* section) {
+      std::string out = std::string("const uint8_t f[] ") + section + "(\"f\") = {";
+      for (uint8_t b : bytes) out += std::to_string(b) + ",";
+      return out + "};\n";
+    };
+    const std::string name = std::to_string(row.x) + "x" + std::to_string(row.y);
+    const FontImport asU8g2 = ReadCFont(source("U8G2_FONT_SECTION"));
+    ASSERT_TRUE(asU8g2.accepted) << name << ": " << asU8g2.message;
+    const FontImport underU8x8 = ReadCFont(source("U8X8_FONT_SECTION"));
+    ASSERT_TRUE(underU8x8.accepted) << name << ": " << underU8x8.message;
+    ExpectSameSet(SetOf(underU8x8), SetOf(asU8g2), name);
+  }
+  // A damaged u8x8 font is still refused as one.
+  SetMessageLanguage(Language::English);
+  EXPECT_EQ(ReadCFont("const uint8_t f[] U8X8_FONT_SECTION(\"f\") = {66, 65, 1, 1};").message,
+            "a bad u8x8 header: 66, 65, 1, 1");
+  ForgetMessageLanguageForTests();
+}
+
 // ---- u8x8 ------------------------------------------------------------------
 
 TEST(U8x8Read, RandomSetsReadBackIntoTheSameSet) {
