@@ -172,20 +172,38 @@ void Font::RemoveGlyph(int g) {
   widths.resize(static_cast<std::size_t>(StoreSizeFor(KS)), 0);
 }
 
+namespace {
+
+// Bit j of bits[i] becomes bit i of bits[j]: halves, then quarters, ... of
+// the square swapped across its diagonal, a word at a time.
+void Transpose(std::array<DotMatrix::Column, kMaxDots>& bits) {
+  using Column = DotMatrix::Column;
+  static_assert(DotMatrix::kColumnBits == kMaxDots);
+  Column mask = ~Column{0} >> (kMaxDots / 2);
+  for (int j = kMaxDots / 2; j != 0; j >>= 1, mask ^= mask << j)
+    for (int k = 0; k < kMaxDots; k = ((k | j) + 1) & ~j) {
+      const Column swapped = ((bits[k] >> j) ^ bits[k | j]) & mask;
+      bits[k | j] ^= swapped;
+      bits[k] ^= swapped << j;
+    }
+}
+
+}  // namespace
+
 RowMasks RowMasksOf(const DotMatrix& dots, int x, int y) {
-  // Eight columns at a time into a byte a row, every row of them: loops the
-  // compiler makes vector code of (5 times faster than a dot at a time).
-  // The rows past y are cleared after: the store keeps dots there.
+  // The store keeps dots past x and y: they are cleared.
   RowMasks rows{};
-  for (int first = 0; first < x; first += 8) {
-    std::array<uint8_t, kMaxDots> part{};
-    for (int c = std::min(x, first + 8) - 1; c >= first; --c)
-      for (int r = 0; r < kMaxDots; ++r)
-        part[r] = static_cast<uint8_t>(part[r] << 1 | (dots[c][r] == 1));
-    for (int r = 0; r < kMaxDots; ++r) rows[r] |= static_cast<uint32_t>(part[r]) << first;
-  }
-  for (int r = y; r < kMaxDots; ++r) rows[r] = 0;
+  const DotMatrix::Column inside = DotMatrix::RowsMask(y);
+  for (int c = 0; c < x; ++c) rows[static_cast<size_t>(c)] = dots.Bits(c) & inside;
+  Transpose(rows);
   return rows;
+}
+
+DotMatrix DotsOfRowMasks(const RowMasks& rows) {
+  DotMatrix dots;
+  dots.Columns() = rows;
+  Transpose(dots.Columns());
+  return dots;
 }
 
 InkBox InkBoxOf(const RowMasks& rows, int y) {

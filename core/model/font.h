@@ -195,8 +195,10 @@ InkBox InkBoxOf(const DotMatrix& dots, int x, int y);
 
 // Row r of the x by y region as a mask, column c in bit c, found without a
 // branch on a dot (a font of random dots would mispredict half of them).
-using RowMasks = std::array<uint32_t, kMaxDots>;
+using RowMasks = std::array<DotMatrix::Column, kMaxDots>;
 RowMasks RowMasksOf(const DotMatrix& dots, int x, int y);
+// Bit c of rows[r] is dot (c, r).
+DotMatrix DotsOfRowMasks(const RowMasks& rows);
 // The ink box of y rows given as masks.
 InkBox InkBoxOf(const RowMasks& rows, int y);
 
