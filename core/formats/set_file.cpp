@@ -458,7 +458,7 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
     const uint32_t* glyphRows = rows.data() + static_cast<size_t>(g) * static_cast<size_t>(y);
     RowMasks masks{};
     std::copy_n(glyphRows, y, masks.begin());
-    font.GlyphSet[g] = DotsOfRowMasks(masks);
+    font.GlyphSet[g] = DotsOfRowMasks(masks, x, y);
   }
   return {ReadStatus::Loaded, {}};
 }

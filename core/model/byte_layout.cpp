@@ -22,13 +22,29 @@ constexpr std::array<uint8_t, 256> MakeMirrored() {
 
 constexpr std::array<uint8_t, 256> kMirrored = MakeMirrored();
 
+// Each of the eight bytes mirrored.
+uint64_t MirroredBytes(uint64_t bytes) {
+  bytes = (bytes >> 1 & 0x5555555555555555) | (bytes & 0x5555555555555555) << 1;
+  bytes = (bytes >> 2 & 0x3333333333333333) | (bytes & 0x3333333333333333) << 2;
+  return (bytes >> 4 & 0x0F0F0F0F0F0F0F0F) | (bytes & 0x0F0F0F0F0F0F0F0F) << 4;
+}
+
 // The direct bytes in natural order into direct[0..n-1].
 // V: byte r of a part holds row r; the j-th dot of the part is column 8p + j.
+// In blocks of 8 x 8 dots: 8 columns' bytes turned into 8 rows' bytes.
 void PackV(const DotMatrix& dots, int x, int y, uint8_t* direct) {
-  const RowMasks rows = RowMasksOf(dots, x, y);
-  for (int part = 0; part < PartsOf(x); ++part)
-    for (int r = 0; r < y; ++r)
-      direct[part * y + r] = kMirrored[rows[static_cast<size_t>(r)] >> (8 * part) & 0xFF];
+  const DotMatrix::Column inside = DotMatrix::RowsMask(y);
+  for (int part = 0; part < PartsOf(x); ++part) {
+    const int n = std::min(8, x - 8 * part);
+    for (int q = 0; q < y; q += 8) {
+      uint64_t block = 0;
+      for (int j = 0; j < n; ++j)
+        block |= uint64_t{static_cast<uint8_t>((dots.Bits(8 * part + j) & inside) >> q)} << 8 * j;
+      block = MirroredBytes(FlipDiagonal(block));
+      for (int i = 0; i < std::min(8, y - q); ++i)
+        direct[part * y + q + i] = static_cast<uint8_t>(block >> 8 * i);
+    }
+  }
 }
 
 // G: byte c of a part holds column c; the j-th dot of the part is row 8p + j.
@@ -55,14 +71,23 @@ int PackDirect(const DotMatrix& dots, int x, int y, Orientation orientation,
 
 // The dots past x and y keep what they hold.
 void UnpackV(const uint8_t* natural, int x, int y, DotMatrix& dots) {
-  RowMasks rows{};
-  for (int part = 0; part < PartsOf(x); ++part)
-    for (int r = 0; r < y; ++r)
-      rows[static_cast<size_t>(r)] |= DotMatrix::Column{kMirrored[natural[part * y + r]]}
-                                      << (8 * part);
-  const DotMatrix lit = DotsOfRowMasks(rows);
   const DotMatrix::Column inside = DotMatrix::RowsMask(y);
-  for (int c = 0; c < x; ++c) dots.Bits(c) = (dots.Bits(c) & ~inside) | lit.Bits(c);
+  for (int part = 0; part < PartsOf(x); ++part) {
+    const int n = std::min(8, x - 8 * part);
+    std::array<DotMatrix::Column, 8> lit{};
+    for (int q = 0; q < y; q += 8) {
+      uint64_t block = 0;
+      for (int i = 0; i < std::min(8, y - q); ++i)
+        block |= uint64_t{natural[part * y + q + i]} << 8 * i;
+      block = FlipDiagonal(MirroredBytes(block));
+      for (int j = 0; j < n; ++j)
+        lit[static_cast<size_t>(j)] |= static_cast<DotMatrix::Column>(block >> 8 * j & 0xFF) << q;
+    }
+    for (int j = 0; j < n; ++j) {
+      DotMatrix::Column& column = dots.Bits(8 * part + j);
+      column = (column & ~inside) | (lit[static_cast<size_t>(j)] & inside);
+    }
+  }
 }
 
 void UnpackG(const uint8_t* natural, int x, int y, DotMatrix& dots) {

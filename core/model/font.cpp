@@ -174,35 +174,48 @@ void Font::RemoveGlyph(int g) {
 
 namespace {
 
-// Bit j of bits[i] becomes bit i of bits[j]: halves, then quarters, ... of
-// the square swapped across its diagonal, a word at a time.
-void Transpose(std::array<DotMatrix::Column, kMaxDots>& bits) {
+}  // namespace
+
+uint64_t FlipDiagonal(uint64_t block) {
+  uint64_t t = 0x0F0F0F0F00000000 & (block ^ block << 28);
+  block ^= t ^ t >> 28;
+  t = 0x3333000033330000 & (block ^ block << 14);
+  block ^= t ^ t >> 14;
+  t = 0x5500550055005500 & (block ^ block << 7);
+  return block ^ t ^ t >> 7;
+}
+
+namespace {
+
+// Bit b of in[l] becomes bit l of out[b], for l < lines and b < bits, in
+// blocks of 8 x 8: only the blocks of the glyph's size are visited.
+void Transpose(const DotMatrix::Column* in, int lines, int bits, DotMatrix::Column* out) {
   using Column = DotMatrix::Column;
-  static_assert(DotMatrix::kColumnBits == kMaxDots);
-  Column mask = ~Column{0} >> (kMaxDots / 2);
-  for (int j = kMaxDots / 2; j != 0; j >>= 1, mask ^= mask << j)
-    for (int k = 0; k < kMaxDots; k = ((k | j) + 1) & ~j) {
-      const Column swapped = ((bits[k] >> j) ^ bits[k | j]) & mask;
-      bits[k | j] ^= swapped;
-      bits[k] ^= swapped << j;
+  const Column inside = DotMatrix::RowsMask(bits);
+  for (int p = 0; p < lines; p += 8) {
+    const int n = std::min(8, lines - p);
+    for (int q = 0; q < bits; q += 8) {
+      uint64_t block = 0;
+      for (int j = 0; j < n; ++j) block |= uint64_t{static_cast<uint8_t>((in[p + j] & inside) >> q)} << 8 * j;
+      block = FlipDiagonal(block);
+      const int m = std::min(8, bits - q);
+      for (int i = 0; i < m; ++i) out[q + i] |= static_cast<Column>(block >> 8 * i & 0xFF) << p;
     }
+  }
 }
 
 }  // namespace
 
 RowMasks RowMasksOf(const DotMatrix& dots, int x, int y) {
-  // The store keeps dots past x and y: they are cleared.
+  // The store keeps dots past x and y: they are left out.
   RowMasks rows{};
-  const DotMatrix::Column inside = DotMatrix::RowsMask(y);
-  for (int c = 0; c < x; ++c) rows[static_cast<size_t>(c)] = dots.Bits(c) & inside;
-  Transpose(rows);
+  Transpose(dots.Columns().data(), std::clamp(x, 0, kMaxDots), std::clamp(y, 0, kMaxDots), rows.data());
   return rows;
 }
 
-DotMatrix DotsOfRowMasks(const RowMasks& rows) {
+DotMatrix DotsOfRowMasks(const RowMasks& rows, int x, int y) {
   DotMatrix dots;
-  dots.Columns() = rows;
-  Transpose(dots.Columns());
+  Transpose(rows.data(), std::clamp(y, 0, kMaxDots), std::clamp(x, 0, kMaxDots), dots.Columns().data());
   return dots;
 }
 

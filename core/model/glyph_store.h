@@ -64,6 +64,14 @@ class SharedVector {
 // half of what 32 x 32 took at a byte a dot, and a glyph is compared,
 // copied and XORed a word at a time. m[c][r] reads and writes a dot.
 class DotMatrix {
+  static constexpr std::array<uint8_t, 256> kByteMirror = [] {
+    std::array<uint8_t, 256> mirrored{};
+    for (int value = 0; value < 256; ++value)
+      for (int bit = 0; bit < 8; ++bit)
+        if (value & (1 << bit)) mirrored[static_cast<std::size_t>(value)] |= static_cast<uint8_t>(0x80 >> bit);
+    return mirrored;
+  }();
+
  public:
   using Column = std::conditional_t<kMaxDots <= 32, uint32_t, uint64_t>;
   static constexpr int kColumnBits = 8 * static_cast<int>(sizeof(Column));
@@ -73,25 +81,27 @@ class DotMatrix {
     Dot(Column& column, int row) : m_column(column), m_bit(Column{1} << row) {}
     Dot(const Dot&) = default;
     operator uint8_t() const { return (m_column & m_bit) != 0; }  // NOLINT: a dot is 0 or 1
+    // Masks, not branches: random dots make every branch a miss.
     Dot& operator=(int value) {
-      m_column = value != 0 ? m_column | m_bit : m_column & ~m_bit;
+      m_column = (m_column & ~m_bit) | (m_bit & Lit(value));
       return *this;
     }
     Dot& operator=(const Dot& other) { return *this = static_cast<uint8_t>(other); }
     Dot& operator^=(int value) {
-      if (value != 0) m_column ^= m_bit;
+      m_column ^= m_bit & Lit(value);
       return *this;
     }
     Dot& operator|=(int value) {
-      if (value != 0) m_column |= m_bit;
+      m_column |= m_bit & Lit(value);
       return *this;
     }
     Dot& operator&=(int value) {
-      if (value == 0) m_column &= ~m_bit;
+      m_column &= ~m_bit | Lit(value);
       return *this;
     }
 
    private:
+    static Column Lit(int value) { return Column{0} - static_cast<Column>(value != 0); }
     Column& m_column;
     Column m_bit;
   };
@@ -121,6 +131,13 @@ class DotMatrix {
   // The bits of rows 0..rows-1 of a column.
   static constexpr Column RowsMask(int rows) {
     return rows >= kColumnBits ? ~Column{0} : (Column{1} << rows) - 1;
+  }
+  // The first `rows` bits of `bits` in the opposite order.
+  static constexpr Column Reversed(Column bits, int rows) {
+    Column out = 0;
+    for (int b = 0; b < kColumnBits; b += 8)
+      out = out << 8 | kByteMirror[static_cast<std::size_t>(bits >> b & 0xFF)];
+    return rows <= 0 ? 0 : out >> (kColumnBits - rows);
   }
   Column Bits(int column) const { return m_columns[static_cast<std::size_t>(column)]; }
   Column& Bits(int column) { return m_columns[static_cast<std::size_t>(column)]; }

@@ -35,12 +35,7 @@ DotMatrix Transformed(const DotMatrix& dots, int x, int y, GlyphTransform transf
       for (int c = 0; c < x; ++c) put(c, dots.Bits((c + x - 1) % x));
       break;
     case GlyphTransform::MirrorTopBottom:
-      for (int c = 0; c < x; ++c) {
-        DotMatrix::Column mirrored = 0;
-        const DotMatrix::Column bits = dots.Bits(c);
-        for (int r = 0; r < y; ++r) mirrored |= (bits >> r & 1) << (y - 1 - r);
-        put(c, mirrored);
-      }
+      for (int c = 0; c < x; ++c) put(c, DotMatrix::Reversed(dots.Bits(c), y));
       break;
     case GlyphTransform::ShiftUp:
       for (int c = 0; c < x; ++c) {
@@ -55,15 +50,17 @@ DotMatrix Transformed(const DotMatrix& dots, int x, int y, GlyphTransform transf
       }
       break;
     // The top row becomes the right column.
-    case GlyphTransform::RotateClockwise:
-      for (int c = 0; c < x; ++c)
-        for (int r = 0; r < y; ++r) out[c][r] = dots[r][x - 1 - c];
+    case GlyphTransform::RotateClockwise: {
+      const RowMasks lines = RowMasksOf(dots, x, y);
+      for (int c = 0; c < x; ++c) put(c, lines[static_cast<std::size_t>(x - 1 - c)]);
       break;
+    }
     // The top row becomes the left column.
-    case GlyphTransform::RotateCounterClockwise:
-      for (int c = 0; c < x; ++c)
-        for (int r = 0; r < y; ++r) out[c][r] = dots[x - 1 - r][c];
+    case GlyphTransform::RotateCounterClockwise: {
+      const RowMasks lines = RowMasksOf(dots, x, y);
+      for (int c = 0; c < x; ++c) put(c, DotMatrix::Reversed(lines[static_cast<std::size_t>(c)], x));
       break;
+    }
     case GlyphTransform::Bolder:
       for (int c = 1; c < x; ++c) out.Bits(c) |= dots.Bits(c - 1) & rows;
       break;
