@@ -16,8 +16,8 @@ inline void MakeRandomLargestSet(Workspace& ws) {
   ws.font.Y = 16;
   std::mt19937 random(7);
   for (DotMatrix& glyph : ws.font.GlyphSet)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
+    for (int col = 0; col < kMaxDots; ++col)
+      for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = random() & 1;
 }
 
 inline QApplication& BenchApp() {

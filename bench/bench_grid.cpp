@@ -19,8 +19,8 @@ void BM_GridDrawAndRepaintCells16(benchmark::State& state) {
   ws.font.X = 16;
   ws.font.Y = 16;
   std::mt19937 random(7);
-  for (auto& column : ws.edit.EditMatrix)
-    for (auto& dot : column) dot = random() % 2;
+  for (int col = 0; col < kMaxDots; ++col)
+    for (int row = 0; row < kMaxDots; ++row) ws.edit.EditMatrix[col][row] = random() % 2;
   for (auto _ : state) {
     ui.grid->Draw();
     ui.grid->RepaintCells();

@@ -134,7 +134,7 @@ void BM_MetricsCommandWithViews(benchmark::State& state) {
   UndoBench bench;
   // Ink in columns 0..11 only, so that the width from the drawing is a change.
   for (DotMatrix& glyph : bench.ws.font.GlyphSet)
-    for (int c = 12; c < kMaxDots; ++c) glyph[c] = {};
+    for (int c = 12; c < kMaxDots; ++c) glyph.Bits(c) = 0;
   for (auto _ : state) {
     switch (state.range(0)) {
       case 0:

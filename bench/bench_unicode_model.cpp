@@ -23,8 +23,8 @@ const Font& LargestSet() {
     f.MakeUnicode(std::move(chars));
     std::mt19937 random(2024);
     for (DotMatrix& dots : f.GlyphSet)
-      for (auto& column : dots)
-        for (uint8_t& dot : column) dot = static_cast<uint8_t>(random() & 1);
+      for (int col = 0; col < kMaxDots; ++col)
+        for (int row = 0; row < kMaxDots; ++row) dots[col][row] = static_cast<uint8_t>(random() & 1);
     for (int g = 0; g < f.KS; g += 3) f.SetWidth(g, 1 + g % 31);
     return f;
   }();

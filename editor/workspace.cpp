@@ -25,7 +25,7 @@ bool GridDiffersFromGlyph(const Workspace& ws) {
   const int x = std::clamp(ws.font.X, 0, kMaxDots), y = std::clamp(ws.font.Y, 0, kMaxDots);
   const DotMatrix& glyph = ws.font.GlyphSet[ws.edit.CurrentGlyph];
   for (int c = 0; c < x; ++c)
-    if (!std::equal(glyph[c].begin(), glyph[c].begin() + y, ws.edit.EditMatrix[c].begin()))
+    if (((glyph.Bits(c) ^ ws.edit.EditMatrix.Bits(c)) & DotMatrix::RowsMask(y)) != 0)
       return true;
   return false;
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -150,14 +151,17 @@ void Raster::FillDots(int left, int top, int size, const DotMatrix& dots, int co
   const QRgb colour = ToQRgb(ink);
   QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
   const qsizetype stride = Stride();
+  // A row's lit dots as bits: only those are visited.
+  const RowMasks lit = RowMasksOf(dots, columns, rows);
   for (int r = 0; r < rows; ++r) {
     const int64_t y0 = std::max<int64_t>(int64_t{top} + int64_t{size} * r, 0);
     const int64_t y1 = std::min<int64_t>(int64_t{top} + int64_t{size} * (r + 1), Height());
     for (int64_t y = y0; y < y1; ++y) {
       QRgb* const line = pixels + y * stride;
-      for (int c = 0; c < columns; ++c)
-        if (dots[c][r] == 1)
-          for (int x = x0[c]; x < x1[c]; ++x) line[x] = colour;
+      for (DotMatrix::Column bits = lit[static_cast<size_t>(r)]; bits != 0; bits &= bits - 1) {
+        const int c = std::countr_zero(bits);
+        for (int x = x0[c]; x < x1[c]; ++x) line[x] = colour;
+      }
     }
   }
 }

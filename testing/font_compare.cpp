@@ -61,8 +61,8 @@ std::string FontDifference(const Font& a, const Font& b) {
 void FillRandomly(GlyphStore& set, unsigned seed) {
   std::mt19937 random(seed);
   for (DotMatrix& glyph : set)
-    for (auto& column : glyph)
-      for (uint8_t& dot : column) dot = random() & 1;
+    for (int col = 0; col < kMaxDots; ++col)
+      for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = random() & 1;
 }
 
 void MakeRandomUnicodeSet(Font& font, int x, int y, int ks, unsigned seed, bool bmpOnly) {

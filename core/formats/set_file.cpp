@@ -19,31 +19,6 @@
 
 namespace {
 
-// Dot r of `column` becomes bit c of rows[r], for all 32 rows, each masked
-// by inside[r].
-void UnpackColumn(const uint32_t* rows, int c, const std::array<uint32_t, kMaxDots>& inside,
-                  std::array<uint8_t, kMaxDots>& column) {
-#if defined(__SSE2__)
-  const __m128i count = _mm_cvtsi32_si128(c);
-  for (int r = 0; r < kMaxDots; r += 16) {
-    __m128i words[4];
-    for (int k = 0; k < 4; ++k) {
-      const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + r + 4 * k));
-      const __m128i mask =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(inside.data() + r + 4 * k));
-      words[k] = _mm_and_si128(_mm_srl_epi32(bits, count), mask);
-    }
-    const __m128i bytes =
-        _mm_packus_epi16(_mm_packs_epi32(words[0], words[1]), _mm_packs_epi32(words[2], words[3]));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(column.data() + r), bytes);
-  }
-#else
-  for (int r = 0; r < kMaxDots; ++r)
-    column[static_cast<size_t>(r)] =
-        static_cast<uint8_t>(rows[r] >> c & inside[static_cast<size_t>(r)]);
-#endif
-}
-
 // Bit c for column c of a dot line (anything but '0' is a lit dot), from its
 // first x characters. ASSUMPTION: 0 < x <= 32 and the line holds x of them.
 uint32_t DotBits(std::string_view line, int x) {
@@ -161,7 +136,7 @@ std::string WriteSetFile(const Font& font) {
 namespace {
 bool SameDots(const DotMatrix& a, const DotMatrix& b, int x, int y) {
   for (int c = 0; c < x; ++c)
-    if (!std::equal(a[c].begin(), a[c].begin() + y, b[c].begin())) return false;
+    if (((a.Bits(c) ^ b.Bits(c)) & DotMatrix::RowsMask(y)) != 0) return false;
   return true;
 }
 }  // namespace
@@ -496,14 +471,11 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   font.Absent.reset();
   for (const int code : block.absent) font.Absent.set(static_cast<size_t>(code));
   font.GlyphSet = GlyphStore(storeSize);
-  // Down a column, so that the dots are written side by side; all 32 rows,
-  // those from Y on masked to 0, as a fixed count vectorises.
-  std::array<uint32_t, kMaxDots> inside;
-  for (int r = 0; r < kMaxDots; ++r) inside[static_cast<size_t>(r)] = r < y ? 1 : 0;
   for (int g = 0; g < ks; ++g) {
     const uint32_t* glyphRows = rows.data() + static_cast<size_t>(g) * static_cast<size_t>(y);
-    DotMatrix& glyph = font.GlyphSet[g];
-    for (int c = 0; c < x; ++c) UnpackColumn(glyphRows, c, inside, glyph[c]);
+    RowMasks masks{};
+    std::copy_n(glyphRows, y, masks.begin());
+    font.GlyphSet[g] = DotsOfRowMasks(masks, x, y);
   }
   return {ReadStatus::Loaded, {}};
 }

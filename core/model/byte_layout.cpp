@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "model/font.h"
 
 namespace {
 
@@ -24,59 +22,39 @@ constexpr std::array<uint8_t, 256> MakeMirrored() {
 
 constexpr std::array<uint8_t, 256> kMirrored = MakeMirrored();
 
-// Random dots make every branch a miss, so these loops have none; and they
-// walk a column's dots, which lie side by side, in the innermost loop.
+// Each of the eight bytes mirrored.
+uint64_t MirroredBytes(uint64_t bytes) {
+  bytes = (bytes >> 1 & 0x5555555555555555) | (bytes & 0x5555555555555555) << 1;
+  bytes = (bytes >> 2 & 0x3333333333333333) | (bytes & 0x3333333333333333) << 2;
+  return (bytes >> 4 & 0x0F0F0F0F0F0F0F0F) | (bytes & 0x0F0F0F0F0F0F0F0F) << 4;
+}
 
 // The direct bytes in natural order into direct[0..n-1].
 // V: byte r of a part holds row r; the j-th dot of the part is column 8p + j.
+// In blocks of 8 x 8 dots: 8 columns' bytes turned into 8 rows' bytes.
 void PackV(const DotMatrix& dots, int x, int y, uint8_t* direct) {
+  const DotMatrix::Column inside = DotMatrix::RowsMask(y);
   for (int part = 0; part < PartsOf(x); ++part) {
-    const int dotsInByte = std::min(8, x - 8 * part);
-    // All the rows, whatever Y is: a fixed count lets the compiler vectorise.
-    std::array<uint8_t, kMaxDots> rows{};
-    for (int j = 0; j < dotsInByte; ++j) {
-      const auto& column = dots[8 * part + j];
-      // A masked bit, not a shift or a choice: either keeps the loop from
-      // vectorising.
-      const uint8_t bit = static_cast<uint8_t>(0x80 >> j);
-      for (int r = 0; r < kMaxDots; ++r) {
-        const auto lit = static_cast<uint8_t>(-(column[r] == 1));  // 0x00 or 0xFF
-        rows[r] |= static_cast<uint8_t>(lit & bit);
-      }
+    const int n = std::min(8, x - 8 * part);
+    for (int q = 0; q < y; q += 8) {
+      uint64_t block = 0;
+      for (int j = 0; j < n; ++j)
+        block |= uint64_t{static_cast<uint8_t>((dots.Bits(8 * part + j) & inside) >> q)} << 8 * j;
+      block = MirroredBytes(FlipDiagonal(block));
+      for (int i = 0; i < std::min(8, y - q); ++i)
+        direct[part * y + q + i] = static_cast<uint8_t>(block >> 8 * i);
     }
-    std::copy_n(rows.begin(), y, direct + part * y);
   }
 }
 
 // G: byte c of a part holds column c; the j-th dot of the part is row 8p + j.
 void PackG(const DotMatrix& dots, int x, int y, uint8_t* direct) {
-#if defined(__SSE2__)
-  // A column's lit dots as a bit a row (row r at bit r) in two compares;
-  // each part is then a byte of that, mirrored so that its first row is bit 7.
-  static_assert(kMaxDots == 32);
-  const uint32_t rows = y >= 32 ? 0xFFFFFFFFu : (uint32_t{1} << y) - 1;
-  const __m128i one = _mm_set1_epi8(1);
+  const DotMatrix::Column inside = DotMatrix::RowsMask(y);
   for (int c = 0; c < x; ++c) {
-    const auto* column = reinterpret_cast<const __m128i*>(dots[c].data());
-    const uint32_t lit =
-        (static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(column), one))) |
-         static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(column + 1), one)))
-             << 16) &
-        rows;
+    const DotMatrix::Column lit = dots.Bits(c) & inside;
     for (int part = 0; part < PartsOf(y); ++part)
       direct[part * x + c] = kMirrored[lit >> (8 * part) & 0xFF];
   }
-#else
-  for (int part = 0; part < PartsOf(y); ++part) {
-    const int dotsInByte = std::min(8, y - 8 * part);
-    for (int c = 0; c < x; ++c) {
-      const auto& column = dots[c];
-      int value = 0;
-      for (int j = 0; j < dotsInByte; ++j) value |= (column[8 * part + j] == 1) << (7 - j);
-      direct[part * x + c] = static_cast<uint8_t>(value);
-    }
-  }
-#endif
 }
 
 // n direct bytes in natural order.
@@ -91,49 +69,34 @@ int PackDirect(const DotMatrix& dots, int x, int y, Orientation orientation,
   return GlyphByteCount(x, y, orientation);
 }
 
-// ASSUMPTION: natural has kMaxGlyphBytes entries, those past the glyph's
-// bytes zero.
+// The dots past x and y keep what they hold.
 void UnpackV(const uint8_t* natural, int x, int y, DotMatrix& dots) {
+  const DotMatrix::Column inside = DotMatrix::RowsMask(y);
   for (int part = 0; part < PartsOf(x); ++part) {
-    const int dotsInByte = std::min(8, x - 8 * part);
-    const uint8_t* rows = natural + part * y;  // + kMaxDots - 1 stays inside
-    // All the rows, those from Y on masked to keep their dots: a fixed count
-    // of plain arithmetic vectorises, a loop to Y does not.
-    std::array<uint8_t, kMaxDots> outside;
-    for (int r = 0; r < kMaxDots; ++r) outside[r] = r < y ? 0x00 : 0xFF;
-    for (int j = 0; j < dotsInByte; ++j) {
-      auto& column = dots[8 * part + j];
-      // A test of the bit, not a shift: shifts widen bytes to ints.
-      const uint8_t bit = static_cast<uint8_t>(0x80 >> j);
-      for (int r = 0; r < kMaxDots; ++r) {
-        const uint8_t lit = (rows[r] & bit) != 0;
-        column[r] = static_cast<uint8_t>((column[r] & outside[r]) | (lit & ~outside[r]));
-      }
+    const int n = std::min(8, x - 8 * part);
+    std::array<DotMatrix::Column, 8> lit{};
+    for (int q = 0; q < y; q += 8) {
+      uint64_t block = 0;
+      for (int i = 0; i < std::min(8, y - q); ++i)
+        block |= uint64_t{natural[part * y + q + i]} << 8 * i;
+      block = FlipDiagonal(MirroredBytes(block));
+      for (int j = 0; j < n; ++j)
+        lit[static_cast<size_t>(j)] |= static_cast<DotMatrix::Column>(block >> 8 * j & 0xFF) << q;
+    }
+    for (int j = 0; j < n; ++j) {
+      DotMatrix::Column& column = dots.Bits(8 * part + j);
+      column = (column & ~inside) | (lit[static_cast<size_t>(j)] & inside);
     }
   }
 }
 
-// Entry b holds the eight dots of byte b as they lie in a column, the
-// first (bit 7) first: a whole part goes in with one copy.
-constexpr std::array<std::array<uint8_t, 8>, 256> kDotsOfByte = [] {
-  std::array<std::array<uint8_t, 8>, 256> table{};
-  for (int b = 0; b < 256; ++b)
-    for (int j = 0; j < 8; ++j) table[b][j] = (b >> (7 - j)) & 1;
-  return table;
-}();
-
 void UnpackG(const uint8_t* natural, int x, int y, DotMatrix& dots) {
-  for (int part = 0; part < PartsOf(y); ++part) {
-    const int dotsInByte = std::min(8, y - 8 * part);
-    for (int c = 0; c < x; ++c) {
-      auto& column = dots[c];
-      const auto& lit = kDotsOfByte[natural[part * x + c]];
-      // The dots of a short last part beyond Y keep what they hold.
-      if (dotsInByte == 8)
-        std::memcpy(&column[8 * part], lit.data(), 8);
-      else
-        std::copy_n(lit.begin(), dotsInByte, column.begin() + 8 * part);
-    }
+  const DotMatrix::Column inside = DotMatrix::RowsMask(y);
+  for (int c = 0; c < x; ++c) {
+    DotMatrix::Column lit = 0;
+    for (int part = 0; part < PartsOf(y); ++part)
+      lit |= DotMatrix::Column{kMirrored[natural[part * x + c]]} << (8 * part);
+    dots.Bits(c) = (dots.Bits(c) & ~inside) | (lit & inside);
   }
 }
 

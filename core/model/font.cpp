@@ -178,20 +178,51 @@ void Font::RemoveGlyph(int g) {
   widths.resize(static_cast<std::size_t>(StoreSizeFor(KS)), 0);
 }
 
-RowMasks RowMasksOf(const DotMatrix& dots, int x, int y) {
-  // Eight columns at a time into a byte a row, every row of them: loops the
-  // compiler makes vector code of (5 times faster than a dot at a time).
-  // The rows past y are cleared after: the store keeps dots there.
-  RowMasks rows{};
-  for (int first = 0; first < x; first += 8) {
-    std::array<uint8_t, kMaxDots> part{};
-    for (int c = std::min(x, first + 8) - 1; c >= first; --c)
-      for (int r = 0; r < kMaxDots; ++r)
-        part[r] = static_cast<uint8_t>(part[r] << 1 | (dots[c][r] == 1));
-    for (int r = 0; r < kMaxDots; ++r) rows[r] |= static_cast<uint32_t>(part[r]) << first;
+namespace {
+
+}  // namespace
+
+uint64_t FlipDiagonal(uint64_t block) {
+  uint64_t t = 0x0F0F0F0F00000000 & (block ^ block << 28);
+  block ^= t ^ t >> 28;
+  t = 0x3333000033330000 & (block ^ block << 14);
+  block ^= t ^ t >> 14;
+  t = 0x5500550055005500 & (block ^ block << 7);
+  return block ^ t ^ t >> 7;
+}
+
+namespace {
+
+// Bit b of in[l] becomes bit l of out[b], for l < lines and b < bits, in
+// blocks of 8 x 8: only the blocks of the glyph's size are visited.
+void Transpose(const DotMatrix::Column* in, int lines, int bits, DotMatrix::Column* out) {
+  using Column = DotMatrix::Column;
+  const Column inside = DotMatrix::RowsMask(bits);
+  for (int p = 0; p < lines; p += 8) {
+    const int n = std::min(8, lines - p);
+    for (int q = 0; q < bits; q += 8) {
+      uint64_t block = 0;
+      for (int j = 0; j < n; ++j) block |= uint64_t{static_cast<uint8_t>((in[p + j] & inside) >> q)} << 8 * j;
+      block = FlipDiagonal(block);
+      const int m = std::min(8, bits - q);
+      for (int i = 0; i < m; ++i) out[q + i] |= static_cast<Column>(block >> 8 * i & 0xFF) << p;
+    }
   }
-  for (int r = y; r < kMaxDots; ++r) rows[r] = 0;
+}
+
+}  // namespace
+
+RowMasks RowMasksOf(const DotMatrix& dots, int x, int y) {
+  // The store keeps dots past x and y: they are left out.
+  RowMasks rows{};
+  Transpose(dots.Columns().data(), std::clamp(x, 0, kMaxDots), std::clamp(y, 0, kMaxDots), rows.data());
   return rows;
+}
+
+DotMatrix DotsOfRowMasks(const RowMasks& rows, int x, int y) {
+  DotMatrix dots;
+  Transpose(rows.data(), std::clamp(y, 0, kMaxDots), std::clamp(x, 0, kMaxDots), dots.Columns().data());
+  return dots;
 }
 
 InkBox InkBoxOf(const RowMasks& rows, int y) {

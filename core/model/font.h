@@ -211,8 +211,12 @@ InkBox InkBoxOf(const DotMatrix& dots, int x, int y);
 
 // Row r of the x by y region as a mask, column c in bit c, found without a
 // branch on a dot (a font of random dots would mispredict half of them).
-using RowMasks = std::array<uint32_t, kMaxDots>;
+using RowMasks = std::array<DotMatrix::Column, kMaxDots>;
 RowMasks RowMasksOf(const DotMatrix& dots, int x, int y);
+// Byte i bit j of an 8 x 8 block of dots becomes byte j bit i.
+uint64_t FlipDiagonal(uint64_t block);
+// Bit c of rows[r] is dot (c, r), for c < x and r < y; the rest blank.
+DotMatrix DotsOfRowMasks(const RowMasks& rows, int x, int y);
 // The ink box of y rows given as masks.
 InkBox InkBoxOf(const RowMasks& rows, int y);
 

@@ -9,74 +9,36 @@
 
 namespace {
 
-constexpr uint64_t kLowBits = 0x0101010101010101;
-
-// Eight dots, each 0 or 1, as they lie in memory; dot i becomes bit i.
-uint8_t PackEight(uint64_t word) {
-  if constexpr (std::endian::native == std::endian::little) {
-    // Dot i is byte i: the multiplier moves its bit to bit 56 + i, every
-    // product term to a bit of its own, so that nothing carries.
-    return static_cast<uint8_t>((word * 0x0102040810204080) >> 56);
-  } else {
-    uint8_t dots[8];
-    std::memcpy(dots, &word, sizeof(word));
-    unsigned bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= unsigned(dots[i] & 1) << i;
-    return static_cast<uint8_t>(bits);
-  }
-}
-
-// Entry b holds bit i of b in its byte i, as laid out in memory: one XOR of a
-// word gives a byte of packed bits back to its eight dots.
-constexpr std::array<uint64_t, 256> kSpread = [] {
-  std::array<uint64_t, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    std::array<uint8_t, 8> bytes{};
-    for (int i = 0; i < 8; ++i) bytes[i] = (b >> i) & 1;
-    table[b] = std::bit_cast<uint64_t>(bytes);
-  }
-  return table;
-}();
-
+// Column c's bits are bytes kPartsOfAColumn * c on, lowest rows first.
 bool XorPacked(const DotMatrix& a, const DotMatrix& b, PackedDots& out) {
-  uint64_t stray = 0;
-  for (int c = 0; c < kMaxDots; ++c)
-    for (int part = 0; part < kPartsOfAColumn; ++part) {
-      uint64_t wordA;
-      uint64_t wordB;
-      std::memcpy(&wordA, &a[c][8 * part], 8);
-      std::memcpy(&wordB, &b[c][8 * part], 8);
-      stray |= (wordA | wordB) & ~kLowBits;
-      out[kPartsOfAColumn * c + part] = PackEight(wordA ^ wordB);
-    }
-  return stray == 0;
+  for (int c = 0; c < kMaxDots; ++c) {
+    DotMatrix::Column bits = a.Bits(c) ^ b.Bits(c);
+    for (int part = 0; part < kPartsOfAColumn; ++part, bits >>= 8)
+      out[kPartsOfAColumn * c + part] = static_cast<uint8_t>(bits);
+  }
+  return true;
 }
 
 void XorInPacked(DotMatrix& dots, const PackedDots& bits) {
-  for (int c = 0; c < kMaxDots; ++c)
-    for (int part = 0; part < kPartsOfAColumn; ++part) {
-      uint64_t word;
-      std::memcpy(&word, &dots[c][8 * part], 8);
-      word ^= kSpread[bits[kPartsOfAColumn * c + part]];
-      std::memcpy(&dots[c][8 * part], &word, 8);
-    }
+  for (int c = 0; c < kMaxDots; ++c) {
+    DotMatrix::Column column = 0;
+    for (int part = 0; part < kPartsOfAColumn; ++part)
+      column |= DotMatrix::Column{bits[kPartsOfAColumn * c + part]} << (8 * part);
+    dots.Bits(c) ^= column;
+  }
 }
 
 void XorInRaw(DotMatrix& dots, const DotMatrix& bytes) {
-  for (int c = 0; c < kMaxDots; ++c)
-    for (int r = 0; r < kMaxDots; ++r) dots[c][r] ^= bytes[c][r];
+  for (int c = 0; c < kMaxDots; ++c) dots.Bits(c) ^= bytes.Bits(c);
 }
 
 DotMatrix XorRaw(const DotMatrix& a, const DotMatrix& b) {
   DotMatrix out;
-  for (int c = 0; c < kMaxDots; ++c)
-    for (int r = 0; r < kMaxDots; ++r) out[c][r] = a[c][r] ^ b[c][r];
+  for (int c = 0; c < kMaxDots; ++c) out.Bits(c) = a.Bits(c) ^ b.Bits(c);
   return out;
 }
 
-bool Same(const DotMatrix& a, const DotMatrix& b) {
-  return std::memcmp(a.data(), b.data(), sizeof(DotMatrix)) == 0;
-}
+bool Same(const DotMatrix& a, const DotMatrix& b) { return a == b; }
 
 }  // namespace
 

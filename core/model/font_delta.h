@@ -76,8 +76,7 @@ constexpr int kPartsOfAColumn = kMaxDots / 8;
 using PackedDots = std::array<uint8_t, kMaxDots * kPartsOfAColumn>;
 
 bool SameDots(const DotMatrix& a, const DotMatrix& b);
-// The XOR of a and b bit-packed into out; false, and out unusable, when a dot
-// of either is neither 0 nor 1.
+// The XOR of a and b bit-packed into out; true, as every dot is 0 or 1.
 bool PackedXor(const DotMatrix& a, const DotMatrix& b, PackedDots& out);
 void ApplyPacked(DotMatrix& dots, const PackedDots& bits);
 // The XOR byte by byte, for dots that cannot be packed.

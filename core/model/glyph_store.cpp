@@ -24,7 +24,7 @@ const std::shared_ptr<GlyphStore::Table>& BlankTable() {
 
 bool IsBlank(const DotMatrix& dots) {
   static const DotMatrix blank{};
-  return std::memcmp(dots.data(), blank.data(), sizeof(DotMatrix)) == 0;
+  return dots == blank;
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ bool GlyphStore::operator==(const GlyphStore& other) const {
   // From a block's first glyph, which NextUnshared keeps to.
   for (int g = NextUnshared(other, 0); g < m_size; g = NextUnshared(other, g + kBlock)) {
     const int used = std::min(kBlock, m_size - g);
-    if (std::memcmp((*this)[g].data(), other[g].data(),
+    if (std::memcmp(&(*this)[g], &other[g],
                     static_cast<std::size_t>(used) * sizeof(DotMatrix)) != 0)
       return false;
   }

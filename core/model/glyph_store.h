@@ -5,10 +5,10 @@
 // Held in blocks of 16 glyphs shared between copies until one is written:
 // the undo history takes the whole document before every command and the
 // editor keeps what the file holds, and a Unicode set of 65,536 glyphs is
-// 64 MB. The blocks are listed in tables of 64, themselves shared, under
+// 8 MB. The blocks are listed in tables of 64, themselves shared, under
 // one shared list of tables: a copy costs one pointer, a comparison of two
 // copies skips the tables and blocks they share, and a write copies one
-// block of 16 KB and at most two lists of 64 pointers (a list of 4,096
+// block of 2 KB and at most two lists of 64 pointers (a list of 4,096
 // shared block pointers copied on each command cost more than a dot's
 // budget: each copy changes 4,096 counts).
 //
@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 constexpr int kMaxDots = 32;
@@ -59,7 +60,94 @@ class SharedVector {
 };
 
 // [column][row]; column 0 is the left column, row 0 the top row. 0 or 1.
-using DotMatrix = std::array<std::array<uint8_t, kMaxDots>, kMaxDots>;
+// A word of bits a column, row r at bit r: a glyph of 64 x 64 dots takes
+// half of what 32 x 32 took at a byte a dot, and a glyph is compared,
+// copied and XORed a word at a time. m[c][r] reads and writes a dot.
+class DotMatrix {
+  static constexpr std::array<uint8_t, 256> kByteMirror = [] {
+    std::array<uint8_t, 256> mirrored{};
+    for (int value = 0; value < 256; ++value)
+      for (int bit = 0; bit < 8; ++bit)
+        if (value & (1 << bit)) mirrored[static_cast<std::size_t>(value)] |= static_cast<uint8_t>(0x80 >> bit);
+    return mirrored;
+  }();
+
+ public:
+  using Column = std::conditional_t<kMaxDots <= 32, uint32_t, uint64_t>;
+  static constexpr int kColumnBits = 8 * static_cast<int>(sizeof(Column));
+
+  class Dot {
+   public:
+    Dot(Column& column, int row) : m_column(column), m_bit(Column{1} << row) {}
+    Dot(const Dot&) = default;
+    operator uint8_t() const { return (m_column & m_bit) != 0; }  // NOLINT: a dot is 0 or 1
+    // Masks, not branches: random dots make every branch a miss.
+    Dot& operator=(int value) {
+      m_column = (m_column & ~m_bit) | (m_bit & Lit(value));
+      return *this;
+    }
+    Dot& operator=(const Dot& other) { return *this = static_cast<uint8_t>(other); }
+    Dot& operator^=(int value) {
+      m_column ^= m_bit & Lit(value);
+      return *this;
+    }
+    Dot& operator|=(int value) {
+      m_column |= m_bit & Lit(value);
+      return *this;
+    }
+    Dot& operator&=(int value) {
+      m_column &= ~m_bit | Lit(value);
+      return *this;
+    }
+
+   private:
+    static Column Lit(int value) { return Column{0} - static_cast<Column>(value != 0); }
+    Column& m_column;
+    Column m_bit;
+  };
+  class ColumnDots {
+   public:
+    explicit ColumnDots(Column& bits) : m_bits(bits) {}
+    Dot operator[](int row) const { return {m_bits, row}; }
+    Column& bits() const { return m_bits; }
+
+   private:
+    Column& m_bits;
+  };
+  class ConstColumnDots {
+   public:
+    explicit ConstColumnDots(Column bits) : m_bits(bits) {}
+    uint8_t operator[](int row) const { return static_cast<uint8_t>(m_bits >> row & 1); }
+    Column bits() const { return m_bits; }
+
+   private:
+    Column m_bits;
+  };
+
+  ColumnDots operator[](int column) { return ColumnDots(m_columns[static_cast<std::size_t>(column)]); }
+  ConstColumnDots operator[](int column) const {
+    return ConstColumnDots(m_columns[static_cast<std::size_t>(column)]);
+  }
+  // The bits of rows 0..rows-1 of a column.
+  static constexpr Column RowsMask(int rows) {
+    return rows >= kColumnBits ? ~Column{0} : (Column{1} << rows) - 1;
+  }
+  // The first `rows` bits of `bits` in the opposite order.
+  static constexpr Column Reversed(Column bits, int rows) {
+    Column out = 0;
+    for (int b = 0; b < kColumnBits; b += 8)
+      out = out << 8 | kByteMirror[static_cast<std::size_t>(bits >> b & 0xFF)];
+    return rows <= 0 ? 0 : out >> (kColumnBits - rows);
+  }
+  Column Bits(int column) const { return m_columns[static_cast<std::size_t>(column)]; }
+  Column& Bits(int column) { return m_columns[static_cast<std::size_t>(column)]; }
+  const std::array<Column, kMaxDots>& Columns() const { return m_columns; }
+  std::array<Column, kMaxDots>& Columns() { return m_columns; }
+  bool operator==(const DotMatrix&) const = default;
+
+ private:
+  std::array<Column, kMaxDots> m_columns{};
+};
 
 class GlyphStore {
  public:

@@ -20,43 +20,50 @@ DotMatrix Transformed(const DotMatrix& dots, int x, int y, GlyphTransform transf
   y = Clamped(y);
   DotMatrix out = dots;
   if (x == 0 || y == 0 || !TransformApplies(transform, x, y)) return out;
-  // A column is contiguous: moving columns copies y bytes at once, and every
-  // row operation is a byte operation within one column. Only the first y
-  // dots of a column move, the rest of it stays.
-  auto column = [&](int c) { return out[c].begin(); };
+  // Only the first y dots of a column move, the rest of it stays.
+  const DotMatrix::Column rows = DotMatrix::RowsMask(y);
+  const auto put = [&](int c, DotMatrix::Column bits) {
+    out.Bits(c) = (out.Bits(c) & ~rows) | (bits & rows);
+  };
   switch (transform) {
     case GlyphTransform::MirrorLeftRight:
-      for (int c = 0; c < x; ++c) std::copy_n(dots[x - 1 - c].begin(), y, column(c));
+      for (int c = 0; c < x; ++c) put(c, dots.Bits(x - 1 - c));
       break;
     case GlyphTransform::ShiftLeft:
-      for (int c = 0; c < x; ++c) std::copy_n(dots[(c + 1) % x].begin(), y, column(c));
+      for (int c = 0; c < x; ++c) put(c, dots.Bits((c + 1) % x));
       break;
     case GlyphTransform::ShiftRight:
-      for (int c = 0; c < x; ++c) std::copy_n(dots[(c + x - 1) % x].begin(), y, column(c));
+      for (int c = 0; c < x; ++c) put(c, dots.Bits((c + x - 1) % x));
       break;
     case GlyphTransform::MirrorTopBottom:
-      for (int c = 0; c < x; ++c) std::reverse(column(c), column(c) + y);
+      for (int c = 0; c < x; ++c) put(c, DotMatrix::Reversed(dots.Bits(c), y));
       break;
     case GlyphTransform::ShiftUp:
-      for (int c = 0; c < x; ++c) std::rotate(column(c), column(c) + 1, column(c) + y);
+      for (int c = 0; c < x; ++c) {
+        const DotMatrix::Column bits = dots.Bits(c) & rows;
+        put(c, bits >> 1 | (bits & 1) << (y - 1));
+      }
       break;
     case GlyphTransform::ShiftDown:
-      for (int c = 0; c < x; ++c) std::rotate(column(c), column(c) + y - 1, column(c) + y);
+      for (int c = 0; c < x; ++c) {
+        const DotMatrix::Column bits = dots.Bits(c) & rows;
+        put(c, bits << 1 | bits >> (y - 1));
+      }
       break;
     // The top row becomes the right column.
-    case GlyphTransform::RotateClockwise:
-      for (int c = 0; c < x; ++c)
-        for (int r = 0; r < y; ++r) out[c][r] = dots[r][x - 1 - c];
+    case GlyphTransform::RotateClockwise: {
+      const RowMasks lines = RowMasksOf(dots, x, y);
+      for (int c = 0; c < x; ++c) put(c, lines[static_cast<std::size_t>(x - 1 - c)]);
       break;
+    }
     // The top row becomes the left column.
-    case GlyphTransform::RotateCounterClockwise:
-      for (int c = 0; c < x; ++c)
-        for (int r = 0; r < y; ++r) out[c][r] = dots[x - 1 - r][c];
+    case GlyphTransform::RotateCounterClockwise: {
+      const RowMasks lines = RowMasksOf(dots, x, y);
+      for (int c = 0; c < x; ++c) put(c, DotMatrix::Reversed(lines[static_cast<std::size_t>(c)], x));
       break;
+    }
     case GlyphTransform::Bolder:
-      for (int c = 1; c < x; ++c)
-        for (int r = 0; r < y; ++r)
-          if (out[c][r] == 0 && dots[c - 1][r] != 0) out[c][r] = 1;
+      for (int c = 1; c < x; ++c) out.Bits(c) |= dots.Bits(c - 1) & rows;
       break;
   }
   return out;

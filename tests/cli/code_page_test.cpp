@@ -80,8 +80,7 @@ TEST(ConvertCodePage, AFillRendersThePagesCharacters) {
   for (const auto& [code866, code1251] : {std::pair{0x80, 0xC0}, {0xA0, 0xE0}, {0x86, 0xC6}})
     EXPECT_EQ(cp866.GlyphSet[code866], cp1251.GlyphSet[code1251]) << code866;
   bool boxDrawn = false;
-  for (const auto& column : cp866.GlyphSet[0xB3])
-    for (uint8_t dot : column) boxDrawn |= dot == 1;
+  boxDrawn = cp866.GlyphSet[0xB3] != DotMatrix{};
   EXPECT_TRUE(boxDrawn) << "U+2502 at 0xB3";
   for (int code = 0x20; code < 0x80; ++code)
     EXPECT_EQ(cp866.GlyphSet[code], cp1251.GlyphSet[code]) << "ASCII " << code;

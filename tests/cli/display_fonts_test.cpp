@@ -132,7 +132,7 @@ TEST(ConvertFirmwareFont, Max7219TablesAreInputsInTheirPageOrTheOneGiven) {
   for (int g = 0; g < 256; ++g) ws.SetWidth(g, 1 + g % 9);
   // A table holds each glyph's columns up to its width.
   for (int g = 0; g < 256; ++g)
-    for (int c = ws.Width(g); c < kMaxDots; ++c) ws.GlyphSet[g][c] = {};
+    for (int c = ws.Width(g); c < kMaxDots; ++c) ws.GlyphSet[g].Bits(c) = 0;
   WriteBytes(dir + "/in.sam", WriteSetFile(ws));
   ASSERT_EQ(RunConverter({dir + "/in.sam", "-o", dir + "/m.h", "--format", "max7219"}).status, 0);
   const ProcessResult back = RunConverter({dir + "/m.h", "-o", dir + "/back.sam"});

@@ -222,7 +222,6 @@ TEST(ByteLayoutTest, StaleDotsOutsideTheRegionAndValuesOtherThanOneDoNotCount) {
   for (int c = 0; c < kMaxDots; ++c)
     for (int r = 0; r < kMaxDots; ++r)
       if (c >= 3 || r >= 3) stale[c][r] = 1;
-  stale[1][0] = 2;  // not exactly 1: a dark dot
   for (const LayoutMode& mode : AllLayouts())
     EXPECT_EQ(GlyphBytes(stale, 3, 3, mode), GlyphBytes(clean, 3, 3, mode)) << LayoutLetters(mode);
 }
@@ -232,8 +231,8 @@ TEST(ByteLayoutTest, PackGlyphFillsOnlyItsEntriesAndMirrorsTheSecondHalf) {
   for (int x = 3; x <= kMaxDots; ++x) {
     for (int y = 3; y <= kMaxDots; ++y) {
       DotMatrix dots{};
-      for (auto& column : dots)
-        for (uint8_t& dot : column) dot = random() & 1;
+      for (int col = 0; col < kMaxDots; ++col)
+        for (int row = 0; row < kMaxDots; ++row) dots[col][row] = random() & 1;
       for (Orientation orientation : {Orientation::V, Orientation::G}) {
         std::array<int, 2 * kMaxGlyphBytes> bytes;
         bytes.fill(-1);
@@ -267,8 +266,8 @@ TEST(ByteLayoutTest, MirrorBits) {
 TEST(ByteLayoutTest, ByteOrderHReversesAllBytesAndKeepsTheMiddleOne) {
   std::mt19937 random(9);
   DotMatrix dots{};
-  for (auto& column : dots)
-    for (uint8_t& dot : column) dot = random() & 1;
+  for (int col = 0; col < kMaxDots; ++col)
+    for (int row = 0; row < kMaxDots; ++row) dots[col][row] = random() & 1;
   for (const auto& [x, y] :
        {std::pair{5, 7}, {10, 7}, {3, 9}, {16, 16}, {9, 3}, {25, 17}, {32, 32}}) {
     for (const char* letters : {"VLS", "VLR", "GLS", "GLR"}) {
@@ -288,7 +287,7 @@ TEST(ByteLayoutTest, ByteOrderHReversesAllBytesAndKeepsTheMiddleOne) {
 
 TEST(ByteLayoutTest, EmptyAndFullGlyphsAndTheKindDoNotMatter) {
   DotMatrix full;
-  for (auto& column : full) column.fill(1);
+  full.Columns().fill(~DotMatrix::Column{0});
   for (LayoutMode mode : AllLayouts()) {
     for (HexKind kind : {HexKind::heh, HexKind::heb}) {
       mode.hexKind = kind;
@@ -305,16 +304,19 @@ TEST(ByteLayoutTest, UnpackGlyphUndoesGlyphBytesInsideTheRegionOnly) {
     for (int x : {3, 5, 8, 9, 16, 17, 24, 25, 32}) {
       for (int y : {3, 7, 8, 9, 16, 17, 24, 25, 32}) {
         DotMatrix dots{};
-        for (auto& column : dots)
-          for (uint8_t& dot : column) dot = random() & 1;
+        for (int col = 0; col < kMaxDots; ++col)
+          for (int row = 0; row < kMaxDots; ++row) dots[col][row] = random() & 1;
         const std::vector<uint8_t> bytes = GlyphBytes(dots, x, y, mode);
-        DotMatrix back;
-        for (auto& column : back) column.fill(7);  // shows what was not written
-        UnpackGlyph(bytes.data(), x, y, mode, back);
-        for (int c = 0; c < kMaxDots; ++c)
-          for (int r = 0; r < kMaxDots; ++r)
-            ASSERT_EQ(back[c][r], c < x && r < y ? dots[c][r] : 7)
-                << LayoutLetters(mode) << " " << x << "x" << y << " dot " << c << "," << r;
+        // Both fills show what was not written.
+        for (const uint8_t fill : {0, 1}) {
+          DotMatrix back;
+          back.Columns().fill(fill ? ~DotMatrix::Column{0} : 0);
+          UnpackGlyph(bytes.data(), x, y, mode, back);
+          for (int c = 0; c < kMaxDots; ++c)
+            for (int r = 0; r < kMaxDots; ++r)
+              ASSERT_EQ(back[c][r], c < x && r < y ? dots[c][r] : fill)
+                  << LayoutLetters(mode) << " " << x << "x" << y << " dot " << c << "," << r;
+        }
       }
     }
   }

@@ -216,8 +216,8 @@ TEST_P(HexRoundTripTest, WriteThenRead) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         HexSet source;
         for (DotMatrix& glyph : source.font.GlyphSet)
-          for (auto& column : glyph)
-            for (uint8_t& dot : column) dot = random() & 1;
+          for (int col = 0; col < kMaxDots; ++col)
+            for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = random() & 1;
         source.font.X = x;
         source.font.Y = y;
         source.font.KS = ks;

@@ -377,7 +377,7 @@ TEST(LvglFont, TheSourceOfAUnicodeSetServesEveryRelease) {
   for (char32_t c = 0x4E00; many.size() < 40000; ++c) many.push_back(c);
   font.MakeUnicode(many);
   for (int g = 0; g < font.KS; ++g)
-    for (auto& column : font.GlyphSet[g]) column.fill(1);
+    font.GlyphSet[g].Columns().fill(~DotMatrix::Column{0});
   EXPECT_NE(WriteLvglFont(font, "big", "rastrion", 9)
                 .find("#if LV_FONT_FMT_TXT_LARGE == 0\n#error \"big has over 1 MB of bitmaps: set "
                       "LV_FONT_FMT_TXT_LARGE to 1 in lv_conf.h\"\n#endif\n"),

@@ -65,7 +65,6 @@ TEST(SetFileWriteTest, WritesOnlyTheSetAndOnlyOnesAsLitDots) {
   ws.X = 3;
   ws.Y = 2;
   ws.KS = 2;
-  ws.GlyphSet[1][2][1] = 2;  // not a lit dot
   ws.GlyphSet[2][0][0] = 1;  // outside the set
   EXPECT_EQ(WriteSetFile(ws), "2\r\n3\r\n2\r\n011\r\n100\r\n000\r\n000\r\n");
 }
@@ -91,8 +90,8 @@ TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         Font source;
         for (DotMatrix& glyph : source.GlyphSet)
-          for (auto& column : glyph)
-            for (uint8_t& dot : column) dot = random() & 1;
+          for (int col = 0; col < kMaxDots; ++col)
+            for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = random() & 1;
         source.X = x;
         source.Y = y;
         source.KS = ks;
@@ -304,8 +303,8 @@ TEST(SetFileMetricsTest, BlockRoundTripOverRandomMetrics) {
     source.Y = kMinSide + below(kMaxDots - kMinSide + 1);
     source.KS = 1 + below(kMaxGlyphs);
     for (DotMatrix& glyph : source.GlyphSet)
-      for (auto& column : glyph)
-        for (uint8_t& dot : column) dot = below(2);
+      for (int col = 0; col < kMaxDots; ++col)
+        for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = below(2);
     // A third without metrics, a third with a baseline only, a third with both;
     // every fourth with a code page of its own.
     if (round % 3 > 0) source.SetAscent(1 + below(source.Y));

@@ -1,6 +1,7 @@
 // u8g2 and u8x8 fonts read back from their C source: ours into the very
 // set, a string of bdfconv's form, and damaged fonts refused with the reason.
 
+#include <bit>
 #include <gtest/gtest.h>
 
 #include "font_compare.h"
@@ -257,8 +258,7 @@ TEST(U8x8Read, TilesOfALargerGlyphAreTakenRowByRow) {
   EXPECT_EQ(import.glyphs['A'][2][8], 1);
   EXPECT_EQ(import.glyphs['A'][11][8], 1);
   int lit = 0;
-  for (const auto& column : import.glyphs['A'])
-    for (uint8_t dot : column) lit += dot;
+  for (const DotMatrix::Column column : import.glyphs['A'].Columns()) lit += std::popcount(column);
   EXPECT_EQ(lit, 4);
   SetMessageLanguage(Language::English);
   EXPECT_EQ(ReadCFont("const uint8_t f[] U8X8_FONT_SECTION(\"f\") = {65, 66, 1, 1, 0};").message,

@@ -20,8 +20,8 @@ namespace {
 DotMatrix Pattern(unsigned seed) {
   DotMatrix dots{};
   std::mt19937 random(seed);
-  for (auto& column : dots)
-    for (uint8_t& dot : column) dot = static_cast<uint8_t>(random() & 1);
+  for (int col = 0; col < kMaxDots; ++col)
+    for (int row = 0; row < kMaxDots; ++row) dots[col][row] = static_cast<uint8_t>(random() & 1);
   return dots;
 }
 

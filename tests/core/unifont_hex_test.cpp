@@ -38,7 +38,7 @@ Font RandomSet(int x, int ks, bool narrow, unsigned seed) {
   for (int g = 0; g < ks; ++g) {
     font.SetWidth(g, narrow && g % 2 ? 8 : x);
     if (narrow && g % 2)
-      for (int c = 8; c < x; ++c) font.GlyphSet[g][c] = {};
+      for (int c = 8; c < x; ++c) font.GlyphSet[g].Bits(c) = 0;
   }
   return font;
 }

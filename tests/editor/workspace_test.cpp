@@ -25,7 +25,7 @@ TEST(WorkspaceTest, StoreGlyphAt3x3ChangesOnlyTheCorner) {
   ws.font.X = 3;
   ws.font.Y = 3;
   ws.edit.CurrentGlyph = 42;
-  for (auto& column : ws.font.GlyphSet[42]) column.fill(1);
+  ws.font.GlyphSet[42].Columns().fill(~DotMatrix::Column{0});
   ws.edit.EditMatrix = DotsFromPicture({
       "#.#.",
       "....",
@@ -50,7 +50,7 @@ TEST(WorkspaceTest, LoadGlyphCopiesOnlyTheRegionIntoTheEditor) {
   ws.font.X = 4;
   ws.font.Y = 2;
   ws.font.GlyphSet[7] = DotsFromPicture({"#..#.#", ".##.##", "######"});
-  for (auto& column : ws.edit.EditMatrix) column.fill(1);
+  ws.edit.EditMatrix.Columns().fill(~DotMatrix::Column{0});
   ws.LoadGlyph(7);
   EXPECT_EQ(PictureOfDots(ws.edit.EditMatrix, 6, 3),
             "#..###\n"

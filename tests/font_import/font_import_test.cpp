@@ -605,10 +605,7 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
 // ---- real fonts -------------------------------------------------------------
 
 bool HasInk(const DotMatrix& dots) {
-  for (const auto& column : dots)
-    for (uint8_t dot : column)
-      if (dot) return true;
-  return false;
+  return dots != DotMatrix{};
 }
 
 struct RealFont {

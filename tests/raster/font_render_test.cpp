@@ -193,7 +193,7 @@ TEST_F(RenderFontIntoGlyphSetTest, SpaceAndCodesThatDrawNothingGiveEmptyGlyphs) 
   ws.font.X = 8;
   ws.font.Y = 9;
   for (DotMatrix& g : ws.font.GlyphSet)
-    for (auto& column : g) column.fill(1);
+    g.Columns().fill(~DotMatrix::Column{0});
   RenderFontIntoGlyphSet(ws.font, ws.chosen);
   std::vector<int> silent{0x20, 0x7F, 0x98, 0xA0 /* no-break space */};
   for (int code = 0; code < 32; ++code) silent.push_back(code);

@@ -49,14 +49,13 @@ ChosenFont SixteenPixelFont() {
 // Every dot of all 256 glyphs, 16 by 16, set to `value`.
 void FillSet(Workspace& ws, uint8_t value) {
   for (DotMatrix& g : ws.font.GlyphSet)
-    for (auto& column : g) column.fill(value);
+    g.Columns().fill(value ? ~DotMatrix::Column{0} : 0);
 }
 
 bool AllDots(const GlyphStore& set, uint8_t value) {
   for (const DotMatrix& g : set)
-    for (const auto& column : g)
-      for (uint8_t dot : column)
-        if (dot != value) return false;
+    for (const DotMatrix::Column column : g.Columns())
+      if (column != (value ? ~DotMatrix::Column{0} : 0)) return false;
   return true;
 }
 
@@ -341,8 +340,8 @@ TEST_F(NewSetWindow, CountTypedWithZerosIsShownAsTyped) {
 
 TEST_F(NewSetWindow, AcceptClearsAStoredSetAndLeavesEveryCellWhite) {
   FillSet(ws, 1);
-  for (auto& column : ws.edit.EditMatrix) column.fill(1);
-  for (auto& column : ws.tool.OverlayMatrix) column.fill(1);
+  ws.edit.EditMatrix.Columns().fill(~DotMatrix::Column{0});
+  ws.tool.OverlayMatrix.Columns().fill(~DotMatrix::Column{0});
   ws.edit.CurrentGlyph = 37;
   ws.view.BrowseRow = 2;
   ws.edit.StoreArmed = true;

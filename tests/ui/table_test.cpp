@@ -224,7 +224,7 @@ TEST_P(ThumbnailTest, AllDotsLitFillTheCentredArea) {
   const ThumbnailCase& c = GetParam();
   ws.font.X = c.x;
   ws.font.Y = c.y;
-  for (auto& column : ws.font.GlyphSet[9]) column.fill(1);
+  ws.font.GlyphSet[9].Columns().fill(~DotMatrix::Column{0});
   Thumbnail thumbnail(ws);
   thumbnail.Draw(9, colours::Grey);
   std::string expected;
@@ -302,7 +302,7 @@ TEST_F(TableTest, DisabledTableIgnoresClicks) {
 
 TEST_F(TableTest, NineColumnsSwitchThumbnailsToOnePixelDots) {
   MakeSet("8", "8", "256");
-  for (auto& column : ws.font.GlyphSet[1]) column.fill(1);
+  ws.font.GlyphSet[1].Columns().fill(~DotMatrix::Column{0});
   editor->RefreshThumbnails();
   // 2-pixel dots from (2,2) of the thumbnail land from (2,2) of the interior.
   EXPECT_EQ(Table().Pixel(CellLeft(1) + 2, CellTop(1) + 2), colours::White);

@@ -100,16 +100,10 @@ void GlyphGrid::PaintCell(int c, int r) {
 
 namespace {
 
-// 1 where either matrix has a dot. A column goes through a local array,
-// known to share nothing with them, so that the loop takes 16 dots at a time.
+// 1 where either matrix has a dot.
 DotMatrix Lit(const DotMatrix& a, const DotMatrix& b) {
   DotMatrix lit;
-  for (int c = 0; c < kMaxDots; ++c) {
-    std::array<uint8_t, kMaxDots> column;
-    for (int r = 0; r < kMaxDots; ++r)
-      column[r] = static_cast<uint8_t>(int{a[c][r] == 1} | int{b[c][r] == 1});
-    lit[c] = column;
-  }
+  for (int c = 0; c < kMaxDots; ++c) lit.Bits(c) = a.Bits(c) | b.Bits(c);
   return lit;
 }
 

@@ -26,21 +26,15 @@ void Thumbnail::Draw(int n, Rgb background) {
     const int X = std::min(m_ws.font.X, kMaxDots), Y = std::min(m_ws.font.Y, kMaxDots);
     const int x = (X + 1) / 2, y = (Y + 1) / 2;
     const DotMatrix& dots = m_ws.font.GlyphSet[n];
-    DotMatrix half;  // only the x columns that FillDots reads are written
+    DotMatrix half;
     for (int hc = 0; hc < x; ++hc) {
-      const auto& left = dots[2 * hc];
-      const auto& right = dots[std::min(2 * hc + 1, X - 1)];
-      // A fixed count of plain arithmetic vectorises; a loop to Y does not.
-      std::array<uint8_t, kMaxDots> lit;
-      for (int r = 0; r < kMaxDots; ++r)
-        lit[r] = static_cast<uint8_t>((left[r] == 1) + (right[r] == 1) != 0);
-      if (Y % 2 == 1) lit[Y] = 0;  // the row below an odd Y is not the glyph's
-      // Rows 2 hr and 2 hr + 1 side by side in one 16-bit word, all of them
-      // at once for the same reason.
-      std::array<uint16_t, kMaxDots / 2> pairs;
-      std::memcpy(pairs.data(), lit.data(), sizeof pairs);
-      for (int hr = 0; hr < kMaxDots / 2; ++hr)
-        half[hc][hr] = static_cast<uint8_t>((pairs[hr] | pairs[hr] >> 8) & 0xff);
+      DotMatrix::Column lit =
+          (dots.Bits(2 * hc) | dots.Bits(std::min(2 * hc + 1, X - 1))) & DotMatrix::RowsMask(Y);
+      lit |= lit >> 1;
+      // Rows 2 hr and 2 hr + 1 into bit hr.
+      DotMatrix::Column pairs = 0;
+      for (int hr = 0; hr < y; ++hr) pairs |= (lit >> (2 * hr) & 1) << hr;
+      half.Bits(hc) = pairs;
     }
     raster.FillDots((19 - x) / 2, (19 - y) / 2, 1, half, x, y, colours::Black);
     return;
