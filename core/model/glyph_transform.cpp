@@ -95,15 +95,14 @@ DotMatrix TurnedDots(const DotMatrix& dots, int x, int y, int quarters) {
   // Written column by column of the result, which is contiguous.
   switch (Quarters(quarters)) {
     case 0:
-      for (int c = 0; c < x; ++c) std::copy_n(dots[c].begin(), y, out[c].begin());
+      for (int c = 0; c < x; ++c) out.Bits(c) = dots.Bits(c) & DotMatrix::RowsMask(y);
       break;
     case 1:  // the top row becomes the right column
       for (int c = 0; c < y; ++c)
         for (int r = 0; r < x; ++r) out[c][r] = dots[r][y - 1 - c];
       break;
     case 2:
-      for (int c = 0; c < x; ++c)
-        std::reverse_copy(dots[x - 1 - c].begin(), dots[x - 1 - c].begin() + y, out[c].begin());
+      for (int c = 0; c < x; ++c) out.Bits(c) = DotMatrix::Reversed(dots.Bits(x - 1 - c), y);
       break;
     case 3:  // the top row becomes the left column
       for (int c = 0; c < y; ++c)
