@@ -65,4 +65,7 @@ class SilentPlatform : public Platform {
   std::optional<std::string> AskCharacterToFind(const std::string&) override {
     return std::nullopt;
   }
+  std::optional<SheetOptions> AskPictureSheet(int, int, const SheetOptions&) override {
+    return std::nullopt;
+  }
 };

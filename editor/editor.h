@@ -215,6 +215,14 @@ class Editor : public QObject {
   void changed(const Change& change);
 
  private:
+  // A picture of glyphs in a grid (any picture Qt reads) as a font to take
+  // in, cut by the grid the user gives; refused with the file and the
+  // reason, nullopt when the question is cancelled.
+  std::optional<FontImport> ReadPictureSheet(const std::string& path);
+  // The pictures Qt reads, by name: "*.bmp;*.png;..." and whether the path is one.
+  static std::string PicturePatterns();
+  static bool IsPictureName(const std::string& path);
+
   // stepName names the undo step the command records, if it changes the
   // document; a command without a name records one under a generic name.
   // A choice (of a glyph) is no change: it records no step of its own but
@@ -309,4 +317,6 @@ class Editor : public QObject {
   std::optional<CodeRange> m_exportRange;
   // The page the last export of a Unicode set went through, proposed again.
   std::optional<CodePage> m_exportPage;
+  // The grid of the last picture import, proposed again.
+  SheetOptions m_sheetOptions;
 };

@@ -307,14 +307,21 @@ Change Editor::ImportFont() {
   const Change result = Run(tr("Импорт шрифта"), [&] {
     Change change;
     const std::optional<std::string> path =
-        m_platform.OpenFile(tr("Растровые шрифты").toStdString() + "|" + ImportPatterns());
+        m_platform.OpenFile(tr("Растровые шрифты").toStdString() + "|" + ImportPatterns() + ";" +
+                            PicturePatterns());
     if (!path) return change;
     ImportCodes codes{m_ws.font.Codes};
-    // A firmware font in C (a GFX header, our C array) keeps its own codes.
+    // A firmware font in C (a GFX header, our C array) keeps its own codes,
+    // as a picture keeps those of its cells.
     const FormatRow* row = InputFormatOfName(*path);
-    const bool firmware = row && row->readFont;
+    const bool picture = IsPictureName(*path);
+    const bool firmware = picture || (row && row->readFont);
     FontImport font;
-    if (firmware) {
+    if (picture) {
+      std::optional<FontImport> sheet = ReadPictureSheet(*path);
+      if (!sheet) return change;
+      font = std::move(*sheet);
+    } else if (firmware) {
       const FileReadResult file = ReadWholeFile(*path);
       font = file.ok ? row->readFont(file.bytes, {}) : FontImport{};
       if (!file.ok)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fonts/picture_sheet.h"
 #include "model/bitmap_font.h"
 #include "workspace.h"
 
@@ -91,4 +92,9 @@ class Platform {
   virtual std::optional<std::string> AskCharacters(const std::string& typed) = 0;
   // The character to find: one typed, or U+XXXX; `typed` as AskCharacters.
   virtual std::optional<std::string> AskCharacterToFind(const std::string& typed) = 0;
+  // How a picture of width x height pixels holds its glyphs: the grid of
+  // cells, the gap between them, the threshold of a dot and the code of the
+  // first cell, `proposed` in the fields at the start; nullopt when cancelled.
+  virtual std::optional<SheetOptions> AskPictureSheet(int width, int height,
+                                                      const SheetOptions& proposed) = 0;
 };

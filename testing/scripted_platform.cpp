@@ -179,6 +179,18 @@ std::optional<std::string> ScriptedPlatform::AskCharacterToFind(const std::strin
   return answer;
 }
 
+std::optional<SheetOptions> ScriptedPlatform::AskPictureSheet(int width, int height,
+                                                              const SheetOptions& proposed) {
+  sheetRequests.push_back({width, height, proposed});
+  if (sheetAnswers.empty()) {
+    ADD_FAILURE() << "unexpected picture sheet question";
+    return std::nullopt;
+  }
+  std::optional<SheetOptions> answer = sheetAnswers.front();
+  sheetAnswers.pop_front();
+  return answer;
+}
+
 Platform::UnsavedWork ScriptedPlatform::AskSaveChanges() {
   ++saveChangesQuestions;
   if (saveChangesAnswers.empty()) {

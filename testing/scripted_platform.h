@@ -29,6 +29,7 @@ class ScriptedPlatform : public Platform {
   std::deque<std::optional<CodePage>> exportPageAnswers;     // ChooseExportPage
   std::deque<std::optional<std::string>> charactersAnswers;  // AskCharacters
   std::deque<std::optional<std::string>> findAnswers;        // AskCharacterToFind
+  std::deque<std::optional<SheetOptions>> sheetAnswers;      // AskPictureSheet
 
   struct SaveRequest {
     std::string filter, presetName;
@@ -77,6 +78,12 @@ class ScriptedPlatform : public Platform {
   std::vector<ExportPageRequest> exportPageRequests;
   std::vector<std::string> charactersRequests;  // the text in the field at the start
   std::vector<std::string> findRequests;
+  struct SheetRequest {
+    int width = 0, height = 0;  // the picture's
+    SheetOptions proposed;
+    bool operator==(const SheetRequest&) const = default;
+  };
+  std::vector<SheetRequest> sheetRequests;
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::vector<std::string> OpenFiles(const std::string& filter) override;
@@ -101,4 +108,6 @@ class ScriptedPlatform : public Platform {
                                            CodePage proposed) override;
   std::optional<std::string> AskCharacters(const std::string& typed) override;
   std::optional<std::string> AskCharacterToFind(const std::string& typed) override;
+  std::optional<SheetOptions> AskPictureSheet(int width, int height,
+                                              const SheetOptions& proposed) override;
 };

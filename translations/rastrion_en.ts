@@ -311,6 +311,26 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>Повернуть набор на 90° влево</source>
         <translation>Rotate set 90° left</translation>
     </message>
+    <message>
+        <source>файла нет</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>это не картинка в формате, который читает программа</source>
+        <translation>it is no picture in a format the program reads</translation>
+    </message>
+    <message>
+        <source>картинка повреждена</source>
+        <translation>the picture is damaged</translation>
+    </message>
+    <message>
+        <source>картинка не читается</source>
+        <translation>the picture cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>FlashNote</name>
@@ -887,6 +907,49 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Символы</source>
         <translation>Characters</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSheetDialog</name>
+    <message>
+        <source>Импорт картинки</source>
+        <translation>Import a picture</translation>
+    </message>
+    <message>
+        <source>Клетка: %1 × %2 пикселей</source>
+        <translation>Cell: %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Сетка не делит картинку на равные клетки</source>
+        <translation>The grid does not divide the picture into equal cells</translation>
+    </message>
+    <message>
+        <source>Столбцов:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>Строк:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>Промежуток между клетками, пикселей:</source>
+        <translation>Gap between cells, pixels:</translation>
+    </message>
+    <message>
+        <source>Порог: точка там, где пиксель темнее</source>
+        <translation>Threshold: a dot where the pixel is darker than</translation>
+    </message>
+    <message>
+        <source>Код первой клетки:</source>
+        <translation>Code of the first cell:</translation>
+    </message>
+    <message>
+        <source>Импортировать</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Картинка %1 × %2 пикселей. Глифы стоят в ней сеткой клеток, коды идут слева направо и сверху вниз.</source>
+        <translation>A picture of %1 × %2 pixels. Its glyphs stand in a grid of cells, their codes going left to right and top to bottom.</translation>
     </message>
 </context>
 <context>

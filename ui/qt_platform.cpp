@@ -24,6 +24,7 @@
 #include "font_render.h"
 #include "format_question.h"
 #include "io/file_io.h"
+#include "picture_sheet_dialog.h"
 
 namespace {
 
@@ -421,6 +422,12 @@ std::optional<std::string> QtPlatform::AskCharacterToFind(const std::string& typ
   const std::optional<QString> text =
       ::AskCharacterToFind(opener.window(), QString::fromStdString(typed));
   return text ? std::optional(text->toStdString()) : std::nullopt;
+}
+
+std::optional<SheetOptions> QtPlatform::AskPictureSheet(int width, int height,
+                                                        const SheetOptions& proposed) {
+  const DialogOpener opener(m_main);
+  return ::AskPictureSheet(opener.window(), width, height, proposed);
 }
 
 Platform::UnsavedWork QtPlatform::AskSaveChanges() {

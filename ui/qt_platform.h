@@ -41,6 +41,8 @@ class QtPlatform : public Platform {
                                            CodePage proposed) override;
   std::optional<std::string> AskCharacters(const std::string& typed) override;
   std::optional<std::string> AskCharacterToFind(const std::string& typed) override;
+  std::optional<SheetOptions> AskPictureSheet(int width, int height,
+                                              const SheetOptions& proposed) override;
 
  private:
   // A message box with one OK button, the text never read as markup.

@@ -51,10 +51,19 @@ std::optional<std::pair<int, int>> ParseSheetGrid(std::string_view text) {
   return std::pair{*columns, *rows};
 }
 
+std::optional<std::pair<int, int>> SheetCellOf(int width, int height, const SheetOptions& options) {
+  const int cellWidth = CellSide(width, options.columns, options.gap);
+  const int cellHeight = CellSide(height, options.rows, options.gap);
+  if (cellWidth == 0 || cellHeight == 0) return std::nullopt;
+  return std::pair{cellWidth, cellHeight};
+}
+
 FontImport SheetFromPicture(const GreyPicture& picture, const SheetOptions& options) {
-  const int width = CellSide(picture.width, options.columns, options.gap);
-  const int height = CellSide(picture.height, options.rows, options.gap);
-  if (width == 0 || height == 0)
+  const std::optional<std::pair<int, int>> cell =
+      SheetCellOf(picture.width, picture.height, options);
+  const int width = cell ? cell->first : 0;
+  const int height = cell ? cell->second : 0;
+  if (!cell)
     return Refused(InLanguage("картинка ", "the picture ") + Size(picture.width, picture.height) +
                    InLanguage(" не делится на сетку ", " does not divide into a grid of ") +
                    Size(options.columns, options.rows) +

@@ -32,6 +32,10 @@ constexpr uint8_t kSheetGapGrey = 0xC0;
 // "16x8": the columns and rows, each 1..256; nullopt for anything else.
 std::optional<std::pair<int, int>> ParseSheetGrid(std::string_view text);
 
+// The width and height of a cell when the grid divides a picture of
+// width x height pixels; nullopt when it does not.
+std::optional<std::pair<int, int>> SheetCellOf(int width, int height, const SheetOptions& options);
+
 // Refused (the reason, without the file) when the picture does not divide
 // into the grid, a cell is not 3..32 by 3..32, no cell holds a glyph, or
 // there are more cells than codes from the first to 255.

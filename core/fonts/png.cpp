@@ -114,6 +114,10 @@ int OverWhite(int grey, int alpha) { return (grey * alpha + 255 * (255 - alpha) 
 
 }  // namespace
 
+uint8_t PixelGrey(int red, int green, int blue, int alpha) {
+  return static_cast<uint8_t>(OverWhite(Luminance(red, green, blue), alpha));
+}
+
 uint32_t Crc32(std::string_view bytes) { return CrcUpdate(0xFFFFFFFFu, bytes) ^ 0xFFFFFFFFu; }
 
 uint32_t Adler32(std::string_view bytes) {

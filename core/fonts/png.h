@@ -34,6 +34,10 @@ struct PngReadResult {
 // 0.299 R + 0.587 G + 0.114 B, over white where it is transparent.
 PngReadResult ReadPng(std::string_view bytes, ZlibInflate inflate);
 
+// The grey of a pixel of 8-bit channels as the reader takes it: its
+// luminance over white, so that a picture read elsewhere gives the same dots.
+uint8_t PixelGrey(int red, int green, int blue, int alpha);
+
 // An 8-bit grey PNG of the picture.
 // ASSUMPTION: 1 <= width, height <= kMaxPngSide and grey holds width x height.
 std::string WriteGreyPng(const GreyPicture& picture);

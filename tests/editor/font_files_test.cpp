@@ -131,10 +131,12 @@ TEST_F(FontFiles, AnImportedFontIsShownAsALoadedSetAndItsNotesFollow) {
                                               {CodePage::Unicode, CodePage::Windows1251}}));
 
   ASSERT_EQ(platform.openFilters.size(), 1u);
-  EXPECT_EQ(platform.openFilters[0],
-            "Растровые "
-            "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.hex;*."
-            "hex.gz;*.fon;*.fnt;*.h;*.c");
+  // The pictures Qt reads follow (their own test lists them).
+  const std::string fonts =
+      "Растровые "
+      "шрифты|*.bdf;*.bdf.gz;*.pcf;*.pcf.gz;*.otb;*.psf;*.psf.gz;*.psfu;*.psfu.gz;*.hex;*."
+      "hex.gz;*.fon;*.fnt;*.h;*.c;";
+  EXPECT_EQ(platform.openFilters[0].substr(0, fonts.size()), fonts);
   EXPECT_TRUE(platform.errors.empty());
   // W's ink reaches a column left of the pen and one past the box.
   EXPECT_EQ(ws.font.X, 7);
