@@ -126,6 +126,8 @@ std::string LoadedSetFault(const Font& font) {
   if (m.Origin < 0 || m.Origin >= font.X) return "origin out of range";
   for (int g = 0; g < store; ++g) {
     const int w = m.Widths[static_cast<size_t>(g)];
+    // A glyph that leaves the pen where it is has a width of its own.
+    if (w == FontMetrics::kZeroWidth && g < font.KS) continue;
     if (w >= font.X || (w != 0 && g >= font.KS)) return "width out of range";
   }
   return {};

@@ -21,7 +21,8 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   const std::string baseline =
       font.Metrics.Ascent > 0 ? ", " + std::to_string(font.Ascent()) + " rows above the baseline"
                               : std::string();
-  out += "// " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots" + baseline + ", " +
+  out += "// " + std::to_string(font.X) + "x" + std::to_string(font.Y) + " dots" + baseline +
+         PenColumnNote(font) + ", " +
          GlyphCountTitle(font, range) + "; glyph n stands for character code n (" +
          CodePageTitle(font.Codes) + ").\n";
   out += "// A font table of MD_MAX72XX: select it with setFont(" + name +
@@ -34,12 +35,15 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   out += "RASTRION_EXTERN const uint8_t " + name + "[] PROGMEM RASTRION_SHARED = {\n";
   out += "  'F', 1, " + std::to_string(codes.first) + ", " + std::to_string(codes.last) + ", " +
          std::to_string(font.Y) + ",\n";
+  // The table has no pen: a glyph is its columns from the cell's left edge
+  // through its advance, so that ink left of the pen keeps its dots.
+  const int pen = font.Origin();
   for (const StagedGlyph& glyph : StageGlyphs(font, codes, GlyphKeys::Codes)) {
-    const int width = glyph.advance;
+    const int width = pen + glyph.advance;
     out += "  " + std::to_string(width) + ",";
     for (int c = 0; c < width; ++c) {
       unsigned column = 0;
-      for (int r = 0; r < font.Y; ++r) column |= (glyph.rows[r] >> c & 1u) << r;
+      for (int r = 0; r < font.Y && c < font.X; ++r) column |= (glyph.rows[r] >> c & 1u) << r;
       out += " " + std::to_string(column);
       if (glyph.code != codes.last || c != width - 1) out += ",";
     }

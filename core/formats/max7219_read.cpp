@@ -142,6 +142,10 @@ std::optional<FontImport> ReadMax7219Font(const CSource& source, std::string_vie
   std::vector<Glyph> glyphs;
   glyphs.reserve(static_cast<size_t>(last - first + 1));
   int widest = 0;
+  // Ours counts its columns from the cell's left edge, its pen at a column of the cell.
+  const OwnComment own = OwnCommentOf(text);
+  const bool ours = own.x > 0;
+  const int pen = ours ? std::clamp(own.origin, 0, own.x - 1) : 0;
   for (long long code = first; code <= last; ++code) {
     if (at >= bytes.size())
       return RefusedFont(GlyphPrefix(code) + InLanguage("таблица кончилась до его ширины",
@@ -151,9 +155,10 @@ std::optional<FontImport> ReadMax7219Font(const CSource& source, std::string_vie
       return RefusedFont(
           GlyphPrefix(code) + InLanguage("ширина ", "its width ") + std::to_string(width) +
           InLanguage(" выходит за конец таблицы", " runs past the end of the table"));
-    if (width > kMaxDots) return RefusedFont(CellRefusal(width, static_cast<int>(height)));
+    if (width - pen > kMaxDots)
+      return RefusedFont(CellRefusal(width - pen, static_cast<int>(height)));
     glyphs.push_back({at + 1, width});
-    widest = std::max(widest, width);
+    widest = std::max(widest, width - pen);
     at += 1 + static_cast<size_t>(width);
   }
 
@@ -161,8 +166,6 @@ std::optional<FontImport> ReadMax7219Font(const CSource& source, std::string_vie
   // character. The library's system font has its capitals on rows 0..6 and
   // the descenders of g, j, p, q, y and the comma in row 7: a table of 8
   // rows has its baseline under row 6; a lower one, under its bottom row.
-  const OwnComment own = OwnCommentOf(text);
-  const bool ours = own.x > 0;
   const int width = std::max({ours ? own.x : kMinSide, widest, kMinSide});
   const int rows = static_cast<int>(height);
   if (rows < kMinSide) return RefusedFont(CellRefusal(width, rows));
@@ -173,6 +176,7 @@ std::optional<FontImport> ReadMax7219Font(const CSource& source, std::string_vie
   result.codePage = own.page.value_or(CodePage::Windows1252);
   Font metrics;
   metrics.X = width, metrics.Y = rows;
+  metrics.SetOrigin(pen);
   if (ours)
     metrics.SetAscent(own.ascent > 0 ? own.ascent : rows);
   else
@@ -180,10 +184,11 @@ std::optional<FontImport> ReadMax7219Font(const CSource& source, std::string_vie
   for (size_t g = 0; g < glyphs.size(); ++g) {
     const int code = static_cast<int>(first) + static_cast<int>(g);
     // A character of no columns draws nothing: the least a set holds is one.
-    metrics.SetWidth(code, std::max(glyphs[g].width, 1));
+    metrics.SetWidth(code, std::max(glyphs[g].width - pen, 1));
     auto& cell = result.glyphs[static_cast<size_t>(code)];
     int dropped = 0;
-    for (int c = 0; c < glyphs[g].width; ++c) {
+    // Past the cell, ours holds blank columns of the advance.
+    for (int c = 0; c < std::min(glyphs[g].width, width); ++c) {
       const unsigned column = bytes[glyphs[g].offset + static_cast<size_t>(c)];
       for (int r = 0; r < rows; ++r) cell[c][r] = column >> r & 1u;
       dropped += std::popcount(column >> rows);

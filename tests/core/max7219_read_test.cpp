@@ -16,6 +16,7 @@ struct RoundTrip {
   int ascent;
   bool proportional;
   std::optional<CodeRange> range;
+  int origin = 0;
 };
 
 class Max7219RoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -26,16 +27,17 @@ TEST_P(Max7219RoundTrip, OurTablesReadBackIntoTheSameSet) {
   font.X = row.x, font.Y = row.y, font.KS = row.ks, font.Codes = row.page;
   FillRandomly(font.GlyphSet, static_cast<unsigned>(row.x * 17 + row.y + row.ks));
   if (row.ascent) font.SetAscent(row.ascent);
+  font.SetOrigin(row.origin);
   if (row.proportional)
     for (int g = 0; g < row.ks; ++g) font.SetWidth(g, 1 + (g * 5) % row.x);
-  // The table holds a glyph's columns up to its width, and the codes of the
-  // range; the rest of the set is empty.
+  // The table holds a glyph's columns up to its advance from the pen, and
+  // the codes of the range; the rest of the set is empty.
   for (int g = 0; g < kMaxGlyphs; ++g) {
     const bool held = g < row.ks && (!row.range || (g >= row.range->first && g <= row.range->last));
     if (!held) font.Metrics.Widths.Set(static_cast<size_t>(g), 0);
     for (int c = 0; c < kMaxDots; ++c)
       for (int r = 0; r < kMaxDots; ++r)
-        if (!held || c >= font.Width(g) || r >= row.y) font.GlyphSet[g][c][r] = 0;
+        if (!held || c >= std::min(font.Origin() + font.Width(g), row.x) || r >= row.y) font.GlyphSet[g][c][r] = 0;
   }
   const int ks = row.range ? row.range->last + 1 : row.ks;
   const std::string name = std::to_string(row.x) + "x" + std::to_string(row.y);
@@ -58,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{3, 3, 10, CodePage::UsAscii, 0, true, std::nullopt},
                     RoundTrip{12, 6, 128, CodePage::Koi8R, 4, true, CodeRange{32, 126}},
                     RoundTrip{32, 8, 256, CodePage::Windows1252, 6, true, CodeRange{200, 255}},
-                    RoundTrip{7, 5, 256, CodePage::None, 3, false, CodeRange{0, 0}}));
+                    RoundTrip{7, 5, 256, CodePage::None, 3, false, CodeRange{0, 0}},
+                    // Ink left of the pen: the columns from the cell's edge.
+                    RoundTrip{6, 8, 256, CodePage::Windows1251, 6, true, std::nullopt, 2},
+                    RoundTrip{32, 7, 64, CodePage::Cp866, 0, false, std::nullopt, 5}));
 
 // In the library's style: 'A' and 'g' of its system font, ',' two columns.
 constexpr char kVersion1[] = R"(// Made up in the style of MD_MAX72xx_font.cpp
