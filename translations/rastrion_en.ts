@@ -331,6 +331,10 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>картинка не читается</source>
         <translation>the picture cannot be read</translation>
     </message>
+    <message>
+        <source>Картинка с глифами</source>
+        <translation>Picture sheet</translation>
+    </message>
 </context>
 <context>
     <name>FlashNote</name>
