@@ -36,6 +36,8 @@ std::optional<int> AskFontThreshold(QWidget* parent, int bitsPerPixel, int propo
                               .arg(bitsPerPixel),
                           &dialog);
   text->setWordWrap(true);
+  // Wrapped at its own narrow width, the text would take four lines.
+  text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 48);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(text);
   layout->addLayout(form);
