@@ -68,4 +68,5 @@ class SilentPlatform : public Platform {
   std::optional<SheetOptions> AskPictureSheet(int, int, const SheetOptions&) override {
     return std::nullopt;
   }
+  std::optional<int> AskFontThreshold(int, int) override { return std::nullopt; }
 };

@@ -222,6 +222,10 @@ class Editor : public QObject {
   // The pictures Qt reads, by name: "*.bmp;*.png;..." and whether the path is one.
   static std::string PicturePatterns();
   static bool IsPictureName(const std::string& path);
+  // A firmware font in C read by its row; a font of several bits a pixel
+  // read again through the threshold the user gives. Refused with the file
+  // and the reason, nullopt when the question is cancelled.
+  std::optional<FontImport> ReadCFontFile(const std::string& path, const FormatRow& row);
 
   // stepName names the undo step the command records, if it changes the
   // document; a command without a name records one under a generic name.
@@ -319,4 +323,6 @@ class Editor : public QObject {
   std::optional<CodePage> m_exportPage;
   // The grid of the last picture import, proposed again.
   SheetOptions m_sheetOptions;
+  // The threshold of the last font of several bits a pixel, proposed again.
+  int m_fontThreshold = CFontOptions{}.threshold;
 };

@@ -322,12 +322,9 @@ Change Editor::ImportFont() {
       if (!sheet) return change;
       font = std::move(*sheet);
     } else if (firmware) {
-      const FileReadResult file = ReadWholeFile(*path);
-      font = file.ok ? row->readFont(file.bytes, {}) : FontImport{};
-      if (!file.ok)
-        font.message = file.error;
-      else if (!font.accepted)
-        font.message = *path + ": " + font.message;
+      std::optional<FontImport> read = ReadCFontFile(*path, *row);
+      if (!read) return change;
+      font = std::move(*read);
     } else {
       font = ImportFontFile(*path, std::nullopt, codes);
     }

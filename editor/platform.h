@@ -97,4 +97,8 @@ class Platform {
   // first cell, `proposed` in the fields at the start; nullopt when cancelled.
   virtual std::optional<SheetOptions> AskPictureSheet(int width, int height,
                                                       const SheetOptions& proposed) = 0;
+  // The opacity, 0..255, from which a pixel of a font of bitsPerPixel bits
+  // a pixel (2, 4 or 8) is a dot, `proposed` in the field at the start;
+  // nullopt when cancelled.
+  virtual std::optional<int> AskFontThreshold(int bitsPerPixel, int proposed) = 0;
 };

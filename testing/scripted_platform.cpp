@@ -191,6 +191,17 @@ std::optional<SheetOptions> ScriptedPlatform::AskPictureSheet(int width, int hei
   return answer;
 }
 
+std::optional<int> ScriptedPlatform::AskFontThreshold(int bitsPerPixel, int proposed) {
+  thresholdRequests.push_back({bitsPerPixel, proposed});
+  if (thresholdAnswers.empty()) {
+    ADD_FAILURE() << "unexpected threshold question";
+    return std::nullopt;
+  }
+  const std::optional<int> answer = thresholdAnswers.front();
+  thresholdAnswers.pop_front();
+  return answer;
+}
+
 Platform::UnsavedWork ScriptedPlatform::AskSaveChanges() {
   ++saveChangesQuestions;
   if (saveChangesAnswers.empty()) {

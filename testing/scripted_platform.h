@@ -30,6 +30,7 @@ class ScriptedPlatform : public Platform {
   std::deque<std::optional<std::string>> charactersAnswers;  // AskCharacters
   std::deque<std::optional<std::string>> findAnswers;        // AskCharacterToFind
   std::deque<std::optional<SheetOptions>> sheetAnswers;      // AskPictureSheet
+  std::deque<std::optional<int>> thresholdAnswers;           // AskFontThreshold
 
   struct SaveRequest {
     std::string filter, presetName;
@@ -84,6 +85,12 @@ class ScriptedPlatform : public Platform {
     bool operator==(const SheetRequest&) const = default;
   };
   std::vector<SheetRequest> sheetRequests;
+  struct ThresholdRequest {
+    int bitsPerPixel = 0;
+    int proposed = 0;
+    bool operator==(const ThresholdRequest&) const = default;
+  };
+  std::vector<ThresholdRequest> thresholdRequests;
 
   std::optional<std::string> OpenFile(const std::string& filter) override;
   std::vector<std::string> OpenFiles(const std::string& filter) override;
@@ -110,4 +117,5 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> AskCharacterToFind(const std::string& typed) override;
   std::optional<SheetOptions> AskPictureSheet(int width, int height,
                                               const SheetOptions& proposed) override;
+  std::optional<int> AskFontThreshold(int bitsPerPixel, int proposed) override;
 };

@@ -331,6 +331,10 @@ An editor of bitmap fonts for dot-matrix indicators.
         <source>картинка не читается</source>
         <translation>the picture cannot be read</translation>
     </message>
+    <message>
+        <source>Картинка с глифами</source>
+        <translation>Picture sheet</translation>
+    </message>
 </context>
 <context>
     <name>FlashNote</name>
@@ -1158,6 +1162,25 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Текст длиннее, чем помещается в картинку: показано начало</source>
         <translation>The text is longer than the picture can hold: its start is shown</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdDialog</name>
+    <message>
+        <source>Импорт шрифта</source>
+        <translation>Font import</translation>
+    </message>
+    <message>
+        <source>Порог, 0..255:</source>
+        <translation>Threshold, 0..255:</translation>
+    </message>
+    <message>
+        <source>Импортировать</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Бит на точку в шрифте: %1. Точка ставится там, где непрозрачность пикселя не меньше порога.</source>
+        <translation>Bits a pixel in the font: %1. A dot is set where a pixel&apos;s opacity is at least the threshold.</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include "format_question.h"
 #include "io/file_io.h"
 #include "picture_sheet_dialog.h"
+#include "threshold_dialog.h"
 
 namespace {
 
@@ -428,6 +429,11 @@ std::optional<SheetOptions> QtPlatform::AskPictureSheet(int width, int height,
                                                         const SheetOptions& proposed) {
   const DialogOpener opener(m_main);
   return ::AskPictureSheet(opener.window(), width, height, proposed);
+}
+
+std::optional<int> QtPlatform::AskFontThreshold(int bitsPerPixel, int proposed) {
+  const DialogOpener opener(m_main);
+  return ::AskFontThreshold(opener.window(), bitsPerPixel, proposed);
 }
 
 Platform::UnsavedWork QtPlatform::AskSaveChanges() {

@@ -41,6 +41,7 @@ class QtPlatform : public Platform {
                                            CodePage proposed) override;
   std::optional<std::string> AskCharacters(const std::string& typed) override;
   std::optional<std::string> AskCharacterToFind(const std::string& typed) override;
+  std::optional<int> AskFontThreshold(int bitsPerPixel, int proposed) override;
   std::optional<SheetOptions> AskPictureSheet(int width, int height,
                                               const SheetOptions& proposed) override;
 

@@ -491,6 +491,7 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
     result.missingCodeSet &= std::bitset<kMaxGlyphs>().set() >> (kMaxGlyphs - own.ks);
     result.missingCodes = static_cast<int>(result.missingCodeSet.count());
   }
+  result.bitsPerPixel = static_cast<int>(*bpp);
   if (*bpp > 1)
     result.note = InLanguage("шрифт в ", "a font of ") + std::to_string(*bpp) +
                   InLanguage(" бит на точку: точка там, где непрозрачность не меньше ",

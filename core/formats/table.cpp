@@ -290,6 +290,7 @@ constexpr FormatRow kFormats[] = {
      .family = FileFamily::Picture,
      .name = "picture sheet",
      .extension = ".png",
+     .shownName = QT_TRANSLATE_NOOP("Editor", "Картинка с глифами"),
      .help = "                          .png        picture sheet (with --sheet): 16 glyphs a\n"
              "                                      row, a dot a black pixel, no dot white,\n"
              "                                      grey (192) gaps of 1 pixel between cells\n"

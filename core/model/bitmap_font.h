@@ -145,6 +145,9 @@ struct FontImport {
   int strikeSize = 0;
   // How the reader took the font, when the user should know (a threshold).
   std::string note;
+  // A C font's bits a pixel; of more than one, its dots are those of
+  // CFontOptions::threshold.
+  int bitsPerPixel = 1;
 
   // The pixel sizes of fittingStrikeCells.
   std::vector<int> FittingStrikeSizes() const {

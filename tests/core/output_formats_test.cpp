@@ -90,13 +90,13 @@ TEST(OutputFormats, EachRowWritesWithItsWriter) {
     EXPECT_EQ(FormatRowOf(row.format).write(font, options), row.bytes)
         << FormatRowOf(row.format).extension;
   // The export offers BDF, GFX, the C array, MAX7219, HD44780, u8g2, u8x8, LVGL,
-  // LVGL 8 and GNU Unifont .hex, in that order.
+  // LVGL 8, GNU Unifont .hex and the picture sheet, in that order.
   std::vector<std::string> offered;
   for (const FormatRow& row : Formats())
     if (row.shownName) offered.push_back(row.extension);
   EXPECT_EQ(offered,
             (std::vector<std::string>{".bdf", ".h", ".c", ".h", ".h", ".c", ".c", ".c", ".c",
-                                      ".hex"}));
+                                      ".hex", ".png"}));
 }
 
 TEST(OutputFormats, AnInputNameAsksForItsReader) {

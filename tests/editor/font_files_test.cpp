@@ -16,6 +16,7 @@
 
 #include "editor.h"
 #include "font_import.h"
+#include "fonts/picture_sheet.h"
 #include "formats/bdf.h"
 #include "formats/c_array.h"
 #include "formats/gfx.h"
@@ -494,6 +495,14 @@ TEST_F(FontFiles, AFontOfOneSizeThatFitsIsNotAskedAbout) {
   EXPECT_EQ(ws.font.X, 7);
 }
 
+// The kinds the export window offers, in its order.
+std::vector<const FormatRow*> ExportKinds() {
+  std::vector<const FormatRow*> kinds;
+  for (const FormatRow& row : Formats())
+    if (row.shownName) kinds.push_back(&row);
+  return kinds;
+}
+
 // The editor names itself as the writer of what it exports.
 std::string EditorGfx(const Font& font, const std::string& name) {
   return WriteGfxFont(font, name, "rastrion");
@@ -517,7 +526,8 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   ws.font.Layout = {Orientation::G, ByteOrder::H, BitOrder::R, HexKind::heb};
   const std::string chosen = dir + "/my font";
   platform.saveChoiceAnswers.push_back(Platform::SaveChoice{chosen, GetParam().filter});
-  const bool takesRange = GetParam().filter != 0;
+  const FormatRow& kind = *ExportKinds()[GetParam().filter];
+  const bool takesRange = kind.takes.range;
   if (takesRange) AnswerWholeSet();
 
   editor.ExportFont();
@@ -533,7 +543,8 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
       platform.saveChoiceRequests[0].filters,
       (std::vector<std::string>{"BDF|*.bdf", "Adafruit GFX|*.h", "Массив C|*.c",
                                 "MAX7219 (MD_MAX72XX)|*.h", "HD44780|*.h", "u8g2|*.c", "u8x8|*.c",
-                                "LVGL|*.c", "LVGL 8|*.c", "GNU Unifont .hex|*.hex"}));
+                                "LVGL|*.c", "LVGL 8|*.c", "GNU Unifont .hex|*.hex",
+                                "Картинка с глифами|*.png"}));
   EXPECT_EQ(platform.saveChoiceRequests[0].presetName, "5x7_4_.bdf");
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_TRUE(platform.replaceQuestions.empty());
@@ -548,7 +559,7 @@ TEST_P(FontExport, TheChosenKindIsWrittenUnderItsExtension) {
   }
   // The editor wrote it, not the converter.
   EXPECT_EQ(ReadBytes(path).find("rastrion-convert"), std::string::npos);
-  if (GetParam().filter != 0) {
+  if (kind.family == FileFamily::CFont) {
     EXPECT_NE(ReadBytes(path).find("Written by rastrion."), std::string::npos);
   }
 }
@@ -690,6 +701,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"Lvgl8", 8, ".c",
                                 [](const Font& font, const std::string& name) {
                                   return WriteLvglFont(font, name, "rastrion", 8);
+                                }},
+                      ExportRow{"PictureSheet", 10, ".png",
+                                [](const Font& font, const std::string&) {
+                                  return WritePictureSheet(font, {});
                                 }}),
     [](const testing::TestParamInfo<ExportRow>& info) { return std::string(info.param.name); });
 
@@ -873,16 +888,17 @@ TEST_F(FontFiles, AUnicodeSetIsExportedWholeOrRefusedWithWhatTakesIt) {
       if (row.shownName) rows.push_back(&row);
     return rows;
   }();
-  ASSERT_EQ(kinds.size(), 10u);
+  ASSERT_EQ(kinds.size(), 11u);
   // In the dialog's order: BDF, GFX, C source, MAX7219, HD44780, u8g2, u8x8, LVGL 9 and 8,
-  // GNU Unifont .hex.
-  for (int k = 0; k < 10; ++k) {
+  // GNU Unifont .hex, the picture sheet.
+  for (int k = 0; k < 11; ++k) {
     SCOPED_TRACE(kinds[k]->shownName);
     const std::string stem = dir + "/u" + std::to_string(k);
     platform.saveChoiceAnswers.push_back(Platform::SaveChoice{stem, k});
     platform.errors.clear();
-    // GFX, MAX7219, HD44780 and u8x8 ask; the C source keeps its table of characters.
-    const bool asked = k == 1 || k == 3 || k == 4 || k == 6;
+    // GFX, MAX7219, HD44780, u8x8 and the picture sheet ask; the C source keeps its
+    // table of characters.
+    const bool asked = k == 1 || k == 3 || k == 4 || k == 6 || k == 10;
     if (asked) platform.exportPageAnswers.push_back(std::nullopt);
     editor.ExportFont();
     EXPECT_TRUE(platform.rangeRequests.empty());

@@ -12,6 +12,7 @@
 #include "font_compare.h"
 #include "fonts/picture_sheet.h"
 #include "fonts/png.h"
+#include "formats/table.h"
 #include "glyph_picture.h"
 #include "scripted_platform.h"
 #include "workspace_compare.h"
@@ -207,6 +208,56 @@ TEST_F(PictureImport, ACancelledGridAndEveryRefusalLeaveTheSetAsItWas) {
     EXPECT_EQ(platform.errors[0].rfind(row.error, 0), 0u) << platform.errors[0];
     EXPECT_GT(platform.errors[0].size(), row.path.size() + 2) << "a reason is given";
   }
+}
+
+// The export window's picture sheet, read back by Qt: 16 cells a row, one
+// pixel a dot (black) or none (white), grey gaps of 1 pixel and grey cells
+// past the set's last glyph; imported again, the same set.
+TEST_F(PictureImport, TheExportedSheetHoldsTheSetsDotsAndReadsBackIntoTheSet) {
+  platform.saveChangesAnswers.push_back(Platform::UnsavedWork::Discard);
+  editor.NewSet("5", "7", "40", false);
+  FillRandomly(ws.font.GlyphSet, 23);
+  const Font exported = ws.font;
+  int filter = 0;
+  for (const FormatRow& row : Formats()) {
+    if (row.format == Format::PictureSheet) break;
+    filter += row.shownName != nullptr;
+  }
+  platform.saveChoiceAnswers.push_back(Platform::SaveChoice{dir + "/sheet", filter});
+  editor.ExportFont();
+  ASSERT_TRUE(platform.errors.empty()) << platform.errors.front();
+  EXPECT_TRUE(platform.rangeRequests.empty());
+  const std::string path = dir + "/sheet.png";
+  const QImage image(QString::fromStdString(path));
+  ASSERT_FALSE(image.isNull());
+  ASSERT_EQ(image.width(), 16 * 5 + 15);
+  ASSERT_EQ(image.height(), 3 * 7 + 2);
+  std::string expected, read;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int g = y / 8 * 16 + x / 6;
+      const bool gap = x % 6 == 5 || y % 8 == 7 || g >= 40;
+      expected += gap ? 'g' : ws.font.GlyphSet[g][x % 6][y % 8] ? '#' : '.';
+      const QColor pixel = image.pixelColor(x, y);
+      const bool grey = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
+      read += !grey || pixel.alpha() != 255 ? '?'
+              : pixel.red() == 0            ? '#'
+              : pixel.red() == 255          ? '.'
+              : pixel.red() == 192          ? 'g'
+                                            : '?';
+    }
+    expected += '\n', read += '\n';
+  }
+  EXPECT_EQ(read, expected);
+
+  Import(path, SheetOptions{16, 3, 1, 128, 0});
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(ws.font.X, 5);
+  EXPECT_EQ(ws.font.Y, 7);
+  EXPECT_EQ(ws.font.KS, 40);
+  for (int g = 0; g < 40; ++g)
+    ASSERT_EQ(PictureOfDots(ws.font.GlyphSet[g], 5, 7), PictureOfDots(exported.GlyphSet[g], 5, 7))
+        << g;
 }
 
 TEST_F(PictureImport, TheDialogFilterListsThePicturesQtReadsAfterTheFonts) {
