@@ -33,7 +33,8 @@ FUZZ_SECONDS ?= 20
 FUZZ_MAX_LEN ?= 1048576
 # Each corpus must hold a seed as large as the largest file of its kind (a
 # set file 279 KB, a .heb 787 KB, the BDF of the largest set 95 KB, a
-# 512-glyph 32 x 32 PSF 65 KB, the PCF of Terminus 32 41 KB), or the run
+# 512-glyph 32 x 32 PSF 65 KB, the PCF of Terminus 32 41 KB, the picture
+# sheet of a 32 x 32 x 256 set 278 KB), or the run
 # never tries one.
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Our own builds keep the tree free of warnings; a plain cmake build does not fail on one.
@@ -94,7 +95,7 @@ fuzz: setup
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  mkdir -p $(FUZZ)/corpus/$$name; \
 	  largest=$$(find fuzz/corpus/$$name -type f -printf '%s\n' | sort -n | tail -n1); \
-	  full=$$(case $$name in fuzz_bdf_font) echo 95000;; fuzz_pcf_font) echo 40000;; fuzz_psf_file) echo 65536;; fuzz_winfnt) echo 60000;; fuzz_set_file) echo 278000;; fuzz_c_font) echo 220000;; fuzz_text_check) echo 65536;; fuzz_unifont_hex) echo 200000;; *) echo 786000;; esac); \
+	  full=$$(case $$name in fuzz_bdf_font) echo 95000;; fuzz_pcf_font) echo 40000;; fuzz_picture_sheet) echo 278000;; fuzz_psf_file) echo 65536;; fuzz_winfnt) echo 60000;; fuzz_set_file) echo 278000;; fuzz_c_font) echo 220000;; fuzz_text_check) echo 65536;; fuzz_unifont_hex) echo 200000;; *) echo 786000;; esac); \
 	  [ "$${largest:-0}" -ge $$full ] || { echo "fuzz/corpus/$$name: no full-size seed"; exit 1; }; \
 	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 	    $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \
