@@ -27,20 +27,6 @@ BitmapModuleResult ImportFontThroughModule(std::string_view bytes, const std::st
   return result;
 }
 
-BitmapModuleResult ImportSheetThroughModule(std::string_view bytes, const std::string& path,
-                                            const SheetOptions& options) {
-  BitmapModuleResult result;
-  const LoadedEntry loaded =
-      LoadModuleEntry(path, "bitmap font module", kBitmapModuleFileName, kBitmapModuleSheetEntry);
-  if (!loaded.entry) {
-    result.import.message = loaded.error;
-    return result;
-  }
-  reinterpret_cast<BitmapModuleSheet>(loaded.entry)(kBitmapModuleVersion, bytes, path, options,
-                                                    result);
-  return result;
-}
-
 std::optional<std::string> FillSetThroughModule(const FontRequest& font, Font& set) {
   const FileReadResult file = ReadWholeFile(font.file);
   if (!file.ok) return file.error;
