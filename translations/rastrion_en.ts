@@ -1062,6 +1062,14 @@ rastrion-convert converts sets and fonts between formats without a window
         <source>Кодовая страница:</source>
         <translation>Code page:</translation>
     </message>
+    <message>
+        <source>Файл шрифта...</source>
+        <translation>Font file...</translation>
+    </message>
+    <message>
+        <source>Шрифты TrueType и OpenType</source>
+        <translation>TrueType and OpenType fonts</translation>
+    </message>
 </context>
 <context>
     <name>TextCheckWindow</name>
