@@ -35,7 +35,9 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   out += "  'F', 1, " + std::to_string(codes.first) + ", " + std::to_string(codes.last) + ", " +
          std::to_string(font.Y) + ",\n";
   for (const StagedGlyph& glyph : StageGlyphs(font, codes, GlyphKeys::Codes)) {
-    const int width = glyph.advance;
+    // The library draws no glyph over the one before: a glyph of width 0
+    // keeps its ink as columns of its own, up to its last inked one.
+    const int width = glyph.advance > 0 ? glyph.advance : glyph.ink.left + glyph.ink.width;
     out += "  " + std::to_string(width) + ",";
     for (int c = 0; c < width; ++c) {
       unsigned column = 0;
