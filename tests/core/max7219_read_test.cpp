@@ -97,7 +97,8 @@ TEST(Max7219Read, TheLibrarysVersionsReadIntoTheirGlyphs) {
   EXPECT_EQ(one.metrics.Ascent, 7);
   EXPECT_EQ(PictureOfDots(one.glyphs[','], 3, 8), "...\n...\n...\n...\n...\n##.\n##.\n.#.");
   EXPECT_EQ(one.metrics.Widths[','], 2);
-  EXPECT_EQ(one.metrics.Widths['-'], 1);  // no columns: the least a set holds
+  // No columns: it draws nothing and leaves the pen, a width of 0.
+  EXPECT_EQ(one.metrics.Widths['-'], FontMetrics::kZeroWidth);
   EXPECT_EQ(PictureOfDots(one.glyphs['-'], 3, 8), "...\n...\n...\n...\n...\n...\n...\n...");
 
   const FontImport two = ReadCFont(kVersion2);
@@ -138,6 +139,30 @@ TEST(Max7219Read, AVersion0TableHoldsCodes0To255) {
   EXPECT_EQ(PictureOfDots(font.glyphs[0x93], 3, 8), "###\n###\n...\n...\n###\n...\n...\n###");
   EXPECT_EQ(PictureOfDots(font.glyphs[0x92], 3, 8), "...\n##.\n...\n...\n##.\n...\n...\n##.");
   EXPECT_EQ(font.metrics.Widths[0x92], 2);
+  EXPECT_EQ(font.metrics.Widths[0x94], FontMetrics::kZeroWidth);
+}
+
+// A glyph of width 0 (a combining mark) in the library's table: the library
+// draws no character over the one before, so one with ink keeps it as
+// columns of its own up to its last inked one, and one without is a
+// character of no columns, read back as width 0.
+TEST(Max7219Write, AGlyphOfWidth0KeepsItsInkAndAnEmptyOneReadsBackAsWidth0) {
+  Font font;
+  font.X = 5, font.Y = 8, font.KS = 128;
+  font.GlyphSet['A'] = DotsFromPicture({".##..", "#..#.", "####.", "#..#.", "#..#."});
+  font.GlyphSet['^'] = DotsFromPicture({".#...", "#.#.."});
+  font.Metrics.SetZeroWidth('^');
+  font.Metrics.SetZeroWidth('_');
+  font.SetWidth('A', 4);
+  const std::string table = WriteMax7219Font(font, "f", "test", false, CodeRange{'A', '_'});
+  EXPECT_NE(table.find("  3, 2, 1, 2,  // "), std::string::npos) << table;
+  EXPECT_NE(table.find("  0,  // "), std::string::npos) << table;
+  const FontImport back = ReadCFont(table);
+  ASSERT_TRUE(back.accepted) << back.message;
+  EXPECT_EQ(PictureOfDots(back.glyphs['^'], 3, 2), ".#.\n#.#");
+  EXPECT_EQ(back.metrics.Widths['^'], 3);
+  EXPECT_EQ(back.metrics.Widths['_'], FontMetrics::kZeroWidth);
+  EXPECT_EQ(back.metrics.Widths['A'], 4);
 }
 
 TEST(Max7219Read, DamagedTablesAreRefusedWithTheReason) {
