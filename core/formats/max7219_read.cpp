@@ -179,8 +179,12 @@ std::optional<FontImport> ReadMax7219Font(const CSource& source, std::string_vie
     metrics.SetAscent(rows == kColumnRows ? kColumnRows - 1 : rows);
   for (size_t g = 0; g < glyphs.size(); ++g) {
     const int code = static_cast<int>(first) + static_cast<int>(g);
-    // A character of no columns draws nothing: the least a set holds is one.
-    metrics.SetWidth(code, std::max(glyphs[g].width, 1));
+    // A character of no columns draws nothing and leaves the column where
+    // it is: the library's system font has such characters.
+    if (glyphs[g].width == 0)
+      metrics.Metrics.SetZeroWidth(code);
+    else
+      metrics.SetWidth(code, glyphs[g].width);
     auto& cell = result.glyphs[static_cast<size_t>(code)];
     int dropped = 0;
     for (int c = 0; c < glyphs[g].width; ++c) {
