@@ -65,6 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{6, 8, 256, CodePage::Windows1251, 6, true, std::nullopt, 2},
                     RoundTrip{32, 7, 64, CodePage::Cp866, 0, false, std::nullopt, 5}));
 
+// Characters of no columns (the library's empty cells) come back as zero
+// widths, the others beside them unchanged, through our table and back.
+TEST(Max7219Read, ZeroWidthsReadBackAsZeroWidths) {
+  Font font;
+  font.X = 5, font.Y = 8, font.KS = 40, font.Codes = CodePage::Windows1252;
+  for (int g = 0; g < kMaxGlyphs; ++g) font.Metrics.Widths.Set(static_cast<size_t>(g), 0);
+  for (int g = 0; g < font.KS; ++g) {
+    if (g % 3 == 0) {
+      font.Metrics.SetZeroWidth(g);
+      continue;
+    }
+    font.SetWidth(g, 1 + g % 5);
+    for (int c = 0; c < font.Width(g); ++c) font.GlyphSet[g][c][(g + c) % 8] = 1;
+  }
+  const FontImport table = ReadCFont(WriteMax7219Font(font, "f", "test", false, std::nullopt));
+  ASSERT_TRUE(table.accepted) << table.message;
+  EXPECT_EQ(table.metrics.Widths[0], FontMetrics::kZeroWidth);
+  EXPECT_EQ(table.metrics.Widths[1], 2);
+  EXPECT_EQ(table.metrics.Widths[39], FontMetrics::kZeroWidth);
+  EXPECT_TRUE(table.metrics == font.Metrics);
+  EXPECT_TRUE(table.glyphs == font.GlyphSet);
+}
+
 // In the library's style: 'A' and 'g' of its system font, ',' two columns.
 constexpr char kVersion1[] = R"(// Made up in the style of MD_MAX72xx_font.cpp
 MD_MAX72XX::fontType_t PROGMEM tiny[] =
@@ -99,6 +122,7 @@ TEST(Max7219Read, TheLibrarysVersionsReadIntoTheirGlyphs) {
   EXPECT_EQ(one.metrics.Widths[','], 2);
   // No columns: it draws nothing and leaves the pen, a width of 0.
   EXPECT_EQ(one.metrics.Widths['-'], FontMetrics::kZeroWidth);
+  EXPECT_EQ(one.metrics.Widths['-'], FontMetrics::kZeroWidth);  // no columns: it moves nothing
   EXPECT_EQ(PictureOfDots(one.glyphs['-'], 3, 8), "...\n...\n...\n...\n...\n...\n...\n...");
 
   const FontImport two = ReadCFont(kVersion2);
