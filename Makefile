@@ -95,7 +95,7 @@ fuzz: setup
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  mkdir -p $(FUZZ)/corpus/$$name; \
 	  largest=$$(find fuzz/corpus/$$name -type f -printf '%s\n' | sort -n | tail -n1); \
-	  full=$$(case $$name in fuzz_bdf_font) echo 95000;; fuzz_pcf_font) echo 40000;; fuzz_picture_sheet) echo 278000;; fuzz_psf_file) echo 65536;; fuzz_winfnt) echo 60000;; fuzz_set_file) echo 278000;; fuzz_c_font) echo 220000;; fuzz_text_check) echo 65536;; fuzz_unifont_hex) echo 200000;; *) echo 786000;; esac); \
+	  full=$$(case $$name in fuzz_bdf_font) echo 95000;; fuzz_pcf_font) echo 40000;; fuzz_picture_sheet) echo 278000;; fuzz_gzip) echo 70000;; fuzz_psf_file) echo 65536;; fuzz_winfnt) echo 60000;; fuzz_set_file) echo 278000;; fuzz_c_font) echo 220000;; fuzz_text_check) echo 65536;; fuzz_unifont_hex) echo 200000;; *) echo 786000;; esac); \
 	  [ "$${largest:-0}" -ge $$full ] || { echo "fuzz/corpus/$$name: no full-size seed"; exit 1; }; \
 	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 	    $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \

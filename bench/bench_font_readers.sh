@@ -9,7 +9,7 @@
 #   bench/bench_font_readers.sh [path/to/rastrion-convert]
 #   TMPDIR=/dev/shm RUNS=11 bench/bench_font_readers.sh build/cli/rastrion-convert
 #
-# Needs xfonts-base, xfonts-terminus, console-setup-linux, pcf2bdf,
+# Needs xfonts-base, xfonts-terminus, console-setup-linux, pcf2bdf, gzip,
 # bdftopcf (xfonts-utils) and psfxtable (kbd).
 set -euo pipefail
 convert=$(realpath "${1:-build/cli/rastrion-convert}")
@@ -66,4 +66,23 @@ for name in Lat2-Terminus16 Uni2-Terminus32x16; do
   pair "$name.psf -> .sam" "psfxtable $name.psf" \
     -- "$convert" "$work/$name.psf" -o "$work/a.sam" \
     -- psfxtable -i "$work/$name.psf" -ot "$work/table.txt"
+done
+# The gzip-compressed fonts as they are installed, unpacked by our inflate:
+# pcf2bdf reads a .pcf.gz itself; bdftopcf and psfxtable take the font only
+# unpacked, so gzip -dc unpacks it for them in a pipe.
+for name in 6x13-ISO8859-1 9x18; do
+  gz="/usr/share/fonts/X11/misc/$name.pcf.gz"
+  cp "$gz" "$work/$name.pcf.gz"
+  pair "$name.pcf.gz -> .sam" "pcf2bdf $name.pcf.gz" \
+    -- "$convert" "$work/$name.pcf.gz" -o "$work/a.sam" -- pcf2bdf -o "$work/b.bdf" "$work/$name.pcf.gz"
+  gzip -c "$work/$name.bdf" >"$work/$name.bdf.gz"
+  pair "$name.bdf.gz -> .sam" "gzip -dc | bdftopcf" \
+    -- "$convert" "$work/$name.bdf.gz" -o "$work/a.sam" \
+    -- sh -c "gzip -dc '$work/$name.bdf.gz' | bdftopcf -o '$work/b.pcf'"
+done
+for name in Lat2-Terminus16 Uni2-Terminus32x16; do
+  cp "/usr/share/consolefonts/$name.psf.gz" "$work/$name.psf.gz"
+  pair "$name.psf.gz -> .sam" "gzip -dc | psfxtable" \
+    -- "$convert" "$work/$name.psf.gz" -o "$work/a.sam" \
+    -- sh -c "gzip -dc '$work/$name.psf.gz' | psfxtable -ot '$work/table.txt'"
 done

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "font_import.h"
-#include "picture_import.h"
 #include "text/language.h"
 
 namespace {
@@ -30,24 +29,6 @@ extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_im
   try {
     result.import = ImportFontBytes(bytes, fileName, strikePixels, codes);
     if (result.import.accepted) result.notes = FontImportNotes(result.import);
-  } catch (const std::exception& e) {
-    Refuse(result, std::string(fileName) + ": " + e.what());
-  } catch (...) {
-    Refuse(result, std::string(fileName) + ": the bitmap font module failed");
-  }
-}
-
-extern "C" __attribute__((visibility("default"))) void rastrion_bitmap_module_sheet(
-    int version, std::string_view bytes, std::string_view fileName, const SheetOptions& options,
-    BitmapModuleResult& result) {
-  if (version != kBitmapModuleVersion) {
-    result.import.message = std::string(fileName) +
-                            ": the bitmap font module belongs to another build of rastrion-convert";
-    return;
-  }
-  UseEnvironmentMessageLanguage();
-  try {
-    result.import = ImportPictureSheet(bytes, fileName, options);
   } catch (const std::exception& e) {
     Refuse(result, std::string(fileName) + ": " + e.what());
   } catch (...) {

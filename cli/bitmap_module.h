@@ -1,6 +1,6 @@
 #pragma once
 // The boundary between the converter and its bitmap font module, which holds
-// FreeType and zlib for OTB and gzip-compressed input.
+// FreeType for OTB input and font files by path.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,14 +23,7 @@ using BitmapModuleImport = void (*)(int version, std::string_view bytes, std::st
                                     std::optional<int> strikePixels, ImportCodes codes,
                                     BitmapModuleResult& result);
 
-// A PNG picture sheet, whose data zlib unpacks.
-constexpr char kBitmapModuleSheetEntry[] = "rastrion_bitmap_module_sheet";
-using BitmapModuleSheet = void (*)(int version, std::string_view bytes, std::string_view fileName,
-                                   const SheetOptions& options, BitmapModuleResult& result);
-
 // In the converter: loads the module and imports the font. A missing module
 // is a refusal that says where it was looked for.
 BitmapModuleResult ImportFontThroughModule(std::string_view bytes, const std::string& path,
                                            std::optional<int> strikePixels, ImportCodes codes);
-BitmapModuleResult ImportSheetThroughModule(std::string_view bytes, const std::string& path,
-                                            const SheetOptions& options);

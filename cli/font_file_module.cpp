@@ -11,7 +11,7 @@
 
 std::optional<std::string> FillSetFromFontFile(std::string_view bytes, const FontRequest& font,
                                                Font& set) {
-  const OpenedFontFile opened = OpenFontFile(std::string(bytes), font.face, font.pixelSize);
+  const OpenedFontFile opened = OpenFontFileInPlace(bytes, font.face, font.pixelSize);
   if (!opened.font) return font.file + ": " + opened.error;
   set.X = font.x;
   set.Y = font.y;

@@ -22,6 +22,7 @@ const char* HelpText() {
       R"(Usage: rastrion-convert INPUT -o OUTPUT [-o OUTPUT...] [options]
        rastrion-convert --font FAMILY --size PIXELS [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
        rastrion-convert --font FAMILY --fit [--x X] [--y Y] [--ks KS] -o OUTPUT [options]
+       rastrion-convert --font-file FILE [--face K] --size PIXELS -o OUTPUT [options]
        rastrion-convert FONT [--size PIXELS] -o OUTPUT [options]
        rastrion-convert PICTURE.png --sheet COLSxROWS [--sheet-gap N] -o OUTPUT [options]
        rastrion-convert INPUT --preview TEXT [--spacing N]
@@ -45,7 +46,7 @@ Input, one of:
                           (default: the largest that fits 32x32)
                         with FONT and --codepage unicode: a Unicode set of
                           every character of the font (at most 65,536)
-  --chars LIST          with --font or FONT: a Unicode set of the characters of
+  --chars LIST          with --font, --font-file or FONT: a Unicode set of the characters of
                           LIST instead of --ks codes: U+XXXX, U+XXXX-U+YYYY or
                           text, separated by commas or blanks, as
                           U+0020-U+007E,U+0400-U+045F; stands for --codepage
@@ -65,6 +66,11 @@ Input, one of:
                           (default 0)
   --font FAMILY         render the installed font FAMILY into a new set, with
   --size PIXELS           its size in pixels, 1..64 (P points are P*4/3 pixels)
+  --font-file FILE      instead of --font: a TrueType or OpenType file (.ttf,
+                          .otf, .ttc, .woff) drawn by FreeType's monochrome
+                          rasteriser with the font's hinting, without
+                          installing it; the fill options below all apply
+  --face K                with --font-file: face K of a collection (default 0)
   --x X                   matrix width in dots, 3..32 (default 5)
   --y Y                   matrix height in dots, 3..32 (default 7)
   --ks KS                 number of glyphs, 4..256 (default 256); not with

@@ -25,6 +25,7 @@
 #include "model/font.h"
 #include "model/glyph_transform.h"
 #include "own_readers.h"
+#include "picture_import.h"
 #include "preview.h"
 #include "text/char_list.h"
 #include "text/language.h"
@@ -52,14 +53,14 @@ std::optional<std::string> LoadSet(const std::string& path, Font& set,
   const FormatRow& row = *InputFormatOfName(path);
   // The command line has given a picture input its grid.
   if (row.sheet) {
-    const BitmapModuleResult picture = ImportSheetThroughModule(file.bytes, path, *sheet);
-    if (!picture.import.accepted) return picture.import.message;
-    ApplyFontImport(set, picture.import);
+    const FontImport picture = ImportPictureSheet(file.bytes, path, *sheet);
+    if (!picture.accepted) return picture.message;
+    ApplyFontImport(set, picture);
     return std::nullopt;
   }
   if (row.imported) {
-    // BDF, PCF, PSF, .hex and Windows fonts are read here; only what needs
-    // FreeType or zlib (OTB, gzip) loads the module.
+    // BDF, PCF, PSF, .hex and Windows fonts, gzip-compressed or not, are read
+    // here; only what needs FreeType (OTB) loads the module.
     if (std::optional<FontImport> own =
             ImportWithOwnReaders(file.bytes, path, strikePixels, codes)) {
       if (!own->accepted) return own->message;

@@ -10,7 +10,7 @@ namespace {
 std::size_t HeapOf(const EditSession&) { return 0; }
 std::size_t HeapOf(const ViewMarks& view) { return HeapBytes(view.ModeName); }
 std::size_t HeapOf(const SetSource& source) {
-  std::size_t bytes = HeapBytes(source.Chosen.face);
+  std::size_t bytes = HeapBytes(source.Chosen.face) + HeapBytes(source.Chosen.file);
   for (const std::string& letter : source.HexFileLetters) bytes += HeapBytes(letter);
   for (const std::string* name :
        {&source.Names.foundry, &source.Names.family, &source.Names.copyright})

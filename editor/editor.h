@@ -176,10 +176,11 @@ class Editor : public QObject {
 
   // --- Metrics --------------------------------------------------------------
   // The current glyph's advance one column less (-1) or more (+1), within
-  // 1..X; with wholeSet that of glyphs 0 .. KS - 1 too.
+  // 1..X (a width of 0 stays 0 when narrower); with wholeSet that of glyphs
+  // 0 .. KS - 1 too.
   Change StepGlyphWidth(int step, bool wholeSet);
   // The advance from the drawing: the last column with ink + 2, at most X;
-  // a glyph without ink keeps its own.
+  // a glyph without ink, or of width 0 (a mark), keeps its own.
   Change WidthFromDrawing(bool wholeSet);
   // The baseline one row up (-1) or down (+1), within 1..Y rows above it.
   Change StepBaseline(int step);

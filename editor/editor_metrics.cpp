@@ -8,16 +8,26 @@
 void Editor::ForGlyphWidths(bool wholeSet, const std::function<int(int glyph)>& width) {
   Font& font = m_ws.font;
   const int current = m_ws.edit.CurrentGlyph;
+  // SetWidth takes 0 for the default, X: a width of 0 is a mark's own.
+  const auto set = [&](int g, int w) {
+    if (w == 0)
+      font.Metrics.SetZeroWidth(g);
+    else
+      font.SetWidth(g, w);
+  };
   if (wholeSet)
     for (int g = 0; g < font.KS; ++g)
-      if (g != current) font.SetWidth(g, width(g));
-  font.SetWidth(current, width(current));
+      if (g != current) set(g, width(g));
+  set(current, width(current));
 }
 
 Change Editor::StepGlyphWidth(int step, bool wholeSet) {
   return Run(step < 0 ? tr("Уже") : tr("Шире"), [&] {
     const Font& font = m_ws.font;
-    ForGlyphWidths(wholeSet, [&](int g) { return std::clamp(font.Width(g) + step, 1, font.X); });
+    // A width of 0 stays 0 when narrower: only "Шире" leaves it.
+    ForGlyphWidths(wholeSet, [&](int g) {
+      return std::clamp(font.Width(g) + step, std::min(font.Width(g), 1), font.X);
+    });
     return Change{};
   });
 }
@@ -33,10 +43,12 @@ Change Editor::WidthFromDrawing(bool wholeSet) {
         wholeSet ? StageGlyphs(font, WholeSet(font), GlyphKeys::Codes) : std::vector<StagedGlyph>{};
     ForGlyphWidths(wholeSet, [&](int g) {
       const StagedGlyph& glyph = g == current ? shown : stored[static_cast<size_t>(g)];
-      // One column of space after the ink, within the cell.
+      // One column of space after the ink, within the cell. A mark (width
+      // 0) keeps its width: its ink is drawn over the glyph before it.
       const InkBox& ink = glyph.ink;
-      return ink.width > 0 ? std::clamp(ink.left + ink.width + 1 - font.Origin(), 1, font.X)
-                           : glyph.advance;
+      return ink.width > 0 && glyph.advance > 0
+                 ? std::clamp(ink.left + ink.width + 1 - font.Origin(), 1, font.X)
+                 : glyph.advance;
     });
     return Change{};
   });

@@ -1,7 +1,9 @@
-// A new set, empty or filled from a system font.
+// A new set, empty or filled from a system font or a font file.
 #include "editor.h"
+#include "font_file.h"
 #include "font_render.h"
 #include "glyph_ops.h"
+#include "io/file_io.h"
 #include "text/char_list.h"
 #include "text/reader_text.h"
 
@@ -36,6 +38,21 @@ std::optional<NewSetRefusal> CheckCharsField(const std::string& list,
   return std::nullopt;
 }
 
+// The font dialog's size in pixels, at the 96 dots per inch an installed
+// font is drawn at, so that a file gives the size the same choice would.
+int FilePixelSize(const ChosenFont& chosen) {
+  return chosen.pixelSize > 0 ? chosen.pixelSize : (chosen.pointSize * 96 + 36) / 72;
+}
+
+// The chosen font file, read and opened; the refusal names the file.
+OpenedFontFile OpenChosenFile(const ChosenFont& chosen) {
+  FileReadResult read = ReadWholeFile(chosen.file);
+  if (!read.ok) return {nullptr, read.error};
+  OpenedFontFile opened = OpenFontFile(std::move(read.bytes), 0, FilePixelSize(chosen));
+  if (!opened.font) opened.error = chosen.file + ": " + opened.error;
+  return opened;
+}
+
 }  // namespace
 
 Change Editor::NewSet(const std::string& x, const std::string& y, const std::string& count,
@@ -62,8 +79,19 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
           m_ws.source.Chosen.face.empty() ? InitialFont() : m_ws.source.Chosen;
       const std::optional<ChosenFont> chosen = m_platform.ChooseFont(initial);
       if (!chosen) return change;
+      // A file that is no font leaves the set as it was.
+      OpenedFontFile file;
+      if (!chosen->file.empty()) {
+        file = OpenChosenFile(*chosen);
+        if (!file.font) {
+          m_platform.ShowError(file.error);
+          return change;
+        }
+      }
       // The characters the font lacks leave the set; none left is no set.
-      if (unicode && CharactersInFont(*chosen, chars).empty()) {
+      if (unicode && (file.font ? file.font->CharactersInFont(chars)
+                                : CharactersInFont(*chosen, chars))
+                         .empty()) {
         m_platform.ShowMessage(tr("В шрифте нет ни одного символа списка").toStdString());
         return change;
       }
@@ -109,8 +137,22 @@ Change Editor::NewSet(const std::string& x, const std::string& y, const std::str
 }
 
 Change Editor::FillFromFontNow() {
-  const FillReport report =
-      RenderFontIntoGlyphSet(m_ws.font, m_ws.source.Chosen, m_fillOptions, fontProgress);
+  ChosenFont& chosen = m_ws.source.Chosen;
+  FillReport report;
+  if (chosen.file.empty()) {
+    report = RenderFontIntoGlyphSet(m_ws.font, chosen, m_fillOptions, fontProgress);
+  } else {
+    // A file gone since the set was made leaves the glyphs as they are.
+    const OpenedFontFile file = OpenChosenFile(chosen);
+    if (!file.font) {
+      m_platform.ShowError(file.error);
+      return {};
+    }
+    report = FillGlyphSet(m_ws.font, *file.font, FilePixelSize(chosen), m_fillOptions,
+                          fontProgress);
+    // As the installed font's fill keeps it: a later fill draws at the same size.
+    if (m_fillOptions.fitSize) chosen.pixelSize = report.pixelSize;
+  }
   if (std::string notes = FillNotes(m_fillOptions, report); !notes.empty())
     m_fillNote = std::move(notes);
   EndCopy();

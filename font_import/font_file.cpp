@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,7 +19,8 @@ namespace {
 // every size; the face is at one size at a time.
 class Face {
  public:
-  explicit Face(std::string bytes) : m_bytes(std::move(bytes)) {}
+  explicit Face(std::string bytes) : m_owned(std::move(bytes)), m_bytes(m_owned) {}
+  explicit Face(std::string_view bytes) : m_bytes(bytes) {}
   ~Face() {
     if (m_face) FT_Done_Face(m_face);
     if (m_library) FT_Done_FreeType(m_library);
@@ -30,20 +32,23 @@ class Face {
     if (FT_Init_FreeType(&m_library) != 0) return "FreeType cannot start";
     const auto* data = reinterpret_cast<const FT_Byte*>(m_bytes.data());
     const auto size = static_cast<FT_Long>(m_bytes.size());
-    // Index -1 opens no face but counts them.
-    FT_Face probe = nullptr;
-    if (FT_New_Memory_Face(m_library, data, size, -1, &probe) != 0)
-      return InLanguage("это не шрифт TTF, OTF, TTC или WOFF",
-                        "not a TTF, OTF, TTC or WOFF font");
-    const FT_Long faces = probe->num_faces;
-    FT_Done_Face(probe);
-    if (index < 0 || index >= faces)
-      return InLanguage("начертания ", "face ") + std::to_string(index) +
-             InLanguage(" в файле нет: в нём начертания от 0 до ",
-                        " is not in the file, whose faces are 0 to ") +
-             std::to_string(faces - 1);
-    if (FT_New_Memory_Face(m_library, data, size, index, &m_face) != 0)
+    // The face asked for at once; only a refusal opens the file again to
+    // tell why (index -1 opens no face but counts them).
+    if (index < 0 || FT_New_Memory_Face(m_library, data, size, index, &m_face) != 0) {
+      m_face = nullptr;
+      FT_Face probe = nullptr;
+      if (FT_New_Memory_Face(m_library, data, size, -1, &probe) != 0)
+        return InLanguage("это не шрифт TTF, OTF, TTC или WOFF",
+                          "not a TTF, OTF, TTC or WOFF font");
+      const FT_Long faces = probe->num_faces;
+      FT_Done_Face(probe);
+      if (index < 0 || index >= faces)
+        return InLanguage("начертания ", "face ") + std::to_string(index) +
+               InLanguage(" в файле нет: в нём начертания от 0 до ",
+                          " is not in the file, whose faces are 0 to ") +
+               std::to_string(faces - 1);
       return InLanguage("начертание не читается", "the face cannot be read");
+    }
     if (!FT_IS_SCALABLE(m_face))
       return InLanguage("в шрифте нет контуров: импортируйте его как растровый шрифт",
                         "the font has no outlines: import it as a bitmap font");
@@ -62,7 +67,8 @@ class Face {
   }
 
  private:
-  std::string m_bytes;
+  std::string m_owned;
+  std::string_view m_bytes;  // m_owned's, or the caller's
   FT_Library m_library = nullptr;
   FT_Face m_face = nullptr;
   int m_size = 0;
@@ -192,13 +198,20 @@ class FontFileFont final : public FillFont {
   int m_size;
 };
 
-}  // namespace
-
-OpenedFontFile OpenFontFile(std::string bytes, int face, int pixelSize) {
-  auto opened = std::make_unique<Face>(std::move(bytes));
+OpenedFontFile OpenFace(std::unique_ptr<Face> opened, int face, int pixelSize) {
   OpenedFontFile result;
   result.error = opened->Open(face);
   if (result.error.empty())
     result.font = std::make_unique<FontFileFont>(std::move(opened), pixelSize);
   return result;
+}
+
+}  // namespace
+
+OpenedFontFile OpenFontFile(std::string bytes, int face, int pixelSize) {
+  return OpenFace(std::make_unique<Face>(std::move(bytes)), face, pixelSize);
+}
+
+OpenedFontFile OpenFontFileInPlace(std::string_view bytes, int face, int pixelSize) {
+  return OpenFace(std::make_unique<Face>(bytes), face, pixelSize);
 }

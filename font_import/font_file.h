@@ -4,6 +4,7 @@
 // fill: the dots FreeType gives, without the toolkit or an installed font.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/glyph_fill.h"
 
@@ -16,3 +17,5 @@ struct OpenedFontFile {
 // is the size an Open at 0 draws at. Refused: no font FreeType reads, a face
 // beyond the file's, a font without outlines or without Unicode characters.
 OpenedFontFile OpenFontFile(std::string bytes, int face, int pixelSize);
+// The same over bytes that outlive the font, without a copy of them.
+OpenedFontFile OpenFontFileInPlace(std::string_view bytes, int face, int pixelSize);

@@ -356,15 +356,9 @@ FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,
   if (LooksLikeGzip(bytes)) {
     // Unpacked here, not by FreeType, which checks neither the CRC nor the
     // length of a gzip member.
-    const std::optional<std::string> unpacked = Gunzip(bytes, kMaxFontBytes, GunzipLimit::Refuse);
-    if (!unpacked) {
-      if (Gunzip(bytes, kMaxFontBytes, GunzipLimit::Stop))
-        return RefusedImport(fileName,
-                             InLanguage("распакованный файл больше 64 МБ: слишком велик для шрифта",
-                                        "unpacked, the file is over 64 MB: too large for a font"));
-      return RefusedImport(fileName, InLanguage("повреждённый архив gzip", "damaged gzip archive"));
-    }
-    return ImportUnpacked(*unpacked, fileName, strikePixels, codes);
+    UnpackedFont unpacked = GunzipFont(bytes, fileName);
+    if (unpacked.refused) return *std::move(unpacked.refused);
+    return ImportUnpacked(unpacked.bytes, fileName, strikePixels, codes);
   }
   return ImportUnpacked(bytes, fileName, strikePixels, codes);
 }

@@ -1,16 +1,17 @@
 #pragma once
-// gzip members to their bytes, with a ceiling, so that a small file cannot
-// claim all memory.
+// A gzip-compressed font unpacked by core's own inflate, with a ceiling, so
+// that a small file cannot claim all memory; no compression library.
 #include <optional>
 #include <string>
 #include <string_view>
 
-bool LooksLikeGzip(std::string_view bytes);
+#include "io/inflate.h"
+#include "model/bitmap_font.h"
 
-enum class GunzipLimit {
-  Refuse,  // more than limit bytes: nullopt
-  Stop,    // more than limit bytes: the first limit of them
+struct UnpackedFont {
+  std::string bytes;
+  std::optional<FontImport> refused;  // damaged or too long, with the file's name and the reason
 };
 
-// nullopt when the data is damaged (or too long, see GunzipLimit).
-std::optional<std::string> Gunzip(std::string_view bytes, size_t limit, GunzipLimit atLimit);
+// At most kMaxReadBytes unpacked.
+UnpackedFont GunzipFont(std::string_view bytes, std::string_view fileName);

@@ -8,6 +8,7 @@
 #include "formats/bdf.h"
 #include "formats/psf.h"
 #include "formats/table.h"
+#include "gunzip.h"
 #include "strike_choice.h"
 #include "win_font_import.h"
 
@@ -62,9 +63,12 @@ std::optional<OwnFontReading> ReadX11FontFile(std::string_view bytes, const Impo
   return std::nullopt;
 }
 
-std::optional<FontImport> ImportWithOwnReaders(std::string_view bytes, std::string_view fileName,
-                                               std::optional<int> strikePixels,
-                                               const ImportCodes& codes) {
+namespace {
+
+std::optional<FontImport> ImportUnpackedWithOwnReaders(std::string_view bytes,
+                                                       std::string_view fileName,
+                                                       std::optional<int> strikePixels,
+                                                       const ImportCodes& codes) {
   if (IsUnifontHexName(fileName)) {
     const UnifontHexReadResult hex = ReadUnifontHex(bytes);
     if (!hex.ok) return RefusedImport(fileName, hex.error);
@@ -79,4 +83,16 @@ std::optional<FontImport> ImportWithOwnReaders(std::string_view bytes, std::stri
   if (const std::optional<OwnFontReading> x11 = ReadX11FontFile(bytes, codes))
     return ImportX11Strike(*x11, fileName, strikePixels, codes);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FontImport> ImportWithOwnReaders(std::string_view bytes, std::string_view fileName,
+                                               std::optional<int> strikePixels,
+                                               const ImportCodes& codes) {
+  if (!LooksLikeGzip(bytes)) return ImportUnpackedWithOwnReaders(bytes, fileName, strikePixels, codes);
+  // Unpacked once: a gzip in a gzip is no font of ours.
+  UnpackedFont unpacked = GunzipFont(bytes, fileName);
+  if (unpacked.refused) return *std::move(unpacked.refused);
+  return ImportUnpackedWithOwnReaders(unpacked.bytes, fileName, strikePixels, codes);
 }

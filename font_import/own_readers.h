@@ -1,14 +1,15 @@
 #pragma once
 // The fonts read by the program's own code, without FreeType or zlib: BDF,
-// PCF, PSF, Unifont's .hex and Windows .fon/.fnt, so that the converter
-// imports them without loading its bitmap font module.
+// PCF, PSF, Unifont's .hex and Windows .fon/.fnt, plain or gzip-compressed
+// (core's own inflate), so that the converter imports them without loading
+// its bitmap font module.
 #include <optional>
 #include <string_view>
 
 #include "model/bitmap_font.h"
 
-// nullopt for bytes none of these readers takes (gzip, OpenType, anything
-// else): FreeType's part.
+// nullopt for bytes none of these readers takes, unpacked or not (OpenType,
+// anything else): FreeType's part. A damaged gzip is refused here.
 std::optional<FontImport> ImportWithOwnReaders(std::string_view bytes, std::string_view fileName,
                                                std::optional<int> strikePixels,
                                                const ImportCodes& codes);

@@ -1,6 +1,5 @@
 #pragma once
-// A PNG picture sheet into a set: the PNG unpacked through zlib, which core
-// does without.
+// A PNG picture sheet into a set, its data unpacked by core's own inflate.
 #include <optional>
 #include <string>
 #include <string_view>

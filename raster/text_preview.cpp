@@ -106,10 +106,15 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
   const LookColours colours = ColoursOf(style.look);
 
   // Each cell as wide as its glyph's advance; a character without a glyph
-  // is a box of the whole cell.
+  // is a box of the whole cell. A glyph of width 0 (a combining mark) draws
+  // its ink at the pen and leaves the pen there, spacing and all.
   auto cellWidth = [&](const std::optional<uint16_t>& code) {
     if (!code || font.IsOutsideSet(*code)) return x;
-    return std::clamp(font.Width(*code), 1, x);
+    return std::clamp(font.Width(*code), 0, x);
+  };
+  auto penAfter = [&](int pen, const std::optional<uint16_t>& code) {
+    const int w = cellWidth(code);
+    return w > 0 ? pen + w + spacing : pen;
   };
   // Each line's pen starts at the cell's column Origin, so that the ink left
   // of it stays on the picture; a glyph's cell stands that far left of the
@@ -127,16 +132,19 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
   int dotColumns = x;
   bool cellsCut = false;
   for (int l = 0; l < lineCount && l < static_cast<int>(lines.size()); ++l) {
-    int dots = 0, cells = 0;
+    int pen = 0, dots = 0, cells = 0;
     for (const std::optional<uint16_t>& code : lines[l]) {
-      const int needed = dots + (cells > 0 ? spacing : 0) + cellWidth(code);
-      if (cells > 0 && origin + needed > maxDots) break;
+      const int w = cellWidth(code);
+      // A mark's ink may reach the cell's right edge.
+      const int needed = std::max(dots, w > 0 ? origin + pen + w : pen + x);
+      if (cells > 0 && needed > maxDots) break;
       dots = needed;
+      pen = penAfter(pen, code);
       ++cells;
     }
     cellsOfLine[static_cast<size_t>(l)] = cells;
     cellsCut = cellsCut || cells < static_cast<int>(lines[l].size());
-    dotColumns = std::max(dotColumns, origin + dots);
+    dotColumns = std::max(dotColumns, dots);
   }
   const int width = 2 * zoom + dotColumns * zoom - gap;
   // As many lines as the area bound leaves room for at this width.
@@ -158,7 +166,7 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
     const PreviewLine& line = lines[l];
     const int cellCount = cellsOfLine[static_cast<size_t>(l)];
     int left = origin;
-    for (int cell = 0; cell < cellCount; ++cell, left += cellWidth(line[cell - 1]) + spacing) {
+    for (int cell = 0; cell < cellCount; left = penAfter(left, line[cell]), ++cell) {
       const int top = l * (y + spacing);
       if (!line[cell] || font.IsOutsideSet(*line[cell])) {
         for (int r = 0; r < y; ++r) {
@@ -172,7 +180,8 @@ QImage DrawTextPreview(const Font& font, const std::vector<PreviewLine>& lines,
           live && *line[cell] == live->code ? *live->dots : font.GlyphSet[*line[cell]];
       // Up to the advance, as a cell of the default origin is cut there;
       // ink left of the pen lights dots of the cell before.
-      const int w = std::min(origin + cellWidth(line[cell]), x);
+      const int advance = cellWidth(line[cell]);
+      const int w = advance > 0 ? std::min(origin + advance, x) : x;
       for (int r = 0; r < y; ++r) {
         uint8_t* row = &lit[static_cast<size_t>(top + r) * dotColumns + left - origin];
         for (int c = 0; c < w; ++c) row[c] |= glyph[c][r];

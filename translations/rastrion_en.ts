@@ -524,8 +524,9 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
 Отразить, Повернуть на 90°, Сдвинуть с переносом и Жирнее меняют символ в матрице;
 с &quot;Применить ко всему набору&quot; - все символы набора (это видно в основном окне).
 Уже, Шире и Ширина по рисунку задают ширину символа (с &quot;Применить ко всему набору&quot; -
-всех символов), Базовая линия выше и ниже - базовую линию набора; в матрице ширину
-отмечает красная линия, базовую линию - синяя. &quot;Пропорционально&quot; - заполнение из
+всех символов), Базовая линия выше и ниже - базовую линию набора, Начало левее и
+Начало правее - столбец пера, от которого отсчитывается ширина; в матрице ширину
+отмечает красная линия, базу и начало - синие. &quot;Пропорционально&quot; - заполнение из
 шрифта с шириной каждого символа, взятой из шрифта. Кодовая страница - что значат коды
 набора (Windows-1251, если не выбрана другая; другая видна после режима); символы
 переходят на коды своих знаков в новой странице или остаются на своих кодах.
@@ -570,8 +571,9 @@ Undo and Redo step through the changes of the set.
 Mirror, Rotate 90°, Shift with wrap and Bolder change the glyph in the matrix;
 with &quot;Apply to the whole set&quot;, every glyph of the set (the main window shows it).
 Narrower, Wider and Width from drawing set the glyph&apos;s width (with &quot;Apply to the whole set&quot;,
-every glyph&apos;s), Baseline up and down the set&apos;s baseline; on the grid a red line marks
-the width, a blue one the baseline. &quot;Proportional&quot; makes a fill from a font take
+every glyph&apos;s), Baseline up and down the set&apos;s baseline, Origin left and
+Origin right the pen&apos;s column, from which the width counts; on the grid a red line marks
+the width, blue ones the baseline and the pen. &quot;Proportional&quot; makes a fill from a font take
 each glyph&apos;s width from the font. Code page: what the set&apos;s codes stand for
 (Windows-1251 unless another is chosen; another shows after the mode); the glyphs move
 to their characters&apos; codes in the new page or stay at their codes.
@@ -1061,6 +1063,14 @@ rastrion-convert converts sets and fonts between formats without a window
     <message>
         <source>Кодовая страница:</source>
         <translation>Code page:</translation>
+    </message>
+    <message>
+        <source>Файл шрифта...</source>
+        <translation>Font file...</translation>
+    </message>
+    <message>
+        <source>Шрифты TrueType и OpenType</source>
+        <translation>TrueType and OpenType fonts</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
 
 // The first text's lines, kept as they were; the additions follow them.
 constexpr int kHelpFirstLineCount = 51;
-constexpr int kHelpLineCount = 97;
+constexpr int kHelpLineCount = 98;
 // Line 25 (index 24): the pointer icon is laid over the run of blanks after
 // its first word, so the line names the option by its icon.
 constexpr int kIconLineIndex = 24;

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -260,11 +261,39 @@ std::optional<CodeRange> QtPlatform::ChooseCodeRange(const CodeRange& proposed, 
 }
 
 std::optional<ChosenFont> QtPlatform::ChooseFont(const ChosenFont& initial) {
-  bool ok = false;
   const DialogOpener opener(m_main);
-  const QFont font = QFontDialog::getFont(&ok, FontOf(initial), opener.window());
-  if (!ok) return std::nullopt;
-  return ChosenFontOf(font);
+  QFontDialog dialog(FontOf(initial), opener.window());
+  // Qt's own dialog takes a button of ours: a font file in place of an
+  // installed font, drawn at the size chosen in the dialog.
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  std::string file;
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+    QPushButton* fileButton = buttons->addButton(
+        QCoreApplication::translate("QtPlatform", "Файл шрифта..."), QDialogButtonBox::ActionRole);
+    fileButton->setObjectName(QStringLiteral("fontFileButton"));
+    QObject::connect(fileButton, &QPushButton::clicked, &dialog, [&] {
+      const QString filter =
+          QCoreApplication::translate("QtPlatform", "Шрифты TrueType и OpenType") +
+          QStringLiteral(" (*.ttf *.otf *.ttc *.woff *.TTF *.OTF *.TTC *.WOFF)");
+      const QString path = QFileDialog::getOpenFileName(&dialog, QString(), QString(), filter);
+      if (path.isEmpty()) return;
+      file = PathOfDialogName(path);
+      dialog.accept();
+    });
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (file.empty()) return ChosenFontOf(dialog.selectedFont());
+  ChosenFont chosen;
+  chosen.file = file;
+  chosen.face = QFileInfo(QFile::decodeName(QByteArray::fromStdString(file)))
+                    .completeBaseName()
+                    .toStdString();
+  const QFont size = dialog.currentFont();
+  if (size.pixelSize() > 0)
+    chosen.pixelSize = size.pixelSize();
+  else
+    chosen.pointSize = std::max(1, size.pointSize());
+  return chosen;
 }
 
 void QtPlatform::ShowBox(QMessageBox::Icon icon, const std::string& text) {

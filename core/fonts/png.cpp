@@ -12,21 +12,6 @@ constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n", 8};
 // larger claim is refused before its data is unpacked.
 constexpr int64_t kMaxPngPixels = int64_t{1} << 22;
 
-constexpr std::array<uint32_t, 256> kCrcTable = [] {
-  std::array<uint32_t, 256> table{};
-  for (uint32_t n = 0; n < 256; ++n) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}();
-
-uint32_t CrcUpdate(uint32_t crc, std::string_view bytes) {
-  for (unsigned char b : bytes) crc = kCrcTable[(crc ^ b) & 0xFF] ^ (crc >> 8);
-  return crc;
-}
-
 uint32_t BigEndian32(std::string_view bytes, size_t at) {
   return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) << 24 |
          static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
@@ -116,23 +101,6 @@ int OverWhite(int grey, int alpha) { return (grey * alpha + 255 * (255 - alpha) 
 
 uint8_t PixelGrey(int red, int green, int blue, int alpha) {
   return static_cast<uint8_t>(OverWhite(Luminance(red, green, blue), alpha));
-}
-
-uint32_t Crc32(std::string_view bytes) { return CrcUpdate(0xFFFFFFFFu, bytes) ^ 0xFFFFFFFFu; }
-
-uint32_t Adler32(std::string_view bytes) {
-  uint32_t a = 1, b = 0;
-  // 5552 bytes keep b below 2^32 before the remainder is taken.
-  for (size_t start = 0; start < bytes.size(); start += 5552) {
-    const size_t end = std::min(bytes.size(), start + 5552);
-    for (size_t i = start; i < end; ++i) {
-      a += static_cast<unsigned char>(bytes[i]);
-      b += a;
-    }
-    a %= 65521;
-    b %= 65521;
-  }
-  return b << 16 | a;
 }
 
 PngReadResult ReadPng(std::string_view bytes, ZlibInflate inflate) {

@@ -1,13 +1,15 @@
 #pragma once
 // PNG pictures as grey levels, read and written with the standard library
 // only: the writer stores its data in deflate's uncompressed blocks, and the
-// reader is handed an inflate (zlib's, where a layer above links it), so that
-// core needs no compression library.
+// reader is handed an inflate (the program hands io/inflate.h's own), so that
+// a damaged stream's reason can be told where it is read.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/inflate.h"  // Crc32, Adler32
 
 // A picture as luminance, 0 black .. 255 white, row by row from the top.
 struct GreyPicture {
@@ -41,6 +43,3 @@ uint8_t PixelGrey(int red, int green, int blue, int alpha);
 // An 8-bit grey PNG of the picture.
 // ASSUMPTION: 1 <= width, height <= kMaxPngSide and grey holds width x height.
 std::string WriteGreyPng(const GreyPicture& picture);
-
-uint32_t Crc32(std::string_view bytes);
-uint32_t Adler32(std::string_view bytes);

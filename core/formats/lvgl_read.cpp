@@ -12,75 +12,6 @@
 
 namespace {
 
-// A field's value as C has it: a number (-3, CMAP_RANGE_LENGTH(95)), or a
-// name (glyph_bitmap, NULL, LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY).
-struct CValue {
-  std::optional<long long> number;
-  std::string_view name;
-};
-
-// The value from tokens[i] to the ',' or '}' (or ';') that ends it, outside
-// parentheses; i is left there.
-CValue ValueAt(const std::vector<CToken>& tokens, size_t& i) {
-  CValue value;
-  bool negative = false;
-  int depth = 0;
-  for (; i < tokens.size(); ++i) {
-    const std::string_view t = tokens[i].text;
-    if (depth == 0 && (t == "," || t == "}" || t == ";")) break;
-    if (t == "(") ++depth;
-    if (t == ")") depth = std::max(0, depth - 1);
-    if (t == "-") negative = !negative;
-    if (tokens[i].kind == CToken::Kind::Number)
-      value.number = negative ? -tokens[i].value : tokens[i].value;
-    if (tokens[i].kind == CToken::Kind::Identifier && !value.number) value.name = t;
-  }
-  return value;
-}
-
-// The first `.name = value` of the source: LVGL's field names are its own.
-std::optional<CValue> Field(const std::vector<CToken>& tokens, std::string_view name) {
-  for (size_t i = 0; i + 3 < tokens.size(); ++i)
-    if (tokens[i].text == "." && tokens[i + 1].text == name && TokenIs(tokens, i + 2, "=")) {
-      size_t at = i + 3;
-      return ValueAt(tokens, at);
-    }
-  return std::nullopt;
-}
-
-// `{ {.a = 1, ...}, {...} }`: each brace's values by the names of `order`
-// (positional values take them in order); nullopt when it is not so.
-using Record = std::vector<std::optional<CValue>>;
-std::optional<std::vector<Record>> Records(const std::vector<CToken>& tokens, size_t at,
-                                           const std::vector<std::string_view>& order) {
-  std::vector<Record> records;
-  if (!TokenIs(tokens, at, "{")) return std::nullopt;
-  size_t i = at + 1;
-  while (i < tokens.size() && !TokenIs(tokens, i, "}")) {
-    if (!TokenIs(tokens, i, "{")) return std::nullopt;
-    ++i;
-    Record& record = records.emplace_back(order.size());
-    size_t position = 0;
-    while (i < tokens.size() && !TokenIs(tokens, i, "}")) {
-      size_t slot = position++;
-      if (TokenIs(tokens, i, ".") && i + 2 < tokens.size() && TokenIs(tokens, i + 2, "=")) {
-        const auto named = std::find(order.begin(), order.end(), tokens[i + 1].text);
-        slot = static_cast<size_t>(named - order.begin());
-        i += 3;
-      }
-      const CValue value = ValueAt(tokens, i);
-      if (slot < order.size()) record[slot] = value;
-      if (TokenIs(tokens, i, ";")) return std::nullopt;
-      if (TokenIs(tokens, i, ",")) ++i;
-    }
-    if (i >= tokens.size()) return std::nullopt;
-    ++i;
-    if (TokenIs(tokens, i, ",")) ++i;
-  }
-  if (i >= tokens.size()) return std::nullopt;
-  return records;
-}
-
 std::string Refusal(const char* russian, const char* english, const std::string& detail = {}) {
   return InLanguage(russian, english) + detail;
 }
@@ -110,9 +41,9 @@ uint32_t GlyphIdOf(const std::vector<Cmap>& cmaps, uint32_t letter) {
         const auto at = std::lower_bound(cmap.unicodeList.begin(), cmap.unicodeList.end(), rcp);
         if (at == cmap.unicodeList.end() || *at != rcp) return 0;
         const size_t index = static_cast<size_t>(at - cmap.unicodeList.begin());
-        return cmap.glyphStart +
-               static_cast<uint32_t>(cmap.type == 3 ? static_cast<long long>(index)
-                                                    : cmap.offsets[index]);
+        return cmap.glyphStart + static_cast<uint32_t>(cmap.type == 3
+                                                           ? static_cast<long long>(index)
+                                                           : cmap.offsets[index]);
       }
     }
   }
@@ -241,10 +172,11 @@ bool LooksLikeLvglFont(std::string_view text) {
 FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   const CSource source = ReadCSource(text, "lv_font_fmt_txt_dsc_t", "lv_font_fmt_txt");
   if (source.tooLong)
-    return RefusedFont(Refusal("файл слишком велик для шрифта", "the file is too large for a font"));
+    return RefusedFont(
+        Refusal("файл слишком велик для шрифта", "the file is too large for a font"));
   const std::vector<CToken>& tokens = source.tokens;
   const auto number = [&](std::string_view name) -> std::optional<long long> {
-    const std::optional<CValue> value = Field(tokens, name);
+    const std::optional<CValue> value = CField(tokens, name);
     if (!value) return std::nullopt;
     if (value->number) return value->number;
     // The enumerators LVGL's header names.
@@ -253,9 +185,9 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
     if (value->name == "LV_FONT_FMT_TXT_COMPRESSED_NO_PREFILTER") return 2;
     return std::nullopt;
   };
-  const std::optional<CValue> bitmapName = Field(tokens, "glyph_bitmap");
-  const std::optional<CValue> dscName = Field(tokens, "glyph_dsc");
-  const std::optional<CValue> cmapsName = Field(tokens, "cmaps");
+  const std::optional<CValue> bitmapName = CField(tokens, "glyph_bitmap");
+  const std::optional<CValue> dscName = CField(tokens, "glyph_dsc");
+  const std::optional<CValue> cmapsName = CField(tokens, "cmaps");
   const std::optional<long long> bpp = number("bpp"), format = number("bitmap_format");
   const std::optional<long long> lineHeight = number("line_height"), baseLine = number("base_line");
   if (!bitmapName || !dscName || !cmapsName || !bpp || !lineHeight || !baseLine) {
@@ -264,19 +196,19 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
           AtLine(LineOf(text, source.skippedMark),
                  Refusal("шрифт в ветви #if, которую компилятор пропускает",
                          "the font is in a branch of #if that a compiler leaves out")));
-    return RefusedFont(NotAFont(
-        Refusal("нет шрифта LVGL: .glyph_bitmap, .glyph_dsc, .cmaps, .bpp, .line_height, "
-                ".base_line",
-                "no LVGL font: .glyph_bitmap, .glyph_dsc, .cmaps, .bpp, .line_height, "
-                ".base_line")));
+    return RefusedFont(
+        NotAFont(Refusal("нет шрифта LVGL: .glyph_bitmap, .glyph_dsc, .cmaps, .bpp, .line_height, "
+                         ".base_line",
+                         "no LVGL font: .glyph_bitmap, .glyph_dsc, .cmaps, .bpp, .line_height, "
+                         ".base_line")));
   }
   const bool compressed = format.value_or(0) != 0;
   if (*bpp != 1 && *bpp != 2 && *bpp != 4 && *bpp != 8 && !(*bpp == 3 && compressed))
     return RefusedFont(Refusal("бит на точку: ", "bits a pixel: ", std::to_string(*bpp)) +
                        InLanguage(", а LVGL рисует 1, 2, 4 или 8", ", LVGL draws 1, 2, 4 or 8"));
   if (format.value_or(0) < 0 || format.value_or(0) > 2)
-    return RefusedFont(Refusal("неизвестный bitmap_format ", "unknown bitmap_format ",
-                               std::to_string(*format)));
+    return RefusedFont(
+        Refusal("неизвестный bitmap_format ", "unknown bitmap_format ", std::to_string(*format)));
   if (compressed && (*bpp == 1 || *bpp == 8))
     return RefusedFont(Refusal("сжатый шрифт в ", "LVGL draws no glyph of a compressed font of ",
                                std::to_string(*bpp)) +
@@ -285,7 +217,7 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
     return RefusedFont(Refusal("строки глифов с шагом (stride) не читаются",
                                "glyphs of rows with a stride are not read"));
   // Subpixel glyphs are three times as wide as they draw, in colours.
-  if (const std::optional<CValue> subpx = Field(tokens, "subpx");
+  if (const std::optional<CValue> subpx = CField(tokens, "subpx");
       subpx && (subpx->number ? *subpx->number != 0 : subpx->name != "LV_FONT_SUBPX_NONE"))
     return RefusedFont(Refusal("глифы из субпикселей (subpx) не читаются",
                                "glyphs of subpixels (subpx) are not read"));
@@ -304,36 +236,36 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   };
   const std::optional<std::vector<long long>> bitmapItems = numbers(bitmapName->name);
   if (!bitmapItems)
-    return RefusedFont(Refusal("нет таблицы из чисел ", "no table of numbers ",
-                               std::string(bitmapName->name)));
+    return RefusedFont(
+        Refusal("нет таблицы из чисел ", "no table of numbers ", std::string(bitmapName->name)));
   std::vector<uint8_t> bitmap;
   bitmap.reserve(bitmapItems->size());
   for (long long value : *bitmapItems) {
     if (value < 0 || value > 255)
-      return RefusedFont(Refusal("в растре не байт: ", "a bitmap value that is no byte: ",
-                                 std::to_string(value)));
+      return RefusedFont(
+          Refusal("в растре не байт: ", "a bitmap value that is no byte: ", std::to_string(value)));
     bitmap.push_back(static_cast<uint8_t>(value));
   }
   const std::optional<size_t> dscAt = table(dscName->name);
-  const auto dsc = dscAt ? Records(tokens, *dscAt,
-                                   {"bitmap_index", "adv_w", "box_w", "box_h", "ofs_x", "ofs_y"})
+  const auto dsc = dscAt ? CRecords(tokens, *dscAt,
+                                    {"bitmap_index", "adv_w", "box_w", "box_h", "ofs_x", "ofs_y"})
                          : std::nullopt;
   if (!dsc || dsc->empty())
-    return RefusedFont(Refusal("нет описаний глифов ", "no glyph descriptions ",
-                               std::string(dscName->name)));
+    return RefusedFont(
+        Refusal("нет описаний глифов ", "no glyph descriptions ", std::string(dscName->name)));
   const std::optional<size_t> cmapsAt = table(cmapsName->name);
   const auto cmapRecords =
-      cmapsAt ? Records(tokens, *cmapsAt,
-                        {"range_start", "range_length", "glyph_id_start", "unicode_list",
-                         "glyph_id_ofs_list", "list_length", "type"})
+      cmapsAt ? CRecords(tokens, *cmapsAt,
+                         {"range_start", "range_length", "glyph_id_start", "unicode_list",
+                          "glyph_id_ofs_list", "list_length", "type"})
               : std::nullopt;
   if (!cmapRecords)
     return RefusedFont(
         Refusal("нет карт символов ", "no character maps ", std::string(cmapsName->name)));
   const std::optional<long long> cmapNum = number("cmap_num");
   // Ours counts its maps with sizeof.
-  const size_t cmapCount = cmapNum ? static_cast<size_t>(std::max(0LL, *cmapNum))
-                                   : cmapRecords->size();
+  const size_t cmapCount =
+      cmapNum ? static_cast<size_t>(std::max(0LL, *cmapNum)) : cmapRecords->size();
   if (cmapCount > cmapRecords->size())
     return RefusedFont(Refusal("cmap_num больше числа карт", "cmap_num exceeds the maps"));
 
@@ -341,7 +273,7 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   std::vector<Cmap> cmaps;
   uint64_t candidates = 0;
   for (size_t m = 0; m < cmapCount; ++m) {
-    const Record& r = (*cmapRecords)[m];
+    const CRecord& r = (*cmapRecords)[m];
     const std::string where = std::to_string(m);
     const auto get = [&](size_t k) { return r[k] && r[k]->number ? *r[k]->number : -1; };
     Cmap cmap;
@@ -349,10 +281,10 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
     long long type = get(6);
     if (type < 0 && r[6]) {
       const std::string_view name = r[6]->name;
-      type = name.ends_with("FORMAT0_FULL")  ? 0
-             : name.ends_with("SPARSE_FULL") ? 1
+      type = name.ends_with("FORMAT0_FULL")   ? 0
+             : name.ends_with("SPARSE_FULL")  ? 1
              : name.ends_with("FORMAT0_TINY") ? 2
-             : name.ends_with("SPARSE_TINY") ? 3
+             : name.ends_with("SPARSE_TINY")  ? 3
                                               : -1;
     }
     if (start < 0 || start > 0x10FFFF || length < 0 || length > 65535 || glyphStart < 0 ||
@@ -362,8 +294,7 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
     cmap.start = static_cast<uint32_t>(start), cmap.length = static_cast<uint32_t>(length);
     cmap.glyphStart = static_cast<uint32_t>(glyphStart), cmap.type = static_cast<int>(type);
     const auto list = [&](size_t k, std::vector<long long>& into, size_t needed) {
-      const std::optional<std::vector<long long>> items =
-          r[k] ? numbers(r[k]->name) : std::nullopt;
+      const std::optional<std::vector<long long>> items = r[k] ? numbers(r[k]->name) : std::nullopt;
       if (!items || items->size() < needed) return false;
       into.assign(items->begin(), items->begin() + static_cast<long>(needed));
       return true;
@@ -386,8 +317,9 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
                            InLanguage(": символ вне uint16_t", ": a character outside uint16_t"));
     for (long long v : cmap.offsets)
       if (v < 0 || v > (type == 0 ? 255 : 65535))
-        return RefusedFont(Refusal("карта ", "map ", where) +
-                           InLanguage(": смещение вне своего типа", ": an offset outside its type"));
+        return RefusedFont(
+            Refusal("карта ", "map ", where) +
+            InLanguage(": смещение вне своего типа", ": an offset outside its type"));
     candidates += type == 2 || type == 0 ? cmap.length : cmap.unicodeList.size();
     cmaps.push_back(std::move(cmap));
   }
@@ -422,7 +354,7 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
       return RefusedFont(Refusal("символ ", "character ", std::to_string(letter)) +
                          InLanguage(": его глифа нет в ", ": its glyph is not in ") +
                          std::string(dscName->name));
-    const Record& d = (*dsc)[id];
+    const CRecord& d = (*dsc)[id];
     std::array<long long, 6> v{};
     for (size_t k = 0; k < 6; ++k) v[k] = d[k] && d[k]->number ? *d[k]->number : 0;
     const long long index = v[0], advance = v[1], w = v[2], h = v[3], x = v[4], y = v[5];
@@ -459,10 +391,10 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
             opacity > 0 && opacity >= static_cast<unsigned>(options.threshold);
       }
     if (in.past)
-      return RefusedFont(Refusal("глиф ", "glyph ", std::to_string(id)) +
-                         InLanguage(": его растр за концом таблицы ",
-                                    ": its bitmap runs past the table ") +
-                         std::string(bitmapName->name));
+      return RefusedFont(
+          Refusal("глиф ", "glyph ", std::to_string(id)) +
+          InLanguage(": его растр за концом таблицы ", ": its bitmap runs past the table ") +
+          std::string(bitmapName->name));
     if (w > 0 && h > 0) left = std::min(left, glyph.column);
     right = std::max({right, glyph.advance, w > 0 ? glyph.column + glyph.width : 0});
     wide |= letter > 255;
@@ -481,8 +413,8 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
   }
   // Into the page asked for, else our own font's, else Latin-1 for a font
   // of no character above 255 (Unicode's first 256), else a Unicode set.
-  CodePage page = options.page.value_or(
-      own.page.value_or(wide ? CodePage::Unicode : CodePage::Iso8859_1));
+  CodePage page =
+      options.page.value_or(own.page.value_or(wide ? CodePage::Unicode : CodePage::Iso8859_1));
   if (!options.page && own.page == CodePage::None) font.ownPage = CodePage::None;
   FontImport result = PlaceFont(font, ImportCodes{page, font.ownPage == CodePage::None});
   if (!result.accepted) return result;
@@ -496,7 +428,7 @@ FontImport ReadLvglFont(std::string_view text, const CFontOptions& options) {
     result.note = InLanguage("шрифт в ", "a font of ") + std::to_string(*bpp) +
                   InLanguage(" бит на точку: точка там, где непрозрачность не меньше ",
                              " bits a pixel: a dot where the opacity is at least ") +
-                  std::to_string(options.threshold) + InLanguage(" из 255 (--threshold)",
-                                                                 " of 255 (--threshold)");
+                  std::to_string(options.threshold) +
+                  InLanguage(" из 255 (--threshold)", " of 255 (--threshold)");
   return result;
 }

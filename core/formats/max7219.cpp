@@ -39,7 +39,10 @@ std::string WriteMax7219Font(const Font& font, const std::string& name, const st
   // through its advance, so that ink left of the pen keeps its dots.
   const int pen = font.Origin();
   for (const StagedGlyph& glyph : StageGlyphs(font, codes, GlyphKeys::Codes)) {
-    const int width = pen + glyph.advance;
+    // The library draws no glyph over the one before: a glyph of width 0
+    // keeps its ink as columns of its own, up to its last inked one.
+    const int width = glyph.advance > 0 ? pen + glyph.advance
+                                        : std::max(pen, glyph.ink.left + glyph.ink.width);
     out += "  " + std::to_string(width) + ",";
     for (int c = 0; c < width; ++c) {
       unsigned column = 0;

@@ -183,8 +183,11 @@ std::optional<FontImport> ReadMax7219Font(const CSource& source, std::string_vie
     metrics.SetAscent(rows == kColumnRows ? kColumnRows - 1 : rows);
   for (size_t g = 0; g < glyphs.size(); ++g) {
     const int code = static_cast<int>(first) + static_cast<int>(g);
-    // A character of no columns draws nothing: the least a set holds is one.
-    metrics.SetWidth(code, std::max(glyphs[g].width - pen, 1));
+    // A character of no columns past the pen draws nothing and leaves the pen.
+    if (glyphs[g].width <= pen)
+      metrics.Metrics.SetZeroWidth(code);
+    else
+      metrics.SetWidth(code, glyphs[g].width - pen);
     auto& cell = result.glyphs[static_cast<size_t>(code)];
     int dropped = 0;
     // Past the cell, ours holds blank columns of the advance.

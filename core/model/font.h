@@ -48,6 +48,9 @@ struct ChosenFont {
   bool underline = false;
   bool strikeOut = false;
   uint32_t colour = 0x000000;  // 0xRRGGBB
+  // A font file by path (UTF-8), drawn by FreeType as the converter's
+  // --font-file draws it; empty for an installed font. face names it then.
+  std::string file;
 
   bool operator==(const ChosenFont&) const = default;
 };

@@ -374,3 +374,65 @@ std::optional<std::string> BadNumberAt(const CSource& source, std::string_view t
     return std::nullopt;
   return AtLine(LineOf(text, source.tokens[at].text), NotANumber(source.tokens[at].text));
 }
+
+namespace {
+
+// The value from tokens[i] to the ',' or '}' (or ';') that ends it, outside
+// parentheses; i is left there.
+CValue ValueAt(const std::vector<CToken>& tokens, size_t& i) {
+  CValue value;
+  bool negative = false;
+  int depth = 0;
+  for (; i < tokens.size(); ++i) {
+    const std::string_view t = tokens[i].text;
+    if (depth == 0 && (t == "," || t == "}" || t == ";")) break;
+    if (t == "(") ++depth;
+    if (t == ")") depth = std::max(0, depth - 1);
+    if (t == "-") negative = !negative;
+    if (tokens[i].kind == CToken::Kind::Number)
+      value.number = negative ? -tokens[i].value : tokens[i].value;
+    if (tokens[i].kind == CToken::Kind::Identifier && !value.number) value.name = t;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<CValue> CField(const std::vector<CToken>& tokens, std::string_view name) {
+  for (size_t i = 0; i + 3 < tokens.size(); ++i)
+    if (tokens[i].text == "." && tokens[i + 1].text == name && TokenIs(tokens, i + 2, "=")) {
+      size_t at = i + 3;
+      return ValueAt(tokens, at);
+    }
+  return std::nullopt;
+}
+
+std::optional<std::vector<CRecord>> CRecords(const std::vector<CToken>& tokens, size_t at,
+                                             const std::vector<std::string_view>& order) {
+  std::vector<CRecord> records;
+  if (!TokenIs(tokens, at, "{")) return std::nullopt;
+  size_t i = at + 1;
+  while (i < tokens.size() && !TokenIs(tokens, i, "}")) {
+    if (!TokenIs(tokens, i, "{")) return std::nullopt;
+    ++i;
+    CRecord& record = records.emplace_back(order.size());
+    size_t position = 0;
+    while (i < tokens.size() && !TokenIs(tokens, i, "}")) {
+      size_t slot = position++;
+      if (TokenIs(tokens, i, ".") && i + 2 < tokens.size() && TokenIs(tokens, i + 2, "=")) {
+        const auto named = std::find(order.begin(), order.end(), tokens[i + 1].text);
+        slot = static_cast<size_t>(named - order.begin());
+        i += 3;
+      }
+      const CValue value = ValueAt(tokens, i);
+      if (slot < order.size()) record[slot] = value;
+      if (TokenIs(tokens, i, ";")) return std::nullopt;
+      if (TokenIs(tokens, i, ",")) ++i;
+    }
+    if (i >= tokens.size()) return std::nullopt;
+    ++i;
+    if (TokenIs(tokens, i, ",")) ++i;
+  }
+  if (i >= tokens.size()) return std::nullopt;
+  return records;
+}

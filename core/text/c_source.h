@@ -68,5 +68,21 @@ const CDefine* FindDefine(const CSource& source, std::string_view name);
 // and its line.
 std::optional<std::string> BadNumberAt(const CSource& source, std::string_view text, size_t at);
 
+// A value of an initializer as C has it: a number (-3,
+// CMAP_RANGE_LENGTH(95)), or a name (glyph_bitmap, NULL, LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY).
+struct CValue {
+  std::optional<long long> number;
+  std::string_view name;
+};
+// The first `.name = value` of the tokens, the value to the ',', '}' or ';'
+// that ends it outside parentheses.
+std::optional<CValue> CField(const std::vector<CToken>& tokens, std::string_view name);
+// `{ {.a = 1, ...}, {...} }` from tokens[at]: each brace's values by the
+// names of `order` (positional values take them in order); nullopt when it
+// is not so.
+using CRecord = std::vector<std::optional<CValue>>;
+std::optional<std::vector<CRecord>> CRecords(const std::vector<CToken>& tokens, size_t at,
+                                             const std::vector<std::string_view>& order);
+
 // A keyword of C23 or C++20: an array may be used from either.
 bool IsCKeyword(std::string_view name);

@@ -78,28 +78,38 @@ std::optional<CharRun> ReadRun(std::string_view word, std::string& error) {
 // The characters present, a bit each, and the sorted list they make.
 class CharBitmap {
  public:
-  CharBitmap() : m_words(std::make_unique<uint64_t[]>(kWords)) {}
-  void Add(char32_t c) { m_words[c >> 6] |= uint64_t{1} << (c & 63); }
+  void Add(char32_t c) { AddWord(c >> 6, uint64_t{1} << (c & 63)); }
   void AddRange(char32_t first, char32_t last) {
     for (char32_t c = first; c <= last; ++c)
       if (IsScalarValue(c)) Add(c);
   }
-  void AddWord(size_t index, uint64_t bits) { m_words[index] |= bits; }
+  void AddWord(size_t index, uint64_t bits) {
+    std::unique_ptr<uint64_t[]>& plane = m_planes[index / kPlaneWords];
+    if (!plane) plane = std::make_unique<uint64_t[]>(kPlaneWords);
+    plane[index % kPlaneWords] |= bits;
+  }
   std::vector<char32_t> Sorted() const {
     size_t count = 0;
-    for (size_t i = 0; i < kWords; ++i) count += static_cast<size_t>(std::popcount(m_words[i]));
+    for (const auto& plane : m_planes)
+      if (plane)
+        for (size_t i = 0; i < kPlaneWords; ++i)
+          count += static_cast<size_t>(std::popcount(plane[i]));
     std::vector<char32_t> chars;
     chars.reserve(count);
-    for (size_t i = 0; i < kWords; ++i)
-      for (uint64_t bits = m_words[i]; bits != 0; bits &= bits - 1)
-        chars.push_back(
-            static_cast<char32_t>(i * 64 + static_cast<size_t>(std::countr_zero(bits))));
+    for (size_t p = 0; p < m_planes.size(); ++p)
+      if (const uint64_t* plane = m_planes[p].get())
+        for (size_t i = 0; i < kPlaneWords; ++i)
+          for (uint64_t bits = plane[i]; bits != 0; bits &= bits - 1)
+            chars.push_back(static_cast<char32_t>((p * kPlaneWords + i) * 64 +
+                                                  static_cast<size_t>(std::countr_zero(bits))));
     return chars;
   }
 
  private:
-  static constexpr size_t kWords = kCodeSpace / 64;
-  std::unique_ptr<uint64_t[]> m_words;
+  // A plane's words, made when a character of it comes: a list of the
+  // Basic Multilingual Plane clears 8 KB, not all 136 KB of the code space.
+  static constexpr size_t kPlaneWords = 0x10000 / 64;
+  std::array<std::unique_ptr<uint64_t[]>, kCodeSpace / 0x10000> m_planes;
 };
 
 bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }

@@ -196,7 +196,8 @@ TEST(ConvertFonts, PsfuAndPackedBdfAreFonts) {
 TEST(ConvertFonts, HelpNamesTheFontFormats) {
   const ProcessResult help = RunConverter({"--help"});
   for (const char* text :
-       {".pcf.gz", ".bdf.gz", ".psfu", ".otb", "--format gfx", ".bdf        BDF 2.1"})
+       {".pcf.gz", ".bdf.gz", ".psfu", ".otb", "--format gfx", ".bdf        BDF 2.1",
+        "--font-file FILE", "--face K", ".ttc"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
 

@@ -187,3 +187,95 @@ TEST(FontFileFill, AFitIsTheSizeItTells) {
 }
 
 }  // namespace
+
+namespace {
+
+uint32_t Be32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+void Put32(std::string& bytes, size_t at, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+std::string Be32Bytes(uint32_t value) {
+  std::string bytes(4, '\0');
+  Put32(bytes, 0, value);
+  return bytes;
+}
+void PadTo4(std::string& bytes) { bytes.resize((bytes.size() + 3) / 4 * 4, '\0'); }
+size_t TableCount(const std::string& sfnt) {
+  return static_cast<size_t>(static_cast<unsigned char>(sfnt[4]) << 8 |
+                             static_cast<unsigned char>(sfnt[5]));
+}
+
+// A TrueType collection of the fonts, each whole with its table offsets
+// counted from the start of the collection.
+std::string Collection(const std::vector<std::string>& fonts) {
+  std::string out = "ttcf" + Be32Bytes(0x00010000) + Be32Bytes(static_cast<uint32_t>(fonts.size()));
+  out += std::string(4 * fonts.size(), '\0');
+  for (size_t f = 0; f < fonts.size(); ++f) {
+    PadTo4(out);
+    const auto base = static_cast<uint32_t>(out.size());
+    Put32(out, 12 + 4 * f, base);
+    std::string font = fonts[f];
+    for (size_t t = 0; t < TableCount(font); ++t)
+      Put32(font, 12 + 16 * t + 8, Be32(font, 12 + 16 * t + 8) + base);
+    out += font;
+  }
+  return out;
+}
+
+// The font as a WOFF of stored (uncompressed) tables.
+std::string Woff(const std::string& sfnt) {
+  const size_t tables = TableCount(sfnt);
+  std::string data;
+  std::string directory;
+  uint32_t sfntSize = static_cast<uint32_t>(12 + 16 * tables);
+  const size_t dataStart = 44 + 20 * tables;
+  for (size_t t = 0; t < tables; ++t) {
+    const size_t record = 12 + 16 * t;
+    const uint32_t length = Be32(sfnt, record + 12);
+    directory += sfnt.substr(record, 4) + Be32Bytes(static_cast<uint32_t>(dataStart + data.size())) +
+                 Be32Bytes(length) + Be32Bytes(length) + sfnt.substr(record + 4, 4);
+    data += sfnt.substr(Be32(sfnt, record + 8), length);
+    PadTo4(data);
+    sfntSize += (length + 3) / 4 * 4;
+  }
+  std::string header = "wOFF" + sfnt.substr(0, 4) +
+                       Be32Bytes(static_cast<uint32_t>(dataStart + data.size())) +
+                       Be32Bytes(static_cast<uint32_t>(tables << 16)) + Be32Bytes(sfntSize) +
+                       Be32Bytes(0x00010000) + std::string(20, '\0');
+  return header + directory + data;
+}
+
+// A face of a collection and a WOFF fill the set their font fills alone.
+TEST(FontFileFill, AFaceOfACollectionAndAWoffAreTheirFont) {
+  const std::string dir = FreshTestDirectory();
+  const std::string fonts = "/usr/share/fonts/truetype/";
+  const std::string sans = fonts + "dejavu/DejaVuSans.ttf";
+  const std::string serif = fonts + "liberation/LiberationSerif-Italic.ttf";
+  WriteBytes(dir + "/two.ttc", Collection({ReadBytes(sans), ReadBytes(serif)}));
+  WriteBytes(dir + "/serif.woff", Woff(ReadBytes(serif)));
+  auto fill = [&](const std::vector<std::string>& font) {
+    std::vector<std::string> args = font;
+    args.insert(args.end(), {"--size", "14", "--x", "12", "--y", "16", "--ks", "256", "-o",
+                             dir + "/out.sam"});
+    const ProcessResult result = RunConverter(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return ReadBytes(dir + "/out.sam");
+  };
+  const std::string alone[] = {fill({"--font-file", sans}), fill({"--font-file", serif})};
+  ASSERT_NE(alone[0], alone[1]);
+  EXPECT_EQ(fill({"--font-file", dir + "/two.ttc"}), alone[0]);
+  EXPECT_EQ(fill({"--font-file", dir + "/two.ttc", "--face", "0"}), alone[0]);
+  EXPECT_EQ(fill({"--font-file", dir + "/two.ttc", "--face", "1"}), alone[1]);
+  EXPECT_EQ(fill({"--font-file", dir + "/serif.woff"}), alone[1]);
+  const ProcessResult beyond = RunConverter({"--font-file", dir + "/two.ttc", "--face", "2",
+                                             "--size", "14", "-o", dir + "/out.sam"});
+  EXPECT_EQ(beyond.status, 1);
+  EXPECT_EQ(beyond.err, "rastrion-convert: " + dir +
+                            "/two.ttc: начертания 2 в файле нет: в нём начертания от 0 до 1\n");
+}
+
+}  // namespace

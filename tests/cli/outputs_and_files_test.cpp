@@ -228,7 +228,8 @@ TEST(ConvertProgram, WithoutItsFontModuleOnlyTheFontFails) {
   EXPECT_NE(font.err.find(dir + "/rastrion-convert-font.so"), std::string::npos) << font.err;
   EXPECT_FALSE(FileExists(dir + "/font.heh"));
 
-  // A plain BDF is read by the converter itself; its gzip needs the module.
+  // A BDF is read by the converter itself, gzip-compressed or not, and so is
+  // a picture sheet; only an OTB needs the module.
   const std::string bdf = std::string(RASTRION_TEST_DATA) + "/offsets.bdf";
   const ProcessResult plainBdf = RunShell(ShellQuoted(program) + " " + ShellQuoted(bdf) + " -o " +
                                           ShellQuoted(dir + "/plain.heh"));
@@ -236,12 +237,27 @@ TEST(ConvertProgram, WithoutItsFontModuleOnlyTheFontFails) {
   EXPECT_TRUE(FileExists(dir + "/plain.heh"));
   const std::string packed = dir + "/offsets.bdf.gz";
   ASSERT_EQ(RunShell("gzip -c " + ShellQuoted(bdf) + " > " + ShellQuoted(packed)).status, 0);
-  const ProcessResult bitmap = RunShell(ShellQuoted(program) + " " + ShellQuoted(packed) +
-                                        " -o " + ShellQuoted(dir + "/bitmap.heh"));
+  const ProcessResult unpacked = RunShell(ShellQuoted(program) + " " + ShellQuoted(packed) +
+                                          " -o " + ShellQuoted(dir + "/packed.heh"));
+  EXPECT_EQ(unpacked.status, 0) << unpacked.err;
+  EXPECT_EQ(ReadBytes(dir + "/packed.heh"), ReadBytes(dir + "/plain.heh"));
+  const ProcessResult sheet = RunShell(ShellQuoted(program) + " " + ShellQuoted(input) +
+                                       " --sheet -o " + ShellQuoted(dir + "/sheet.png"));
+  ASSERT_EQ(sheet.status, 0) << sheet.err;
+  const ProcessResult fromSheet =
+      RunShell(ShellQuoted(program) + " " + ShellQuoted(dir + "/sheet.png") + " --sheet 16x16 --sheet-gap 1 -o " +
+               ShellQuoted(dir + "/sheet.heh"));
+  EXPECT_EQ(fromSheet.status, 0) << fromSheet.err;
+  EXPECT_TRUE(FileExists(dir + "/sheet.heh"));
+
+  const std::string otb = dir + "/offsets.otb";
+  ASSERT_EQ(RunShell("fonttosfnt -o " + ShellQuoted(otb) + " " + ShellQuoted(bdf)).status, 0);
+  const ProcessResult bitmap = RunShell(ShellQuoted(program) + " " + ShellQuoted(otb) + " -o " +
+                                        ShellQuoted(dir + "/bitmap.heh"));
   EXPECT_EQ(bitmap.status, 1);
   ExpectOneErrorLine(bitmap);
-  EXPECT_NE(bitmap.err.find(packed + ": the bitmap font module rastrion-convert-bitmap.so is not "
-                                     "installed"),
+  EXPECT_NE(bitmap.err.find(otb + ": the bitmap font module rastrion-convert-bitmap.so is not "
+                                  "installed"),
             std::string::npos)
       << bitmap.err;
   EXPECT_FALSE(FileExists(dir + "/bitmap.heh"));

@@ -65,6 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{6, 8, 256, CodePage::Windows1251, 6, true, std::nullopt, 2},
                     RoundTrip{32, 7, 64, CodePage::Cp866, 0, false, std::nullopt, 5}));
 
+// Characters of no columns (the library's empty cells) come back as zero
+// widths, the others beside them unchanged, through our table and back.
+TEST(Max7219Read, ZeroWidthsReadBackAsZeroWidths) {
+  Font font;
+  font.X = 5, font.Y = 8, font.KS = 40, font.Codes = CodePage::Windows1252;
+  for (int g = 0; g < kMaxGlyphs; ++g) font.Metrics.Widths.Set(static_cast<size_t>(g), 0);
+  for (int g = 0; g < font.KS; ++g) {
+    if (g % 3 == 0) {
+      font.Metrics.SetZeroWidth(g);
+      continue;
+    }
+    font.SetWidth(g, 1 + g % 5);
+    for (int c = 0; c < font.Width(g); ++c) font.GlyphSet[g][c][(g + c) % 8] = 1;
+  }
+  const FontImport table = ReadCFont(WriteMax7219Font(font, "f", "test", false, std::nullopt));
+  ASSERT_TRUE(table.accepted) << table.message;
+  EXPECT_EQ(table.metrics.Widths[0], FontMetrics::kZeroWidth);
+  EXPECT_EQ(table.metrics.Widths[1], 2);
+  EXPECT_EQ(table.metrics.Widths[39], FontMetrics::kZeroWidth);
+  EXPECT_TRUE(table.metrics == font.Metrics);
+  EXPECT_TRUE(table.glyphs == font.GlyphSet);
+}
+
 // In the library's style: 'A' and 'g' of its system font, ',' two columns.
 constexpr char kVersion1[] = R"(// Made up in the style of MD_MAX72xx_font.cpp
 MD_MAX72XX::fontType_t PROGMEM tiny[] =
@@ -97,7 +120,9 @@ TEST(Max7219Read, TheLibrarysVersionsReadIntoTheirGlyphs) {
   EXPECT_EQ(one.metrics.Ascent, 7);
   EXPECT_EQ(PictureOfDots(one.glyphs[','], 3, 8), "...\n...\n...\n...\n...\n##.\n##.\n.#.");
   EXPECT_EQ(one.metrics.Widths[','], 2);
-  EXPECT_EQ(one.metrics.Widths['-'], 1);  // no columns: the least a set holds
+  // No columns: it draws nothing and leaves the pen, a width of 0.
+  EXPECT_EQ(one.metrics.Widths['-'], FontMetrics::kZeroWidth);
+  EXPECT_EQ(one.metrics.Widths['-'], FontMetrics::kZeroWidth);  // no columns: it moves nothing
   EXPECT_EQ(PictureOfDots(one.glyphs['-'], 3, 8), "...\n...\n...\n...\n...\n...\n...\n...");
 
   const FontImport two = ReadCFont(kVersion2);
@@ -138,6 +163,30 @@ TEST(Max7219Read, AVersion0TableHoldsCodes0To255) {
   EXPECT_EQ(PictureOfDots(font.glyphs[0x93], 3, 8), "###\n###\n...\n...\n###\n...\n...\n###");
   EXPECT_EQ(PictureOfDots(font.glyphs[0x92], 3, 8), "...\n##.\n...\n...\n##.\n...\n...\n##.");
   EXPECT_EQ(font.metrics.Widths[0x92], 2);
+  EXPECT_EQ(font.metrics.Widths[0x94], FontMetrics::kZeroWidth);
+}
+
+// A glyph of width 0 (a combining mark) in the library's table: the library
+// draws no character over the one before, so one with ink keeps it as
+// columns of its own up to its last inked one, and one without is a
+// character of no columns, read back as width 0.
+TEST(Max7219Write, AGlyphOfWidth0KeepsItsInkAndAnEmptyOneReadsBackAsWidth0) {
+  Font font;
+  font.X = 5, font.Y = 8, font.KS = 128;
+  font.GlyphSet['A'] = DotsFromPicture({".##..", "#..#.", "####.", "#..#.", "#..#."});
+  font.GlyphSet['^'] = DotsFromPicture({".#...", "#.#.."});
+  font.Metrics.SetZeroWidth('^');
+  font.Metrics.SetZeroWidth('_');
+  font.SetWidth('A', 4);
+  const std::string table = WriteMax7219Font(font, "f", "test", false, CodeRange{'A', '_'});
+  EXPECT_NE(table.find("  3, 2, 1, 2,  // "), std::string::npos) << table;
+  EXPECT_NE(table.find("  0,  // "), std::string::npos) << table;
+  const FontImport back = ReadCFont(table);
+  ASSERT_TRUE(back.accepted) << back.message;
+  EXPECT_EQ(PictureOfDots(back.glyphs['^'], 3, 2), ".#.\n#.#");
+  EXPECT_EQ(back.metrics.Widths['^'], 3);
+  EXPECT_EQ(back.metrics.Widths['_'], FontMetrics::kZeroWidth);
+  EXPECT_EQ(back.metrics.Widths['A'], 4);
 }
 
 TEST(Max7219Read, DamagedTablesAreRefusedWithTheReason) {

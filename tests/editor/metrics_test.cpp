@@ -91,6 +91,31 @@ TEST_F(MetricsTest, WidthFromDrawing) {
   EXPECT_EQ(ws.font.Width(0), 8);
 }
 
+// A width of 0 (a mark that leaves the pen): "Ширина по рисунку" keeps it,
+// with ink or without, and so does "Уже"; "Шире" makes it 1 column.
+TEST_F(MetricsTest, AWidthOf0StaysUnderTheDrawingAndNarrowerAndWiderLeavesIt) {
+  editor.PressDot(1, 0, false);  // glyph 2, the current, has ink
+  ws.font.Metrics.SetZeroWidth(2);
+  ws.font.Metrics.SetZeroWidth(3);  // no ink
+  ws.font.GlyphSet[4][2][0] = 1;
+  ws.font.Metrics.SetZeroWidth(4);  // ink, not current
+  editor.WidthFromDrawing(true);
+  for (int g : {2, 3, 4}) EXPECT_EQ(ws.font.Width(g), 0) << g;
+  EXPECT_EQ(ws.font.Width(5), 8);
+  const int steps = Steps();
+  editor.StepGlyphWidth(-1, false);
+  EXPECT_EQ(ws.font.Width(2), 0);
+  EXPECT_EQ(Steps(), steps) << "no change, no step";
+  editor.StepGlyphWidth(-1, true);
+  for (int g : {2, 3, 4}) EXPECT_EQ(ws.font.Width(g), 0) << g;
+  EXPECT_EQ(ws.font.Width(5), 7);
+  editor.StepGlyphWidth(+1, false);
+  EXPECT_EQ(ws.font.Width(2), 1);
+  EXPECT_EQ(UndoText(), QStringLiteral("Шире"));
+  editor.history().stack().undo();
+  EXPECT_EQ(ws.font.Width(2), 0);
+}
+
 TEST_F(MetricsTest, TheWholeSetIsItsGlyphsAndTheCurrentOne) {
   editor.SelectTableCell(4, 1, false);  // glyph 20, outside the 16 of the set
   editor.StepGlyphWidth(-1, true);

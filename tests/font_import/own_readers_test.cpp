@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "font_import.h"
-#include "gunzip.h"
+#include "io/inflate.h"
 
 namespace fs = std::filesystem;
 
@@ -120,9 +120,9 @@ TEST(OwnReaders, EveryInstalledPcfReadsAsFreeTypeReadsIt) {
   const std::vector<std::string> fonts = InstalledPcfFonts();
   ASSERT_GT(fonts.size(), 600u);
   for (const std::string& path : fonts) {
-    const std::optional<std::string> pcf = Gunzip(ReadBytes(path), 64u << 20, GunzipLimit::Refuse);
-    ASSERT_TRUE(pcf) << path;
-    for (const ImportCodes& codes : kCodeChoices) ExpectSameReading(*pcf, path, codes);
+    const InflateResult pcf = GunzipMembers(ReadBytes(path), 64u << 20);
+    ASSERT_TRUE(pcf.ok()) << path << ": " << InflateFaultText(pcf.fault);
+    for (const ImportCodes& codes : kCodeChoices) ExpectSameReading(pcf.bytes, path, codes);
   }
 }
 
@@ -182,9 +182,9 @@ std::string Without(std::string text, const std::string& line) {
 // tool that knows the format refuses it too (but for one it misreads).
 TEST(OwnReaders, DamagedFontsAreRefusedAsTheX11ToolsRefuseThem) {
   const std::string dir = TestDirectory();
-  const std::string pcf = Gunzip(ReadBytes("/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz"),
-                                 64u << 20, GunzipLimit::Refuse)
-                              .value();
+  const std::string pcf =
+      GunzipMembers(ReadBytes("/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz"), 64u << 20).bytes;
+  ASSERT_FALSE(pcf.empty());
   const std::string bdfFile = dir + "/sound.bdf";
   {
     std::ofstream(dir + "/sound.pcf", std::ios::binary) << pcf;

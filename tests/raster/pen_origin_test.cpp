@@ -43,13 +43,13 @@ const std::vector<int> kText = {'j', 'W', 'i', ',', ' ', 'j', 'j', 'W'};
 
 // The preview's lit dots at one pixel a dot, no spacing, in the drawings'
 // frame: x from the first pen, y from the baseline's row.
-LitPixels PreviewDots(const Font& font) {
+LitPixels PreviewDots(const Font& font, const std::vector<int>& chars = kText) {
   TextPreviewStyle style;
   style.zoom = 1;
   style.spacing = 0;
   style.shape = LedShape::Square;
   QString text;
-  for (int c : kText) text += QChar(c);
+  for (int c : chars) text += QChar(c);
   const QImage picture = DrawTextPreview(font, text, style);
   const QRgb lit = ColoursOf(style.look).lit;
   LitPixels dots;
@@ -60,10 +60,10 @@ LitPixels PreviewDots(const Font& font) {
 }
 
 // Where the set says the dots go, pen by pen.
-LitPixels SetDots(const Font& font) {
+LitPixels SetDots(const Font& font, const std::vector<int>& chars = kText) {
   LitPixels dots;
   int pen = 0;
-  for (int g : kText) {
+  for (int g : chars) {
     for (int c = 0; c < font.X; ++c)
       for (int r = 0; r < font.Y; ++r)
         if (font.GlyphSet[g][c][r]) dots.insert({pen + c - font.Origin(), r + 1 - font.Ascent()});
@@ -91,6 +91,38 @@ TEST(PenOrigin, EveryExportByThePenDrawsTheTextAsThePreview) {
     for (const auto& row : exports) {
       SCOPED_TRACE(std::string(row.name) + ", origin " + std::to_string(origin));
       EXPECT_EQ(row.draw(font), preview);
+    }
+  }
+}
+
+// A mark of width 0 ('^', ink on both sides of the pen) drawn after a
+// glyph and before another: every export of advance 0 and the preview put
+// its ink at the pen and leave the pen there, and our readers give width 0
+// back.
+TEST(PenOrigin, AMarkOfWidth0DrawsAtThePenInEveryExportAndReadsBack) {
+  const std::vector<int> text = {'i', '^', 'W', '^', 'j', '^'};
+  // From column 0 'W' passes its advance, which the preview cuts.
+  for (int origin : {1, 2}) {
+    Font font = PenSet(origin);
+    font.GlyphSet['^'] = DotsFromPicture({".#.#..", "#...#."});
+    font.Metrics.SetZeroWidth('^');
+    SCOPED_TRACE("origin " + std::to_string(origin));
+    const LitPixels preview = PreviewDots(font, text);
+    EXPECT_EQ(preview, SetDots(font, text));
+    EXPECT_EQ(DrawWithBdf(WriteBdfFile(font, "pen"), text), preview) << "BDF";
+    EXPECT_EQ(DrawWithGfx(ReadGfxHeader(WriteGfxFont(font, "pen")), text), preview) << "GFX";
+    EXPECT_EQ(DrawWithU8g2(DecodeU8g2(U8g2FontBytes(font, false)), text), preview) << "u8g2";
+    EXPECT_EQ(DrawWithLvgl(LvglFontOf(font), text), preview) << "LVGL";
+    for (const std::string& written :
+         {WriteGfxFont(font, "pen"), WriteU8g2Font(font, "pen", "t", false, false, std::nullopt),
+          WriteLvglFont(font, "pen", "t", 9, false, std::nullopt)}) {
+      const FontImport import = ReadCFont(written);
+      ASSERT_TRUE(import.accepted) << import.message;
+      Font back;
+      ApplyFontImport(back, import);
+      EXPECT_EQ(back.Width('^'), 0) << written.substr(0, 60);
+      EXPECT_EQ(PictureOfDots(back.GlyphSet['^'], back.X, back.Y),
+                PictureOfDots(font.GlyphSet['^'], font.X, font.Y));
     }
   }
 }

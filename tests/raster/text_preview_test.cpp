@@ -223,6 +223,26 @@ TEST(TextPreview, CellsAreAsWideAsTheirGlyphsAdvance) {
   EXPECT_GT(image.width() + 4 * 8, kMaxPreviewPicturePixels);
 }
 
+// A glyph of width 0 (a combining mark, "^" here) draws its ink at the pen
+// and leaves the pen there: the next glyph comes over it, no spacing
+// between, and a mark at a line's end widens the picture to its ink.
+TEST(TextPreview, AGlyphOfWidth0DrawsItsInkAtThePenAndLeavesThePen) {
+  Font font = SmallSet();
+  font.GlyphSet['^'] = DotsFromPicture({"...", "#..", "..#"});
+  font.Metrics.SetZeroWidth('^');
+  EXPECT_EQ(PictureOf(DrawTextPreview(font, QString("L^T\nL^"), Style(1, 1)),
+                      ColoursOf(DisplayLook::GreenLcd)),
+            Rows({"         ",  //
+                  " #...### ",  //
+                  " #...##. ",  //
+                  " ###..## ",  //
+                  " ....... ",  //
+                  " #...... ",  //
+                  " #...#.. ",  //
+                  " ###...# ",  //
+                  "         "}));
+}
+
 TEST(TextPreview, LooksHaveTheirNamesAndThreeDistinctColours) {
   const struct {
     DisplayLook look;

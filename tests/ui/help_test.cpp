@@ -64,6 +64,11 @@ TEST_F(HelpTest, SectionHeadingsAndTheTrueLimits) {
         << lines[n].toStdString();
   EXPECT_FALSE(TextLines().join('\n').contains(QStringLiteral("от 4 до 16")));
   EXPECT_FALSE(TextLines().join('\n').contains(QStringLiteral("VLS")));
+  // The pen's commands beside the baseline's, under "Правка".
+  const QString edit = TextLines().join('\n');
+  const qsizetype baseline = edit.indexOf(QStringLiteral("Базовая линия выше и ниже"));
+  EXPECT_GT(baseline, edit.indexOf(QStringLiteral("Правка.")));
+  EXPECT_GT(edit.indexOf(QStringLiteral("Начало левее и\nНачало правее"), baseline), baseline);
 }
 
 TEST_F(HelpTest, IconLiesOverTheBlankRunOfLine25) {

@@ -71,4 +71,21 @@ TEST_F(OriginGridTest, ThePensColumnIsMarkedAndTheAdvanceCountedFromIt) {
   EXPECT_EQ(Enabled(), "-+");
 }
 
+// A width of 0 (a mark) is marked on the pen: at column 0 the grid's left
+// edge turns red; "Шире" moves the mark one column on, undo brings it back.
+TEST_F(OriginGridTest, AWidthOf0IsMarkedOnThePen) {
+  AcceptNewSet("5", "7", "16");
+  ws.font.Metrics.SetZeroWidth(ws.edit.CurrentGlyph);
+  ui.grid->ShowMetrics();
+  const std::string cell(19, ' '), inside(18, ' ');
+  const std::string zero = "rr" + inside + "#" + cell + "#" + cell + "#" + cell + "#" + cell + "#";
+  EXPECT_EQ(RowPicture(10), zero);
+  editor->StepGlyphWidth(+1, false);  // "Шире", greyed for the set as it was
+  ASSERT_EQ(ws.font.Width(ws.edit.CurrentGlyph), 1);
+  EXPECT_EQ(RowPicture(10),
+            "#" + inside + "rrr" + inside + "#" + cell + "#" + cell + "#" + cell + "#");
+  editor->history().stack().undo();
+  EXPECT_EQ(RowPicture(10), zero);
+}
+
 }  // namespace

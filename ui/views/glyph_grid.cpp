@@ -18,7 +18,8 @@ void GlyphGrid::Draw() {
   grid.FrameRect(0, 0, w, h, colours::Black);
   for (int k = 0; k < m_ws.font.X; ++k) grid.Line(cell * k, 1, cell * k, h, colours::Black);
   for (int k = 0; k < m_ws.font.Y; ++k) grid.Line(1, cell * k, w, cell * k, colours::Black);
-  m_advanceLine = m_baselineLine = m_originLine = 0;
+  m_advanceLine = -1;
+  m_baselineLine = m_originLine = 0;
   m_linesX = m_ws.font.X;
   m_linesY = m_ws.font.Y;
   FitToPicture();
@@ -31,16 +32,17 @@ void GlyphGrid::DrawMarks(int advanceLine, int baselineLine, int originLine, Rgb
   const int w = m_ws.font.X * cell + 1;
   const int h = m_ws.font.Y * cell + 1;
   if (originLine > 0) grid.Line(cell * originLine, 1, cell * originLine, h, baseline);
-  if (advanceLine > 0) grid.Line(cell * advanceLine, 1, cell * advanceLine, h, advance);
+  if (advanceLine >= 0) grid.Line(cell * advanceLine, 1, cell * advanceLine, h, advance);
   if (baselineLine > 0) grid.Line(1, cell * baselineLine, w, cell * baselineLine, baseline);
 }
 
 void GlyphGrid::ShowMetrics() {
   const Font& font = m_ws.font;
-  // The advance is counted from the pen's column.
+  // The advance is counted from the pen's column; a width of 0 is marked
+  // on the pen, at column 0 the grid's left edge, and X is unmarked (-1).
   const int origin = font.Origin();
   const int end = origin + font.Width(m_ws.edit.CurrentGlyph);
-  const int advance = end < font.X ? end : 0;
+  const int advance = end < font.X ? end : -1;
   const int baseline = font.Ascent() < font.Y ? font.Ascent() : 0;
   if (advance == m_advanceLine && baseline == m_baselineLine && origin == m_originLine) return;
   const int oldAdvance = m_advanceLine, oldBaseline = m_baselineLine, oldOrigin = m_originLine;
@@ -72,7 +74,7 @@ void GlyphGrid::FillCellOn(Raster& picture, int cell, int c, int r) const {
     picture.FillRect(x + 1, y + 1, x + 2, y + cell, kBaselineColour);
   if (m_advanceLine > 0 && c == m_advanceLine - 1)
     picture.FillRect(x + cell - 1, y + 1, x + cell, y + cell, kAdvanceColour);
-  if (m_advanceLine > 0 && c == m_advanceLine)
+  if (m_advanceLine >= 0 && c == m_advanceLine)
     picture.FillRect(x + 1, y + 1, x + 2, y + cell, kAdvanceColour);
   if (m_baselineLine > 0 && r == m_baselineLine - 1)
     picture.FillRect(x + 1, y + cell - 1, x + cell, y + cell, kBaselineColour);
@@ -113,9 +115,9 @@ void GlyphGrid::FillCellsBeside(int advanceLine, int baselineLine, int originLin
   Raster& picture = Canvas();
   const int cell = CellSize();
   const int X = m_ws.font.X, Y = m_ws.font.Y;
-  for (int line : {advanceLine, originLine})
+  for (int line : {advanceLine, originLine > 0 ? originLine : -1})
     for (int c : {line - 1, line})
-      if (line > 0 && c >= 0 && c < X)
+      if (line >= 0 && c >= 0 && c < X)
         for (int r = 0; r < Y; ++r) FillCellOn(picture, cell, c, r);
   for (int r : {baselineLine - 1, baselineLine})
     if (baselineLine > 0 && r >= 0 && r < Y)

@@ -45,7 +45,7 @@ class GlyphGrid : public Surface {
   // The grid lines the marks were drawn on; 0 for none.
   void DrawMarks(int advanceLine, int baselineLine, int originLine, Rgb advance, Rgb baseline);
   const Workspace& m_ws;
-  int m_advanceLine = 0;
+  int m_advanceLine = -1;  // none
   int m_baselineLine = 0;
   int m_originLine = 0;
   // The size the lines were last drawn at.
