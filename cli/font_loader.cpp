@@ -1,8 +1,3 @@
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <string_view>
 
@@ -34,45 +29,6 @@ BitmapModuleResult ImportFontThroughModule(std::string_view bytes, const std::st
                                                      strikePixels, codes, result);
   return result;
 }
-
-namespace {
-
-// A font file mapped, not read: FreeType touches a few of its tables, and
-// copying all of it cost more than drawing the glyphs (FreeType maps the
-// files it opens itself). Anything but a
-// regular file of a size ReadWholeFile takes is read by it, for its reason.
-class MappedFile {
- public:
-  explicit MappedFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
-        static_cast<std::size_t>(info.st_size) <= kMaxReadBytes) {
-      void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE,
-                          fd, 0);
-      if (data != MAP_FAILED) {
-        m_data = data;
-        m_size = static_cast<std::size_t>(info.st_size);
-      }
-    }
-    ::close(fd);
-  }
-  ~MappedFile() {
-    if (m_data) ::munmap(m_data, m_size);
-  }
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-
-  bool Mapped() const { return m_data != nullptr; }
-  std::string_view Bytes() const { return {static_cast<const char*>(m_data), m_size}; }
-
- private:
-  void* m_data = nullptr;
-  std::size_t m_size = 0;
-};
-
-}  // namespace
 
 std::optional<std::string> FillSetThroughModule(const FontRequest& font, Font& set) {
   const MappedFile mapped(font.file);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 // The most bytes a file may have to be read: a bitmap font of Unicode's
 // every plane (a BDF of Unifont is some 20 MB) fits, and a file far beyond
@@ -22,6 +23,25 @@ struct FileReadResult {
 // Only regular files are read (a FIFO or a device is refused, never waited
 // for), and none far larger than any file of ours.
 FileReadResult ReadWholeFile(const std::string& path);
+
+// A regular file mapped into memory, not read: a reader that touches a few
+// of its tables (FreeType with a font file) would spend more on the copy
+// than on its work. Not Mapped() for anything ReadWholeFile would refuse or
+// for an empty file: read it with ReadWholeFile then, for its reason.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::string& path);
+  ~MappedFile();
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  bool Mapped() const { return m_data != nullptr; }
+  std::string_view Bytes() const { return {static_cast<const char*>(m_data), m_size}; }
+
+ private:
+  void* m_data = nullptr;
+  std::size_t m_size = 0;
+};
 
 // Writes through a temporary file beside the target, renamed over it only
 // when complete and synced: a failed save leaves the old file untouched and

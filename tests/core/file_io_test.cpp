@@ -82,6 +82,27 @@ TEST_F(FileIoTest, ReadingAMissingFileNamesThePath) {
   EXPECT_GT(read.error.size(), ("Не удалось открыть файл «" + path + "»: ").size());
 }
 
+// A mapping holds the file's bytes; whatever a read would refuse (or an
+// empty file, which cannot be mapped) is left to ReadWholeFile for its reason.
+TEST_F(FileIoTest, AMappedFileHoldsTheBytesAndOnlyARegularFileIsMapped) {
+  std::string bytes;
+  for (int b = 0; b < 70000; ++b) bytes.push_back(static_cast<char>(b * 7));
+  const std::string path = PathOf("font.ttf");
+  ASSERT_EQ(SaveFileSafely(path, bytes), std::nullopt);
+  const MappedFile mapped(path);
+  ASSERT_TRUE(mapped.Mapped());
+  EXPECT_EQ(mapped.Bytes(), bytes);
+
+  const std::string fifo = PathOf("pipe.ttf"), empty = PathOf("empty.ttf"), big = PathOf("big.ttf");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(empty).close();
+  std::ofstream(big).close();
+  fs::resize_file(big, kMaxReadBytes + 1);
+  for (const std::string& refused :
+       {fifo, empty, big, m_dir.string(), PathOf("missing.ttf"), std::string("/dev/zero")})
+    EXPECT_FALSE(MappedFile(refused).Mapped()) << refused;
+}
+
 TEST_F(FileIoTest, ReadingADirectoryFails) {
   const FileReadResult read = ReadWholeFile(m_dir.string());
   EXPECT_FALSE(read.ok);
