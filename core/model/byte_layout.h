@@ -122,7 +122,7 @@
 // are clamped to kMaxDots so that a bad caller cannot write outside the
 // buffers.
 
-// The most bytes a glyph takes: 4 parts of 32 lines.
+// The most bytes a glyph takes: 8 parts of 64 lines.
 constexpr int kMaxGlyphBytes = (kMaxDots + 7) / 8 * kMaxDots;
 using GlyphByteArray = std::array<uint8_t, kMaxGlyphBytes>;
 

@@ -4,9 +4,9 @@
 // stay small. The editor's step (editor/document_delta.h) holds one beside
 // the parts of the editing session it covers.
 //
-// A changed glyph is held as the XOR of its 32 x 32 dots bit-packed (128
+// A changed glyph is held as the XOR of its 64 x 64 dots bit-packed (512
 // bytes), and the sizes, layout, page and metrics as their values before and
-// after. The 32 x 32 dots, not only X by Y: dots outside the size are kept on
+// after. The 64 x 64 dots, not only X by Y: dots outside the size are kept on
 // purpose (a later X+ shows them) and a step must give them back too.
 //
 // A step that changes which glyphs a set holds (characters added or
@@ -16,8 +16,8 @@
 // a step are held side by side, applied in turn.
 //
 // Size: a step that changes all 256 glyphs (a set-wide transform, a load)
-// holds 256 x 129 bytes plus about 200 of its own, so 1000 such steps stay
-// under 34 MB. A dot that is neither 0 nor 1 cannot be bit-packed; a glyph
+// holds 256 x 513 bytes plus about 200 of its own, so 1000 such steps stay
+// under 132 MB. A dot that is neither 0 nor 1 cannot be bit-packed; a glyph
 // holding one is kept as 1024 raw bytes instead, still exact. No reader and no
 // command puts such a dot into a set (LoadedSetFault refuses it).
 

@@ -172,10 +172,10 @@ TEST(Max7219Read, DamagedTablesAreRefusedWithTheReason) {
     EXPECT_FALSE(font.accepted) << row.name;
     EXPECT_EQ(font.message, row.message) << row.name;
   }
-  // 33 columns that are there: wider than a cell.
-  std::string wide = "MD_MAX72XX::fontType_t f[] = { 'F', 1, 65, 65, 8, 33";
-  for (int c = 0; c < 33; ++c) wide += ", 1";
-  EXPECT_EQ(ReadCFont(wide + "};").message, "шрифт 33x8: больше 32x32");
+  // 65 columns that are there: wider than a cell.
+  std::string wide = "MD_MAX72XX::fontType_t f[] = { 'F', 1, 65, 65, 8, 65";
+  for (int c = 0; c < 65; ++c) wide += ", 1";
+  EXPECT_EQ(ReadCFont(wide + "};").message, "шрифт 65x8: больше 64x64");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@
 namespace {
 
 // 64 MB for 1000 steps of the largest set, whatever the steps are.
-constexpr std::size_t kStepBudget = 64 * 1024 * 1024 / 1000;
+// 64 MB for 1000 steps of 32 x 32 glyphs, four times that at 64 x 64.
+constexpr std::size_t kStepBudget = 64 * 1024 * 1024 / 1000 * (kMaxDots / 32) * (kMaxDots / 32);
 
 // doc with the members no step covers taken from other: what a step must
 // give back is then compared member by member by WorkspaceDifference.
@@ -275,6 +276,7 @@ TEST(DocumentDeltaTest, DotsOtherThanZeroOrOneComeBackExactly) {
   FillRandomly(start.font.GlyphSet, 7);
   start.font.GlyphSet[3][0][0] = 2;
   start.edit.EditMatrix[5][5] = 255;
+  start.font.GlyphSet[4][15][15] = 0;
   Workspace ws = start;
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
   ws.font.GlyphSet[3][1][0] ^= 1;
