@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "glyph_picture.h"
+#include "round_trip_sides.h"
 
 namespace {
 
@@ -301,8 +302,8 @@ TEST(ByteLayoutTest, EmptyAndFullGlyphsAndTheKindDoNotMatter) {
 TEST(ByteLayoutTest, UnpackGlyphUndoesGlyphBytesInsideTheRegionOnly) {
   std::mt19937 random(21);
   for (const LayoutMode& mode : AllLayouts()) {
-    for (int x : {3, 5, 8, 9, 16, 17, 24, 25, 32}) {
-      for (int y : {3, 7, 8, 9, 16, 17, 24, 25, 32}) {
+    for (int x : kRoundTripSides) {
+      for (int y : kRoundTripSides) {
         DotMatrix dots{};
         for (int col = 0; col < kMaxDots; ++col)
           for (int row = 0; row < kMaxDots; ++row) dots[col][row] = random() & 1;

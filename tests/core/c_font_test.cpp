@@ -122,7 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{8, 16, 256, CodePage::Cp866, 12, true, std::nullopt, "GHR"},
                     RoundTrip{16, 16, 128, CodePage::UsAscii, 0, true, CodeRange{32, 126}, "VHS"},
                     RoundTrip{17, 9, 200, CodePage::Koi8R, 7, false, CodeRange{65, 199}, "GLR"},
-                    RoundTrip{32, 32, 256, CodePage::None, 25, true, std::nullopt, "VLR"}));
+                    RoundTrip{32, 32, 256, CodePage::None, 25, true, std::nullopt, "VLR"},
+                    RoundTrip{33, 57, 256, CodePage::Cp866, 40, true, std::nullopt, "GLS"},
+                    RoundTrip{64, 9, 256, CodePage::Windows1251, 0, false, std::nullopt, "VHR"},
+                    RoundTrip{64, 64, 256, CodePage::None, 50, true, std::nullopt, "GHS"},
+                    RoundTrip{57, 64, 256, CodePage::Koi8R, 0, false, CodeRange{32, 126}, "VLS"}));
 
 TEST(CFont, WhatIsNotSuchAFontIsRefusedWithTheReason) {
   Font small;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "busy_font.h"
+#include "round_trip_sides.h"
 #include "font_compare.h"
 #include "glyph_picture.h"
 #include "model/byte_layout.h"
@@ -210,14 +211,14 @@ class HexRoundTripTest : public testing::TestWithParam<std::tuple<const char*, H
 TEST_P(HexRoundTripTest, WriteThenRead) {
   const auto [letters, kind] = GetParam();
   std::mt19937 random(std::hash<std::string>{}(letters) + static_cast<int>(kind));
-  for (int x : {3, 8, 9, 16, 17, 24, 25, 32}) {
-    for (int y : {3, 8, 9, 16, 17, 24, 25, 32}) {
+  for (int x : kRoundTripSides) {
+    for (int y : kRoundTripSides) {
       for (int ks : {4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         HexSet source;
         for (DotMatrix& glyph : source.font.GlyphSet)
           for (int col = 0; col < kMaxDots; ++col)
-            for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = random() & 1;
+            glyph.Bits(col) = static_cast<DotMatrix::Column>(uint64_t{random()} << 32 | random());
         source.font.X = x;
         source.font.Y = y;
         source.font.KS = ks;

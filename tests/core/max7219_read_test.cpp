@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{3, 3, 10, CodePage::UsAscii, 0, true, std::nullopt},
                     RoundTrip{12, 6, 128, CodePage::Koi8R, 4, true, CodeRange{32, 126}},
                     RoundTrip{32, 8, 256, CodePage::Windows1252, 6, true, CodeRange{200, 255}},
+                    RoundTrip{64, 8, 256, CodePage::Windows1251, 5, true, std::nullopt},
                     RoundTrip{7, 5, 256, CodePage::None, 3, false, CodeRange{0, 0}}));
 
 // In the library's style: 'A' and 'g' of its system font, ',' two columns.

@@ -187,7 +187,8 @@ TEST(PictureSheet, RandomSetsOfEverySizeReadBackTheSame) {
     int x, y, ks;
   };
   const Size sizes[] = {{3, 3, 4},   {5, 7, 256}, {8, 16, 100}, {17, 9, 33},
-                        {32, 32, 256}, {32, 3, 17}, {3, 32, 255}, {12, 12, 16}};
+                        {32, 32, 256}, {32, 3, 17}, {3, 32, 255}, {12, 12, 16},
+                        {64, 64, 256}, {64, 3, 17},  {3, 64, 100}, {33, 57, 40}};
   std::mt19937 random(38);
   for (const Size& size : sizes) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y) + " KS " +

@@ -9,6 +9,7 @@
 #include "busy_font.h"
 #include "font_compare.h"
 #include "glyph_picture.h"
+#include "round_trip_sides.h"
 #include "text/char_list.h"
 #include "text/language.h"
 #include "text/line_reader.h"
@@ -84,14 +85,14 @@ TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyFont) {
 
 TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
   std::mt19937 random(1);
-  for (int x : {3, 8, 9, 16, 17, 24, 25, 32}) {
-    for (int y : {3, 8, 9, 16, 17, 24, 25, 32}) {
+  for (int x : kRoundTripSides) {
+    for (int y : kRoundTripSides) {
       for (int ks : {1, 4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         Font source;
         for (DotMatrix& glyph : source.GlyphSet)
           for (int col = 0; col < kMaxDots; ++col)
-            for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = random() & 1;
+            glyph.Bits(col) = static_cast<DotMatrix::Column>(uint64_t{random()} << 32 | random());
         source.X = x;
         source.Y = y;
         source.KS = ks;

@@ -476,7 +476,8 @@ struct SetSize {
   int x, y, ks;
 };
 constexpr SetSize kSizes[] = {{5, 7, 256},  {3, 3, 4},    {8, 16, 200}, {16, 16, 256},
-                              {11, 5, 153}, {17, 24, 96}, {32, 25, 40}, {32, 32, 256}};
+                              {11, 5, 153}, {17, 24, 96}, {32, 25, 40}, {32, 32, 256},
+                              {33, 57, 60}, {64, 9, 120},  {57, 64, 30}, {64, 64, 256}};
 
 TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
   const std::string dir = TestDirectory();
