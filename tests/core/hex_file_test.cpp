@@ -347,6 +347,12 @@ struct RefusedRow {
 TEST(HexFileReadTest, RefusedFilesChangeNothing) {
   const std::string heh = WriteHexFile(LetterASet().font);
   const std::string heb = WriteHexFile(LetterASet("VLS", HexKind::heb).font);
+  // 64 dots wide: eight bytes a row, 56 a glyph, 224 in all.
+  HexSet wide = LetterASet();
+  wide.font.X = 64;
+  const std::string heh64 = WriteHexFile(wide.font);
+  wide.font.Layout = ModeOf("VLS", HexKind::heb);
+  const std::string heb64 = WriteHexFile(wide.font);
   const auto label = [&heh](const std::string& text) { return WithLine(heh, 6, text); };
   const ReadStatus failed = ReadStatus::Failed;
   const ReadStatus notHex = ReadStatus::NotHex;
@@ -420,6 +426,12 @@ TEST(HexFileReadTest, RefusedFilesChangeNothing) {
        "Строка 35: файл кончился, найдено 27 байт из 28"},
       {"heb read with more glyphs", WithLine(heb, 6, "s5x7_5_VLS:"), HexKind::heb, failed,
        "Строка 36: файл кончился, найдено 28 байт из 35"},
+      {"64 wide, a byte short", heh64.substr(0, heh64.size() - 6) + "\r\n", HexKind::heh, failed,
+       "Строка 36: файл кончился, найдено 223 байта из 224"},
+      {"64 wide, a line short", WithoutLastLines(heb64, 1), HexKind::heb, failed,
+       "Строка 231: файл кончился, найдено 223 байта из 224"},
+      {"a 5-wide file labelled 64 wide", label("s64x7_4_VLS:"), HexKind::heh, failed,
+       "Строка 12: файл кончился, найдено 28 байт из 224"},
       {"heb 1A inside the data", WithLine(heb, 30, "\x1A"), HexKind::heb, failed,
        "Строка 31: файл кончился, найдено 23 байта из 28"},
   };
