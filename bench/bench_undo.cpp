@@ -187,7 +187,7 @@ void BM_HistoryBytesAfter1000EditorSteps(benchmark::State& state) {
   state.counters["held_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_HistoryBytesAfter1000EditorSteps)
-    ->ArgsProduct({{0, 1}, {16, 32}})
+    ->ArgsProduct({{0, 1}, {16, 32, 64}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

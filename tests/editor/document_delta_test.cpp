@@ -17,8 +17,9 @@
 namespace {
 
 // 64 MB for 1000 steps of the largest set, whatever the steps are.
-// 64 MB for 1000 steps of 32 x 32 glyphs, four times that at 64 x 64.
-constexpr std::size_t kStepBudget = 64 * 1024 * 1024 / 1000 * (kMaxDots / 32) * (kMaxDots / 32);
+constexpr std::size_t kStepBudget = 64 * 1024 * 1024 / 1000;
+// Past 32 by 32 a glyph's change is held whole: four times the bytes.
+constexpr std::size_t kLargestStepBudget = kStepBudget * (kMaxDots / 32) * (kMaxDots / 32);
 
 // doc with the members no step covers taken from other: what a step must
 // give back is then compared member by member by WorkspaceDifference.
@@ -211,22 +212,25 @@ TEST(DocumentDeltaTest, AStoreHoldsOneGlyph) {
 }
 
 TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
-  Workspace ws;
-  ws.font.X = kMaxDots;
-  ws.font.Y = kMaxDots;
-  ws.font.KS = 256;
-  FillRandomly(ws.font.GlyphSet, 6);
-  ws.edit.EditMatrix = ws.font.GlyphSet[9];
-  const Workspace start = ws;
-  const DocumentSnapshot before = DocumentSnapshot::Of(ws);
-  TransformWholeSet(ws, GlyphTransform::ShiftDown);
-  const DocumentDelta delta = DocumentDelta::Between(before, ws);
-  EXPECT_EQ(delta.ChangedGlyphCount(), 256);
-  EXPECT_TRUE(delta.ChangesEditMatrix());
-  EXPECT_LE(delta.HeldBytes(), kStepBudget);
-  EXPECT_GE(delta.HeldBytes(), 256u * 128u);
-  delta.Undo(ws);
-  EXPECT_EQ(WorkspaceDifference(ws, start), "");
+  for (const int side : {32, kMaxDots}) {
+    SCOPED_TRACE(side);
+    Workspace ws;
+    ws.font.X = side;
+    ws.font.Y = side;
+    ws.font.KS = 256;
+    FillRandomly(ws.font.GlyphSet, 6);
+    ws.edit.EditMatrix = ws.font.GlyphSet[9];
+    const Workspace start = ws;
+    const DocumentSnapshot before = DocumentSnapshot::Of(ws);
+    TransformWholeSet(ws, GlyphTransform::ShiftDown);
+    const DocumentDelta delta = DocumentDelta::Between(before, ws);
+    EXPECT_EQ(delta.ChangedGlyphCount(), 256);
+    EXPECT_TRUE(delta.ChangesEditMatrix());
+    EXPECT_LE(delta.HeldBytes(), side <= 32 ? kStepBudget : kLargestStepBudget);
+    EXPECT_GE(delta.HeldBytes(), 256u * (side <= 32 ? 128u : 512u));
+    delta.Undo(ws);
+    EXPECT_EQ(WorkspaceDifference(ws, start), "");
+  }
 }
 
 // Nothing should change the document outside the history, but if something
@@ -407,7 +411,7 @@ TEST_P(HistorySequence, UndoAndRedoWalkThroughEveryRecordedState) {
       ASSERT_TRUE(delta.IsEmpty()) << "command " << i;
     }
     if (delta.IsEmpty()) continue;
-    ASSERT_LE(delta.HeldBytes(), kStepBudget) << "command " << i;
+    ASSERT_LE(delta.HeldBytes(), kLargestStepBudget) << "command " << i;
     steps.push_back(std::move(delta));
     states.push_back(ws);
   }
