@@ -211,6 +211,27 @@ TEST(DocumentDeltaTest, AStoreHoldsOneGlyph) {
   EXPECT_EQ(WorkspaceDifference(ws, start), "");
 }
 
+// A dot past 32 x 32 on the grid and in a glyph: the step holds them whole,
+// names the grid's one cell and gives both back.
+TEST(DocumentDeltaTest, ADotPast32IsHeldWholeAndNamesItsCell) {
+  Workspace ws;
+  ws.font.X = ws.font.Y = kMaxDots;
+  FillRandomly(ws.font.GlyphSet, 8);
+  const Workspace start = ws;
+  const DocumentSnapshot before = DocumentSnapshot::Of(ws);
+  ws.edit.EditMatrix[40][50] ^= 1;
+  ws.font.GlyphSet[7][3][60] ^= 1;
+  const DocumentDelta delta = DocumentDelta::Between(before, ws);
+  EXPECT_EQ(delta.ChangedGlyphs(), std::vector<int>{7});
+  ASSERT_TRUE(delta.ChangedEditCells().has_value());
+  EXPECT_EQ(delta.ChangedEditCells()->size(), 1u);
+  EXPECT_EQ(delta.ChangedEditCells()->front().column, 40);
+  EXPECT_EQ(delta.ChangedEditCells()->front().row, 50);
+  EXPECT_GE(delta.HeldBytes(), 2 * sizeof(DotMatrix));
+  delta.Undo(ws);
+  EXPECT_EQ(WorkspaceDifference(ws, start), "");
+}
+
 TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
   for (const int side : {32, kMaxDots}) {
     SCOPED_TRACE(side);
