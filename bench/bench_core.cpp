@@ -109,7 +109,7 @@ void BM_WriteUnicodeLvglFont(benchmark::State& state) {
 }
 
 const std::vector<std::vector<int64_t>> kKindsAndOrientations = {
-    {static_cast<int>(HexKind::heh), static_cast<int>(HexKind::heb)}, {'V', 'G'}, {16, 32}};
+    {static_cast<int>(HexKind::heh), static_cast<int>(HexKind::heb)}, {'V', 'G'}, {16, 32, 64}};
 
 }  // namespace
 
@@ -140,8 +140,8 @@ BENCHMARK(BM_FlashSizeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlashSizeOfExportKind)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadHexFile)->ArgsProduct(kKindsAndOrientations)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadSetFile)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteSetFile)->ArgsProduct({{0, 1}, {16, 32, 64}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSetFile)->ArgsProduct({{0, 1}, {16, 32, 64}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteUnicodeSetFile)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnicodeSetFile)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteUnicodeLvglFont)->ArgsProduct({{16, 32}, {9, 8}})->Unit(benchmark::kMillisecond);

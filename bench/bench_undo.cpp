@@ -1,5 +1,5 @@
 // The undo history through the editor with every window listening, on the
-// largest sets (16 x 16 and 32 x 32 dots, 256 glyphs; the side is the last
+// largest sets (16 x 16, 32 x 32 and 64 x 64 dots, 256 glyphs; the side is the last
 // argument where it is one): one undo or redo and the views it
 // repaints, a set-wide transform and its views, and what 1000 steps hold.
 #include <benchmark/benchmark.h>
@@ -60,7 +60,7 @@ void BM_UndoRedoStepWithViews(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UndoRedoStepWithViews)
-    ->ArgsProduct({{0, 1, 2}, {16, 32}})
+    ->ArgsProduct({{0, 1, 2}, {16, 32, 64}})
     ->Unit(benchmark::kMicrosecond);
 
 // A command as the user gives it, with every view: state.range(0) 0 a dot
@@ -84,15 +84,15 @@ void BM_CommandWithViews(benchmark::State& state) {
   state.SetLabel(state.range(0) == 0 ? "dot" : "store");
   state.SetItemsProcessed(state.iterations() * (state.range(0) == 0 ? 2 : 1));
 }
-BENCHMARK(BM_CommandWithViews)->ArgsProduct({{0, 1}, {16, 32}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommandWithViews)->ArgsProduct({{0, 1}, {16, 32, 64}})->Unit(benchmark::kMicrosecond);
 
-// state.range(0): the transform. Each run records its step, so the stack
+// state.range(0): the transform, state.range(1) the side. Each run records its step, so the stack
 // fills to its limit and then drops its oldest steps, as in a long session.
 // "Жирнее" would soon light every dot and change nothing more: it is undone
 // within the round, and the round counts both.
 void BM_SetWideTransformWithViews(benchmark::State& state) {
   BenchApp();
-  UndoBench bench;
+  UndoBench bench(static_cast<int>(state.range(1)));
   const auto transform = static_cast<GlyphTransform>(state.range(0));
   const bool undo = transform == GlyphTransform::Bolder;
   for (auto _ : state) {
@@ -103,10 +103,12 @@ void BM_SetWideTransformWithViews(benchmark::State& state) {
   state.SetLabel(Editor::TransformName(transform).toStdString() + (undo ? " + undo" : ""));
 }
 BENCHMARK(BM_SetWideTransformWithViews)
-    ->Arg(static_cast<int>(GlyphTransform::MirrorLeftRight))
-    ->Arg(static_cast<int>(GlyphTransform::RotateClockwise))
-    ->Arg(static_cast<int>(GlyphTransform::ShiftDown))
-    ->Arg(static_cast<int>(GlyphTransform::Bolder))
+    ->Args({static_cast<int>(GlyphTransform::MirrorLeftRight), 16})
+    ->Args({static_cast<int>(GlyphTransform::RotateClockwise), 16})
+    ->Args({static_cast<int>(GlyphTransform::ShiftDown), 16})
+    ->Args({static_cast<int>(GlyphTransform::Bolder), 16})
+    ->Args({static_cast<int>(GlyphTransform::Bolder), 32})
+    ->Args({static_cast<int>(GlyphTransform::Bolder), 64})
     ->Unit(benchmark::kMicrosecond);
 
 // "Повернуть набор на 90° вправо" over the whole set and its undo, every view
@@ -185,7 +187,7 @@ void BM_HistoryBytesAfter1000EditorSteps(benchmark::State& state) {
   state.counters["held_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_HistoryBytesAfter1000EditorSteps)
-    ->ArgsProduct({{0, 1}, {16, 32}})
+    ->ArgsProduct({{0, 1}, {16, 32, 64}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

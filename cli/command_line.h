@@ -18,7 +18,7 @@ constexpr int kExitUsage = 2;
 
 // Font sizes in pixels: a larger character does not fit the raster that it
 // is drawn into.
-constexpr int kMaxFontPixels = 64;
+constexpr int kMaxFontPixels = 128;
 
 struct FontRequest {
   std::string family;

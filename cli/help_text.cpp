@@ -39,11 +39,11 @@ Input, one of:
                           its codes kept
   FONT                  a bitmap font: BDF (.bdf, .bdf.gz), PCF (.pcf, .pcf.gz),
                           OpenType bitmap (.otb) or PSF (.psf, .psfu, also
-                          with .gz); its cell becomes X by Y (at most 32x32),
+                          with .gz); its cell becomes X by Y (at most 64x64),
                           256 glyphs, code c the font's glyph of the character
                           c stands for in the set's code page (--codepage)
   --size PIXELS           with FONT: the strike of a font with several sizes
-                          (default: the largest that fits 32x32)
+                          (default: the largest that fits 64x64)
                         with FONT and --codepage unicode: a Unicode set of
                           every character of the font (at most 65,536)
   --chars LIST          with --font, --font-file or FONT: a Unicode set of the characters of
@@ -56,7 +56,7 @@ Input, one of:
   PICTURE.png           a picture sheet: glyphs in a grid of cells, each cell
   --sheet COLSxROWS       a glyph, one pixel a dot; COLS and ROWS 1..256; the
                           cell is the picture's size less the gaps, divided
-                          by them (at most 32x32); the cells in reading order
+                          by them (at most 64x64); the cells in reading order
                           take the codes from --first on, those at the end
                           wholly of the gaps' grey (192) none
   --sheet-gap N           pixels between two cells, 0..32 (default 0)
@@ -65,14 +65,14 @@ Input, one of:
   --first CODE            the top left cell's code, 0..255 or 0x00..0xFF
                           (default 0)
   --font FAMILY         render the installed font FAMILY into a new set, with
-  --size PIXELS           its size in pixels, 1..64 (P points are P*4/3 pixels)
+  --size PIXELS           its size in pixels, 1..128 (P points are P*4/3 pixels)
   --font-file FILE      instead of --font: a TrueType or OpenType file (.ttf,
                           .otf, .ttc, .woff) drawn by FreeType's monochrome
                           rasteriser with the font's hinting, without
                           installing it; the fill options below all apply
   --face K                with --font-file: face K of a collection (default 0)
-  --x X                   matrix width in dots, 3..32 (default 5)
-  --y Y                   matrix height in dots, 3..32 (default 7)
+  --x X                   matrix width in dots, 3..64 (default 5)
+  --y Y                   matrix height in dots, 3..64 (default 7)
   --ks KS                 number of glyphs, 4..256 (default 256); not with
                           --chars
   --valign top|baseline   each glyph's ink on the top row (default), or the

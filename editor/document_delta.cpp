@@ -149,8 +149,12 @@ std::size_t DocumentDelta::HeldBytes() const {
 }
 
 std::optional<std::vector<Cell>> DocumentDelta::ChangedEditCells() const {
-  if (!m_editRaw.empty()) return std::nullopt;
   std::vector<Cell> cells;
+  // A change past 32 x 32 is held whole: its dots column by column.
+  for (const DotMatrix& raw : m_editRaw)
+    for (int c = 0; c < kMaxDots; ++c)
+      for (DotMatrix::Column bits = raw.Bits(c); bits != 0; bits &= bits - 1)
+        cells.push_back({c, std::countr_zero(bits)});
   if (!m_editChanged) return cells;
   // Byte by byte: a step mostly changes a dot or two of the 1024.
   for (std::size_t k = 0; k < m_editXor.size(); ++k)

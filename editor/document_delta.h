@@ -79,8 +79,7 @@ class DocumentDelta {
   int ChangedGlyphCount() const { return m_font.ChangedGlyphCount(); }
   std::vector<int> ChangedGlyphs() const { return m_font.ChangedGlyphs(); }  // ascending
   bool ChangesEditMatrix() const { return m_editChanged || !m_editRaw.empty(); }
-  // The grid cells (column, row) whose dots the step changed, when it holds
-  // them bit-packed: nullopt for a raw one (any of them, then).
+  // The grid cells (column, row) whose dots the step changed.
   std::optional<std::vector<Cell>> ChangedEditCells() const;
   bool ChangesShape() const { return m_font.ChangesShape(); }
   // Which glyphs the set holds: characters added or removed, a set taken

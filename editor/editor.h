@@ -36,7 +36,7 @@ class Editor : public QObject {
   Workspace& workspace() { return m_ws; }
   const Workspace& workspace() const { return m_ws; }
   Platform& platform() { return m_platform; }
-  // The 32 x 32 raster the shape tools draw lines and ellipses on.
+  // The 64 x 64 raster the shape tools draw lines and ellipses on.
   Raster& shapeRaster() { return m_shapeRaster; }
   // Whitens the shape raster's by (Y-1) corner, where a new set or
   // load starts; the last column and row are left as they are.

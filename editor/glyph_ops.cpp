@@ -110,9 +110,9 @@ std::optional<NewSetRefusal> CheckNewSetFields(const std::string& x, const std::
   };
   const Check checks[] = {
       {x, kMinSide, kMaxDots,
-       QT_TRANSLATE_NOOP("Editor", "Значение X должно быть не более 32 и не менее 3")},
+       QT_TRANSLATE_NOOP("Editor", "Значение X должно быть не более 64 и не менее 3")},
       {y, kMinSide, kMaxDots,
-       QT_TRANSLATE_NOOP("Editor", "Значение Y должно быть не более 32 и не менее 3")},
+       QT_TRANSLATE_NOOP("Editor", "Значение Y должно быть не более 64 и не менее 3")},
       {count, kMinGlyphCount, kMaxGlyphs,
        QT_TRANSLATE_NOOP("Editor", "Количество символов должно быть не более 256 и не менее 4")},
   };

@@ -23,11 +23,11 @@ void InvertDots(DotMatrix& m, int x, int y);
 void MergeOverlay(DotMatrix& glyph, DotMatrix& overlay, int x, int y);
 void DiscardOverlay(DotMatrix& overlay, int x, int y);
 
-// A cell on the 32 x 32 raster of the shapes.
+// A cell on the 64 x 64 raster of the shapes.
 bool InShapeRaster(const Cell& cell);
 
 // The shape of tool from anchor to hover into overlay, drawn through the
-// 32 x 32 shape raster for lines and ellipses (their dots are the raster's
+// 64 x 64 shape raster for lines and ellipses (their dots are the raster's
 // black pixels). false, with nothing changed, when either cell lies off the
 // raster.
 bool TraceShape(Tool tool, Cell anchor, Cell hover, int x, int y, Raster& shapeRaster,

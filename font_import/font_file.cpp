@@ -5,6 +5,7 @@
 #include FT_ADVANCES_H
 
 #include <algorithm>
+#include <bitset>
 #include <array>
 #include <string_view>
 #include <cstdint>
@@ -100,7 +101,7 @@ class FreeTypeRaster final : public GlyphRaster {
   bool Drawable(int g) const override { return GlyphIndex(g) != 0; }
 
   bool Draw(int g) override {
-    m_rows.fill(0);
+    m_rows.fill({});
     m_ink = {};
     const FT_UInt index = GlyphIndex(g);
     if (index == 0) return false;
@@ -124,7 +125,7 @@ class FreeTypeRaster final : public GlyphRaster {
                              ? ((line[c >> 3] >> (7 - (c & 7))) & 1) != 0
                              : bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && line[c] >= 128;
         if (!ink) continue;
-        m_rows[static_cast<size_t>(row)] |= uint64_t{1} << column;
+        m_rows[static_cast<size_t>(row)].set(static_cast<size_t>(column));
         Mark(row, column);
       }
     }
@@ -133,7 +134,7 @@ class FreeTypeRaster final : public GlyphRaster {
 
   RasterInk Ink() const override { return m_ink; }
   bool IsInk(int row, int column) const override {
-    return ((m_rows[static_cast<size_t>(row)] >> column) & 1) != 0;
+    return m_rows[static_cast<size_t>(row)].test(static_cast<size_t>(column));
   }
   int Advance(int g) const override {
     if (g == m_drawn) return m_advance;
@@ -167,7 +168,7 @@ class FreeTypeRaster final : public GlyphRaster {
   int m_size;
   const std::vector<std::optional<char32_t>>& m_chars;
   int m_ascent = 0, m_descent = 0, m_baseline = 0;
-  std::array<uint64_t, kFontRasterSide> m_rows{};
+  std::array<std::bitset<kFontRasterSide>, kFontRasterSide> m_rows{};
   RasterInk m_ink;
   int m_drawn = -1, m_advance = 0;
 };

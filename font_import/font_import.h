@@ -14,7 +14,7 @@
 
 // fileName only names the file in the refusal message. strikePixels picks
 // the strike of a font with several sizes by its pixel size; without it the
-// largest whose cell fits 32 x 32 is taken. FontImport::strikeSizes lists
+// largest whose cell fits 64 x 64 is taken. FontImport::strikeSizes lists
 // every size the font has, also when it is refused for its size. codes says
 // which code of the set each glyph takes.
 FontImport ImportFontBytes(std::string_view bytes, std::string_view fileName,

@@ -1,5 +1,5 @@
 // Fuzzes the picture sheet import: the PNG through zlib, then the grid. A
-// refusal names the file; an accepted set is a set of 3..32 by 3..32, and
+// refusal names the file; an accepted set is a set of 3..64 by 3..64, and
 // the sheet written from it reads back into the same set.
 #include <cstdint>
 #include <cstdio>

@@ -21,7 +21,7 @@ bool InkPixel(QRgb pixel) { return (pixel & 0xFFFFFFu) != 0xFFFFFFu; }
 
 QString TextOf(char32_t c) { return QString::fromUcs4(&c, 1); }
 
-// One 64 x 64 raster and one painter for all the characters: opening a
+// One 128 x 128 raster and one painter for all the characters: opening a
 // painter per character costs more than drawing the character.
 class CharacterRaster final : public GlyphRaster {
  public:

@@ -26,7 +26,7 @@ ChosenFont ChosenFontOf(const QFont& font);
 // missing-glyph box).
 bool DrawsNothing(const QFont& font, int code, CodePage page = CodePage::Windows1251);
 
-// The character of code `code` drawn in black on a white 64 x 64 image, the
+// The character of code `code` drawn in black on a white 128 x 128 image, the
 // top left corner of its text cell at (0, 0). White only when DrawsNothing.
 // The image is at 96 dots per inch, whatever the screen is.
 QImage RenderCharacter(const QFont& font, int code, CodePage page = CodePage::Windows1251);
@@ -55,7 +55,7 @@ FillReport RenderFontIntoGlyphSet(Font& set, ChosenFont& chosenFont,
 // a descender) goes to cell row Y - 1 - descent, the descent at most Y - 1,
 // for every glyph alike; ink above row 0 or below row Y - 1 is cut. Centre:
 // the ink's left column goes to column floor((X - ink width) / 2). With
-// fitSize the font is drawn at the largest pixel size 1..64 at which
+// fitSize the font is drawn at the largest pixel size 1..128 at which
 // ascent + descent <= Y and no glyph 0..KS-1 has ink wider than X (1 when
 // none does), written into chosenFont.pixelSize, so that a later fill with the
 // same options gives the same set; progress then runs as each glyph is

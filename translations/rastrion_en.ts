@@ -80,12 +80,12 @@ An editor of bitmap fonts for dot-matrix indicators.
         <translation>The value must be at least 4 and at most 256</translation>
     </message>
     <message>
-        <source>Значение X должно быть не более 32 и не менее 3</source>
-        <translation>X must be at least 3 and at most 32</translation>
+        <source>Значение X должно быть не более 64 и не менее 3</source>
+        <translation>X must be at least 3 and at most 64</translation>
     </message>
     <message>
-        <source>Значение Y должно быть не более 32 и не менее 3</source>
-        <translation>Y must be at least 3 and at most 32</translation>
+        <source>Значение Y должно быть не более 64 и не менее 3</source>
+        <translation>Y must be at least 3 and at most 64</translation>
     </message>
     <message>
         <source>Количество символов должно быть не более 256 и не менее 4</source>
@@ -402,7 +402,7 @@ An editor of bitmap fonts for dot-matrix indicators.
 1. Новый набор-
 открывает окно, в котором задаются размер матрицы символа (X, Y)
 и количество символов в наборе (KS); эти значения можно изменить и позже.
-X и Y задаются от 3 до 32, количество символов - от 4 до 256.
+X и Y задаются от 3 до 64, количество символов - от 4 до 256.
 Кнопка &quot;Принять&quot; возвращает в окно символов.
 Кнопка &quot;Принять с загрузкой стандартного шрифта&quot; загружает шрифт,
 выбранный в окне выбора шрифта. Загружаются всегда все 256 символов,
@@ -429,7 +429,7 @@ X и Y задаются от 3 до 32, количество символов - 
 (вниз, вверх, влево, вправо).
 Клавиша Esc стирает фигуру, клавиша Enter закрепляет ее на матрице.
 Кнопки X+, X-, Y+, Y- меняют число столбцов и строк матрицы
-в пределах от 3 до 32.
+в пределах от 3 до 64.
 Кнопка &quot;Сохранить&quot; закрепляет символ в таблице символов.
 Копирование: щелкните правой кнопкой мыши по клетке-источнику в таблице символов,
 затем щелкните по клетке-приемнику; кнопка &quot;Сохранить&quot; закрепляет копию.
@@ -453,7 +453,7 @@ for dot-matrix indicators.
 1. New set -
 opens a window where you give the glyph&apos;s matrix size (X, Y)
 and the number of glyphs in the set (KS); you can change them later too.
-X and Y go from 3 to 32, the number of glyphs from 4 to 256.
+X and Y go from 3 to 64, the number of glyphs from 4 to 256.
 The &quot;Accept&quot; button returns to the glyph window.
 The &quot;Accept and load a system font&quot; button loads the font
 chosen in the font dialog. All 256 glyphs are always loaded,
@@ -480,7 +480,7 @@ The shape drawn can be moved over the matrix with the arrows
 (down, up, left, right).
 The Esc key erases the shape, the Enter key fixes it on the matrix.
 The buttons X+, X-, Y+, Y- change the number of columns and rows of the matrix
-between 3 and 32.
+between 3 and 64.
 The &quot;Store&quot; button puts the glyph in the glyph table.
 Copying: right-click the source cell in the glyph table,
 then click the target cell; the &quot;Store&quot; button puts the copy there.
@@ -514,7 +514,7 @@ Loading a &quot;.heh&quot; or &quot;.heb&quot; file makes the settings take the 
 Перед выходом с несохраненной работой программа спрашивает, сохранить ли ее.
 5. Импорт шрифта...-
 загружает растровый шрифт BDF, PCF, OTB или PSF (также сжатый gzip) как набор
-из 256 символов; размер матрицы берется из шрифта (не больше 32 на 32).
+из 256 символов; размер матрицы берется из шрифта (не больше 64 на 64).
 6. Экспорт...-
 записывает набор как шрифт BDF, заголовок Adafruit GFX (.h) или массив C (.c);
 вид выбирается в окне сохранения или окончанием имени.
@@ -561,7 +561,7 @@ after &quot;Glyph matrix&quot; means the matrix holds dots not yet put in by the
 Before quitting with unsaved work, the program asks whether to save it.
 5. Import font... -
 loads a BDF, PCF, OTB or PSF bitmap font (gzip-compressed too) as a set
-of 256 glyphs; the matrix size comes from the font (at most 32 by 32).
+of 256 glyphs; the matrix size comes from the font (at most 64 by 64).
 6. Export... -
 writes the set as a BDF font, an Adafruit GFX header (.h) or a C array (.c);
 the kind is chosen in the save dialog or by the end of the name.

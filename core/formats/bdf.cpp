@@ -29,7 +29,7 @@ std::string Quoted(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string Hex(unsigned value, int digits) {
+std::string Hex(uint64_t value, int digits) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text(digits, '0');
   for (int i = digits - 1; i >= 0; --i, value >>= 4) text[i] = kDigits[value & 15];
@@ -118,9 +118,9 @@ std::string WriteBdfFile(const Font& font, const std::string& family, const Font
     out += "BITMAP\n";
     // Each row's box from the high bit, padded to whole bytes.
     const int rowBytes = (ink.width + 7) / 8;
-    const uint32_t mask = ink.width >= 32 ? ~0u : (1u << ink.width) - 1;
+    const DotMatrix::Column mask = DotMatrix::RowsMask(ink.width);
     for (int row = ink.top; row < ink.top + ink.height; ++row) {
-      uint32_t rest = glyph.rows[row] >> ink.left & mask, bits = 0;
+      DotMatrix::Column rest = glyph.rows[row] >> ink.left & mask, bits = 0;
       for (int k = 0; k < ink.width; ++k, rest >>= 1) bits = bits << 1 | (rest & 1);
       out += Hex(bits << (rowBytes * 8 - ink.width), rowBytes * 2) + "\n";
     }

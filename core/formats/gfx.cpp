@@ -211,7 +211,7 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
     bytes.assign(static_cast<size_t>((ink.width * ink.height + 7) / 8), 0);
     int bit = 0;
     for (int row = ink.top; row < ink.top + ink.height; ++row) {
-      uint32_t rest = staged[i].rows[row] >> ink.left;
+      DotMatrix::Column rest = staged[i].rows[row] >> ink.left;
       for (int column = 0; column < ink.width; ++column, ++bit, rest >>= 1)
         if (rest & 1) bytes[bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "model/byte_layout.h"
 #include "text/cp1251.h"
@@ -66,12 +67,14 @@ constexpr std::array<int8_t, 256> MakeHexDigitValues() {
 
 constexpr std::array<int8_t, 256> kHexDigitValues = MakeHexDigitValues();
 
-char* PutByteText(char* p, uint8_t value) {
-  *p++ = '$';
-  *p++ = kHexDigits[value >> 4];
-  *p++ = kHexDigits[value & 0x0F];
-  return p;
-}
+// ",$XX" of every byte: a byte after the first of a line is one copy of four
+// characters, the first its last three.
+constexpr std::array<std::array<char, 4>, 256> kCommaBytes = [] {
+  std::array<std::array<char, 4>, 256> texts{};
+  for (int value = 0; value < 256; ++value)
+    texts[static_cast<size_t>(value)] = {',', '$', kHexDigits[value >> 4], kHexDigits[value & 0x0F]};
+  return texts;
+}();
 
 // The bytes gathered so far; room for the largest set.
 struct ByteList {
@@ -275,11 +278,15 @@ std::string WriteHexFile(const Font& font) {
         *p++ = '\n';
         inLine = 0;
       }
-      if (inLine == 0)
+      const char* text = kCommaBytes[value].data();
+      if (inLine == 0) {
         p = std::copy(kDataPrefix.begin(), kDataPrefix.end(), p);
-      else
-        *p++ = ',';
-      p = PutByteText(p, value);
+        std::memcpy(p, text + 1, 3);
+        p += 3;
+      } else {
+        std::memcpy(p, text, 4);
+        p += 4;
+      }
       ++inLine;
     }
   }

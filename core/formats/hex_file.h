@@ -26,7 +26,7 @@ std::optional<HexKind> HexKindOfFileName(std::string_view fileName);
 // Parses and checks the whole file; only when it is accepted sets X, Y, KS,
 // the dots (rest of the set cleared), font.Layout (kind = the given kind) and
 // fileLetters. NotHex (nothing changed): line 7 missing, empty or not
-// beginning with "s". Refused (nothing changed): label X or Y outside 3..32,
+// beginning with "s". Refused (nothing changed): label X or Y outside 3..64,
 // KS outside 1..256, a label number that is not plain decimal, layout letters
 // other than V/G, H/L, S/R, a character that is no hex digit where one
 // belongs, fewer bytes than the KS glyphs need. Lines 1..6 are not read; the

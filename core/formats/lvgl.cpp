@@ -239,14 +239,19 @@ LvglFont LvglFontOf(const Font& font, std::optional<CodeRange> range) {
     uint64_t pending = 0;
     int pendingBits = 0;
     for (int r = ink.top; r < ink.top + ink.height; ++r) {
-      uint32_t row = s.rows[r] >> ink.left;
-      uint32_t mirrored = 0;  // the box's left column in the row's high bit
-      for (int c = 0; c < glyph.w; ++c, row >>= 1) mirrored = mirrored << 1 | (row & 1);
-      pending = pending << glyph.w | mirrored;
-      pendingBits += glyph.w;
-      while (pendingBits >= 8) {
-        out.bitmap.push_back(static_cast<uint8_t>(pending >> (pendingBits - 8)));
-        pendingBits -= 8;
+      DotMatrix::Column row = s.rows[r] >> ink.left;
+      // A byte's worth at a time: a row of 64 dots does not fit beside the
+      // bits still pending.
+      for (int c = 0; c < glyph.w; c += 8) {
+        const int n = std::min(8, glyph.w - c);
+        uint64_t mirrored = 0;  // the box's left column in the row's high bit
+        for (int k = 0; k < n; ++k, row >>= 1) mirrored = mirrored << 1 | (row & 1);
+        pending = pending << n | mirrored;
+        pendingBits += n;
+        while (pendingBits >= 8) {
+          out.bitmap.push_back(static_cast<uint8_t>(pending >> (pendingBits - 8)));
+          pendingBits -= 8;
+        }
       }
     }
     if (pendingBits > 0) out.bitmap.push_back(static_cast<uint8_t>(pending << (8 - pendingBits)));

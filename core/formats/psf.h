@@ -25,6 +25,6 @@ struct PsfReadResult {
   std::string error;  // Russian, without the file name
 };
 
-// The whole file is checked; a cell outside 3..32, and more than 65536
+// The whole file is checked; a cell outside 3..64, and more than 65536
 // glyphs, are refused before any glyph is read.
 PsfReadResult ReadPsfFont(std::string_view bytes);

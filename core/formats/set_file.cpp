@@ -20,22 +20,25 @@
 namespace {
 
 // Bit c for column c of a dot line (anything but '0' is a lit dot), from its
-// first x characters. ASSUMPTION: 0 < x <= 32 and the line holds x of them.
-uint32_t DotBits(std::string_view line, int x) {
-  char padded[32];
+// first x characters. ASSUMPTION: 0 < x <= kMaxDots and the line holds x of them.
+DotMatrix::Column DotBits(std::string_view line, int x) {
+  using Column = DotMatrix::Column;
+  constexpr int kChars = DotMatrix::kColumnBits;
+  char padded[kChars];
   std::memset(padded, '0', sizeof padded);
   std::memcpy(padded, line.data(), static_cast<size_t>(x));
 #if defined(__SSE2__)
   const __m128i zero = _mm_set1_epi8('0');
-  const auto dark = [&](int half) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + 16 * half));
-    return static_cast<uint32_t>(
-        static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero))));
-  };
-  return ~(dark(0) | dark(1) << 16);
+  Column dark = 0;
+  // Only the sixteens a line of x reaches: a narrow set reads no more than before.
+  for (int part = 0; part * 16 < x; ++part) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + 16 * part));
+    dark |= Column{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero)))} << 16 * part;
+  }
+  return ~dark & DotMatrix::RowsMask(x);
 #else
-  uint32_t bits = 0;
-  for (int c = 0; c < 32; ++c) bits |= uint32_t{padded[c] != '0'} << c;
+  Column bits = 0;
+  for (int c = 0; c < x; ++c) bits |= Column{padded[c] != '0'} << c;
   return bits;
 #endif
 }
@@ -420,9 +423,8 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   // half-read set behind: the dots are staged as a bit a dot (bit c of a
   // line is column c), a store of bytes being eight times the memory, and
   // reach the font only once the whole file is accepted.
-  static_assert(kMaxDots <= 32);
-  // kMaxDots more, so that the last glyph's column reads a whole 32 rows.
-  std::vector<uint32_t> rows(static_cast<size_t>(ks) * static_cast<size_t>(y) + kMaxDots);
+  // kMaxDots more, so that the last glyph's column reads a whole kMaxDots rows.
+  std::vector<DotMatrix::Column> rows(static_cast<size_t>(ks) * static_cast<size_t>(y) + kMaxDots);
   for (int g = 0; g < ks; ++g) {
     for (int r = 0; r < y; ++r) {
       if (!cursor.Next(line))
@@ -472,7 +474,7 @@ ReadResult ReadSetFile(Font& font, std::string_view bytes, const ConfirmFormatMi
   for (const int code : block.absent) font.Absent.set(static_cast<size_t>(code));
   font.GlyphSet = GlyphStore(storeSize);
   for (int g = 0; g < ks; ++g) {
-    const uint32_t* glyphRows = rows.data() + static_cast<size_t>(g) * static_cast<size_t>(y);
+    const DotMatrix::Column* glyphRows = rows.data() + static_cast<size_t>(g) * static_cast<size_t>(y);
     RowMasks masks{};
     std::copy_n(glyphRows, y, masks.begin());
     font.GlyphSet[g] = DotsOfRowMasks(masks, x, y);

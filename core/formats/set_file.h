@@ -81,7 +81,7 @@ using ConfirmFormatMismatch = std::function<bool(int fileX, int fileY)>;
 // accepted (its store then max(256, KS) glyphs, those from KS on blank).
 // Nothing else of it changes, on any outcome.
 // Refused: a header line that is missing or not a plain decimal number, X or
-// Y outside 3..32, KS outside 1..256 (1..65,536 in a Unicode set: a larger
+// Y outside 3..64, KS outside 1..256 (1..65,536 in a Unicode set: a larger
 // count is taken until the block shows the page, and refused at line 1 as
 // before when it is no Unicode set), a dot line shorter than X, a file that
 // ends before its last dot line, a dot line that begins with "#rastrion"

@@ -310,7 +310,7 @@ Glyphs GlyphsOf(const Font& font, bool setCodes, std::optional<CodeRange> range)
       const int w = glyph.box.w, count = glyph.box.w * glyph.box.h;
       std::array<uint64_t, kMaxDots * kMaxDots / 64 + 1> line{};
       for (int r = top, at = 0; r <= bottom; ++r, at += w) {
-        const uint64_t bits = (s.rows[r] >> left) & ((uint64_t{1} << w) - 1);
+        const uint64_t bits = uint64_t{s.rows[r] >> left} & (w >= 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1);
         line[static_cast<size_t>(at) / 64] |= bits << (at % 64);
         if (at % 64 + w > 64) line[static_cast<size_t>(at) / 64 + 1] |= bits >> (64 - at % 64);
       }

@@ -138,7 +138,7 @@ struct FontImport {
   // For the editor's SetSource and a BDF output; not applied to the Font.
   FontNames names;
   // The sizes in pixels the font comes in (one for most formats), those of
-  // them whose cell fits 3..32 with their cells (what an editor offers to
+  // them whose cell fits 3..64 with their cells (what an editor offers to
   // choose from), and the one taken.
   std::vector<int> strikeSizes;
   std::vector<StrikeCell> fittingStrikeCells;
@@ -157,7 +157,7 @@ struct FontImport {
   }
 };
 
-// "шрифт 40x48: больше 32x32" and the like; empty when the cell fits 3..32.
+// "шрифт 40x48: больше 64x64" and the like; empty when the cell fits 3..64.
 std::string CellRefusal(int width, int height);
 
 // Places the font's glyphs into a 256-code set, or into a Unicode set of

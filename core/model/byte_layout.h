@@ -110,6 +110,15 @@
 //   G L S  12  80 00 01 80 00 01 80 00 01 80 00 00
 //   G H R  12  00 00 01 80 00 01 80 00 01 80 00 01
 //   V L S  25  80 00 00 00 00 00 00 20 80 00 00 00 00 00 00 20 80 00 00 00 00 00 00 20 80
+//
+// Worked example 7: X = 64, Y = 3, eight parts in V.
+//   #.......#.......#.......#.......#.......#.......#.......#.......
+//   .......#.......#.......#.......#.......#.......#.......#.......#
+//   ........................................................########
+//   V L S  24  80 01 00 80 01 00 80 01 00 80 01 00 80 01 00 80 01 00 80 01 00 80 01 FF
+//   V L R  24  01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 FF
+//   V H S  24  FF 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80
+//   G L S  64  80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 A0 20 20 20 20 20 20 60
 // clang-format on
 
 #include <array>
@@ -122,7 +131,7 @@
 // are clamped to kMaxDots so that a bad caller cannot write outside the
 // buffers.
 
-// The most bytes a glyph takes: 4 parts of 32 lines.
+// The most bytes a glyph takes: 8 parts of 64 lines.
 constexpr int kMaxGlyphBytes = (kMaxDots + 7) / 8 * kMaxDots;
 using GlyphByteArray = std::array<uint8_t, kMaxGlyphBytes>;
 

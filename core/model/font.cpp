@@ -226,10 +226,10 @@ DotMatrix DotsOfRowMasks(const RowMasks& rows, int x, int y) {
 }
 
 InkBox InkBoxOf(const RowMasks& rows, int y) {
-  uint32_t columns = 0;
+  DotMatrix::Column columns = 0;
   for (int r = 0; r < y; ++r) columns |= rows[r];
   if (columns == 0) return {};
-  const int left = std::countr_zero(columns), right = 31 - std::countl_zero(columns);
+  const int left = std::countr_zero(columns), right = DotMatrix::kColumnBits - 1 - std::countl_zero(columns);
   int top = 0, bottom = y - 1;
   while (rows[top] == 0) ++top;
   while (rows[bottom] == 0) --bottom;

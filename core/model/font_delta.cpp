@@ -11,16 +11,19 @@ namespace {
 
 // Column c's bits are bytes kPartsOfAColumn * c on, lowest rows first.
 bool XorPacked(const DotMatrix& a, const DotMatrix& b, PackedDots& out) {
-  for (int c = 0; c < kMaxDots; ++c) {
+  DotMatrix::Column beyond = 0;
+  for (int c = kPackedSide; c < kMaxDots; ++c) beyond |= a.Bits(c) ^ b.Bits(c);
+  for (int c = 0; c < kPackedSide; ++c) {
     DotMatrix::Column bits = a.Bits(c) ^ b.Bits(c);
+    beyond |= bits & ~DotMatrix::RowsMask(kPackedSide);
     for (int part = 0; part < kPartsOfAColumn; ++part, bits >>= 8)
       out[kPartsOfAColumn * c + part] = static_cast<uint8_t>(bits);
   }
-  return true;
+  return beyond == 0;
 }
 
 void XorInPacked(DotMatrix& dots, const PackedDots& bits) {
-  for (int c = 0; c < kMaxDots; ++c) {
+  for (int c = 0; c < kPackedSide; ++c) {
     DotMatrix::Column column = 0;
     for (int part = 0; part < kPartsOfAColumn; ++part)
       column |= DotMatrix::Column{bits[kPartsOfAColumn * c + part]} << (8 * part);

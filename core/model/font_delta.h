@@ -4,9 +4,10 @@
 // stay small. The editor's step (editor/document_delta.h) holds one beside
 // the parts of the editing session it covers.
 //
-// A changed glyph is held as the XOR of its 32 x 32 dots bit-packed (128
-// bytes), and the sizes, layout, page and metrics as their values before and
-// after. The 32 x 32 dots, not only X by Y: dots outside the size are kept on
+// A changed glyph is held as the XOR of its top left 32 x 32 dots bit-packed
+// (128 bytes), or of all its 64 x 64 (512 bytes) when the change reaches
+// past them, and the sizes, layout, page and metrics as their values before
+// and after. All the dots, not only X by Y: dots outside the size are kept on
 // purpose (a later X+ shows them) and a step must give them back too.
 //
 // A step that changes which glyphs a set holds (characters added or
@@ -16,10 +17,8 @@
 // a step are held side by side, applied in turn.
 //
 // Size: a step that changes all 256 glyphs (a set-wide transform, a load)
-// holds 256 x 129 bytes plus about 200 of its own, so 1000 such steps stay
-// under 34 MB. A dot that is neither 0 nor 1 cannot be bit-packed; a glyph
-// holding one is kept as 1024 raw bytes instead, still exact. No reader and no
-// command puts such a dot into a set (LoadedSetFault refuses it).
+// holds 256 x 129 bytes plus about 200 of its own in a set of at most 32 by
+// 32, so 1000 such steps stay under 34 MB; 256 x 513 past 32, under 132 MB.
 
 #include <array>
 #include <cstddef>
@@ -70,13 +69,16 @@ class PartChange {
 // Heap bytes of a string, nothing when it lives inside the object.
 std::size_t HeapBytes(const std::string& s);
 
-// Dots [column][row] as kMaxDots bits a column: dot (c, r) is bit r % 8 of
-// byte kPartsOfAColumn * c + r / 8.
-constexpr int kPartsOfAColumn = kMaxDots / 8;
-using PackedDots = std::array<uint8_t, kMaxDots * kPartsOfAColumn>;
+// Dots [column][row] of the top left 32 x 32 as 32 bits a column: dot (c, r)
+// is bit r % 8 of byte kPartsOfAColumn * c + r / 8. A change that reaches
+// past them is held whole (a raw XOR), so that a step of a set of at most
+// 32 by 32 holds 128 bytes a glyph as before glyphs grew to 64 by 64.
+constexpr int kPackedSide = 32;
+constexpr int kPartsOfAColumn = kPackedSide / 8;
+using PackedDots = std::array<uint8_t, kPackedSide * kPartsOfAColumn>;
 
 bool SameDots(const DotMatrix& a, const DotMatrix& b);
-// The XOR of a and b bit-packed into out; true, as every dot is 0 or 1.
+// The XOR of a and b bit-packed into out; false when it reaches past 32 x 32.
 bool PackedXor(const DotMatrix& a, const DotMatrix& b, PackedDots& out);
 void ApplyPacked(DotMatrix& dots, const PackedDots& bits);
 // The XOR byte by byte, for dots that cannot be packed.

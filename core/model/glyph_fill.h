@@ -45,7 +45,7 @@ struct FillReport {
 };
 
 // The side of the square raster that holds one rendered character.
-constexpr int kFontRasterSide = 64;
+constexpr int kFontRasterSide = 128;
 
 // The bounding box of a character's ink in the raster, edges included, and
 // how many pixels it has.
@@ -57,7 +57,7 @@ struct RasterInk {
 };
 
 // One font at one size drawing the characters of a set, one at a time, into
-// a 64 x 64 raster: the pen's start at column PenColumn() of row
+// a 128 x 128 raster: the pen's start at column PenColumn() of row
 // BaselineRow().
 class GlyphRaster {
  public:
@@ -111,7 +111,7 @@ class FillFont {
 // descender) goes to cell row Y - 1 - descent, the descent at most Y - 1,
 // for every glyph alike; ink above row 0 or below row Y - 1 is cut. Centre:
 // the ink's left column goes to column floor((X - ink width) / 2). With
-// fitSize the font is drawn at the largest pixel size 1..64 at which
+// fitSize the font is drawn at the largest pixel size 1..128 at which
 // ascent + descent <= Y and no glyph 0..KS-1 has ink wider than X (1 when
 // none does), reported as pixelSize; progress then runs as each glyph is
 // stored, after the size is found. `pixelSize` is the size otherwise (0:

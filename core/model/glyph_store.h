@@ -1,5 +1,5 @@
 #pragma once
-// The dots of a set's glyphs, [glyph][column][row], each glyph 32 x 32
+// The dots of a set's glyphs, [glyph][column][row], each glyph 64 x 64
 // whatever X and Y are, so that shrinking the size never discards dots.
 //
 // Held in blocks of 16 glyphs shared between copies until one is written:
@@ -23,7 +23,7 @@
 #include <type_traits>
 #include <vector>
 
-constexpr int kMaxDots = 32;
+constexpr int kMaxDots = 64;
 
 // A list shared between copies until one is written, for what a Unicode
 // set holds a value of each glyph of (its widths, its characters): the

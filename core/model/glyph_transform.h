@@ -1,7 +1,7 @@
 #pragma once
 // Mirrors, rotations, wrap-around shifts and "bolder" of a glyph within its
 // X by Y dots. Dots outside X by Y are kept as they are: the GlyphStore holds
-// 32 x 32 dots a glyph so that a later X+ or Y+ brings them back, and a
+// 64 x 64 dots a glyph so that a later X+ or Y+ brings them back, and a
 // transform must not lose or invent them.
 //
 // ASSUMPTION for every function here: 0 <= x, y <= kMaxDots. Other values are

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli_support.h"
+#include "round_trip_sides.h"
 #include "formats/hex_file.h"
 #include "formats/set_file.h"
 
@@ -23,16 +24,16 @@ struct RoundTripCase {
   std::string letters;
 };
 
-// 3 and 32 are the limits, 8 and 9 the last size of one byte a line and the
-// first of two, 16 and 17 of two and three: every pair in both directions, in all eight layouts.
+// 3 and 64 are the limits, 8 and 9 the last size of one byte a line and the
+// first of two, 16 and 17 of two and three, 32 and 33 of four and five: every pair in both directions, in all eight layouts.
 // The glyph count takes turns between the fewest and the most, so that every pair and every layout
 // meets both.
 std::vector<RoundTripCase> RoundTripCases() {
   std::vector<RoundTripCase> cases;
   const std::vector<std::string> layouts = AllLayoutLetters();
   int pair = 0;
-  for (int x : {3, 8, 9, 16, 17, 32})
-    for (int y : {3, 8, 9, 16, 17, 32}) {
+  for (int x : kConverterRoundTripSides)
+    for (int y : kConverterRoundTripSides) {
       for (size_t l = 0; l < layouts.size(); ++l)
         cases.push_back({{x, y, (pair + static_cast<int>(l)) % 2 == 0 ? 256 : 4}, layouts[l]});
       ++pair;

@@ -108,7 +108,7 @@ TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
   WriteBytes(dir + "/text.bdf", "not a font\n");
   const std::string big = dir + "/big.psf";
   std::string psf = "\x72\xB5\x4A\x86";
-  for (uint32_t value : {0u, 32u, 0u, 1u, 200u, 40u, 40u})
+  for (uint32_t value : {0u, 32u, 0u, 1u, 200u, 72u, 72u})
     for (int i = 0; i < 4; ++i) psf.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
   psf.append(200, '\0');
   WriteBytes(big, psf);
@@ -160,7 +160,7 @@ TEST(ConvertFonts, WrongFontCommandsAreRefusedAndWriteNothing) {
       {{dir + "/text.bdf", "-o", dir + "/out.heh"},
        1,
        dir + "/text.bdf: не шрифт BDF, PCF, OTB или PSF"},
-      {{big, "-o", dir + "/out.heh"}, 1, big + ": шрифт 40x40: больше 32x32"},
+      {{big, "-o", dir + "/out.heh"}, 1, big + ": шрифт 72x72: больше 64x64"},
   };
   for (const Row& row : rows) {
     const ProcessResult result = RunConverter(row.args);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "glyph_picture.h"
+#include "round_trip_sides.h"
 
 namespace {
 
@@ -117,6 +118,20 @@ const std::vector<WorkedExample>& WorkedExamples() {
         {"V L S",
          "80 00 00 00 00 00 00 20 80 00 00 00 00 00 00 20 "
          "80 00 00 00 00 00 00 20 80"}}},
+      {"Worked example 7: X = 64, Y = 3, eight parts in V.",
+       64,
+       3,
+       {"#.......#.......#.......#.......#.......#.......#.......#.......",
+        ".......#.......#.......#.......#.......#.......#.......#.......#",
+        "........................................................########"},
+       {{"V L S", "80 01 00 80 01 00 80 01 00 80 01 00 80 01 00 80 01 00 80 01 00 80 01 FF"},
+        {"V L R", "01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 FF"},
+        {"V H S", "FF 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80 00 01 80"},
+        {"G L S",
+         "80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 "
+         "80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 "
+         "80 00 00 00 00 00 00 40 80 00 00 00 00 00 00 40 "
+         "80 00 00 00 00 00 00 40 A0 20 20 20 20 20 20 60"}}},
   };
   return examples;
 }
@@ -177,7 +192,12 @@ TEST(ByteLayoutTest, GlyphByteCount) {
                            {3, 25, 25, 12},
                            {32, 17, 68, 96},
                            {9, 24, 48, 27},
-                           {32, 32, 128, 128}};
+                           {32, 32, 128, 128},
+                           // five to eight parts
+                           {33, 3, 15, 33},
+                           {57, 10, 80, 114},
+                           {3, 64, 64, 24},
+                           {64, 64, 512, 512}};
   for (const CountRow& row : rows) {
     EXPECT_EQ(GlyphByteCount(row.x, row.y, Orientation::V), row.v) << row.x << "x" << row.y;
     EXPECT_EQ(GlyphByteCount(row.x, row.y, Orientation::G), row.g) << row.x << "x" << row.y;
@@ -301,8 +321,8 @@ TEST(ByteLayoutTest, EmptyAndFullGlyphsAndTheKindDoNotMatter) {
 TEST(ByteLayoutTest, UnpackGlyphUndoesGlyphBytesInsideTheRegionOnly) {
   std::mt19937 random(21);
   for (const LayoutMode& mode : AllLayouts()) {
-    for (int x : {3, 5, 8, 9, 16, 17, 24, 25, 32}) {
-      for (int y : {3, 7, 8, 9, 16, 17, 24, 25, 32}) {
+    for (int x : kRoundTripSides) {
+      for (int y : kRoundTripSides) {
         DotMatrix dots{};
         for (int col = 0; col < kMaxDots; ++col)
           for (int row = 0; row < kMaxDots; ++row) dots[col][row] = random() & 1;

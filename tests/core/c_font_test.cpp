@@ -122,7 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{8, 16, 256, CodePage::Cp866, 12, true, std::nullopt, "GHR"},
                     RoundTrip{16, 16, 128, CodePage::UsAscii, 0, true, CodeRange{32, 126}, "VHS"},
                     RoundTrip{17, 9, 200, CodePage::Koi8R, 7, false, CodeRange{65, 199}, "GLR"},
-                    RoundTrip{32, 32, 256, CodePage::None, 25, true, std::nullopt, "VLR"}));
+                    RoundTrip{32, 32, 256, CodePage::None, 25, true, std::nullopt, "VLR"},
+                    RoundTrip{33, 57, 256, CodePage::Cp866, 40, true, std::nullopt, "GLS"},
+                    RoundTrip{64, 9, 256, CodePage::Windows1251, 0, false, std::nullopt, "VHR"},
+                    RoundTrip{64, 64, 256, CodePage::None, 50, true, std::nullopt, "GHS"},
+                    RoundTrip{57, 64, 256, CodePage::Koi8R, 0, false, CodeRange{32, 126}, "VLS"}));
 
 TEST(CFont, WhatIsNotSuchAFontIsRefusedWithTheReason) {
   Font small;
@@ -157,8 +161,8 @@ TEST(CFont, WhatIsNotSuchAFontIsRefusedWithTheReason) {
        "нет таблицы TinyBitmaps"},
       {"too large", replaced(library, "4,   5,   5,    0", "40,   5,   5,    0"),
        "глиф 103: его растр за концом таблицы TinyBitmaps"},
-      {"too wide", replaced(library, "   3,   3,   3,   -1,   -2", "   3,   3,  40,   -1,   -2"),
-       "шрифт 41x5: больше 32x32"},
+      {"too wide", replaced(library, "   3,   3,   3,   -1,   -2", "   3,   3,  72,   -1,   -2"),
+       "шрифт 73x5: больше 64x64"},
       {"no layout", replaced(array, "layout VLS", "layout ???"),
        "в комментарии нет раскладки байтов (layout VLS)"},
       {"the header beside a source", WriteCArrayDeclarations(small, "f", "test"),

@@ -170,7 +170,7 @@ TEST(PlaceFont, GlyphsLandWhereTheFontPutsThemAndOverhangIsCounted) {
   font.glyphs.push_back(GlyphOf({U'g'}, 1, 2, {"##", "##", ".#", "##"}));
   font.glyphs.push_back(GlyphOf({U'Ж', U'ж'}, -1, 1, {"#.#.#.", ".###..", "#.#.##"}));
   // A dot far below, so that the cell of all the ink would not fit.
-  font.glyphs.push_back(GlyphOf({U'W'}, 0, 40, {"#"}));
+  font.glyphs.push_back(GlyphOf({U'W'}, 0, 72, {"#"}));
   const FontImport result = PlaceFont(font);
   ASSERT_TRUE(result.accepted) << result.message;
   EXPECT_EQ(result.X, 4);
@@ -347,8 +347,8 @@ TEST(PlaceFont, CellsOutsideTheMatrixAreRefusedWithTheirSize) {
   struct Row {
     int width, height;
     const char* message;
-  } rows[] = {{40, 48, "шрифт 40x48: больше 32x32"},
-              {33, 8, "шрифт 33x8: больше 32x32"},
+  } rows[] = {{72, 80, "шрифт 72x80: больше 64x64"},
+              {65, 8, "шрифт 65x8: больше 64x64"},
               {2, 8, "шрифт 2x8: меньше 3x3"},
               {8, 0, "шрифт 8x0: меньше 3x3"}};
   for (const Row& row : rows) {
@@ -502,7 +502,7 @@ TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
     std::string bytes;
     const char* message;
   } rows[] = {
-      {"40x48", Psf2Of(40, 48, 1), "шрифт 40x48: больше 32x32"},
+      {"72x80", Psf2Of(72, 80, 1), "шрифт 72x80: больше 64x64"},
       {"2x8", Psf2Of(2, 8, 1), "шрифт 2x8: меньше 3x3"},
       {"PSF1 cell 2", std::string{0x36, 0x04, 0x00, 0x02}, "шрифт 8x2: меньше 3x3"},
       {"no glyphs", Psf2Of(8, 8, 0), "в шрифте нет глифов"},

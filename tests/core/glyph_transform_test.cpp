@@ -345,10 +345,10 @@ TEST(GlyphTransformTest, FourQuarterTurnsAreNone) {
 // Sizes a caller should never pass touch nothing outside the matrix.
 TEST(GlyphTransformTest, SidesOutsideTheRangeAreClamped) {
   GlyphStore glyphs;
-  FillRandomly(glyphs, 33);
+  FillRandomly(glyphs, kMaxDots + 1);
   EXPECT_EQ(Transformed(glyphs[0], 0, 7, GlyphTransform::ShiftLeft), glyphs[0]);
   EXPECT_EQ(Transformed(glyphs[0], -3, -3, GlyphTransform::RotateClockwise), glyphs[0]);
-  EXPECT_EQ(Transformed(glyphs[0], 40, 16, GlyphTransform::MirrorLeftRight),
+  EXPECT_EQ(Transformed(glyphs[0], kMaxDots + 8, 16, GlyphTransform::MirrorLeftRight),
             Transformed(glyphs[0], kMaxDots, 16, GlyphTransform::MirrorLeftRight));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "busy_font.h"
+#include "round_trip_sides.h"
 #include "font_compare.h"
 #include "glyph_picture.h"
 #include "model/byte_layout.h"
@@ -210,14 +211,14 @@ class HexRoundTripTest : public testing::TestWithParam<std::tuple<const char*, H
 TEST_P(HexRoundTripTest, WriteThenRead) {
   const auto [letters, kind] = GetParam();
   std::mt19937 random(std::hash<std::string>{}(letters) + static_cast<int>(kind));
-  for (int x : {3, 8, 9, 16, 17, 24, 25, 32}) {
-    for (int y : {3, 8, 9, 16, 17, 24, 25, 32}) {
+  for (int x : kRoundTripSides) {
+    for (int y : kRoundTripSides) {
       for (int ks : {4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         HexSet source;
         for (DotMatrix& glyph : source.font.GlyphSet)
           for (int col = 0; col < kMaxDots; ++col)
-            for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = random() & 1;
+            glyph.Bits(col) = static_cast<DotMatrix::Column>(uint64_t{random()} << 32 | random());
         source.font.X = x;
         source.font.Y = y;
         source.font.KS = ks;
@@ -346,6 +347,12 @@ struct RefusedRow {
 TEST(HexFileReadTest, RefusedFilesChangeNothing) {
   const std::string heh = WriteHexFile(LetterASet().font);
   const std::string heb = WriteHexFile(LetterASet("VLS", HexKind::heb).font);
+  // 64 dots wide: eight bytes a row, 56 a glyph, 224 in all.
+  HexSet wide = LetterASet();
+  wide.font.X = 64;
+  const std::string heh64 = WriteHexFile(wide.font);
+  wide.font.Layout = ModeOf("VLS", HexKind::heb);
+  const std::string heb64 = WriteHexFile(wide.font);
   const auto label = [&heh](const std::string& text) { return WithLine(heh, 6, text); };
   const ReadStatus failed = ReadStatus::Failed;
   const ReadStatus notHex = ReadStatus::NotHex;
@@ -359,11 +366,11 @@ TEST(HexFileReadTest, RefusedFilesChangeNothing) {
        "Строка 7 не начинается с «s»: это не HEX-файл"},
       {"a set file", "4\r\n5\r\n7\r\n01110\r\n10001\r\n10001\r\n11111\r\n", HexKind::heh, notHex,
        "Строка 7 не начинается с «s»: это не HEX-файл"},
-      {"X 2", label("s2x7_4_VLS:"), HexKind::heh, failed, "Строка 7: X = 2 вне пределов 3..32"},
-      {"X 33", label("s33x7_4_VLS:"), HexKind::heh, failed, "Строка 7: X = 33 вне пределов 3..32"},
-      {"X 0", label("s0x7_4_VLS:"), HexKind::heh, failed, "Строка 7: X = 0 вне пределов 3..32"},
-      {"Y 2", label("s5x2_4_VLS:"), HexKind::heh, failed, "Строка 7: Y = 2 вне пределов 3..32"},
-      {"Y 33", label("s5x33_4_VLS:"), HexKind::heh, failed, "Строка 7: Y = 33 вне пределов 3..32"},
+      {"X 2", label("s2x7_4_VLS:"), HexKind::heh, failed, "Строка 7: X = 2 вне пределов 3..64"},
+      {"X 65", label("s65x7_4_VLS:"), HexKind::heh, failed, "Строка 7: X = 65 вне пределов 3..64"},
+      {"X 0", label("s0x7_4_VLS:"), HexKind::heh, failed, "Строка 7: X = 0 вне пределов 3..64"},
+      {"Y 2", label("s5x2_4_VLS:"), HexKind::heh, failed, "Строка 7: Y = 2 вне пределов 3..64"},
+      {"Y 65", label("s5x65_4_VLS:"), HexKind::heh, failed, "Строка 7: Y = 65 вне пределов 3..64"},
       {"KS 0", label("s5x7_0_VLS:"), HexKind::heh, failed, "Строка 7: KS = 0 вне пределов 1..256"},
       {"KS 257", label("s5x7_257_VLS:"), HexKind::heh, failed,
        "Строка 7: KS = 257 вне пределов 1..256"},
@@ -419,6 +426,12 @@ TEST(HexFileReadTest, RefusedFilesChangeNothing) {
        "Строка 35: файл кончился, найдено 27 байт из 28"},
       {"heb read with more glyphs", WithLine(heb, 6, "s5x7_5_VLS:"), HexKind::heb, failed,
        "Строка 36: файл кончился, найдено 28 байт из 35"},
+      {"64 wide, a byte short", heh64.substr(0, heh64.size() - 6) + "\r\n", HexKind::heh, failed,
+       "Строка 36: файл кончился, найдено 223 байта из 224"},
+      {"64 wide, a line short", WithoutLastLines(heb64, 1), HexKind::heb, failed,
+       "Строка 231: файл кончился, найдено 223 байта из 224"},
+      {"a 5-wide file labelled 64 wide", label("s64x7_4_VLS:"), HexKind::heh, failed,
+       "Строка 12: файл кончился, найдено 28 байт из 224"},
       {"heb 1A inside the data", WithLine(heb, 30, "\x1A"), HexKind::heb, failed,
        "Строка 31: файл кончился, найдено 23 байта из 28"},
   };

@@ -65,7 +65,7 @@ TEST(InkCell, EveryCaseOfInkOutsideTheFontsCellKeepsItsDots) {
        "##....\n......\n......\n......\n......", 0, 0, missing},
       {"a monospaced font's glyph", 0, GlyphAt(U'y', 0, 0, FontGlyph::kNoAdvance, {"#"}), 4, 5, 0,
        4, "#...\n....\n....\n....\n....", 4, 0, missing},
-      // 40 rows would not fit: the font's cell, and what lies outside is
+      // 72 rows would not fit: the font's cell, and what lies outside is
       // counted by glyph.
       {"ink too far to fit", 0, GlyphAt(U'y', -1, 2, 3, {"##", "..", "##"}), 4, 5, 0, 4,
        "....\n....\n#...\n....\n#...", 3, 2,
@@ -85,7 +85,7 @@ TEST(InkCell, EveryCaseOfInkOutsideTheFontsCellKeepsItsDots) {
     font.glyphs = {shifted, row.glyph};
     font.glyphs[1].column += row.origin;
     if (font.glyphs[1].advance != FontGlyph::kNoAdvance) font.glyphs[1].advance += row.origin;
-    if (row.dropped > 0) font.glyphs.push_back(GlyphAt(U'z', 0, 40, 1, {"#"}));
+    if (row.dropped > 0) font.glyphs.push_back(GlyphAt(U'z', 0, 72, 1, {"#"}));
     const FontImport result = PlaceFont(font);
     ASSERT_TRUE(result.accepted) << result.message;
     EXPECT_EQ(result.X, row.x);

@@ -95,8 +95,8 @@ std::string HexMessage(std::string_view bytes) {
 const MessageRow kMessages[] = {
     {"SetFileNumber", [] { return SetFileMessage("4\nabc\n"); },
      "Строка 2: ожидалось число X, найдено «abc»", "Line 2: expected the number X, found \"abc\""},
-    {"SetFileRange", [] { return SetFileMessage("4\n40\n"); },
-     "Строка 2: X = 40 вне пределов 3..32", "Line 2: X = 40 is outside 3..32"},
+    {"SetFileRange", [] { return SetFileMessage("4\n72\n"); },
+     "Строка 2: X = 72 вне пределов 3..64", "Line 2: X = 72 is outside 3..64"},
     {"SetFileDots", [] { return SetFileMessage("4\n5\n7\n101\n"); },
      "Строка 4: ожидалось 5 точек, найдено 3", "Line 4: expected 5 dots, found 3"},
     {"SetFileEnds", [] { return SetFileMessage("4\n5\n"); },
@@ -110,8 +110,8 @@ const MessageRow kMessages[] = {
     {"PsfHeader", [] { return ReadPsfFont(std::string("\x36\x04", 2)).error; },
      "заголовок PSF обрывается", "the PSF header breaks off"},
     {"NotPsf", [] { return ReadPsfFont("abcd").error; }, "не шрифт PSF", "not a PSF font"},
-    {"CellTooLarge", [] { return CellRefusal(40, 48); }, "шрифт 40x48: больше 32x32",
-     "font 40x48: larger than 32x32"},
+    {"CellTooLarge", [] { return CellRefusal(72, 80); }, "шрифт 72x80: больше 64x64",
+     "font 72x80: larger than 64x64"},
     {"ImportNotes",
      [] {
        FontImport import;

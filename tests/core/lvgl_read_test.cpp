@@ -52,6 +52,8 @@ TEST(LvglRead, OurFontsReadBackIntoTheSameSet) {
       {8, 16, 256, CodePage::Windows1251, 12, true}, {5, 7, 256, CodePage::Cp866, 0, false},
       {16, 16, 200, CodePage::Iso8859_1, 13, true},  {32, 32, 256, CodePage::None, 25, true},
       {3, 3, 128, CodePage::UsAscii, 0, false},      {12, 9, 256, CodePage::Koi8R, 7, false},
+      {64, 64, 256, CodePage::None, 50, true},       {33, 57, 100, CodePage::Cp866, 0, false},
+      {64, 9, 256, CodePage::Windows1251, 6, false},
   };
   unsigned seed = 380;
   for (const auto& row : rows)

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{3, 3, 10, CodePage::UsAscii, 0, true, std::nullopt},
                     RoundTrip{12, 6, 128, CodePage::Koi8R, 4, true, CodeRange{32, 126}},
                     RoundTrip{32, 8, 256, CodePage::Windows1252, 6, true, CodeRange{200, 255}},
+                    RoundTrip{64, 8, 256, CodePage::Windows1251, 5, true, std::nullopt},
                     RoundTrip{7, 5, 256, CodePage::None, 3, false, CodeRange{0, 0}},
                     // Ink left of the pen: the columns from the cell's edge.
                     RoundTrip{6, 8, 256, CodePage::Windows1251, 6, true, std::nullopt, 2},
@@ -226,10 +227,10 @@ TEST(Max7219Read, DamagedTablesAreRefusedWithTheReason) {
     EXPECT_FALSE(font.accepted) << row.name;
     EXPECT_EQ(font.message, row.message) << row.name;
   }
-  // 33 columns that are there: wider than a cell.
-  std::string wide = "MD_MAX72XX::fontType_t f[] = { 'F', 1, 65, 65, 8, 33";
-  for (int c = 0; c < 33; ++c) wide += ", 1";
-  EXPECT_EQ(ReadCFont(wide + "};").message, "шрифт 33x8: больше 32x32");
+  // 65 columns that are there: wider than a cell.
+  std::string wide = "MD_MAX72XX::fontType_t f[] = { 'F', 1, 65, 65, 8, 65";
+  for (int c = 0; c < 65; ++c) wide += ", 1";
+  EXPECT_EQ(ReadCFont(wide + "};").message, "шрифт 65x8: больше 64x64");
 }
 
 }  // namespace

@@ -132,8 +132,8 @@ TEST(PictureSheet, RefusesWithTheReason) {
        "the picture 16x20 does not divide into a grid of 2x3 cells with a gap of 1"},
       {"the gaps take it all", Blank(3, 3), {.columns = 2, .rows = 1, .gap = 3},
        "the picture 3x3 does not divide into a grid of 2x1 cells with a gap of 3"},
-      {"a cell larger than 32 by 32", Blank(66, 33), {.columns = 2, .rows = 1},
-       "a cell of 33x33: larger than 32x32"},
+      {"a cell larger than 64 by 64", Blank(130, 65), {.columns = 2, .rows = 1},
+       "a cell of 65x65: larger than 64x64"},
       {"a cell smaller than 3 by 3", Blank(32, 2), {.columns = 16, .rows = 1},
        "a cell of 2x2: smaller than 3x3"},
       {"more cells than codes", Blank(48, 48), {.columns = 16, .rows = 16, .first = 1},
@@ -187,7 +187,8 @@ TEST(PictureSheet, RandomSetsOfEverySizeReadBackTheSame) {
     int x, y, ks;
   };
   const Size sizes[] = {{3, 3, 4},   {5, 7, 256}, {8, 16, 100}, {17, 9, 33},
-                        {32, 32, 256}, {32, 3, 17}, {3, 32, 255}, {12, 12, 16}};
+                        {32, 32, 256}, {32, 3, 17}, {3, 32, 255}, {12, 12, 16},
+                        {64, 64, 256}, {64, 3, 17},  {3, 64, 100}, {33, 57, 40}};
   std::mt19937 random(38);
   for (const Size& size : sizes) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y) + " KS " +

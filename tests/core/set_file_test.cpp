@@ -9,6 +9,7 @@
 #include "busy_font.h"
 #include "font_compare.h"
 #include "glyph_picture.h"
+#include "round_trip_sides.h"
 #include "text/char_list.h"
 #include "text/language.h"
 #include "text/line_reader.h"
@@ -84,14 +85,14 @@ TEST(SetFileReadTest, ReadsTheGoldenFileIntoABusyFont) {
 
 TEST(SetFileReadTest, RoundTripOverSizesAndCounts) {
   std::mt19937 random(1);
-  for (int x : {3, 8, 9, 16, 17, 24, 25, 32}) {
-    for (int y : {3, 8, 9, 16, 17, 24, 25, 32}) {
+  for (int x : kRoundTripSides) {
+    for (int y : kRoundTripSides) {
       for (int ks : {1, 4, 9, 256}) {
         SCOPED_TRACE(std::to_string(x) + "x" + std::to_string(y) + "_" + std::to_string(ks));
         Font source;
         for (DotMatrix& glyph : source.GlyphSet)
           for (int col = 0; col < kMaxDots; ++col)
-            for (int row = 0; row < kMaxDots; ++row) glyph[col][row] = random() & 1;
+            glyph.Bits(col) = static_cast<DotMatrix::Column>(uint64_t{random()} << 32 | random());
         source.X = x;
         source.Y = y;
         source.KS = ks;
@@ -178,13 +179,14 @@ TEST(SetFileReadTest, RefusedFilesChangeNothing) {
       {"KS with a blank", "4 \r\n5\r\n7\r\n" + body, "Строка 1: ожидалось число KS, найдено «4 »"},
       {"KS 0", "0\r\n5\r\n7\r\n" + body, "Строка 1: KS = 0 вне пределов 1..256"},
       {"KS 257", "257\r\n5\r\n7\r\n" + body, "Строка 1: KS = 257 вне пределов 1..256"},
-      {"X 2", "4\r\n2\r\n7\r\n" + body, "Строка 2: X = 2 вне пределов 3..32"},
-      {"X 33", "4\r\n33\r\n7\r\n" + body, "Строка 2: X = 33 вне пределов 3..32"},
+      {"X 2", "4\r\n2\r\n7\r\n" + body, "Строка 2: X = 2 вне пределов 3..64"},
+      {"X 65", "4\r\n65\r\n7\r\n" + body, "Строка 2: X = 65 вне пределов 3..64"},
+      {"Y 65", "4\r\n5\r\n65\r\n" + body, "Строка 3: Y = 65 вне пределов 3..64"},
       {"X hexadecimal", "4\r\n$5\r\n7\r\n" + body, "Строка 2: ожидалось число X, найдено «$5»"},
       {"X negative", "4\r\n-5\r\n7\r\n" + body, "Строка 2: ожидалось число X, найдено «-5»"},
-      {"Y 2", "4\r\n5\r\n2\r\n" + body, "Строка 3: Y = 2 вне пределов 3..32"},
+      {"Y 2", "4\r\n5\r\n2\r\n" + body, "Строка 3: Y = 2 вне пределов 3..64"},
       {"Y huge", "4\r\n5\r\n99999999999999\r\n" + body,
-       "Строка 3: Y = 99999999999999 вне пределов 3..32"},
+       "Строка 3: Y = 99999999999999 вне пределов 3..64"},
       {"Y Cyrillic", "4\r\n5\r\n\xF1\xE5\xEC\xFC\r\n" + body,
        "Строка 3: ожидалось число Y, найдено «семь»"},
       {"Y Cyrillic in UTF-8", "4\r\n5\r\nсемь\r\n" + body,

@@ -54,12 +54,25 @@ TEST(U8g2Read, RandomSetsOfEverySizeReadBackIntoTheSameSet) {
       {8, 8, 256, CodePage::Cp866, 0, false},       {8, 16, 200, CodePage::Koi8R, 12, true},
       {16, 16, 256, CodePage::UsAscii, 13, true},   {17, 9, 100, CodePage::Iso8859_2, 0, false},
       {32, 32, 256, CodePage::None, 25, true},      {12, 12, 256, CodePage::Iso8859_1, 0, false},
+      {64, 64, 256, CodePage::None, 50, true},      {33, 57, 100, CodePage::Cp866, 0, false},
+      {64, 9, 256, CodePage::Windows1251, 6, false},
   };
   unsigned seed = 11;
   for (const auto& row : rows) {
     Font font;
     font.X = row.x, font.Y = row.y, font.KS = row.ks, font.Codes = row.page;
     FillCell(font, ++seed);
+    // Random dots of a cell past 32 overflow u8g2's 255 bytes a glyph:
+    // there they keep to the top left 16 x 16, with a frame round the cell.
+    if (row.x > 32 || row.y > 32)
+      for (DotMatrix& glyph : font.GlyphSet)
+        for (int c = 0; c < row.x; ++c)
+          for (int r = 0; r < row.y; ++r) {
+            if (c == 0 || r == 0 || c == row.x - 1 || r == row.y - 1)
+              glyph[c][r] = 1;
+            else if (c >= 16 || r >= 16)
+              glyph[c][r] = 0;
+          }
     font.GlyphSet[' '] = {};
     if (row.ascent) font.SetAscent(row.ascent);
     if (row.proportional)
@@ -77,6 +90,7 @@ TEST(U8g2Read, RandomSetsOfEverySizeReadBackIntoTheSameSet) {
     }
     const std::string name =
         std::to_string(row.x) + "x" + std::to_string(row.y) + " " + CodePageName(row.page);
+    ASSERT_EQ(U8g2Unfit(font, false, std::nullopt), "") << name;
     const FontImport import = ReadCFont(WriteU8g2Font(font, "f", "test", false));
     ASSERT_TRUE(import.accepted) << name << ": " << import.message;
     EXPECT_EQ(import.droppedDots, 0) << name;

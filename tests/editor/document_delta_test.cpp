@@ -18,6 +18,8 @@ namespace {
 
 // 64 MB for 1000 steps of the largest set, whatever the steps are.
 constexpr std::size_t kStepBudget = 64 * 1024 * 1024 / 1000;
+// Past 32 by 32 a glyph's change is held whole: four times the bytes.
+constexpr std::size_t kLargestStepBudget = kStepBudget * (kMaxDots / 32) * (kMaxDots / 32);
 
 // doc with the members no step covers taken from other: what a step must
 // give back is then compared member by member by WorkspaceDifference.
@@ -209,23 +211,47 @@ TEST(DocumentDeltaTest, AStoreHoldsOneGlyph) {
   EXPECT_EQ(WorkspaceDifference(ws, start), "");
 }
 
-TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
+// A dot past 32 x 32 on the grid and in a glyph: the step holds them whole,
+// names the grid's one cell and gives both back.
+TEST(DocumentDeltaTest, ADotPast32IsHeldWholeAndNamesItsCell) {
   Workspace ws;
-  ws.font.X = kMaxDots;
-  ws.font.Y = kMaxDots;
-  ws.font.KS = 256;
-  FillRandomly(ws.font.GlyphSet, 6);
-  ws.edit.EditMatrix = ws.font.GlyphSet[9];
+  ws.font.X = ws.font.Y = kMaxDots;
+  FillRandomly(ws.font.GlyphSet, 8);
   const Workspace start = ws;
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
-  TransformWholeSet(ws, GlyphTransform::ShiftDown);
+  ws.edit.EditMatrix[40][50] ^= 1;
+  ws.font.GlyphSet[7][3][60] ^= 1;
   const DocumentDelta delta = DocumentDelta::Between(before, ws);
-  EXPECT_EQ(delta.ChangedGlyphCount(), 256);
-  EXPECT_TRUE(delta.ChangesEditMatrix());
-  EXPECT_LE(delta.HeldBytes(), kStepBudget);
-  EXPECT_GE(delta.HeldBytes(), 256u * 128u);
+  EXPECT_EQ(delta.ChangedGlyphs(), std::vector<int>{7});
+  ASSERT_TRUE(delta.ChangedEditCells().has_value());
+  EXPECT_EQ(delta.ChangedEditCells()->size(), 1u);
+  EXPECT_EQ(delta.ChangedEditCells()->front().column, 40);
+  EXPECT_EQ(delta.ChangedEditCells()->front().row, 50);
+  EXPECT_GE(delta.HeldBytes(), 2 * sizeof(DotMatrix));
   delta.Undo(ws);
   EXPECT_EQ(WorkspaceDifference(ws, start), "");
+}
+
+TEST(DocumentDeltaTest, ASetWideTransformOfTheLargestSetFitsTheBudget) {
+  for (const int side : {32, kMaxDots}) {
+    SCOPED_TRACE(side);
+    Workspace ws;
+    ws.font.X = side;
+    ws.font.Y = side;
+    ws.font.KS = 256;
+    FillRandomly(ws.font.GlyphSet, 6);
+    ws.edit.EditMatrix = ws.font.GlyphSet[9];
+    const Workspace start = ws;
+    const DocumentSnapshot before = DocumentSnapshot::Of(ws);
+    TransformWholeSet(ws, GlyphTransform::ShiftDown);
+    const DocumentDelta delta = DocumentDelta::Between(before, ws);
+    EXPECT_EQ(delta.ChangedGlyphCount(), 256);
+    EXPECT_TRUE(delta.ChangesEditMatrix());
+    EXPECT_LE(delta.HeldBytes(), side <= 32 ? kStepBudget : kLargestStepBudget);
+    EXPECT_GE(delta.HeldBytes(), 256u * (side <= 32 ? 128u : 512u));
+    delta.Undo(ws);
+    EXPECT_EQ(WorkspaceDifference(ws, start), "");
+  }
 }
 
 // Nothing should change the document outside the history, but if something
@@ -275,6 +301,7 @@ TEST(DocumentDeltaTest, DotsOtherThanZeroOrOneComeBackExactly) {
   FillRandomly(start.font.GlyphSet, 7);
   start.font.GlyphSet[3][0][0] = 2;
   start.edit.EditMatrix[5][5] = 255;
+  start.font.GlyphSet[4][15][15] = 0;
   Workspace ws = start;
   const DocumentSnapshot before = DocumentSnapshot::Of(ws);
   ws.font.GlyphSet[3][1][0] ^= 1;
@@ -405,7 +432,7 @@ TEST_P(HistorySequence, UndoAndRedoWalkThroughEveryRecordedState) {
       ASSERT_TRUE(delta.IsEmpty()) << "command " << i;
     }
     if (delta.IsEmpty()) continue;
-    ASSERT_LE(delta.HeldBytes(), kStepBudget) << "command " << i;
+    ASSERT_LE(delta.HeldBytes(), kLargestStepBudget) << "command " << i;
     steps.push_back(std::move(delta));
     states.push_back(ws);
   }

@@ -123,12 +123,12 @@ TEST(EditorSessionTest, RefusedCommandsShowTheirMessageAndChangeNothing) {
   form.clearField = [&](int field) {
     cleared.push_back(std::to_string(field) + " after " + std::to_string(platform.messages.size()));
   };
-  editor.NewSet("5", "40", "4", false, form);
+  editor.NewSet("5", "65", "4", false, form);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_FALSE(reports[0].facts.Any() || reports[0].newSet);
   EXPECT_EQ(cleared, std::vector<std::string>{"1 after 0"});
   EXPECT_EQ(platform.messages,
-            std::vector<std::string>{"Значение Y должно быть не более 32 и не менее 3"});
+            std::vector<std::string>{"Значение Y должно быть не более 64 и не менее 3"});
   editor.EnterGlyphCount("300", [&] { cleared.push_back("count"); });
   EXPECT_EQ(cleared.back(), "count");
   editor.EnterGlyphCount("x");

@@ -383,7 +383,7 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
   const std::string big = dir + "/big.bdf";
   WriteBytes(big,
              "STARTFONT 2.1\nFONT -Test-Big-Medium-R-Normal--48-480-72-72-C-400-ISO10646-1\n"
-             "SIZE 48 72 72\nFONTBOUNDINGBOX 40 48 0 0\nSTARTPROPERTIES 2\nCHARSET_REGISTRY "
+             "SIZE 48 72 72\nFONTBOUNDINGBOX 72 80 0 0\nSTARTPROPERTIES 2\nCHARSET_REGISTRY "
              "\"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 0\nENDFONT\n");
   const std::string garbage = dir + "/garbage.psf";
   WriteBytes(garbage, "not a font at all");
@@ -394,7 +394,7 @@ TEST_F(FontFiles, ARefusedOrUnreadableFontChangesNothing) {
   const std::string notFont = dir + "/main.c";
   WriteBytes(notFont, "int main(void) { return 0; }\n");
   const Row rows[] = {
-      {big, big + ": шрифт 40x48: больше 32x32"},
+      {big, big + ": шрифт 72x80: больше 64x64"},
       {notFont,
        notFont + ": не шрифт: нет ни GFXfont, ни NAME_BYTES_PER_GLYPH, ни таблицы MD_MAX72XX"},
       {garbage, garbage + ": "},
@@ -438,7 +438,7 @@ TEST_F(FontFiles, AFontOfSeveralSizesAsksWhichAmongThoseThatFit) {
       }
   WriteBytes(dir + "/a.bdf", WriteBdfFile(small.font, "Strikes"));
   WriteBytes(dir + "/b.bdf", WriteBdfFile(large.font, "Strikes"));
-  WriteBytes(dir + "/c.bdf", OneGlyphBdf(36, 40));
+  WriteBytes(dir + "/c.bdf", OneGlyphBdf(72, 80));
   const std::string otb = dir + "/strikes.otb";
   ASSERT_EQ(std::system((std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
                          dir + "/b.bdf " + dir + "/c.bdf 2>/dev/null")

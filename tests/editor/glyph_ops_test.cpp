@@ -196,8 +196,8 @@ TEST_P(NewSetCheckTest, FirstFailingFieldAndItsMessage) {
   EXPECT_EQ(refusal->message, row.message);
 }
 
-constexpr const char* kX = "Значение X должно быть не более 32 и не менее 3";
-constexpr const char* kY = "Значение Y должно быть не более 32 и не менее 3";
+constexpr const char* kX = "Значение X должно быть не более 64 и не менее 3";
+constexpr const char* kY = "Значение Y должно быть не более 64 и не менее 3";
 constexpr const char* kCount = "Количество символов должно быть не более 256 и не менее 4";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NewSetCase{"LeadingZeros", "05", "007", "0256", -1, false, ""},
                       NewSetCase{"XEmpty", "", "", "", 0, true, kX},
                       NewSetCase{"XTooSmall", "2", "7", "256", 0, false, kX},
-                      NewSetCase{"XTooLarge", "33", "7", "256", 0, false, kX},
+                      NewSetCase{"XTooLarge", "65", "7", "256", 0, false, kX},
                       NewSetCase{"XPasted", "1a", "7", "256", 0, false, kX},
                       NewSetCase{"YEmpty", "5", "", "256", 1, true, kY},
                       NewSetCase{"YTooLarge", "5", "99999999999", "256", 1, false, kY},

@@ -262,17 +262,17 @@ TEST(FontImport, AFontWithoutARegistryKeepsItsCodesUnderPageNone) {
 }
 
 // A cell widened by a glyph beyond the set's page: 'A' is 6 x 10 with an
-// advance of 7, and U+2103 (or Ж in the second font) is 40 dots wide.
+// advance of 7, and U+2103 (or Ж in the second font) is 72 dots wide.
 std::string WideOutsiderBdf(int wideCode) {
   std::string bdf =
       "STARTFONT 2.1\nFONT -Test-Wide-Medium-R-Normal--12-120-72-72-P-70-ISO10646-1\n"
-      "SIZE 12 72 72\nFONTBOUNDINGBOX 40 12 0 -2\nSTARTPROPERTIES 4\nFONT_ASCENT 10\n"
+      "SIZE 12 72 72\nFONTBOUNDINGBOX 72 12 0 -2\nSTARTPROPERTIES 4\nFONT_ASCENT 10\n"
       "FONT_DESCENT 2\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\n"
       "CHARS 2\nSTARTCHAR A\nENCODING 65\nSWIDTH 583 0\nDWIDTH 7 0\nBBX 6 10 0 -2\nBITMAP\n";
   for (int r = 0; r < 10; ++r) bdf += r == 0 || r == 9 ? "FC\n" : "84\n";
   bdf += "ENDCHAR\nSTARTCHAR wide\nENCODING " + std::to_string(wideCode) +
-         "\nSWIDTH 3333 0\nDWIDTH 40 0\nBBX 40 3 0 0\nBITMAP\n";
-  for (int r = 0; r < 3; ++r) bdf += "FFFFFFFFFF\n";
+         "\nSWIDTH 3333 0\nDWIDTH 72 0\nBBX 72 3 0 0\nBITMAP\n";
+  for (int r = 0; r < 3; ++r) bdf += "FFFFFFFFFFFFFFFFFF\n";
   return bdf + "ENDCHAR\nENDFONT\n";
 }
 
@@ -287,8 +287,8 @@ TEST(FontImport, ACellTooLargeOnlyForGlyphsOutsideThePageComesFromTheGlyphsPlace
     const FontImport fromPcf = ImportFontFile(pcf);
     if (wideCode == 0x416) {
       // Ж is in the page: the cell stays too large, refused with its size.
-      EXPECT_EQ(fromBdf.message, bdf + ": шрифт 40x12: больше 32x32");
-      EXPECT_EQ(fromPcf.message, pcf + ": шрифт 40x12: больше 32x32");
+      EXPECT_EQ(fromBdf.message, bdf + ": шрифт 72x12: больше 64x64");
+      EXPECT_EQ(fromPcf.message, pcf + ": шрифт 72x12: больше 64x64");
       continue;
     }
     // The BDF's cell is the box of A: its advance, its ten rows and the
@@ -327,7 +327,7 @@ TEST(FontImport, RefusalsNameTheFileAndTheReason) {
     std::optional<int> size;
     std::string message;
   } rows[] = {
-      {"big.bdf", OneGlyphBdf(40, 48), {}, "big.bdf: шрифт 40x48: больше 32x32"},
+      {"big.bdf", OneGlyphBdf(72, 80), {}, "big.bdf: шрифт 72x80: больше 64x64"},
       {"small.bdf", OneGlyphBdf(2, 8), {}, "small.bdf: шрифт 2x8: меньше 3x3"},
       {"arabic.bdf",
        OneGlyphBdf(5, 7, "ISO8859", "6"),
@@ -476,7 +476,8 @@ struct SetSize {
   int x, y, ks;
 };
 constexpr SetSize kSizes[] = {{5, 7, 256},  {3, 3, 4},    {8, 16, 200}, {16, 16, 256},
-                              {11, 5, 153}, {17, 24, 96}, {32, 25, 40}, {32, 32, 256}};
+                              {11, 5, 153}, {17, 24, 96}, {32, 25, 40}, {32, 32, 256},
+                              {33, 57, 60}, {64, 9, 120},  {57, 64, 30}, {64, 64, 256}};
 
 TEST(FontImport, RandomSetsComeBackThroughBdfPcfGzipAndPsf) {
   const std::string dir = TestDirectory();
@@ -579,15 +580,15 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
   WriteBytes(dir + "/a.bdf", WriteBdfFile(small, "Strikes"));
   WriteBytes(dir + "/b.bdf", WriteBdfFile(large, "Strikes"));
   WriteBytes(dir + "/c.bdf", OneGlyphBdf(20, 24));
-  WriteBytes(dir + "/d.bdf", OneGlyphBdf(36, 40));
+  WriteBytes(dir + "/d.bdf", OneGlyphBdf(72, 80));
   const std::string otb = dir + "/strikes.otb";
   ASSERT_EQ(RunCommand(std::string(RASTRION_FONTTOSFNT) + " -o " + otb + " " + dir + "/a.bdf " +
                        dir + "/b.bdf " + dir + "/c.bdf " + dir + "/d.bdf 2>/dev/null"),
             0);
 
-  // The largest that fits 32 x 32 is the default.
+  // The largest that fits 64 x 64 is the default.
   const FontImport chosen = ImportFontFile(otb);
-  EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 24, 40}));
+  EXPECT_EQ(chosen.strikeSizes, (std::vector<int>{7, 12, 24, 80}));
   EXPECT_EQ(chosen.FittingStrikeSizes(), (std::vector<int>{7, 12, 24}));
   EXPECT_EQ(chosen.strikeSize, 24);
   ASSERT_TRUE(chosen.accepted) << chosen.message;
@@ -595,11 +596,11 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
   EXPECT_EQ(chosen.Y, 24);
   ExpectSameSet(ImportFontFile(otb, 12), large, "--size 12");
   ExpectSameSet(ImportFontFile(otb, 7), small, "--size 7");
-  const FontImport tooLarge = ImportFontFile(otb, 40);
-  EXPECT_EQ(tooLarge.message, otb + ": шрифт 36x40: больше 32x32");
+  const FontImport tooLarge = ImportFontFile(otb, 80);
+  EXPECT_EQ(tooLarge.message, otb + ": шрифт 72x80: больше 64x64");
   // A refusal still lists the sizes, so that the user can be asked again.
   EXPECT_EQ(tooLarge.FittingStrikeSizes(), (std::vector<int>{7, 12, 24}));
-  EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 24, 40)");
+  EXPECT_EQ(ImportFontFile(otb, 9).message, otb + ": нет размера 9 пикселей (есть: 7, 12, 24, 80)");
 }
 
 // ---- real fonts -------------------------------------------------------------

@@ -172,29 +172,29 @@ TEST(WinFont, TheCharsetGivesTheCodePage) {
 TEST(WinFont, AFonStrikeIsChosenBySizeOrTheLargestThatFits) {
   std::vector<Font> sets;
   std::vector<std::string> fnts;
-  for (int height : {8, 16, 12, 40}) {
+  for (int height : {8, 16, 12, 72}) {
     sets.push_back(RandomSet(std::min(height, 32), std::min(height, 32), true, height));
     FntFont font = FntOfSet(sets.back(), 0x0300, 0);
-    if (height == 40)
-      font.height = 40, font.glyphs.resize(1),
-      font.glyphs[0] = {32, std::vector<uint8_t>(32 * 40, 1)};
+    if (height == 72)
+      font.height = 72, font.glyphs.resize(1),
+      font.glyphs[0] = {32, std::vector<uint8_t>(32 * 72, 1)};
     fnts.push_back(FntBytes(font));
   }
   const std::string bytes = FonBytes(fnts);
   const FontImport largest = ImportExact(bytes);
   ExpectSet(largest, sets[1], "no size");
   EXPECT_EQ(largest.strikeSize, 16);
-  EXPECT_EQ(largest.strikeSizes, (std::vector<int>{8, 12, 16, 40}));
+  EXPECT_EQ(largest.strikeSizes, (std::vector<int>{8, 12, 16, 72}));
   EXPECT_EQ(largest.FittingStrikeSizes(), (std::vector<int>{8, 12, 16}));
   const FontImport twelve = ImportExact(bytes, 12);
   ExpectSet(twelve, sets[2], "--size 12");
   EXPECT_EQ(twelve.strikeSize, 12);
   const FontImport missing = ImportExact(bytes, 20);
   EXPECT_FALSE(missing.accepted);
-  EXPECT_EQ(missing.message, "f.fon: нет размера 20 пикселей (есть: 8, 12, 16, 40)");
-  const FontImport tooLarge = ImportExact(bytes, 40);
+  EXPECT_EQ(missing.message, "f.fon: нет размера 20 пикселей (есть: 8, 12, 16, 72)");
+  const FontImport tooLarge = ImportExact(bytes, 72);
   EXPECT_FALSE(tooLarge.accepted);
-  EXPECT_EQ(tooLarge.message, "f.fon: шрифт 32x40: больше 32x32");
+  EXPECT_EQ(tooLarge.message, "f.fon: шрифт 32x72: больше 64x64");
 }
 
 void Put16(std::string& bytes, size_t at, unsigned value) {

@@ -220,17 +220,18 @@ TEST_F(RenderFontIntoGlyphSetTest, SixteenPixelFontFiveByFiveIsTopLeftOfInk) {
 }
 
 TEST_F(RenderFontIntoGlyphSetTest, InkNearTheEdgeReadsNothingBeyondTheRaster) {
-  // At 60 pixels low marks such as '.' and '_' begin near the bottom, so
-  // their 32 rows reach past the raster's last row.
-  const ChosenFont chosen = Font("DejaVu Sans", 60);
-  const FilledSet ws = Rendered(chosen, 32, 32);
+  // At 120 pixels low marks such as '.' and '_' begin near the bottom, so
+  // their 64 rows reach past the raster's last row.
+  const ChosenFont chosen = Font("DejaVu Sans", 120);
+  const FilledSet ws = Rendered(chosen, kMaxDots, kMaxDots);
   const QFont font = FontOf(chosen);
   int nearEdge = 0;
   for (int n = 0; n < 256; ++n) {
     const QImage own = DrawOwn(font, n);
-    EXPECT_EQ(DotsOf(ws.font.GlyphSet[n], 32, 32), ExpectedDots(own, 32, 32)) << "glyph " << n;
+    EXPECT_EQ(DotsOf(ws.font.GlyphSet[n], kMaxDots, kMaxDots), ExpectedDots(own, kMaxDots, kMaxDots))
+        << "glyph " << n;
     const Corner corner = InkCorner(own);
-    if (corner.Inked() && corner.top + 32 > kSide) ++nearEdge;
+    if (corner.Inked() && corner.top + kMaxDots > kSide) ++nearEdge;
   }
   EXPECT_GT(nearEdge, 0) << "no glyph began low enough to test the edge";
 }

@@ -186,19 +186,19 @@ TEST_F(EnglishTest, TheHelpKeepsItsShapeAndTheIconItsPlace) {
 TEST_F(EnglishTest, EditorAndModelMessagesAreEnglish) {
   EXPECT_EQ(CheckGlyphCount("abc")->message, "\"abc\" is not a whole number");
   EXPECT_EQ(CheckGlyphCount("")->message, "The value must be at least 4 and at most 256");
-  EXPECT_EQ(CheckNewSetFields("2", "7", "256")->message, "X must be at least 3 and at most 32");
+  EXPECT_EQ(CheckNewSetFields("2", "7", "256")->message, "X must be at least 3 and at most 64");
 
   // A refused set file, through the window and the editor, as the user sees it.
   const QString path = QDir::temp().filePath(QStringLiteral("rastrion_english_test.sam"));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("4\n40\n7\n");
+  file.write("4\n72\n7\n");
   file.close();
   platform.openAnswers.push_back(path.toStdString());
   main->onLoadSet();
   QFile::remove(path);
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0], path.toStdString() + ": Line 2: X = 40 is outside 3..32");
+  EXPECT_EQ(platform.errors[0], path.toStdString() + ": Line 2: X = 72 is outside 3..64");
 
   // The export window's flash note, its numbers grouped as English writes them.
   editor->NewSet("8", "8", "256", false);

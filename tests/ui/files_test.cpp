@@ -349,7 +349,7 @@ std::vector<RefusedCase> RefusedCases() {
   const std::string hex = HexOf(5, 7, 4, LayoutMode{});
   return {
       {"SetHeaderNotANumber", Command::SetLoad, "bad.sam", "abc\r\n5\r\n7\r\n"},
-      {"SetWidthOutOfRange", Command::SetLoad, "wide.sam", SamFile(4, 40, 7, {})},
+      {"SetWidthOutOfRange", Command::SetLoad, "wide.sam", SamFile(4, 72, 7, {})},
       {"SetEndsEarly", Command::SetLoad, "short.sam", SamFile(4, 5, 7, {}).substr(0, 40)},
       {"SetOtherSizeEndsEarly", Command::SetLoad, "short8.sam", SamFile(4, 8, 8, {}).substr(0, 60)},
       {"SetMissingFile", Command::SetLoad, "missing.sam", ""},

@@ -116,7 +116,7 @@ TEST_F(FontFilesWindow, ARefusedFontLeavesEveryViewAsItWas) {
   const std::string big = dir + "/big.bdf";
   std::ofstream(big, std::ios::binary)
       << "STARTFONT 2.1\nFONT -Test-Big-Medium-R-Normal--48-480-72-72-C-400-ISO10646-1\n"
-         "SIZE 48 72 72\nFONTBOUNDINGBOX 40 48 0 0\nSTARTPROPERTIES 2\nCHARSET_REGISTRY "
+         "SIZE 48 72 72\nFONTBOUNDINGBOX 72 80 0 0\nSTARTPROPERTIES 2\nCHARSET_REGISTRY "
          "\"ISO10646\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 0\nENDFONT\n";
   const Workspace before = ws;
   const Shown shown = Show();
@@ -124,7 +124,7 @@ TEST_F(FontFilesWindow, ARefusedFontLeavesEveryViewAsItWas) {
   platform.openAnswers.push_back(big);
   DiscardWhenAsked();
   FileMenuEntry("Импорт шрифта...")->trigger();
-  ASSERT_EQ(platform.errors, std::vector<std::string>{big + ": шрифт 40x48: больше 32x32"});
+  ASSERT_EQ(platform.errors, std::vector<std::string>{big + ": шрифт 72x80: больше 64x64"});
   EXPECT_EQ(WorkspaceDifference(ws, before), "");
   EXPECT_TRUE(Show() == shown);
   EXPECT_EQ(ui.lastFileName->text(), lastFile);

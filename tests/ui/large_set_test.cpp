@@ -22,7 +22,8 @@ class LargeSetTest : public AppFixture {};
 TEST_F(LargeSetTest, TheGridFitsTheAreaOfSixteenBySixteenAndTakesClicksEverywhere) {
   const struct {
     int x, y, cell;
-  } rows[] = {{16, 16, 20}, {17, 9, 18}, {24, 32, 10}, {25, 25, 12}, {32, 32, 10}};
+  } rows[] = {{16, 16, 20}, {17, 9, 18}, {24, 32, 10}, {25, 25, 12},
+              {32, 32, 10}, {33, 57, 5},  {64, 3, 5},   {64, 64, 5}};
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.x) + "x" + std::to_string(row.y));
     AcceptNewSet(QString::number(row.x), QString::number(row.y), "256");
@@ -88,7 +89,7 @@ std::string Difference(const Raster& shown, const Raster& expected) {
 // Glyphs chosen one after another, with marks, and a shape followed over
 // them: the grid is each time the grid drawn at once, at every cell size.
 TEST_F(LargeSetTest, TheGridAfterChoicesAndShapesIsTheGridDrawnAtOnce) {
-  const struct { int x, y; } sizes[] = {{16, 16}, {32, 32}, {25, 25}, {17, 9}, {5, 7}};
+  const struct { int x, y; } sizes[] = {{16, 16}, {32, 32}, {25, 25}, {17, 9}, {5, 7}, {64, 64}, {33, 57}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     AcceptNewSet(QString::number(size.x), QString::number(size.y), "256");
@@ -143,6 +144,31 @@ TEST_F(LargeSetTest, ThumbnailsOfLargerGlyphsAreAtHalfScale) {
   EXPECT_EQ(Picture(thumbnail.raster, 1 + 4, 1 + 2, 2, 2), ".#\n#.\n") << "a pixel a dot";
 }
 
+// Past 32 dots a pixel for each 4 x 4 dots, lit where any of them is.
+TEST_F(LargeSetTest, ThumbnailsOfGlyphsPast32AreAtQuarterScale) {
+  Workspace large;
+  large.font.X = 64;
+  large.font.Y = 57;
+  DotMatrix& dots = large.font.GlyphSet[5];
+  dots[0][0] = dots[63][56] = dots[9][5] = dots[10][6] = 1;  // the last two share a pixel
+  dots[1][57] = 1;                                           // below the 57 rows: never shown
+  Thumbnail thumbnail(large);
+  thumbnail.Draw(5, colours::White);
+  // 16 by 15 pixels at (1, 2).
+  const std::string picture = Picture(thumbnail.raster, 1, 2, 16, 15);
+  std::string expected(16 * 15 + 15, '.');
+  for (int r = 0; r < 15; ++r) expected[static_cast<size_t>(r * 17 + 16)] = '\n';
+  for (const auto& [c, r] : {std::pair{0, 0}, {15, 14}, {2, 1}}) expected[r * 17 + c] = '#';
+  EXPECT_EQ(picture, expected);
+  int lit = 0;  // and nothing else
+  for (char ch : Picture(thumbnail.raster, 0, 0, 20, 20)) lit += ch == '#';
+  EXPECT_EQ(lit, 3);
+
+  large.font.X = large.font.Y = 32;
+  thumbnail.Draw(5, colours::White);
+  EXPECT_EQ(Picture(thumbnail.raster, 1 + 4, 1 + 2, 2, 2), "#.\n.#\n") << "half scale at 32";
+}
+
 // A glyph of 128 bytes shows in four pages of 32; the scroll bar is there
 // only when there is more than one.
 TEST_F(LargeSetTest, TheByteViewPagesThroughEveryByte) {
@@ -163,6 +189,12 @@ TEST_F(LargeSetTest, TheByteViewPagesThroughEveryByte) {
   Raster last;
   painter.Draw(last, ws, 3);
   EXPECT_FALSE(last.Image() == expected.Image()) << "the last page shows other bytes";
+  settings->onClose();
+
+  // 512 bytes of 64 by 64 in sixteen.
+  AcceptNewSet("64", "64", "256");
+  main->onSettings();
+  EXPECT_EQ(settings->m_previewPages->maximum(), 15);
   settings->onClose();
 
   AcceptNewSet("16", "16", "256");

@@ -15,8 +15,8 @@
 
 namespace {
 
-const std::string kXMessage = "Значение X должно быть не более 32 и не менее 3";
-const std::string kYMessage = "Значение Y должно быть не более 32 и не менее 3";
+const std::string kXMessage = "Значение X должно быть не более 64 и не менее 3";
+const std::string kYMessage = "Значение Y должно быть не более 64 и не менее 3";
 const std::string kCountMessage = "Количество символов должно быть не более 256 и не менее 4";
 
 // One typed character as a real key press: '\b' is Backspace, '\r' Enter.
@@ -268,11 +268,11 @@ TEST_F(NewSetWindow, RefusedFieldsShowTheirMessageInOrderAndEmptyOutOfRange) {
   for (const Row& row : {
            Row{"X empty stays empty", "", "7", "256", kXMessage, "", "7", "256"},
            Row{"X 2", "2", "7", "256", kXMessage, "", "7", "256"},
-           Row{"X 33", "33", "7", "256", kXMessage, "", "7", "256"},
-           Row{"X and Y bad: only X", "2", "33", "3", kXMessage, "", "33", "3"},
+           Row{"X 65", "65", "7", "256", kXMessage, "", "7", "256"},
+           Row{"X and Y bad: only X", "2", "65", "3", kXMessage, "", "65", "3"},
            Row{"Y empty", "5", "", "256", kYMessage, "5", "", "256"},
            Row{"Y 2", "5", "2", "256", kYMessage, "5", "", "256"},
-           Row{"Y 33, count bad too", "5", "33", "300", kYMessage, "5", "", "300"},
+           Row{"Y 65, count bad too", "5", "65", "300", kYMessage, "5", "", "300"},
            Row{"count empty", "5", "7", "", kCountMessage, "5", "7", ""},
            Row{"count 3", "5", "7", "3", kCountMessage, "5", "7", ""},
            Row{"count 257", "5", "7", "257", kCountMessage, "5", "7", ""},

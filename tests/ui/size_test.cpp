@@ -119,9 +119,9 @@ TEST_P(SizeLimitTest, PanelAtItsLimitDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Size, SizeLimitTest,
-    ::testing::Values(LimitCase{"WidthUpAt32", 32, 5, &MainControls::widerButton},
+    ::testing::Values(LimitCase{"WidthUpAt64", 64, 5, &MainControls::widerButton},
                       LimitCase{"WidthDownAt3", 3, 5, &MainControls::narrowerButton},
-                      LimitCase{"HeightUpAt32", 5, 32, &MainControls::tallerButton},
+                      LimitCase{"HeightUpAt64", 5, 64, &MainControls::tallerButton},
                       LimitCase{"HeightDownAt3", 5, 3, &MainControls::shorterButton}),
     [](const auto& info) { return std::string(info.param.name); });
 

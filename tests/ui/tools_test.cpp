@@ -499,7 +499,7 @@ TEST_F(ToolsTest, IdleStageAnchorsWithoutDrawing) {
 
 TEST_F(ToolsTest, FailedTraceSaysQwertyAndKeepsTheStage) {
   Trace(Tool::Line, {1, 1}, {2, 2});
-  ws.tool.AnchorCell = {40, 1};  // no such dot
+  ws.tool.AnchorCell = {kMaxDots + 8, 1};  // no such dot
   Hover(3, 3);
   EXPECT_EQ(platform.messages, std::vector<std::string>{"qwerty"});
   EXPECT_EQ(ws.tool.Stage, ShapeStage::Tracking);

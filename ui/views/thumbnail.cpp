@@ -21,19 +21,23 @@ void Thumbnail::Draw(int n, Rgb background) {
     top = 10 - m_ws.font.Y;
   }
   if (m_ws.font.X > 16 || m_ws.font.Y > 16) {
-    // Half scale: a pixel for every 2 x 2 dots, lit where any of them is;
-    // dots beyond X and Y are kept in the glyph but never shown.
+    // Half scale (a quarter past 32): a pixel for every 2 x 2 dots (4 x 4),
+    // lit where any of them is; dots beyond X and Y are kept in the glyph
+    // but never shown.
     const int X = std::min(m_ws.font.X, kMaxDots), Y = std::min(m_ws.font.Y, kMaxDots);
-    const int x = (X + 1) / 2, y = (Y + 1) / 2;
+    const int f = X > 32 || Y > 32 ? 4 : 2;
+    const int x = (X + f - 1) / f, y = (Y + f - 1) / f;
     const DotMatrix& dots = m_ws.font.GlyphSet[n];
+    const DotMatrix::Column block = (DotMatrix::Column{1} << f) - 1;
     DotMatrix half;
     for (int hc = 0; hc < x; ++hc) {
-      DotMatrix::Column lit =
-          (dots.Bits(2 * hc) | dots.Bits(std::min(2 * hc + 1, X - 1))) & DotMatrix::RowsMask(Y);
-      lit |= lit >> 1;
-      // Rows 2 hr and 2 hr + 1 into bit hr.
+      DotMatrix::Column lit = 0;
+      for (int k = 0; k < f; ++k) lit |= dots.Bits(std::min(f * hc + k, X - 1));
+      lit &= DotMatrix::RowsMask(Y);
+      // Rows f hr .. f hr + f - 1 into bit hr.
       DotMatrix::Column pairs = 0;
-      for (int hr = 0; hr < y; ++hr) pairs |= (lit >> (2 * hr) & 1) << hr;
+      for (int hr = 0; hr < y; ++hr)
+        pairs |= DotMatrix::Column{(lit >> (f * hr) & block) != 0} << hr;
       half.Bits(hc) = pairs;
     }
     raster.FillDots((19 - x) / 2, (19 - y) / 2, 1, half, x, y, colours::Black);
