@@ -5,6 +5,7 @@
 # medians, the ratio, and when the editor had all five windows built.
 #
 # usage: bench/first_paint.sh build/app/rastrion [build/bench/first_paint_label]
+# SET=FILE.sam opens that set in the editor from its command line.
 set -euo pipefail
 editor=$(realpath "$1")
 label=$(realpath "${2:-$(dirname "$editor")/../bench/first_paint_label}")
@@ -13,12 +14,12 @@ runs=${RUNS:-21}
 if [ "${3:-}" = --inner ]; then
   now() { date +%s%N; }
   # One run of each first, to warm the caches of the disk and the X server.
-  RASTRION_REPORT_FIRST_PAINT=1 "$editor" >/dev/null
+  RASTRION_REPORT_FIRST_PAINT=1 "$editor" ${SET:+"$SET"} >/dev/null
   "$label" >/dev/null
   ours=() theirs=() built=()
   for _ in $(seq "$runs"); do
     t0=$(now)
-    out=$(RASTRION_REPORT_FIRST_PAINT=1 "$editor")
+    out=$(RASTRION_REPORT_FIRST_PAINT=1 "$editor" ${SET:+"$SET"})
     painted=$(sed -n 's/^first-paint-ns //p' <<<"$out")
     all=$(sed -n 's/^all-windows-ns //p' <<<"$out")
     ours+=($(( (painted - t0) / 1000 )))
@@ -37,4 +38,5 @@ if [ "${3:-}" = --inner ]; then
   awk -v a="$m_ours" -v b="$m_theirs" 'BEGIN { printf "ratio editor / QMainWindow + QLabel: %.2f x (runs: %d pairs)\n", a / b, '"$runs"' }'
   exit 0
 fi
-QT_QPA_PLATFORM=xcb exec xvfb-run -a -s '-screen 0 1600x1200x24' "$0" "$editor" "$label" --inner
+[ -z "${SET:-}" ] || SET=$(realpath "$SET")
+QT_QPA_PLATFORM=xcb SET="${SET:-}" exec xvfb-run -a -s '-screen 0 1600x1200x24' "$0" "$editor" "$label" --inner
