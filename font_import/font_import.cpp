@@ -15,8 +15,8 @@
 
 #include "font_damage.h"
 #include "gunzip.h"
-#include "own_readers.h"
 #include "io/file_io.h"
+#include "own_readers.h"
 #include "strike_choice.h"
 #include "text/font_charset.h"
 #include "text/language.h"
@@ -53,8 +53,7 @@ struct BoundingBox {
   int yOffset = 0;
 };
 
-// FONTBOUNDINGBOX of a BDF text. FreeType widens its own box to every glyph,
-// so the font's stated cell is only found here.
+// FONTBOUNDINGBOX of a BDF text. FreeType widens its own box to every glyph.
 std::optional<BoundingBox> BdfBoundingBox(std::string_view text) {
   constexpr std::string_view kKey = "FONTBOUNDINGBOX";
   size_t at = 0;
@@ -239,50 +238,48 @@ FontImport ImportThroughFreeType(std::string_view bytes, std::string_view fileNa
     glyph.codes.push_back(static_cast<uint32_t>(code));
     if (character) glyph.characters.push_back(*character);
   }
-  // An OpenType strike states its width as widthMax plus the side bearings
-  // (Terminus: 8 + 1), wider than any glyph advances; its glyphs tell the cell.
-  const bool isPcf = std::strcmp(FT_Get_Font_Format(face), "PCF") == 0;
-  auto widestAdvance = [&]() {
+  // A plain value and a flag: GCC 12 takes an optional's fields for unset here.
+  const std::optional<BoundingBox> statedBox =
+      std::strcmp(FT_Get_Font_Format(face), "BDF") == 0 ? BdfBoundingBox(bytes) : std::nullopt;
+  const bool hasBox = statedBox.has_value();
+  const BoundingBox box = statedBox.value_or(BoundingBox{});
+  auto widestAdvance = [&](bool everyGlyph) {
     int widest = 0;
-    for (FT_UInt index : glyphIndices)
-      if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0)
-        widest = std::max(widest, static_cast<int>((face->glyph->advance.x + 32) >> 6));
+    auto take = [&](FT_UInt index) {
+      if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return;
+      const FT_GlyphSlot slot = face->glyph;
+      widest = std::max(widest, static_cast<int>((slot->advance.x + 32) >> 6));
+    };
+    if (everyGlyph)
+      for (FT_Long index = 0; index < face->num_glyphs; ++index) take(static_cast<FT_UInt>(index));
+    else
+      for (FT_UInt index : glyphIndices) take(index);
     return widest;
   };
 
-  // A plain value and a flag: GCC 12 takes an optional's fields for unset here.
-  const std::optional<BoundingBox> statedBox = isBdf ? BdfBoundingBox(bytes) : std::nullopt;
-  const bool hasBox = statedBox.has_value();
-  const BoundingBox box = statedBox.value_or(BoundingBox{});
   std::vector<Strike> strikes;
   for (int i = 0; i < face->num_fixed_sizes; ++i) {
     const FT_Bitmap_Size& size = face->available_sizes[i];
     Strike strike{i, static_cast<int>((size.y_ppem + 32) >> 6), size.width, size.height, {}};
     if (strike.pixels <= 0) strike.pixels = size.height;
     const bool selected = FT_Select_Size(face, i) == 0;
-    if (hasBox) {
-      strike.width = box.width, strike.height = box.height;
-      strike.corner = {box.xOffset, box.yOffset + box.height};
-    } else if (selected && face->size->metrics.max_advance > 0) {
-      // The strike's own width is the average of the font's advances, which
-      // converters fill in loosely; the widest advance is the cell.
-      strike.width = static_cast<int>((face->size->metrics.max_advance + 32) >> 6);
-      if (!isPcf)
-        if (const int widest = widestAdvance(); widest > 0) strike.width = widest;
-    }
+    // Every format's cell: the strike's ascent and descent, from the pen to
+    // the widest advance or ink of the font's glyphs (a PCF's accelerators;
+    // an OpenType strike adds side bearings, a BDF's box starts left of it).
+    if (selected)
+      if (const int widest = widestAdvance(true); widest > 0)
+        strike.width = hasBox ? std::max(widest, box.xOffset + box.width) : widest;
     // A cell too large for the set may be so for glyphs the set leaves out
-    // (helvB10's box is widened by U+2103); the glyphs it takes decide then,
+    // (helvB10's is widened by U+2103); the glyphs it takes decide then,
     // when that makes it fit.
-    if (selected && (strike.width > kMaxDots || strike.height > kMaxDots)) {
-      if (hasBox) {
-        const BoundingBox placed = PlacedGlyphsBox(face, glyphIndices);
-        if (CellRefusal(placed.width, placed.height).empty()) {
-          strike.width = placed.width, strike.height = placed.height;
-          strike.corner = {placed.xOffset, placed.yOffset + placed.height};
-        }
-      } else if (const int widest = widestAdvance();
-                 widest > 0 && CellRefusal(widest, strike.height).empty()) {
+    if (selected && strike.width > kMaxDots)
+      if (const int widest = widestAdvance(false); widest > 0 && widest <= kMaxDots)
         strike.width = widest;
+    if (selected && (strike.height > kMaxDots || strike.height < kMinSide)) {
+      const BoundingBox placed = PlacedGlyphsBox(face, glyphIndices);
+      if (placed.height >= kMinSide && placed.height <= kMaxDots) {
+        strike.height = placed.height;
+        strike.corner = {0, placed.yOffset + placed.height};
       }
     }
     strikes.push_back(strike);

@@ -125,39 +125,27 @@ X11FontReading BitmapFontOfX11(const X11Font& x11, const ImportCodes& codes) {
     if (character) glyph.characters.push_back(*character);
   }
 
-  int width = x11.averageWidth;
-  const int height = x11.height;
-  std::optional<std::pair<int, int>> corner;
-  if (x11.box) {
-    width = x11.box->width;
-    corner = {x11.box->xOffset, x11.box->yOffset + x11.box->height};
-  } else if (x11.maxAdvance > 0) {
-    // A BDF's own width is loose; a PCF's accelerators state the widest.
-    width = x11.maxAdvance;
-    if (x11.bdf)
-      if (const int widest = WidestAdvance(x11, placed); widest > 0) width = widest;
-  }
-  int cellHeight = x11.box ? x11.box->height : height;
-  // A cell too large only for glyphs the set leaves out (helvB10's box is
+  // Every format of a font states the same cell: its ascent and descent and
+  // its widest advance, the pen at the left edge (a BDF's FONTBOUNDINGBOX
+  // is the ink of every glyph, which no other format keeps).
+  int width = x11.maxAdvance > 0 ? x11.maxAdvance : x11.box ? x11.box->width : x11.averageWidth;
+  int cellHeight = x11.height;
+  int cellTop = x11.ascent;
+  // A cell too large only for glyphs the set leaves out (helvB10's is
   // widened by U+2103): the glyphs placed decide, when they fit.
-  if (width > kMaxDots || cellHeight > kMaxDots) {
-    if (x11.box) {
-      const X11Box box = PlacedGlyphsBox(x11, placed);
-      if (CellRefusal(box.width, box.height).empty()) {
-        width = box.width, cellHeight = box.height;
-        corner = {box.xOffset, box.yOffset + box.height};
-      }
-    } else if (const int widest = WidestAdvance(x11, placed);
-               widest > 0 && CellRefusal(widest, cellHeight).empty()) {
+  if (width > kMaxDots)
+    if (const int widest = WidestAdvance(x11, placed); widest > 0 && widest <= kMaxDots)
       width = widest;
-    }
+  if (cellHeight > kMaxDots || cellHeight < kMinSide) {
+    const X11Box box = PlacedGlyphsBox(x11, placed);
+    if (box.height >= kMinSide && box.height <= kMaxDots)
+      cellHeight = box.height, cellTop = box.yOffset + box.height;
   }
-  const int cellLeft = corner ? corner->first : 0;
-  const int cellTop = corner ? corner->second : x11.ascent;
+  const int cellLeft = 0;
   font.cellWidth = width;
   font.cellHeight = cellHeight;
   font.ascent = cellTop;
-  font.origin = -cellLeft;
+  font.origin = 0;
   for (size_t i = 0; i < font.glyphs.size(); ++i) {
     FontGlyph& glyph = font.glyphs[i];
     const X11Glyph& source = x11.glyphs[placed[i]];

@@ -35,12 +35,12 @@ struct X11Font {
   // Ascending codes, each with its glyph; several codes may share one.
   std::vector<std::pair<uint32_t, uint32_t>> codes;
   size_t glyphCount = 0;      // as the font counts them
-  std::optional<X11Box> box;  // a BDF's FONTBOUNDINGBOX
+  std::optional<X11Box> box;  // a BDF's FONTBOUNDINGBOX, its ascent when it states none
   int pixels = 0;             // the strike's size, as FreeType computes it
   int height = 0;             // ascent + descent
   int ascent = 0;
   int averageWidth = 0;  // the strike's width when no advance says more
-  int maxAdvance = 0;
+  int maxAdvance = 0;    // over every glyph of the font, placed or not
 };
 
 struct X11FontReading {

@@ -331,6 +331,13 @@ BdfReadResult ReadBdfFont(std::string_view text) {
       std::clamp<long>(ascent.value_or(font.box->height + font.box->yOffset), -0x7FFF, 0x7FFF);
   const long fontDescent = std::clamp<long>(descent.value_or(-font.box->yOffset), -0x7FFF, 0x7FFF);
   font.ascent = static_cast<int>(fontAscent);
+  // The widest advance of the glyphs with a code (FreeType keeps no other),
+  // as a PCF's accelerators state it; a box that passes it on the right
+  // (a set written as BDF: its cell) widens it.
+  for (const auto& [code, index] : font.codes)
+    font.maxAdvance = std::max(font.maxAdvance, font.glyphs[index].advance);
+  if (font.maxAdvance > 0)
+    font.maxAdvance = std::max(font.maxAdvance, font.box->xOffset + font.box->width);
   font.height = static_cast<short>(fontAscent + fontDescent);
   long size64 = 0;
   if (pointSize)

@@ -65,20 +65,30 @@ std::optional<InkBox> GlyphInk(const FontGlyph& glyph) {
 
 // The font's cell from the pen on (a box reaching left of the pen with no
 // ink there is not kept) joined with the ink of the glyphs placed, when
-// that fits; else the font's cell, whose outside dots are dropped.
+// that fits; else the ink with the pen, the advances and the baseline,
+// which no format's own cell decides, when that fits; else the font's
+// cell, whose outside dots are dropped.
 CellPlace CellOf(const BitmapFont& font, const std::vector<int>& placed) {
   int left = font.origin, right = font.cellWidth, top = 0, bottom = font.cellHeight;
+  const int baseline = font.ascent > 0 ? font.ascent : font.cellHeight;
+  int inkRight = font.origin, inkTop = baseline, inkBottom = baseline;
   std::vector<bool> seen(font.glyphs.size(), false);
   for (int index : placed) {
     if (seen[static_cast<size_t>(index)]) continue;
     seen[static_cast<size_t>(index)] = true;
-    if (const std::optional<InkBox> ink = GlyphInk(font.glyphs[static_cast<size_t>(index)])) {
+    const FontGlyph& glyph = font.glyphs[static_cast<size_t>(index)];
+    if (glyph.advance != FontGlyph::kNoAdvance) inkRight = std::max(inkRight, glyph.advance);
+    if (const std::optional<InkBox> ink = GlyphInk(glyph)) {
       left = std::min(left, ink->left), right = std::max(right, ink->left + ink->width);
       top = std::min(top, ink->top), bottom = std::max(bottom, ink->top + ink->height);
+      inkRight = std::max(inkRight, ink->left + ink->width);
+      inkTop = std::min(inkTop, ink->top), inkBottom = std::max(inkBottom, ink->top + ink->height);
     }
   }
   if (CellRefusal(right - left, bottom - top).empty())
     return {-left, -top, right - left, bottom - top};
+  if (CellRefusal(inkRight - left, inkBottom - inkTop).empty())
+    return {-left, -inkTop, inkRight - left, inkBottom - inkTop};
   return {0, 0, font.cellWidth, font.cellHeight};
 }
 
@@ -210,7 +220,7 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
     result.Y = set.Y = place.height;
     // A font without a baseline has it under its cell's last row.
     const int ascent = font.ascent > 0 ? font.ascent : font.cellHeight;
-    if (font.ascent > 0 || place.dy > 0 || place.height > font.cellHeight)
+    if (font.ascent > 0 || place.dy != 0 || place.height != font.cellHeight)
       set.SetAscent(std::clamp(ascent + place.dy, 1, set.Y));
     set.Metrics.Origin = std::max(0, font.origin + place.dx);
   };

@@ -163,7 +163,8 @@ std::string CellRefusal(int width, int height);
 // Places the font's glyphs into a 256-code set, or into a Unicode set of
 // every character of the font (or of ImportCodes::chars) that it has. The
 // set's cell is the font's, from the pen on, widened to the ink of every
-// glyph placed when that fits kMaxDots both ways; else ink outside the
+// glyph placed when that fits kMaxDots both ways; else that ink with the
+// advances and the baseline alone, when it fits; else ink outside the
 // font's cell is dropped. Each width is the glyph's advance from the pen.
 // Refused (message without the file name) when the cell does not fit, the
 // font has no page of its own to take, or a Unicode set would hold no glyph

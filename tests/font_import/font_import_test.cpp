@@ -291,22 +291,19 @@ TEST(FontImport, ACellTooLargeOnlyForGlyphsOutsideThePageComesFromTheGlyphsPlace
       EXPECT_EQ(fromPcf.message, pcf + ": шрифт 72x12: больше 64x64");
       continue;
     }
-    // The BDF's cell is the box of A: its advance, its ten rows and the
-    // baseline two rows above its bottom.
-    ASSERT_TRUE(fromBdf.accepted) << fromBdf.message;
-    EXPECT_EQ(fromBdf.X, 7);
-    EXPECT_EQ(fromBdf.Y, 10);
-    EXPECT_EQ(fromBdf.metrics.Ascent, 8);
-    EXPECT_EQ(fromBdf.FittingStrikeSizes(), std::vector<int>{12});
+    // Both keep the font's ascent and descent and take A's advance: one
+    // cell from either format.
     const std::string a =
         "######.\n#....#.\n#....#.\n#....#.\n#....#.\n#....#.\n#....#.\n#....#.\n"
         "#....#.\n######.";
-    EXPECT_EQ(PictureOfDots(fromBdf.glyphs['A'], 7, 10), a);
-    // The PCF's cell keeps the font's ascent and descent and takes A's advance.
-    ASSERT_TRUE(fromPcf.accepted) << fromPcf.message;
-    EXPECT_EQ(fromPcf.X, 7);
-    EXPECT_EQ(fromPcf.Y, 12);
-    EXPECT_EQ(PictureOfDots(fromPcf.glyphs['A'], 7, 12), ".......\n.......\n" + a);
+    for (const FontImport* font : {&fromBdf, &fromPcf}) {
+      ASSERT_TRUE(font->accepted) << font->message;
+      EXPECT_EQ(font->X, 7);
+      EXPECT_EQ(font->Y, 12);
+      EXPECT_EQ(font->metrics.Ascent, 10);
+      EXPECT_EQ(font->FittingStrikeSizes(), std::vector<int>{12});
+      EXPECT_EQ(PictureOfDots(font->glyphs['A'], 7, 12), ".......\n.......\n" + a);
+    }
   }
 }
 
@@ -605,9 +602,7 @@ TEST(FontImport, OtbStrikesArePickedBySizeOrTheLargestThatFits) {
 
 // ---- real fonts -------------------------------------------------------------
 
-bool HasInk(const DotMatrix& dots) {
-  return dots != DotMatrix{};
-}
+bool HasInk(const DotMatrix& dots) { return dots != DotMatrix{}; }
 
 struct RealFont {
   std::string path;
