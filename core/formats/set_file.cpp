@@ -42,7 +42,7 @@ uint32_t DotBits(std::string_view line, int x) {
 }
 
 // The dot characters of each byte of a row, bit 0 (the leftmost column) first.
-constexpr std::array<std::array<char, 8>, 256> kByteCharacters = [] {
+constexpr auto kByteCharacters = [] {
   std::array<std::array<char, 8>, 256> characters{};
   for (int value = 0; value < 256; ++value)
     for (int bit = 0; bit < 8; ++bit) characters[value][bit] = value >> bit & 1 ? '1' : '0';
@@ -92,22 +92,16 @@ std::string WriteSetFile(const Font& font) {
   out.resize(dots);
   char* p = out.data() + header;
   for (int g = 0; g < ks; ++g) {
-    // The glyph's rows, bit c for column c, visiting only the lit dots; each
-    // byte of a row is then written as eight characters at once.
+    // Its rows, bit c for column c, from the lit dots only; then eight dots at once.
     std::array<uint64_t, kMaxDots> rows{};
     const DotMatrix& glyph = font.GlyphSet[g];
     for (int c = 0; c < x; ++c)
       for (DotMatrix::Column bits = glyph.Bits(c) & DotMatrix::RowsMask(y); bits != 0;
            bits &= bits - 1)
         rows[static_cast<size_t>(std::countr_zero(bits))] |= uint64_t{1} << c;
-    for (int r = 0; r < y; ++r) {
-      const uint64_t row = rows[static_cast<size_t>(r)];
-      int c = 0;
-      for (; c + 8 <= x; c += 8, p += 8) std::memcpy(p, kByteCharacters[row >> c & 0xFF].data(), 8);
-      if (c < x) {
-        std::memcpy(p, kByteCharacters[row >> c & 0xFF].data(), static_cast<size_t>(x - c));
-        p += x - c;
-      }
+    for (const uint64_t row : std::span(rows).first(static_cast<size_t>(y))) {
+      for (int c = 0; c < x; p += std::min(8, x - c), c += 8)
+        std::memcpy(p, kByteCharacters[row >> c & 0xFF].data(), std::min<size_t>(8, x - c));
       *p++ = '\r';
       *p++ = '\n';
     }
