@@ -211,7 +211,10 @@ int Run(const ConvertRequest& request) {
     if (const std::string note = PageNote(row, set, options); !note.empty())
       std::fprintf(stderr, "rastrion-convert: %s: %s\n", output.c_str(), note.c_str());
     // A C source comes with its header: the two replace the old pair together or not at all.
-    std::vector<FileToSave> files{{output, row.write(set, options)}};
+    // Moved in, not listed: a list's elements are copied, and a set file of
+    // 256 glyphs of 32 by 32 is 280 KB.
+    std::vector<FileToSave> files;
+    files.push_back({output, row.write(set, options)});
     if (row.writeCompanion)
       files.push_back({CompanionPath(output, row), row.writeCompanion(set, options)});
     if (const std::optional<std::string> error = SaveFilesSafely(files))

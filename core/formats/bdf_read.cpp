@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "formats/bdf.h"
@@ -160,11 +161,21 @@ std::string_view AtomValue(std::string_view rest) {
   return rest;
 }
 
-int HexValue(char c) {
+constexpr int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return c - 'A' + 10;
 }
+
+// The four dots of each hex digit at one bit a dot, leftmost first (of any
+// other byte as HexValue takes it).
+constexpr auto kDigitDots = [] {
+  std::array<std::array<uint8_t, 4>, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    for (int k = 0; k < 4; ++k)
+      table[c][k] = static_cast<uint8_t>(HexValue(static_cast<char>(c)) >> (3 - k) & 1);
+  return table;
+}();
 
 constexpr std::string_view kAtoms[] = {"FOUNDRY", "FAMILY_NAME", "COPYRIGHT", "CHARSET_REGISTRY",
                                        "CHARSET_ENCODING"};
@@ -216,7 +227,15 @@ BdfReadResult ReadBdfFont(std::string_view text) {
       const int digits = std::min<int>(static_cast<int>(line.size()), rowBytes * 2);
       uint8_t* dots = glyph.dots.data() + static_cast<size_t>(row) * glyph.width;
       const int perDigit = 4 / std::min(bitsPerPixel, 4);
-      if (bitsPerPixel <= 4) {
+      if (bitsPerPixel == 1) {
+        // The common case, four dots a digit from a table.
+        const int whole = std::min(digits, glyph.width / 4);
+        for (int d = 0; d < whole; ++d)
+          std::memcpy(dots + 4 * d, kDigitDots[static_cast<unsigned char>(line[d])].data(), 4);
+        for (int d = whole; d < digits; ++d)
+          for (int k = 0; k < 4 && 4 * d + k < glyph.width; ++k)
+            dots[4 * d + k] = kDigitDots[static_cast<unsigned char>(line[d])][k];
+      } else if (bitsPerPixel <= 4) {
         for (int d = 0; d < digits; ++d) {
           const int value = HexValue(line[d]);
           for (int k = 0; k < perDigit; ++k) {

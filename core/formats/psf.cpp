@@ -1,6 +1,8 @@
 #include "formats/psf.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "text/language.h"
@@ -100,19 +102,31 @@ std::optional<std::string> ReadUcs2Table(std::string_view bytes, size_t at, Bitm
   return std::nullopt;
 }
 
+// The eight dots of each byte value, 0 or 1 a byte, leftmost first.
+constexpr std::array<std::array<uint8_t, 8>, 256> kByteDots = [] {
+  std::array<std::array<uint8_t, 8>, 256> dots{};
+  for (int value = 0; value < 256; ++value)
+    for (int bit = 0; bit < 8; ++bit) dots[value][bit] = value >> (7 - bit) & 1;
+  return dots;
+}();
+
 void ReadGlyphs(std::string_view bytes, size_t at, size_t bytesPerGlyph, BitmapFont& font) {
   const int rowBytes = (font.cellWidth + 7) / 8;
+  const int fullBytes = font.cellWidth / 8;
+  const size_t tail = static_cast<size_t>(font.cellWidth % 8);
   for (FontGlyph& glyph : font.glyphs) {
     glyph.width = font.cellWidth;
     glyph.height = font.cellHeight;
     glyph.dots.resize(static_cast<size_t>(glyph.width) * glyph.height);
-    // A byte at a time: every dot of every glyph passes here.
+    // Every dot of every glyph passes here: eight at a time from a table.
     uint8_t* dot = glyph.dots.data();
     for (int y = 0; y < glyph.height; ++y) {
       const size_t row = at + static_cast<size_t>(y) * rowBytes;
-      for (int x = 0; x < glyph.width; x += 8) {
-        const uint8_t byte = Byte(bytes, row + x / 8);
-        for (int bit = 0; bit < 8 && x + bit < glyph.width; ++bit) *dot++ = byte >> (7 - bit) & 1;
+      for (int b = 0; b < fullBytes; ++b, dot += 8)
+        std::memcpy(dot, kByteDots[Byte(bytes, row + b)].data(), 8);
+      if (tail != 0) {
+        std::memcpy(dot, kByteDots[Byte(bytes, row + fullBytes)].data(), tail);
+        dot += tail;
       }
     }
     at += bytesPerGlyph;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -42,6 +43,14 @@ DotMatrix::Column DotBits(std::string_view line, int x) {
   return bits;
 #endif
 }
+
+// The dot characters of each byte of a row, bit 0 (the leftmost column) first.
+constexpr auto kByteCharacters = [] {
+  std::array<std::array<char, 8>, 256> characters{};
+  for (int value = 0; value < 256; ++value)
+    for (int bit = 0; bit < 8; ++bit) characters[value][bit] = value >> bit & 1 ? '1' : '0';
+  return characters;
+}();
 
 ReadResult Refused(std::string message) { return {ReadStatus::Failed, std::move(message)}; }
 
@@ -86,9 +95,16 @@ std::string WriteSetFile(const Font& font) {
   out.resize(dots);
   char* p = out.data() + header;
   for (int g = 0; g < ks; ++g) {
+    // Its rows, bit c for column c, from the lit dots only; then eight dots at once.
+    std::array<uint64_t, kMaxDots> rows{};
     const DotMatrix& glyph = font.GlyphSet[g];
-    for (int r = 0; r < y; ++r) {
-      for (int c = 0; c < x; ++c) *p++ = static_cast<char>('0' + (glyph[c][r] == 1));
+    for (int c = 0; c < x; ++c)
+      for (DotMatrix::Column bits = glyph.Bits(c) & DotMatrix::RowsMask(y); bits != 0;
+           bits &= bits - 1)
+        rows[static_cast<size_t>(std::countr_zero(bits))] |= uint64_t{1} << c;
+    for (const uint64_t row : std::span(rows).first(static_cast<size_t>(y))) {
+      for (int c = 0; c < x; p += std::min(8, x - c), c += 8)
+        std::memcpy(p, kByteCharacters[row >> c & 0xFF].data(), std::min<size_t>(8, x - c));
       *p++ = '\r';
       *p++ = '\n';
     }

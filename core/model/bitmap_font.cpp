@@ -1,6 +1,9 @@
 #include "model/bitmap_font.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -49,15 +52,60 @@ struct CellPlace {
   int width = 0, height = 0;
 };
 
+// Whether a row of dots holds a lit one, a word at a time: most rows of a
+// glyph are blank.
+bool AnyLit(const uint8_t* row, int width) {
+  uint64_t any = 0;
+  int x = 0;
+  for (uint64_t word; x + 8 <= width; x += 8) {
+    std::memcpy(&word, row + x, sizeof word);
+    any |= word;
+  }
+  for (; x < width; ++x) any |= row[x];
+  return any != 0;
+}
+
+// The lit dots of a bitmap of 0s and 1s, a word at a time.
+int LitDots(const std::vector<uint8_t>& dots) {
+  int lit = 0;
+  size_t i = 0;
+  // The product's top byte is the sum of the word's eight bytes.
+  for (uint64_t word; i + 8 <= dots.size(); i += 8) {
+    std::memcpy(&word, dots.data() + i, sizeof word);
+    lit += static_cast<int>(word * 0x0101010101010101 >> 56);
+  }
+  for (; i < dots.size(); ++i) lit += dots[i] == 1;
+  return lit;
+}
+
+// The lit dots 0..count-1 of a row into bit `shift` of columns 0..count-1
+// of `added`. Only the lit ones are visited, a word at a time where the
+// bytes of a word lie in its order.
+void AddRow(const uint8_t* row, int count, int shift, DotMatrix::Column* added) {
+  const DotMatrix::Column bit = DotMatrix::Column{1} << shift;
+  int x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (uint64_t word; x + 8 <= count; x += 8) {
+      std::memcpy(&word, row + x, sizeof word);
+      // A byte above 1 is met once a bit, which lights the same dot again.
+      for (; word != 0; word &= word - 1) added[x + std::countr_zero(word) / 8] |= bit;
+    }
+  }
+  for (; x < count; ++x)
+    if (row[x] != 0) added[x] |= bit;
+}
+
 // The box of a glyph's lit dots, in the font's cell; nullopt without ink.
 std::optional<InkBox> GlyphInk(const FontGlyph& glyph) {
   int left = glyph.width, right = -1, top = glyph.height, bottom = -1;
   for (int y = 0; y < glyph.height; ++y) {
     const uint8_t* row = glyph.dots.data() + static_cast<size_t>(y) * glyph.width;
-    for (int x = 0; x < glyph.width; ++x)
-      if (row[x])
-        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-        bottom = std::max(bottom, y);
+    if (!AnyLit(row, glyph.width)) continue;
+    int first = 0, last = glyph.width - 1;
+    while (!row[first]) ++first;
+    while (!row[last]) --last;
+    left = std::min(left, first), right = std::max(right, last), top = std::min(top, y),
+    bottom = y;
   }
   if (right < 0) return std::nullopt;
   return InkBox{glyph.column + left, glyph.row + top, right - left + 1, bottom - top + 1};
@@ -106,20 +154,24 @@ int PutGlyph(const FontGlyph& glyph, int g, int origin, const CellPlace& place, 
   }
   // Only the part of the bitmap inside the cell is visited; what lies
   // outside is the lit dots less those copied.
-  const int lit = static_cast<int>(std::count(glyph.dots.begin(), glyph.dots.end(), uint8_t{1}));
+  const int lit = LitDots(glyph.dots);
   const int column = glyph.column + place.dx, row0 = glyph.row + place.dy;
   const int firstX = std::max(0, -column), lastX = std::min(glyph.width, set.X - column);
   const int firstY = std::max(0, -row0), lastY = std::min(glyph.height, set.Y - row0);
   if (lit == 0 || firstX >= lastX || firstY >= lastY) return lit;
-  int copied = 0;
-  DotMatrix& dots = set.GlyphSet[g];
+  // Gathered into whole columns of the set's store, then joined with them.
+  using Column = DotMatrix::Column;
+  std::array<Column, kMaxDots> added{};
+  // A glyph wholly inside, as the cell from the ink makes most, keeps all.
+  const bool whole = firstX == 0 && lastX == glyph.width && firstY == 0 && lastY == glyph.height;
+  int copied = whole ? lit : 0;
   for (int y = firstY; y < lastY; ++y) {
     const uint8_t* row = glyph.dots.data() + static_cast<size_t>(y) * glyph.width;
-    for (int x = firstX; x < lastX; ++x) {
-      dots[column + x][row0 + y] |= row[x];
-      copied += row[x];
-    }
+    AddRow(row + firstX, lastX - firstX, row0 + y, added.data());
+    if (!whole) copied += static_cast<int>(std::count(row + firstX, row + lastX, uint8_t{1}));
   }
+  DotMatrix& dots = set.GlyphSet[g];
+  for (int x = firstX; x < lastX; ++x) dots.Bits(column + x) |= added[static_cast<size_t>(x - firstX)];
   return lit - copied;
 }
 

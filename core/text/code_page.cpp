@@ -638,23 +638,24 @@ struct Inverse {
   size_t count = 0;
 };
 
-const Inverse& InverseOf(CodePage page) {
+// Sorted while compiling: a run of the converter would sort every page's
+// half before its first look-up.
+constexpr auto kInverses = [] {
   static_assert(static_cast<size_t>(CodePage::Pt154) + 1 == std::size(kPages));
-  static const auto inverses = [] {
-    std::array<Inverse, std::size(kPages)> all{};
-    for (const PageRow& row : kPages) {
-      Inverse& inverse = all[static_cast<size_t>(row.page)];
-      if (row.upper == nullptr) continue;
-      for (size_t i = 0; i < row.upper->size(); ++i)
-        if ((*row.upper)[i] != 0)
-          inverse.entries[inverse.count++] = {(*row.upper)[i], static_cast<uint8_t>(0x80 + i)};
-      // By character, then code, so that the lowest code of a character wins.
-      std::sort(inverse.entries.begin(), inverse.entries.begin() + inverse.count);
-    }
-    return all;
-  }();
-  return inverses[static_cast<size_t>(page)];
-}
+  std::array<Inverse, std::size(kPages)> all{};
+  for (const PageRow& row : kPages) {
+    Inverse& inverse = all[static_cast<size_t>(row.page)];
+    if (row.upper == nullptr) continue;
+    for (size_t i = 0; i < row.upper->size(); ++i)
+      if ((*row.upper)[i] != 0)
+        inverse.entries[inverse.count++] = {(*row.upper)[i], static_cast<uint8_t>(0x80 + i)};
+    // By character, then code, so that the lowest code of a character wins.
+    std::sort(inverse.entries.begin(), inverse.entries.begin() + inverse.count);
+  }
+  return all;
+}();
+
+const Inverse& InverseOf(CodePage page) { return kInverses[static_cast<size_t>(page)]; }
 
 }  // namespace
 
