@@ -190,7 +190,55 @@ FontImport ReadGfx(const CSource& source, std::string_view text, size_t fontAt) 
   return result;
 }
 
+struct GfxBitmaps {
+  std::vector<StagedGlyph> staged;
+  std::vector<int> offsets;
+  std::vector<std::vector<uint8_t>> bitmaps;
+  int total = 0;
+};
+
+// Each glyph's bitmap is its ink box, row by row, padded to a whole byte.
+GfxBitmaps PackGlyphs(const Font& font, CodeRange codes) {
+  GfxBitmaps out;
+  out.staged = StageGlyphs(font, codes, GlyphKeys::Codes);
+  out.offsets.resize(out.staged.size());
+  out.bitmaps.resize(out.staged.size());
+  for (size_t i = 0; i < out.staged.size(); ++i) {
+    const InkBox& ink = out.staged[i].ink;
+    std::vector<uint8_t>& bytes = out.bitmaps[i];
+    out.offsets[i] = out.total;
+    bytes.assign(static_cast<size_t>((ink.width * ink.height + 7) / 8), 0);
+    int bit = 0;
+    for (int row = ink.top; row < ink.top + ink.height; ++row) {
+      DotMatrix::Column rest = out.staged[i].rows[row] >> ink.left;
+      for (int column = 0; column < ink.width; ++column, ++bit, rest >>= 1)
+        if (rest & 1) bytes[bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
+    }
+    out.total += static_cast<int>(bytes.size());
+  }
+  return out;
+}
+
+// GFXglyph's bitmapOffset is 16 bits: past it a C++ build refuses the
+// narrowing and a C build wraps to another glyph's bytes.
+constexpr int kMaxGfxOffset = 0xFFFF;
+
 }  // namespace
+
+std::string GfxUnfit(const Font& font, std::optional<CodeRange> range) {
+  const GfxBitmaps packed = PackGlyphs(font, range.value_or(WholeSet(font)));
+  for (size_t i = 0; i < packed.staged.size(); ++i)
+    if (packed.offsets[i] > kMaxGfxOffset)
+      return InLanguage("глиф ", "glyph ") + CodeTitle(packed.staged[i].code, false, font.Codes) +
+             InLanguage(" начинается дальше 65535 байт растров GFX (bitmapOffset в 16 бит)",
+                        " starts past the 65535 bytes of bitmaps a GFX font reaches (a "
+                        "16-bit bitmapOffset)");
+  return {};
+}
+
+std::string GfxUnfit(const Font& font, const OutputOptions& options) {
+  return GfxUnfit(font, options.range);
+}
 
 std::string WriteGfxFont(const Font& font, const std::string& name, const std::string& program,
                          bool utf8Comments, std::optional<CodeRange> range) {
@@ -199,24 +247,11 @@ std::string WriteGfxFont(const Font& font, const std::string& name, const std::s
   const std::string x = std::to_string(font.X);
   const std::string y = std::to_string(font.Y);
 
-  // Each glyph's bitmap is its ink box, row by row, padded to a whole byte.
-  const std::vector<StagedGlyph> staged = StageGlyphs(font, codes, GlyphKeys::Codes);
-  std::vector<int> offsets(staged.size());
-  std::vector<std::vector<uint8_t>> bitmaps(staged.size());
-  int total = 0;
-  for (size_t i = 0; i < staged.size(); ++i) {
-    const InkBox& ink = staged[i].ink;
-    std::vector<uint8_t>& bytes = bitmaps[i];
-    offsets[i] = total;
-    bytes.assign(static_cast<size_t>((ink.width * ink.height + 7) / 8), 0);
-    int bit = 0;
-    for (int row = ink.top; row < ink.top + ink.height; ++row) {
-      DotMatrix::Column rest = staged[i].rows[row] >> ink.left;
-      for (int column = 0; column < ink.width; ++column, ++bit, rest >>= 1)
-        if (rest & 1) bytes[bit / 8] |= static_cast<uint8_t>(0x80 >> (bit % 8));
-    }
-    total += static_cast<int>(bytes.size());
-  }
+  const GfxBitmaps packed = PackGlyphs(font, codes);
+  const std::vector<StagedGlyph>& staged = packed.staged;
+  const std::vector<int>& offsets = packed.offsets;
+  const std::vector<std::vector<uint8_t>>& bitmaps = packed.bitmaps;
+  const int total = packed.total;
 
   std::string out;
   out.reserve(600 + static_cast<size_t>(font.KS) * 60 + static_cast<size_t>(total) * 6);

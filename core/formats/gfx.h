@@ -31,7 +31,13 @@ std::string WriteGfxFont(const Font& font, const std::string& name,
                          const std::string& program = "rastrion-convert", bool utf8Comments = false,
                          std::optional<CodeRange> range = std::nullopt);
 
-// The table's entry point: the options a row is given.
+// Why the codes cannot be a GFX font: a glyph whose bitmap starts past the
+// 65,535 bytes GFXglyph's bitmapOffset reaches (a set larger than 32 by 32
+// with much ink). Empty when they can. In the messages' language.
+std::string GfxUnfit(const Font& font, std::optional<CodeRange> range = std::nullopt);
+
+// The table's entry points: the options a row is given.
+std::string GfxUnfit(const Font& font, const OutputOptions& options);
 std::string WriteGfxFont(const Font& font, const OutputOptions& options);
 // Firmware fonts read back from their C source, so that a font kept only
 // there can be edited again:

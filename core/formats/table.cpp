@@ -135,7 +135,7 @@ constexpr FormatRow kFormats[] = {
              "                        NAMEBitmaps, NAMEGlyphs) instead of the C array\n",
      .readFont = ReadCFont,
      .write = ThroughPage<WriteGfxFont>,
-     .unfit = PageNeeded<Format::Gfx>,
+     .unfit = PageNeeded<Format::Gfx, GfxUnfit>,
      .takes = kWholeFont,
      .flash = FlashData::CArrays,
      .flashName = "GFX",
