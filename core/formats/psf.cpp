@@ -13,6 +13,8 @@ constexpr unsigned char kPsf1Magic[] = {0x36, 0x04};
 constexpr unsigned char kPsf2Magic[] = {0x72, 0xB5, 0x4A, 0x86};
 constexpr size_t kPsf2HeaderSize = 32;
 constexpr uint32_t kMaxPsfGlyphs = 65536;
+// Bits 0-2 of the mode; mode 6 and 7 are refused by the console tools too.
+constexpr uint8_t kMaxPsf1Mode = 5;
 
 uint8_t Byte(std::string_view bytes, size_t at) { return static_cast<uint8_t>(bytes[at]); }
 
@@ -58,8 +60,8 @@ std::optional<char32_t> NextUtf8(std::string_view s, size_t& pos) {
   return cp;
 }
 
-// The table of PSF 2 from `at` on, one list per glyph.
-std::optional<std::string> ReadUtf8Table(std::string_view bytes, size_t at, BitmapFont& font) {
+// The table of PSF 2 from `at` on, one list per glyph; `at` ends past it.
+std::optional<std::string> ReadUtf8Table(std::string_view bytes, size_t& at, BitmapFont& font) {
   for (size_t g = 0; g < font.glyphs.size(); ++g) {
     bool inSequence = false;
     while (true) {
@@ -83,7 +85,7 @@ std::optional<std::string> ReadUtf8Table(std::string_view bytes, size_t at, Bitm
   return std::nullopt;
 }
 
-std::optional<std::string> ReadUcs2Table(std::string_view bytes, size_t at, BitmapFont& font) {
+std::optional<std::string> ReadUcs2Table(std::string_view bytes, size_t& at, BitmapFont& font) {
   for (size_t g = 0; g < font.glyphs.size(); ++g) {
     bool inSequence = false;
     while (true) {
@@ -153,6 +155,9 @@ PsfReadResult ReadPsfFont(std::string_view bytes) {
     if (bytes.size() < 4)
       return Refused(InLanguage("заголовок PSF обрывается", "the PSF header breaks off"));
     const uint8_t mode = Byte(bytes, 2);
+    if (mode > kMaxPsf1Mode)
+      return Refused(InLanguage("неизвестный режим PSF 1: ", "unknown PSF 1 mode: ") +
+                     std::to_string(mode));
     font.cellWidth = 8;
     font.cellHeight = Byte(bytes, 3);
     glyphCount = mode & 0x01 ? 512 : 256;
@@ -162,6 +167,10 @@ PsfReadResult ReadPsfFont(std::string_view bytes) {
   } else if (StartsWith(bytes, kPsf2Magic, sizeof kPsf2Magic)) {
     if (bytes.size() < kPsf2HeaderSize)
       return Refused(InLanguage("заголовок PSF обрывается", "the PSF header breaks off"));
+    // Version 0 is the only one there is; another may lay its data out otherwise.
+    if (const uint32_t version = Word32(bytes, 4); version != 0)
+      return Refused(InLanguage("неизвестная версия PSF 2: ", "unknown PSF 2 version: ") +
+                     std::to_string(version));
     const uint32_t headerSize = Word32(bytes, 8);
     const uint32_t flags = Word32(bytes, 12);
     const uint32_t length = Word32(bytes, 16);
@@ -208,11 +217,17 @@ PsfReadResult ReadPsfFont(std::string_view bytes) {
 
   font.glyphs.resize(glyphCount);
   ReadGlyphs(bytes, dataStart, bytesPerGlyph, font);
-  const size_t tableStart = dataStart + glyphCount * bytesPerGlyph;
+  size_t end = dataStart + glyphCount * bytesPerGlyph;
   if (hasTable) {
     const std::optional<std::string> error =
-        wideTable ? ReadUtf8Table(bytes, tableStart, font) : ReadUcs2Table(bytes, tableStart, font);
+        wideTable ? ReadUtf8Table(bytes, end, font) : ReadUcs2Table(bytes, end, font);
     if (error) return Refused(*error);
+  }
+  // Bytes after the font mean its header lies about what follows.
+  if (end != bytes.size())
+    return Refused(InLanguage("лишние байты после шрифта: ", "stray bytes after the font: ") +
+                   std::to_string(bytes.size() - end));
+  if (hasTable) {
     // A font in Unicode: its codes are its characters.
     for (FontGlyph& glyph : font.glyphs)
       glyph.codes.assign(glyph.characters.begin(), glyph.characters.end());

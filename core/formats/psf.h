@@ -26,5 +26,7 @@ struct PsfReadResult {
 };
 
 // The whole file is checked; a cell outside 3..64, and more than 65536
-// glyphs, are refused before any glyph is read.
+// glyphs, are refused before any glyph is read, an unknown PSF 1 mode or
+// PSF 2 version before the header is trusted, and bytes after the glyphs
+// and table as a header that does not describe the file.
 PsfReadResult ReadPsfFont(std::string_view bytes);

@@ -491,12 +491,38 @@ std::string TooManyGlyphs() {
   return bytes;
 }
 
+// PSF 1 of 256 glyphs, 8 x 4, in the given mode; with a table (mode 2)
+// glyph i stands for U+0100 + i.
+std::string Psf1Of256(uint8_t mode) {
+  std::string bytes = {0x36, 0x04, static_cast<char>(mode), 0x04};
+  for (int i = 0; i < 256; ++i) {
+    bytes.push_back(static_cast<char>(i));
+    bytes.append(3, '\0');
+  }
+  if (mode & 0x06)
+    for (int i = 0; i < 256; ++i) Put16(bytes, 0x0100 + i), Put16(bytes, 0xFFFF);
+  return bytes;
+}
+
 TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
+  // The whole fonts the damaged ones are made from are read.
+  ASSERT_TRUE(ReadPsfFont(Psf1Of256(0x00)).ok);
+  ASSERT_TRUE(ReadPsfFont(Psf1Of256(0x02)).ok);
   std::string truncatedTable = Psf2Of(8, 8, 2, {"A"});  // the second glyph's list is missing
   std::string cut = Psf2Of(8, 8, 4);
   cut.resize(cut.size() - 1);
   std::string badHeader = Psf2Of(8, 8, 1);
   badHeader[8] = 8;  // header size 8
+  std::string version1 = Psf2Of(8, 8, 1);
+  version1[4] = 1;
+  std::string psf1Mode10 = Psf1Of256(0x02);
+  psf1Mode10[2] = 0x0A;  // a table, and a bit no mode has
+  std::string psf1Mode6 = Psf1Of256(0x02);
+  psf1Mode6[2] = 0x06;  // both table bits: no mode of PSF 1
+  std::string psf1Cut = Psf1Of256(0x02);
+  psf1Cut.resize(psf1Cut.size() - 3);  // inside glyph 255's list
+  std::string psf1NoEnd = Psf1Of256(0x02);
+  psf1NoEnd.resize(psf1NoEnd.size() - 2);  // without glyph 255's FFFF
   const struct {
     const char* name;
     std::string bytes;
@@ -513,6 +539,18 @@ TEST(PsfFile, DamagedOrOversizedFontsAreRefusedWithTheReason) {
       {"header size", badHeader, "неверный размер заголовка PSF: 8"},
       {"short header", std::string("\x72\xB5\x4A\x86\0\0", 6), "заголовок PSF обрывается"},
       {"not PSF", "STARTFONT 2.1\n", "не шрифт PSF"},
+      {"PSF1 bad magic", "\x36\x05" + Psf1Of256(0x02).substr(2), "не шрифт PSF"},
+      {"PSF2 version 1", version1, "неизвестная версия PSF 2: 1"},
+      {"PSF1 mode 10", psf1Mode10, "неизвестный режим PSF 1: 10"},
+      {"PSF1 mode 6", psf1Mode6, "неизвестный режим PSF 1: 6"},
+      {"PSF1 cut table", psf1Cut, "таблица Unicode, глиф 255: файл обрывается"},
+      {"PSF1 no FFFF", psf1NoEnd, "таблица Unicode, глиф 255: файл обрывается"},
+      {"PSF1 cut glyphs", Psf1Of256(0x00).substr(0, 4 + 4 * 100 + 2),
+       "файл обрывается: нужно 256 глифов"},
+      {"PSF1 after table", Psf1Of256(0x02) + "A", "лишние байты после шрифта: 1"},
+      {"PSF1 after glyphs", Psf1Of256(0x00) + "AB", "лишние байты после шрифта: 2"},
+      {"PSF2 after table", Psf2Of(8, 8, 1, {"A"}) + "A\xFF", "лишние байты после шрифта: 2"},
+      {"PSF2 after glyphs", Psf2Of(8, 8, 2) + "xyz", "лишние байты после шрифта: 3"},
   };
   for (const auto& row : rows) {
     const PsfReadResult psf = ReadPsfFont(row.bytes);
