@@ -291,7 +291,9 @@ TEST(Inflate, DamagedStreamsAreRefusedWithTheFault) {
 // Cut anywhere, a stream is truncated: never a fault of what lies past its
 // end, never output.
 TEST(Inflate, EveryCutOfAStreamIsTruncated) {
-  const std::string text = Text(3000, 9) + RandomBytes(300, 10);
+  // Big enough for a dynamic block's tables, matches and a stored tail;
+  // every cut is tried, so the work grows with the square of the size.
+  const std::string text = Text(1000, 9) + RandomBytes(200, 10);
   for (const int level : {0, 1, 9})
     for (const Wrapper wrapper : {Wrapper::Raw, Wrapper::Zlib, Wrapper::Gzip}) {
       const std::string stream = Deflate(text, {.level = level, .wrapper = wrapper});
