@@ -46,9 +46,10 @@ Input, one of:
                           (default: the largest that fits 64x64)
                         with FONT and --codepage unicode: a Unicode set of
                           every character of the font (at most 65,536)
-  --chars LIST          with --font, --font-file or FONT: a Unicode set of the characters of
-                          LIST instead of --ks codes: U+XXXX, U+XXXX-U+YYYY or
-                          text, separated by commas or blanks, as
+  --chars LIST          with --font, --font-file or FONT: a Unicode set of the
+                          characters of LIST instead of --ks codes: U+XXXX,
+                          U+XXXX-U+YYYY or text, separated by commas or blanks,
+                          as
                           U+0020-U+007E,U+0400-U+045F; stands for --codepage
                           unicode; characters the font lacks are left out
                           and counted on standard error
