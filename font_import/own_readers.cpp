@@ -1,6 +1,7 @@
 #include "own_readers.h"
 
 #include <string>
+#include <utility>
 
 #include "fonts/pcf.h"
 #include "fonts/unifont_hex.h"
@@ -37,8 +38,8 @@ FontImport ImportX11Strike(const OwnFontReading& reading, std::string_view fileN
   return PlacedStrike(reading.font, codes, fileName, sizes, reading.pixels);
 }
 
-OwnFontReading FromX11(const X11FontReading& x11) {
-  return {x11.ok, x11.error, x11.font, x11.pixels};
+OwnFontReading FromX11(X11FontReading&& x11) {
+  return {x11.ok, std::move(x11.error), std::move(x11.font), x11.pixels};
 }
 
 // A .hex has no mark of its own: it is known by its name.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "text/language.h"
 
@@ -62,14 +63,18 @@ std::optional<char32_t> NextUtf8(std::string_view s, size_t& pos) {
 
 // The table of PSF 2 from `at` on, one list per glyph; `at` ends past it.
 std::optional<std::string> ReadUtf8Table(std::string_view bytes, size_t& at, BitmapFont& font) {
+  // Gathered here first, so that each glyph's list is allocated once, to size.
+  std::vector<char32_t> characters;
   for (size_t g = 0; g < font.glyphs.size(); ++g) {
     bool inSequence = false;
+    characters.clear();
     while (true) {
       if (at >= bytes.size())
         return AtGlyph(g, InLanguage("файл обрывается", "the file breaks off"));
       const uint8_t lead = Byte(bytes, at);
       if (lead == 0xFF) {
         ++at;
+        font.glyphs[g].characters.assign(characters.begin(), characters.end());
         break;
       }
       if (lead == 0xFE) {
@@ -79,7 +84,7 @@ std::optional<std::string> ReadUtf8Table(std::string_view bytes, size_t& at, Bit
       }
       const std::optional<char32_t> cp = NextUtf8(bytes, at);
       if (!cp) return AtGlyph(g, InLanguage("неверный UTF-8", "invalid UTF-8"));
-      if (!inSequence) font.glyphs[g].characters.push_back(*cp);
+      if (!inSequence) characters.push_back(*cp);
     }
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "text/char_list.h"
 #include "text/language.h"
@@ -161,7 +162,9 @@ int PutGlyph(const FontGlyph& glyph, int g, int origin, const CellPlace& place, 
   if (lit == 0 || firstX >= lastX || firstY >= lastY) return lit;
   // Gathered into whole columns of the set's store, then joined with them.
   using Column = DotMatrix::Column;
-  std::array<Column, kMaxDots> added{};
+  // Only the columns visited are cleared: the rest is never read.
+  std::array<Column, kMaxDots> added;
+  std::fill_n(added.begin(), lastX - firstX, Column{0});
   // A glyph wholly inside, as the cell from the ink makes most, keeps all.
   const bool whole = firstX == 0 && lastX == glyph.width && firstY == 0 && lastY == glyph.height;
   int copied = whole ? lit : 0;
@@ -177,7 +180,9 @@ int PutGlyph(const FontGlyph& glyph, int g, int origin, const CellPlace& place, 
 
 // The glyph of each code 0..255: the first glyph to claim a code keeps it,
 // as a font's own lookup would.
-std::array<int, kMaxGlyphs> GlyphsOfCodes(const BitmapFont& font, const Placement& placement) {
+// Counts into leftOut the characters that no code of the page stands for.
+std::array<int, kMaxGlyphs> GlyphsOfCodes(const BitmapFont& font, const Placement& placement,
+                                          int& leftOut) {
   std::array<int, kMaxGlyphs> glyphOfCode;
   glyphOfCode.fill(-1);
   const int count = static_cast<int>(font.glyphs.size());
@@ -190,7 +195,10 @@ std::array<int, kMaxGlyphs> GlyphsOfCodes(const BitmapFont& font, const Placemen
     }
     for (char32_t character : glyph.characters) {
       const std::optional<uint8_t> code = UnicodeToCode(placement.page, character);
-      if (code && glyphOfCode[*code] < 0) glyphOfCode[*code] = i;
+      if (!code)
+        ++leftOut;
+      else if (glyphOfCode[*code] < 0)
+        glyphOfCode[*code] = i;
     }
   }
   return glyphOfCode;
@@ -319,12 +327,9 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
     result.KS = set.KS;
     result.chars = std::move(chars);
   } else {
-    const std::array<int, kMaxGlyphs> glyphOfCode = GlyphsOfCodes(font, *placement);
     result.charactersLeftOut = font.charactersNotRead;
-    if (!placement->byOwnCodes)
-      for (const FontGlyph& glyph : font.glyphs)
-        for (char32_t character : glyph.characters)
-          if (!UnicodeToCode(placement->page, character)) ++result.charactersLeftOut;
+    const std::array<int, kMaxGlyphs> glyphOfCode =
+        GlyphsOfCodes(font, *placement, result.charactersLeftOut);
     // A set of no glyph would pass for a result; the reason and the way out
     // serve better.
     if (std::all_of(glyphOfCode.begin(), glyphOfCode.end(), [](int g) { return g < 0; })) {
@@ -350,7 +355,7 @@ FontImport PlaceFont(const BitmapFont& font, const ImportCodes& codes) {
     }
   }
   result.metrics = set.Metrics;
-  result.glyphs = set.GlyphSet;
+  result.glyphs = std::move(set.GlyphSet);
   result.accepted = true;
   return result;
 }
