@@ -21,49 +21,20 @@ work=$(mktemp -d -p "${TMPDIR:-/dev/shm}")
 trap 'rm -rf "$work"' EXIT
 echo "work directory: $work ($(stat -f -c %T "$work")), $runs runs a side"
 
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-
-# pair LABEL-A LABEL-B -- A... -- B...
-pair() {
-  local la=$1 lb=$2
-  shift 2
-  [ "$1" = -- ] && shift
-  local a=() b=()
-  while [ "$1" != -- ]; do a+=("$1"); shift; done
-  shift
-  b=("$@")
-  "${a[@]}" >/dev/null 2>&1 || { echo "$la: fails" >&2; return 1; }
-  "${b[@]}" >/dev/null 2>&1 || { echo "$lb: fails" >&2; return 1; }
-  local ta=() tb=() t0 t1 t2
-  for _ in $(seq "$runs"); do
-    t0=$EPOCHREALTIME
-    "${a[@]}" >/dev/null 2>&1
-    t1=$EPOCHREALTIME
-    "${b[@]}" >/dev/null 2>&1
-    t2=$EPOCHREALTIME
-    ta+=($((10#${t1/./} - 10#${t0/./})))
-    tb+=($((10#${t2/./} - 10#${t1/./})))
-  done
-  local ma mb
-  ma=$(median "${ta[@]}")
-  mb=$(median "${tb[@]}")
-  printf '%-40s %7d.%02d ms\n%-40s %7d.%02d ms\n  ratio %s (target 1.3)\n' \
-    "$la" $((ma / 1000)) $((ma % 1000 / 10)) "$lb" $((mb / 1000)) $((mb % 1000 / 10)) \
-    "$(awk -v a="$ma" -v b="$mb" 'BEGIN { printf "%.2f", a / b }')"
-}
+. "$(dirname "$0")/pairs.sh"
 
 # Fonts of 256 glyphs, and one of some 5,000 (9x18: ISO 10646).
 for name in 6x13-ISO8859-1 ter-u16n_koi8-r 9x18; do
   gzip -dc "/usr/share/fonts/X11/misc/$name.pcf.gz" >"$work/$name.pcf"
   pcf2bdf -o "$work/$name.bdf" "$work/$name.pcf"
-  pair "$name.bdf -> .sam" "bdftopcf $name.bdf" \
+  pair "$name.bdf -> .sam" "bdftopcf $name.bdf" 1.3 \
     -- "$convert" "$work/$name.bdf" -o "$work/a.sam" -- bdftopcf -o "$work/b.pcf" "$work/$name.bdf"
-  pair "$name.pcf -> .sam" "pcf2bdf $name.pcf" \
+  pair "$name.pcf -> .sam" "pcf2bdf $name.pcf" 1.3 \
     -- "$convert" "$work/$name.pcf" -o "$work/a.sam" -- pcf2bdf -o "$work/b.bdf" "$work/$name.pcf"
 done
 for name in Lat2-Terminus16 Uni2-Terminus32x16; do
   gzip -dc "/usr/share/consolefonts/$name.psf.gz" >"$work/$name.psf"
-  pair "$name.psf -> .sam" "psfxtable $name.psf" \
+  pair "$name.psf -> .sam" "psfxtable $name.psf" 1.3 \
     -- "$convert" "$work/$name.psf" -o "$work/a.sam" \
     -- psfxtable -i "$work/$name.psf" -ot "$work/table.txt"
 done
@@ -73,16 +44,16 @@ done
 for name in 6x13-ISO8859-1 9x18; do
   gz="/usr/share/fonts/X11/misc/$name.pcf.gz"
   cp "$gz" "$work/$name.pcf.gz"
-  pair "$name.pcf.gz -> .sam" "pcf2bdf $name.pcf.gz" \
+  pair "$name.pcf.gz -> .sam" "pcf2bdf $name.pcf.gz" 1.3 \
     -- "$convert" "$work/$name.pcf.gz" -o "$work/a.sam" -- pcf2bdf -o "$work/b.bdf" "$work/$name.pcf.gz"
   gzip -c "$work/$name.bdf" >"$work/$name.bdf.gz"
-  pair "$name.bdf.gz -> .sam" "gzip -dc | bdftopcf" \
+  pair "$name.bdf.gz -> .sam" "gzip -dc | bdftopcf" 1.3 \
     -- "$convert" "$work/$name.bdf.gz" -o "$work/a.sam" \
     -- sh -c "gzip -dc '$work/$name.bdf.gz' | bdftopcf -o '$work/b.pcf'"
 done
 for name in Lat2-Terminus16 Uni2-Terminus32x16; do
   cp "/usr/share/consolefonts/$name.psf.gz" "$work/$name.psf.gz"
-  pair "$name.psf.gz -> .sam" "gzip -dc | psfxtable" \
+  pair "$name.psf.gz -> .sam" "gzip -dc | psfxtable" 1.3 \
     -- "$convert" "$work/$name.psf.gz" -o "$work/a.sam" \
     -- sh -c "gzip -dc '$work/$name.psf.gz' | psfxtable -ot '$work/table.txt'"
 done

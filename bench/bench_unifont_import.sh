@@ -24,41 +24,12 @@ pcf2bdf -o "$work/unifont.bdf" "$work/unifont.pcf"
 echo "work directory: $work ($(stat -f -c %T "$work")), $runs runs a side;" \
   "BDF $(stat -c %s "$work/unifont.bdf") bytes"
 
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-
-# pair LABEL-A LABEL-B -- A... -- B...
-pair() {
-  local la=$1 lb=$2
-  shift 2
-  [ "$1" = -- ] && shift
-  local a=() b=()
-  while [ "$1" != -- ]; do a+=("$1"); shift; done
-  shift
-  b=("$@")
-  "${a[@]}" >/dev/null 2>&1 || { echo "$la: fails" >&2; return 1; }
-  "${b[@]}" >/dev/null 2>&1 || { echo "$lb: fails" >&2; return 1; }
-  local ta=() tb=() t0 t1 t2
-  for _ in $(seq "$runs"); do
-    t0=$EPOCHREALTIME
-    "${a[@]}" >/dev/null 2>&1
-    t1=$EPOCHREALTIME
-    "${b[@]}" >/dev/null 2>&1
-    t2=$EPOCHREALTIME
-    ta+=($((10#${t1/./} - 10#${t0/./})))
-    tb+=($((10#${t2/./} - 10#${t1/./})))
-  done
-  local ma mb
-  ma=$(median "${ta[@]}")
-  mb=$(median "${tb[@]}")
-  printf '%-44s %7d.%02d ms (limit 1000)\n%-44s %7d.%02d ms\n  ratio %s (limit 3)\n' \
-    "$la" $((ma / 1000)) $((ma % 1000 / 10)) "$lb" $((mb / 1000)) $((mb % 1000 / 10)) \
-    "$(awk -v a="$ma" -v b="$mb" 'BEGIN { printf "%.2f", a / b }')"
-}
+. "$(dirname "$0")/pairs.sh"
 
 to_pcf=(bdftopcf -o "$work/back.pcf" "$work/unifont.bdf")
-pair "unifont.bdf -> .sam, --codepage unicode" "bdftopcf unifont.bdf" \
+pair "unifont.bdf -> .sam, --codepage unicode" "bdftopcf unifont.bdf" 3 \
   -- "$convert" "$work/unifont.bdf" --codepage unicode -o "$work/a.sam" -- "${to_pcf[@]}"
-pair "unifont.pcf -> .sam, --codepage unicode" "bdftopcf unifont.bdf" \
+pair "unifont.pcf -> .sam, --codepage unicode" "bdftopcf unifont.bdf" 3 \
   -- "$convert" "$work/unifont.pcf" --codepage unicode -o "$work/b.sam" -- "${to_pcf[@]}"
-pair "unifont.pcf.gz -> .sam, --codepage unicode" "bdftopcf unifont.bdf" \
+pair "unifont.pcf.gz -> .sam, --codepage unicode" "bdftopcf unifont.bdf" 3 \
   -- "$convert" "$font" --codepage unicode -o "$work/c.sam" -- "${to_pcf[@]}"

@@ -1,22 +1,15 @@
 // The picture sheet's options: a grid for a .png input, --sheet alone for a
 // .png output.
-#include <charconv>
-
 #include "command_line.h"
+#include "raw_options.h"
+#include "text/reader_text.h"
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-// A number from low to high, decimal (or hexadecimal after "0x" where hex).
-std::optional<int> NumberOf(const std::string& text, int low, int high, bool hex = false) {
-  const bool isHex = hex && text.size() > 2 && (text.starts_with("0x") || text.starts_with("0X"));
-  int value = -1;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data() + (isHex ? 2 : 0), last, value,
-                                            isHex ? 16 : 10);
-  if (text.empty() || error != std::errc() || end != last || value < low || value > high)
-    return std::nullopt;
+// A number from 0 to high, decimal, or a code as C writes it where hex.
+std::optional<int> NumberOf(const std::string& text, int high, bool hex) {
+  const std::optional<int> value = hex ? CodeOf(text) : ParseDecimal(text);
+  if (!value || *value < 0 || *value > high) return std::nullopt;
   return value;
 }
 
@@ -62,7 +55,7 @@ std::string CheckSheetValues(const SheetValues& values, bool pictureInput, bool 
       {values.first, "--first", kMaxGlyphs - 1, true, options.first, "a code"}};
   for (const Numbered& number : numbers) {
     if (!number.text) continue;
-    const std::optional<int> value = NumberOf(*number.text, 0, number.high, number.hex);
+    const std::optional<int> value = NumberOf(*number.text, number.high, number.hex);
     if (!value)
       return std::string(number.name) + ": " + Quoted(*number.text) + " is not " + number.what +
              " from 0 to " + std::to_string(number.high);
